@@ -9,6 +9,7 @@
 #include "core/AppSettings.h"
 #include "platform/InstallDataPath.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QApplication>
 #include <QTableWidget>
@@ -31,7 +32,7 @@ public:
     explicit BenchRecipesTabPicker(RecipeWorkspace workspace)
         : m_tab(std::make_unique<RecipesTab>(&m_settings, nullptr))
     {
-        m_tab->workspaceMode = workspace;
+        m_tab->workbench()->selection().setWorkspace(workspace);
         m_tab->setCatalogIngredients(&g_catalog);
         QList<InventoryIngredientRow> rows;
         rows.reserve(g_catalog.size());

@@ -74,7 +74,14 @@ RecipeWorkbench::~RecipeWorkbench()
 void RecipeWorkbench::setSession(AppSession *session)
 {
     m_session = session;
+    m_selection.setSession(session);
     m_stateValid = false;
+}
+
+void RecipeWorkbench::setBatchWeight(double batchWeightKg)
+{
+    m_batchWeightKg = batchWeightKg;
+    m_batchScaleFactor = m_baseBatchWeightKg > 0.0 ? batchWeightKg / m_baseBatchWeightKg : 1.0;
 }
 
 void RecipeWorkbench::setSettings(const AppSettings &settings)

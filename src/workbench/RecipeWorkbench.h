@@ -12,6 +12,7 @@
 #include "core/RecipeVersionSnapshot.h"
 #include "inventory/RecipeIngredientResolution.h"
 #include "workbench/RecipeDisplayState.h"
+#include "workbench/RecipeWorkspaceSelection.h"
 #include "workbench/RecipesRefreshFlags.h"
 
 #include <QList>
@@ -107,7 +108,25 @@ public:
     QString interfaceLanguage() const;
 
     // ---------------------------------------------------------------------
+    // Selection
+
+    /**
+     * The workspace shown and the family and version picked in each: the one
+     * record of the pick. The recipes tab's list, Lab selector and version
+     * selector render it and send the user's choice back through it.
+     */
+    RecipeWorkspaceSelection &selection() { return m_selection; }
+    const RecipeWorkspaceSelection &selection() const { return m_selection; }
+
+    // ---------------------------------------------------------------------
     // Edit state
+
+    /**
+     * The editor is loading a recipe into its widgets: cell changes meanwhile
+     * are the loading's, not the user's, and edits that ask are refused.
+     */
+    bool editorLoading() const { return m_editorLoading; }
+    void setEditorLoading(bool loading) { m_editorLoading = loading; }
 
     /**
      * The editor's revision of the recipe being edited: moved on by every
@@ -288,8 +307,17 @@ public:
     // Lab); without a session every list is empty. Showcase families are left
     // out while the settings hide them.
 
-    /** The batch weight in kilograms and its factor over the base weight, which snapshots carry. */
-    void setBatchWeight(double batchWeightKg, double batchScaleFactor);
+    /**
+     * The batch weight in kilograms, which the editor's amounts, the batch
+     * figures and the snapshots are scaled to: the factor becomes the weight
+     * over the base weight (1 while the base is not positive).
+     */
+    void setBatchWeight(double batchWeightKg);
+    /** The weight the recipe's grams per kilogram are written for, in kilograms. */
+    double baseBatchWeightKg() const { return m_baseBatchWeightKg; }
+    double batchWeightKg() const { return m_batchWeightKg; }
+    /** The batch weight over the base weight. */
+    double batchScaleFactor() const { return m_batchScaleFactor; }
     /** The active version of every visible "My Recipes" family, for the batches tab. */
     QList<RecipeVersionSnapshot> getBatchSnapshot() const;
     /** One version of a "My Recipes" family (showcases included); the empty snapshot when out of range. */
@@ -354,6 +382,8 @@ private:
     void replaceKeptState(const std::function<void(RecipeDisplayData &)> &change);
 
     AppSession *m_session = nullptr;
+    RecipeWorkspaceSelection m_selection;
+    bool m_editorLoading = false;
     quint64 m_revision = 0;
     GuidedImprovementUndo m_improvementUndo;
     AppSettings m_settings;
@@ -363,6 +393,7 @@ private:
     mutable InventoryRowLookup m_inventoryLookup;
     quint64 m_inventoryRevision = 0;
     quint64 m_snapshotGeneration = 0;
+    double m_baseBatchWeightKg = 1.0;
     double m_batchWeightKg = 1.0;
     double m_batchScaleFactor = 1.0;
 

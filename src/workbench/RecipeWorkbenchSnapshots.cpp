@@ -31,12 +31,6 @@ bool RecipeWorkbench::familyIsBuiltInShowcase(const RecipeFamily &family)
     return false;
 }
 
-void RecipeWorkbench::setBatchWeight(double batchWeightKg, double batchScaleFactor)
-{
-    m_batchWeightKg = batchWeightKg;
-    m_batchScaleFactor = batchScaleFactor;
-}
-
 bool RecipeWorkbench::familyInSnapshots(const RecipeFamily &family) const
 {
     return m_settings.showPrebuiltRecipes || !familyIsBuiltInShowcase(family);

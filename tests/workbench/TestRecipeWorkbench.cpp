@@ -999,7 +999,7 @@ void TestRecipeWorkbench::snapshotsReadTheSession()
     m_workbench->setSession(&session);
     m_workbench->setSettings(settings);
     m_workbench->setInventoryRows({row});
-    m_workbench->setBatchWeight(3.0, 1.5);
+    m_workbench->setBatchWeight(3.0);
 
     const QList<RecipeVersionSnapshot> batch = m_workbench->getBatchSnapshot();
     QCOMPARE(batch.size(), showcasesShown ? 2 : 1);
@@ -1008,7 +1008,7 @@ void TestRecipeWorkbench::snapshotsReadTheSession()
     QCOMPARE(batch.at(0).baitType, QStringLiteral("popup"));
     QCOMPARE(batch.at(0).mlPerEgg, 48.0);
     QCOMPARE(batch.at(0).batchWeightKg, 3.0);
-    QCOMPARE(batch.at(0).batchScaleFactor, 1.5);
+    QCOMPARE(batch.at(0).batchScaleFactor, 3.0);
     // Batches get the line resolved through the inventory; the compare tab and the session keep it as stored.
     QCOMPARE(batch.at(0).items.at(0).ingredientIndex, 12);
     const QList<RecipeVersionSnapshot> compare = m_workbench->getCompareSnapshots();

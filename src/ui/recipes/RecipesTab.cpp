@@ -16,6 +16,10 @@ RecipesTab::RecipesTab(AppSettings *settings, QWidget *parent)
 {
     // 1. State: the lists last reflected the setting as it is now.
     showPrebuiltRecipesApplied = settings ? settings->showPrebuiltRecipes : true;
+    // 2. The workbench first: the widgets render its selection and batch weight while they are built.
+    m_workbench = new RecipeWorkbench(this);
+    m_workbench->setObjectName(QStringLiteral("recipeWorkbench"));
+    m_workbench->setSnapshotGeneration(SharedAnalysisDataSnapshot::currentGeneration());
     // 3. The tab's box: the header row over the splitter, nothing else.
     auto *tabLayout = new QVBoxLayout(this);
     tabLayout->setSizeConstraint(QLayout::SetNoConstraint);
@@ -35,9 +39,6 @@ RecipesTab::RecipesTab(AppSettings *settings, QWidget *parent)
     // The workbench computes what the panes show; its coalesced requests and
     // its background advice come back here. Advice results of an older
     // snapshot are recognised by the generation it starts from.
-    m_workbench = new RecipeWorkbench(this);
-    m_workbench->setObjectName(QStringLiteral("recipeWorkbench"));
-    m_workbench->setSnapshotGeneration(SharedAnalysisDataSnapshot::currentGeneration());
     connect(m_workbench, &RecipeWorkbench::refreshDue, this,
             [this](RecipesRefreshFlags flags, const QString &reason) { runRecipeDisplayRefresh(flags, reason); });
     connect(m_workbench, &RecipeWorkbench::adviceMerged, this, &RecipesTab::showMergedAdvice);

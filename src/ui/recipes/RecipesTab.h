@@ -21,7 +21,7 @@
 #include "inventory/RecipeIngredientResolution.h"
 #include "storage/RecipesWorkspaceLayoutState.h"
 #include "ui/recipes/RecipeInformationLayout.h"
-#include "ui/recipes/RecipeWorkspace.h"
+#include "workbench/RecipeWorkspace.h"
 #include "workbench/RecipeDisplayState.h"
 #include "workbench/RecipesRefreshFlags.h"
 #include "ui/recipes/RecipesWorkspaceController.h"
@@ -186,7 +186,7 @@ public:
     RecipeVersion *activeVersion();
     /** For a "My Recipes" family index: its first active version's index; 0 when out of range or none is active. */
     int activeVersionIndexAt(int familyIndex) const;
-    /** The version at `selectedVersionIndex` when in range, else the active one; null when none. */
+    /** The version picked in the workbench's selection when in range, else the active one; null when none. */
     RecipeVersion *currentVersion();
     const RecipeVersion *currentVersion() const;
     /** An index is chosen, and it is not the active version's. */
@@ -239,21 +239,30 @@ public:
     void setStartupHydrationInProgress(bool inProgress);
 
     /** The workspace the list and the editor show. */
-    RecipeWorkspace currentWorkspace() const { return workspaceMode; }
+    RecipeWorkspace currentWorkspace() const;
+    /**
+     * Picks the family at list row `row` of the current workspace in the
+     * workbench (a row without a family picks none) and moves the list to
+     * it with its signals blocked. Loads nothing: callers follow with
+     * `loadRecipeToEditor` or `recipeSelectionChanged`.
+     */
+    void selectRecipeRow(int row);
+    /** The list row of the picked family; -1 when none is picked or it has no row. */
+    int selectedRecipeRow() const;
 
 
     // ---------------------------------------------------------------------
     // Recipe list and editor loading (RecipesTabLoading.cpp)
 
     /**
-     * Rebuilds the recipe list of the current workspace and selects
-     * `preferredRow` (clamped to the rows), else the former row when it is still
-     * there, else row 0. The list's signals are blocked meanwhile, so the editor
-     * is not loaded: callers follow with `loadRecipeToEditor`.
+     * Rebuilds the recipe list of the current workspace and picks the family of
+     * `preferredRow` (clamped to the rows), else of the picked family's row when
+     * it still has one, else of row 0, in the workbench; the list shows the pick.
+     * The editor is not loaded: callers follow with `loadRecipeToEditor`.
      */
     void refreshRecipeList(std::optional<int> preferredRow = std::nullopt);
     /**
-     * Loads the family at the list's current row and its selected (else active)
+     * Loads the picked family and its picked (else active)
      * version into the version selector, headers, side widgets and editor table.
      * With `deferAnalysis` the display refresh follows on the next turn of the
      * event loop, and is skipped when an edit or another recipe came first.
@@ -294,8 +303,8 @@ public:
     /**
      * Switches to `mode`; nothing when it is already shown. The leaving
      * workspace's split is captured and a changed layout written at once; the
-     * entering workspace gets back its list row, picker filters and its own
-     * layout profile (split, closed panels).
+     * entering workspace gets back the family it was left on (at its active
+     * version), its picker filters and its own layout profile (split, closed panels).
      */
     void setMode(RecipeWorkspace mode);
     void showMyRecipes();
@@ -316,7 +325,7 @@ public:
     int visibleRowForFamily(const QString &key, const QString &name) const;
     /** `name`, or "name 2", "name 3", … until no "My Recipes" family carries it (any case). */
     QString uniqueMyRecipeName(const QString &name) const;
-    /** Selects the Lab recipe selector's entry of the list's current row, else entry 0. */
+    /** Selects the Lab recipe selector's entry of the picked family's row, else entry 0. */
     void syncLabRecipeCombo();
     /** The editor's empty state ("Select a recipe", "No ingredients in this recipe") or the table. */
     void updateEditorEmptyState();
@@ -731,8 +740,10 @@ public slots:
     // Showcase visibility and layout
     /** Follows a change of `showPrebuiltRecipes`: adds the showcase families when it was switched on. */
     void refreshPrebuiltRecipesVisibility();
-    /** The recipe list's selection changed: loads the row's family with the analysis deferred. */
+    /** The picked family changed: loads it, its active version, with the analysis deferred. */
     void recipeSelectionChanged();
+    /** The user moved the list: picks the row's family and loads it. */
+    void onRecipeListSelectionChanged();
     /** The version selector changed: shows that version. */
     void versionSelectionChanged(int versionIndex);
     /** Shows "View Liquid Jar" for pop-ups and wafters only. */
@@ -1280,9 +1291,11 @@ private:
     QList<RecipeFamily> &familiesOf(RecipeWorkspace workspace);
     const QList<RecipeFamily> &familiesOf(RecipeWorkspace workspace) const;
     /** The list of the current workspace. */
-    QList<RecipeFamily> &currentFamilies() { return familiesOf(workspaceMode); }
-    const QList<RecipeFamily> &currentFamilies() const { return familiesOf(workspaceMode); }
-    /** The family at the recipe list's current row; null when none. */
+    QList<RecipeFamily> &currentFamilies() { return familiesOf(currentWorkspace()); }
+    const QList<RecipeFamily> &currentFamilies() const { return familiesOf(currentWorkspace()); }
+    /** The list row of family `familyIndex` of the current workspace; -1 when it has none. */
+    int rowForFamilyIndex(int familyIndex) const;
+    /** The family picked in the workbench's selection; null when none. */
     RecipeFamily *currentFamily();
     const RecipeFamily *currentFamily() const;
     /** Whether the family takes part in the row count of `workspace`. */
@@ -1311,9 +1324,9 @@ private:
     void removeRecipeFamilyAt(int familyIndex);
     /** The changed signal (and session notice) of the shown workspace. */
     void announceCurrentWorkspaceChanged();
-    /** Sets the selected version to the active one of `family`. */
     /** Whether a family takes part in the snapshots (showcases only while shown). */
     bool familyInSnapshots(const RecipeFamily &family) const;
+    /** Picks the active version of `family` (by its index) in the workbench's selection. */
     void selectActiveVersionOf(const RecipeFamily &family);
     /** List, editor (deferAnalysis as given), display: the common tail after a family changed. */
     void refreshAfterFamilyChange(std::optional<int> preferredRow, bool deferAnalysis);
@@ -1390,7 +1403,7 @@ private:
     QString pickerViewKey() const;
     // Production sheets (RecipesTabProductionSheet.cpp)
 
-    /** The batch size the sheets are written for: the spin box's value (typed text first), else `batchWeightKg`. */
+    /** The batch size the sheets are written for: the spin box's value (typed text first), else the workbench's batch weight. */
     double productionSheetTargetBatchKg() const;
     /** Target ÷ base batch weight; 1 when the base is not positive. */
     double productionSheetScaleFactor() const;
@@ -1414,23 +1427,14 @@ private:
     QList<InventoryIngredientRow> inventoryIngredients;
     const IngredientIntelligenceMap *ingredientIntelligence = nullptr;
     std::function<QString()> inventoryFingerprintProvider;
-    RecipeWorkspace workspaceMode = RecipeWorkspace::MyRecipes;
-    int selectedVersionIndex = -1;
     bool showPrebuiltRecipesApplied = true;
-    bool editorLoading = false;
     bool startupHydrationInProgress = false;
     bool postStartupRefreshRunning = false;
     bool percentMode = false;
-    double baseBatchWeightKg = 1.0;
-    double batchWeightKg = 1.0;
-    double batchScaleFactor = 1.0;
     /** The revision the analysis panes were last drawn for. */
     quint64 displayedRevision = 0;
     /** Index into the metric selector's properties (0 = overall) that the effect column shows. */
     int contributionMetric = 0;
-    /** The remembered list row of each workspace (My Recipes, Recipe Lab); -1 before the first visit. */
-    int myRecipesListRow = -1;
-    int labListRow = -1;
     /** The liquid jar while it is open; created by the jar view, forgotten when it is destroyed. */
     QPointer<LiquidJarDialog> liquidJarDialog;
     /** The jar's water view, title and status label; cleared when the jar is destroyed. */
@@ -1460,7 +1464,8 @@ private:
     bool detailedDiagnosticsOpen = false;
 
     // The workbench computes and keeps the display state (analysis, warnings,
-    // advice, quick report); the panes draw it and keep no copy of it.
+    // advice, quick report), the selection of both workspaces, the loading
+    // flag and the batch weight; the widgets draw them and keep no copy.
     RecipeWorkbench *m_workbench = nullptr;
     /** Batch stages run (the refresh's record). */
     int batchStageCount = 0;

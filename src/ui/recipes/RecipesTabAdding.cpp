@@ -1,6 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "ui/common/ToastWidget.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QTableWidget>
 #include <QVariant>
@@ -48,7 +49,7 @@ QString RecipesTab::recipeSectionForTab(const QString &tab)
 void RecipesTab::inventoryDoubleClicked(int row, int column)
 {
     Q_UNUSED(column);
-    const bool lab = workspaceMode == RecipeWorkspace::RecipeLab;
+    const bool lab = currentWorkspace() == RecipeWorkspace::RecipeLab;
 
     if (lab && !currentVersion()) {
         QString name;
@@ -58,7 +59,7 @@ void RecipesTab::inventoryDoubleClicked(int row, int column)
         const RecipeType recipeType = type == 1 ? RecipeType::Wafter : type == 2 ? RecipeType::Popup : RecipeType::Boilie;
         QList<RecipeFamily> &labFamilies = familiesOf(RecipeWorkspace::RecipeLab);
         labFamilies.append(createRecipeFamily(name, recipeType));
-        selectedVersionIndex = -1;
+        m_workbench->selection().selectVersion(-1);
         applyVersionCalculationState(true);
         refreshRecipeList(int(labFamilies.size()) - 1);
         announceLabRecipesChanged();

@@ -10,6 +10,7 @@
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
 #include "ui/diagnosis/RecipeFindingsPanels.h"
 #include "ui/recipes/HookbaitPerformanceSummaryWidget.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QBoxLayout>
 #include <QDoubleSpinBox>
@@ -390,7 +391,7 @@ QWidget *RecipesTab::buildBatchScalingPanel()
     batchWeightSpin->setFocusPolicy(Qt::StrongFocus);
     batchWeightSpin->installEventFilter(this);
 
-    scaleFactorLabel = new QLabel(tr("Scale factor: %1x").arg(batchScaleFactor, 0, 'f', 2));
+    scaleFactorLabel = new QLabel(tr("Scale factor: %1x").arg(m_workbench->batchScaleFactor(), 0, 'f', 2));
     hydrationTitleLabel = new QLabel;
 
     auto *sliderRow = new QHBoxLayout;

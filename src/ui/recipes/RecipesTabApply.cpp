@@ -120,11 +120,13 @@ void RecipesTab::applyOptimizedRecipeAtIndex(int recipeIndex, const Recipe &opti
         applyVersionCalculationState(false);
     refreshRecipeTable(true);
     updateRecipeDisplay();
-    if (recipeList && workspaceMode == RecipeWorkspace::MyRecipes && recipeIndex < recipeList->rowCount()) {
-        if (recipeIndex == recipeList->currentRow())
+    if (recipeList && currentWorkspace() == RecipeWorkspace::MyRecipes && recipeIndex < recipeList->rowCount()) {
+        if (recipeIndex == selectedRecipeRow()) {
             loadRecipeToEditor(true);
-        else
-            recipeList->selectRow(recipeIndex);
+        } else {
+            selectRecipeRow(recipeIndex);
+            recipeSelectionChanged();
+        }
     }
     announceRecipesChanged();
     if (lifecycleHooks.commitRecipeIngredients && !usedIds.isEmpty())
@@ -216,8 +218,8 @@ void RecipesTab::applyImprovementSuggestion(const RecipeImprovementItem &suggest
     RecipeVersion *active = activeVersion();
     if (!active)
         return;
-    if (const RecipeFamily *family = currentFamily())
-        selectedVersionIndex = family->activeFlagIndex();
+    if (currentFamily())
+        m_workbench->selection().selectActiveVersion();
     const Recipe *recipe = currentRecipe();
     if (!recipe || activeVersionEditingBlocked())
         return;

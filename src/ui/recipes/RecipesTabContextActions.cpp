@@ -129,7 +129,7 @@ bool RecipesTab::applyControlledImpactResult(const Recipe &applied)
     ingredientKnowledgeContextValid = false;
     if (afterImpactApplied)
         afterImpactApplied();
-    if (workspaceMode == RecipeWorkspace::RecipeLab)
+    if (currentWorkspace() == RecipeWorkspace::RecipeLab)
         announceLabRecipesChanged();
     else
         announceRecipesChanged();

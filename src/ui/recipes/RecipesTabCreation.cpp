@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "ui/UiLog.h"
 #include "ui/common/ToastWidget.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -113,7 +114,7 @@ bool RecipesTab::askNewRecipeDetails(bool labMode, QString *name, int *type, QSt
 
 void RecipesTab::newRecipe()
 {
-    const bool lab = workspaceMode == RecipeWorkspace::RecipeLab;
+    const bool lab = currentWorkspace() == RecipeWorkspace::RecipeLab;
     QString name;
     int type = 0;
     QString usagePurpose;
@@ -157,8 +158,7 @@ void RecipesTab::newRecipe()
     refreshRecipeList(lab ? std::optional<int>(int(familiesOf(RecipeWorkspace::RecipeLab).size()) - 1)
                           : std::nullopt);
     if (recipeList && recipeList->rowCount() > 0) {
-        const QSignalBlocker blocker(recipeList);
-        recipeList->setCurrentCell(recipeList->rowCount() - 1, 0);
+        selectRecipeRow(recipeList->rowCount() - 1);
         if (const RecipeFamily *family = currentFamily())
             selectActiveVersionOf(*family);
         loadRecipeToEditor(true);
@@ -208,7 +208,7 @@ void RecipesTab::renameRecipe()
 
 void RecipesTab::saveCurrentLabRecipeAsMyRecipe()
 {
-    if (workspaceMode != RecipeWorkspace::RecipeLab)
+    if (currentWorkspace() != RecipeWorkspace::RecipeLab)
         return;
     const RecipeFamily *labFamily = currentFamily();
     if (!labFamily) {
@@ -258,17 +258,8 @@ void RecipesTab::saveCurrentLabRecipeAsMyRecipe()
     announceRecipesChanged();
     commitRecipeIngredients(usedIds, IngredientUsageSource::LabRecipeSaved);
 
-    // The copy's row: the listed families with an active version before it.
-    int row = 0;
-    const int copyIndex = int(myRecipes.size()) - 1;
-    if (familyListed(myRecipes.at(copyIndex), RecipeWorkspace::MyRecipes) && active >= 0) {
-        for (int i = 0; i < copyIndex; ++i) {
-            const RecipeFamily &family = myRecipes.at(i);
-            if (familyListed(family, RecipeWorkspace::MyRecipes) && family.activeFlagIndex() >= 0)
-                ++row;
-        }
-    }
-    myRecipesListRow = row;
+    // "My Recipes" opens on the copy.
+    m_workbench->selection().selectFamilyIn(RecipeWorkspace::MyRecipes, int(myRecipes.size()) - 1);
 
     QString text = tr("Saved as My Recipe.") + QStringLiteral("\n\n");
     if (missing.isEmpty()) {

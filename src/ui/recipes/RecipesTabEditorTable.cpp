@@ -3,6 +3,7 @@
 #include "catalog/IngredientNameLocalizer.h"
 #include "models/RecipeDisplaySupport.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QLocale>
 #include <QSet>
@@ -48,7 +49,7 @@ QString RecipesTab::amountText(const RecipeLine &line, double baseMix) const
             value = line.gramsPerKg / baseMix * 100.0;
         return QLocale().toString(value, 'f', 1) + QStringLiteral(" %");
     }
-    const double value = line.gramsPerKg * batchScaleFactor;
+    const double value = line.gramsPerKg * m_workbench->batchScaleFactor();
     // Flavours are poured like liquids, so only dry lines are weighed.
     const QString unit = line.type == QLatin1String("dry") ? QStringLiteral("g") : QStringLiteral("ml");
     return QStringLiteral("%1 %2").arg(QString::number(value, 'f', 1), unit);

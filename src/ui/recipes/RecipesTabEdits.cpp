@@ -75,7 +75,7 @@ RecipeVersion *RecipesTab::versionOpenForEdit(bool refuseWhileLoading)
     // activeVersionEditingBlocked covers both the inspected history and the locked active version.
     if (activeVersionEditingBlocked())
         return nullptr;
-    if (refuseWhileLoading && editorLoading)
+    if (refuseWhileLoading && m_workbench->editorLoading())
         return nullptr;
     return currentVersion();
 }
@@ -125,7 +125,8 @@ void RecipesTab::recipeCellEdited(int row, int column)
     double grams = 0.0;
     if (!percentMode) {
         // The cell shows the batch amount (g/kg × scale factor); the version keeps grams per kilogram.
-        grams = batchScaleFactor > 0.0 ? typed / batchScaleFactor : typed;
+        const double factor = m_workbench->batchScaleFactor();
+        grams = factor > 0.0 ? typed / factor : typed;
     } else if (RecipeDisplaySupport::countsTowardBaseMix(line.type)) {
         const double percent = std::max(std::min(typed, 100.0), 0.0);
         const bool splitEggSystem = version->massAccountingMode == MassAccountingMode::BasePlusEggSystem;
@@ -169,7 +170,7 @@ void RecipesTab::recipeCellEdited(int row, int column)
     runEditRefreshRoad(QStringLiteral("ingredient_amount"), QStringLiteral("ingredient_amount_immediate"));
     announceCurrentWorkspaceChanged();
     if (changed && !ingredientId.isEmpty())
-        commitRecipeIngredients({ingredientId}, workspaceMode == RecipeWorkspace::RecipeLab
+        commitRecipeIngredients({ingredientId}, currentWorkspace() == RecipeWorkspace::RecipeLab
                                                     ? IngredientUsageSource::LabAmountSet
                                                     : IngredientUsageSource::MyRecipesAmountSet);
 }
@@ -395,11 +396,9 @@ void RecipesTab::removeSelectedIngredient()
 
 void RecipesTab::setBatchWeight(double kilograms)
 {
-    batchWeightKg = kilograms;
-    batchScaleFactor = baseBatchWeightKg > 0.0 ? batchWeightKg / baseBatchWeightKg : 1.0;
-    m_workbench->setBatchWeight(batchWeightKg, batchScaleFactor);
+    m_workbench->setBatchWeight(kilograms);
     if (scaleFactorLabel)
-        scaleFactorLabel->setText(tr("Scale factor: %1x").arg(batchScaleFactor, 0, 'f', 2));
+        scaleFactorLabel->setText(tr("Scale factor: %1x").arg(m_workbench->batchScaleFactor(), 0, 'f', 2));
     refreshRecipeTable(false);
     runRecipeDisplayRefresh(RefreshImmediateEdit, QStringLiteral("batch_weight"));
     announceCurrentWorkspaceChanged();

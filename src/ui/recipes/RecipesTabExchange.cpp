@@ -9,6 +9,7 @@
 #include "ui/common/ManagedExportDialog.h"
 #include "ui/common/ManagedFileDialogs.h"
 #include "ui/common/ToastWidget.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -25,7 +26,7 @@ constexpr int kListedUnresolvedNames = 12;
 void RecipesTab::exportRecipeFile()
 {
     const QString title = tr("Export Recipe");
-    const int familyIndex = familyIndexForRow(recipeList ? recipeList->currentRow() : -1);
+    const int familyIndex = m_workbench->selection().familyIndex();
     const QList<RecipeFamily> &families = currentFamilies();
     if (familyIndex < 0 || familyIndex >= families.size()) {
         QMessageBox::warning(this, title, tr("Please select a recipe to export."));
@@ -105,10 +106,7 @@ void RecipesTab::importRecipeFile()
 
     refreshRecipeList();
     if (recipeList && recipeList->rowCount() > 0) {
-        {
-            const QSignalBlocker blocker(recipeList);
-            recipeList->setCurrentCell(recipeList->rowCount() - 1, 0);
-        }
+        selectRecipeRow(recipeList->rowCount() - 1);
         if (const RecipeFamily *shown = currentFamily())
             selectActiveVersionOf(*shown);
         loadRecipeToEditor(true);

@@ -12,7 +12,7 @@
 
 void RecipesTab::showGuidedLabBuilder()
 {
-    if (workspaceMode != RecipeWorkspace::RecipeLab)
+    if (currentWorkspace() != RecipeWorkspace::RecipeLab)
         setMode(RecipeWorkspace::RecipeLab);
     openLabGuidedBuilderDialog();
 }
@@ -105,15 +105,14 @@ bool RecipesTab::createFreeExperimentLabRecipe(const QString &name, int type, co
 
 void RecipesTab::adoptNewLabFamily(RecipeFamily family)
 {
-    if (workspaceMode != RecipeWorkspace::RecipeLab)
+    if (currentWorkspace() != RecipeWorkspace::RecipeLab)
         setMode(RecipeWorkspace::RecipeLab);
     familiesOf(RecipeWorkspace::RecipeLab).append(family);
     if (inventoryFingerprintProvider)
         applyVersionCalculationState(true);
     refreshRecipeList(int(familiesOf(RecipeWorkspace::RecipeLab).size()) - 1);
     if (recipeList && recipeList->rowCount() > 0) {
-        const QSignalBlocker blocker(recipeList);
-        recipeList->setCurrentCell(recipeList->rowCount() - 1, 0);
+        selectRecipeRow(recipeList->rowCount() - 1);
         if (const RecipeFamily *current = currentFamily())
             selectActiveVersionOf(*current);
         loadRecipeToEditor(true);

@@ -144,7 +144,7 @@ void RecipesTab::acceptInventoryChanges()
     showToast(this, tr("Inventory changes accepted"), ToastWidget::Success);
     // The stamp belongs to the workspace the version lives in: announcing the
     // other one would leave an accepted Lab recipe unsaved and stale after a restart.
-    if (workspaceMode == RecipeWorkspace::RecipeLab)
+    if (currentWorkspace() == RecipeWorkspace::RecipeLab)
         announceLabRecipesChanged();
     else
         announceRecipesChanged();
@@ -280,7 +280,7 @@ void RecipesTab::setInventoryIngredients(const QList<InventoryIngredientRow> &ro
     filterInventory(QString());
 
     bool linesChanged = false;
-    if (workspaceMode == RecipeWorkspace::MyRecipes && !isViewingHistoricalVersion()) {
+    if (currentWorkspace() == RecipeWorkspace::MyRecipes && !isViewingHistoricalVersion()) {
         if (RecipeVersion *version = activeVersion())
             linesChanged = syncVersionLineIndexes(*version);
     }
@@ -308,7 +308,7 @@ void RecipesTab::setCatalogIngredients(const QList<Ingredient> *catalog)
         if (!startupHydrationInProgress)
             refreshRecipeCharacterUi();
     }
-    if (workspaceMode == RecipeWorkspace::RecipeLab && pickerFilterBar)
+    if (currentWorkspace() == RecipeWorkspace::RecipeLab && pickerFilterBar)
         filterInventory(pickerFilterBar->searchText());
     schedulePrewarmIngredientSearchCaches();
 }
@@ -379,7 +379,7 @@ QString RecipesTab::missingLabIngredientsMessage(const QStringList &ids)
 
 void RecipesTab::addMissingLabIngredientsToInventory()
 {
-    if (workspaceMode != RecipeWorkspace::RecipeLab)
+    if (currentWorkspace() != RecipeWorkspace::RecipeLab)
         return;
     const QStringList ids = missingLabIngredientIds();
     const QString title = tr("Add Missing Ingredients");

@@ -101,7 +101,7 @@ void RecipesTab::openLiquidContributionDialog()
         return;
     if (!liquidContributionDialog)
         liquidContributionDialog = new LiquidContributionDialog(this);
-    liquidContributionDialog->setRows(rows, batchWeightKg);
+    liquidContributionDialog->setRows(rows, m_workbench->batchWeightKg());
     liquidContributionDialog->show();
     liquidContributionDialog->raise();
     liquidContributionDialog->activateWindow();

@@ -54,8 +54,8 @@ void RecipesTab::refreshRecipeList(std::optional<int> preferredRow)
 {
     if (!recipeList)
         return;
-    const bool lab = workspaceMode == RecipeWorkspace::RecipeLab;
-    const int formerRow = recipeList->currentRow();
+    const bool lab = currentWorkspace() == RecipeWorkspace::RecipeLab;
+    const int formerRow = selectedRecipeRow();
     {
         const QSignalBlocker blocker(recipeList);
         recipeList->setRowCount(0);
@@ -64,7 +64,7 @@ void RecipesTab::refreshRecipeList(std::optional<int> preferredRow)
         const QList<RecipeFamily> &families = currentFamilies();
         for (const RecipeFamily &family : families) {
             const RecipeVersion *version = firstActiveVersion(family);
-            if (!familyListed(family, workspaceMode) || !version)
+            if (!familyListed(family, currentWorkspace()) || !version)
                 continue;
             auto *item = new QTableWidgetItem;
             if (lab) {
@@ -87,14 +87,12 @@ void RecipesTab::refreshRecipeList(std::optional<int> preferredRow)
         }
 
         const int rows = recipeList->rowCount();
-        if (rows == 0) {
-            recipeList->clearSelection();
-            recipeList->setCurrentCell(-1, -1);
-        } else if (preferredRow) {
-            recipeList->setCurrentCell(std::clamp(*preferredRow, 0, rows - 1), 0);
-        } else {
-            recipeList->setCurrentCell(formerRow >= 0 && formerRow < rows ? formerRow : 0, 0);
-        }
+        if (rows == 0)
+            selectRecipeRow(-1);
+        else if (preferredRow)
+            selectRecipeRow(std::clamp(*preferredRow, 0, rows - 1));
+        else
+            selectRecipeRow(formerRow >= 0 && formerRow < rows ? formerRow : 0);
     }
     if (lab)
         refreshLabRecipeSelector();
@@ -156,9 +154,15 @@ void RecipesTab::refreshLabRecipeSelector()
 // ---------------------------------------------------------------------------
 // Selection and loading
 
+void RecipesTab::onRecipeListSelectionChanged()
+{
+    m_workbench->selection().selectFamily(recipeList ? familyIndexForRow(recipeList->currentRow()) : -1);
+    recipeSelectionChanged();
+}
+
 void RecipesTab::recipeSelectionChanged()
 {
-    selectedVersionIndex = -1;
+    m_workbench->selection().selectVersion(-1);
 
     QJsonObject fields;
     if (const RecipeFamily *family = currentFamily()) {
@@ -192,7 +196,7 @@ void RecipesTab::recipeSelectionChanged()
     loadRecipeToEditor(true);
     if (recipeInfoCard)
         recipeInfoCard->scrollToTop();
-    if (workspaceMode == RecipeWorkspace::RecipeLab)
+    if (currentWorkspace() == RecipeWorkspace::RecipeLab)
         syncLabRecipeCombo();
 }
 
@@ -210,7 +214,7 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
             audit.insert(it.key(), it.value());
     }
 
-    editorLoading = true;
+    m_workbench->setEditorLoading(true);
     invalidatePendingRecipeRefresh(QStringLiteral("load_recipe"));
     // A change applied to the recipe left behind cannot be undone from another one.
     m_workbench->clearImprovementUndo();
@@ -220,7 +224,7 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
     // Catalog indices drift when the catalog or the inventory changed: repair them from the ids.
     // A showcase's repair is part of installing it and, like the install, reaches
     // the files with the next real change; announcing it would save a run without edits.
-    if (workspaceMode == RecipeWorkspace::MyRecipes && !isViewingHistoricalVersion()) {
+    if (currentWorkspace() == RecipeWorkspace::MyRecipes && !isViewingHistoricalVersion()) {
         RecipeVersion *active = activeVersion();
         if (active && syncVersionLineIndexes(*active) && !active->isBuiltInShowcase())
             announceRecipesChanged();
@@ -248,10 +252,11 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
                 versionCombo->addItem(tr("v%1 — %2").arg(entry.versionNumber).arg(state));
             }
             versionCombo->setEnabled(true);
-            if (selectedVersionIndex < 0 || selectedVersionIndex >= family->versions.size())
-                selectedVersionIndex = qMax(0, family->activeFlagIndex());
-            if (selectedVersionIndex < versionCombo->count())
-                versionCombo->setCurrentIndex(selectedVersionIndex);
+            RecipeWorkspaceSelection &selection = m_workbench->selection();
+            if (selection.versionIndex() < 0 || selection.versionIndex() >= family->versions.size())
+                selection.selectVersion(qMax(0, family->activeFlagIndex()));
+            if (selection.versionIndex() < versionCombo->count())
+                versionCombo->setCurrentIndex(selection.versionIndex());
             version = currentVersion();
         }
     }
@@ -284,7 +289,7 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
         lockButton->setText(version->isLocked ? tr("Unlock") : tr("Lock"));
         // The tool tip follows the button's action.
         applyToolTips();
-        editorLoading = false;
+        m_workbench->setEditorLoading(false);
         updateRecipeEditorForMode();
 
         if (deferAnalysis) {
@@ -316,7 +321,7 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
         analysisTitleLabel->hide();
         productionApprovedBadge->hide();
         updateHydrationControls();
-        editorLoading = false;
+        m_workbench->setEditorLoading(false);
         ingredientKnowledgeContextValid = false;
         if (ingredientKnowledgePanel)
             ingredientKnowledgePanel->clear();
@@ -445,7 +450,7 @@ void RecipesTab::refreshIngredientName(const QString &ingredientId, const QStrin
         }
         const int index = item->data(Qt::UserRole).toInt();
         bool matches = false;
-        if (workspaceMode == RecipeWorkspace::RecipeLab && catalogIngredients) {
+        if (currentWorkspace() == RecipeWorkspace::RecipeLab && catalogIngredients) {
             matches = index >= 0 && index < catalogIngredients->size() && sameId(catalogIngredients->at(index).id);
         } else {
             matches = std::any_of(inventoryIngredients.cbegin(), inventoryIngredients.cend(),

@@ -115,7 +115,7 @@ void RecipesTab::filterInventory(const QString &query)
 {
     const int catalogCount = catalogIngredients ? int(catalogIngredients->size()) : 0;
     const int inventoryCount = int(inventoryIngredients.size());
-    const int mode = int(workspaceMode);
+    const int mode = int(currentWorkspace());
     GuiFreezeAuditScope scope(QStringLiteral("FI0 RecipesTab::filterInventory"),
                               {{QStringLiteral("queryLen"), int(query.size())},
                                {QStringLiteral("mode"), mode},
@@ -134,7 +134,7 @@ void RecipesTab::filterInventory(const QString &query)
     const QString categoryKey = pickerFilterCriteria.category.trimmed();
     const QString viewKey = pickerViewKey();
 
-    const bool sameSource = workspaceMode == RecipeWorkspace::RecipeLab ? lastFillCatalogCount == catalogCount
+    const bool sameSource = currentWorkspace() == RecipeWorkspace::RecipeLab ? lastFillCatalogCount == catalogCount
                                                                         : lastFillInventoryCount == inventoryCount;
     if (lastFillMode == mode && lastFillQuery == q && lastFillCategoryKey == categoryKey
         && lastFillSecondaryCategory == pickerFilterCriteria.secondaryCategory
@@ -154,7 +154,7 @@ void RecipesTab::filterInventory(const QString &query)
         GuiFreezeAuditScope clear(QStringLiteral("FI2 filterInventory setRowCount(0)"));
         pickerTable->setRowCount(0);
     }
-    if (workspaceMode == RecipeWorkspace::RecipeLab)
+    if (currentWorkspace() == RecipeWorkspace::RecipeLab)
         fillPickerFromCatalog(q, query);
     else
         fillPickerFromInventory(q, query);
@@ -511,7 +511,7 @@ void RecipesTab::savePickerFilterStateForCurrentMode()
     PickerFilterState state;
     pickerFilterBar->readFilterState(&state.searchText, &state.primaryCategory, &state.secondaryCategory,
                                      &state.viewKey, &state.tags, &state.tagMatchMode);
-    (workspaceMode == RecipeWorkspace::RecipeLab ? labPickerFilterState : myRecipesPickerFilterState) = state;
+    (currentWorkspace() == RecipeWorkspace::RecipeLab ? labPickerFilterState : myRecipesPickerFilterState) = state;
 }
 
 void RecipesTab::restorePickerFilterStateForCurrentMode()
@@ -519,7 +519,7 @@ void RecipesTab::restorePickerFilterStateForCurrentMode()
     if (!pickerFilterBar)
         return;
     const PickerFilterState &state =
-        workspaceMode == RecipeWorkspace::RecipeLab ? labPickerFilterState : myRecipesPickerFilterState;
+        currentWorkspace() == RecipeWorkspace::RecipeLab ? labPickerFilterState : myRecipesPickerFilterState;
     pickerFilterBar->setFilterState(state.searchText, state.primaryCategory, state.secondaryCategory, state.viewKey,
                                     state.tags, state.tagMatchMode);
     pickerFilterCriteria = pickerFilterBar->filterState();

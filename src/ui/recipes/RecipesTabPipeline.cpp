@@ -230,7 +230,7 @@ RecipeRefreshContext RecipesTab::refreshContext() const
     context.hasVersion = currentVersion() != nullptr;
     context.editingBlocked = activeVersionEditingBlocked();
     context.startupHydrationInProgress = startupHydrationInProgress;
-    context.batchScaleFactor = batchScaleFactor;
+    context.batchScaleFactor = m_workbench->batchScaleFactor();
     if (const Recipe *recipe = currentRecipe()) {
         const Recipe copy = *recipe;
         context.inventoryStale =
@@ -258,7 +258,7 @@ void RecipesTab::runBatchStage(const Recipe &recipe, double dry, double nonDry, 
     input.dryMass_gPerKg = dry;
     input.nonDryMass_gPerKg = nonDry;
     input.eggLiquid_mlPerKg = eggLiquid;
-    input.scaleFactor = batchScaleFactor;
+    input.scaleFactor = m_workbench->batchScaleFactor();
     const RecipeBatchTotals totals = buildRecipeBatchTotals(input);
 
     if (dryMassValue)
@@ -389,7 +389,7 @@ void RecipesTab::showEmptyRecipeDisplay()
 {
     if (qualityScoreBar)
         qualityScoreBar->hide();
-    const bool lab = workspaceMode == RecipeWorkspace::RecipeLab;
+    const bool lab = currentWorkspace() == RecipeWorkspace::RecipeLab;
     if (qualityIndicator) {
         MetricStatus status = MetricStatus::evaluateQualityScore(std::nullopt, BaitType::Boilie, false, false);
         if (lab) {

@@ -35,13 +35,13 @@
 
 double RecipesTab::productionSheetScaleFactor() const
 {
-    double target = batchWeightKg;
+    double target = m_workbench->batchWeightKg();
     if (batchWeightSpin) {
         // A value still being typed counts, as the user sees it.
         batchWeightSpin->interpretText();
         target = batchWeightSpin->value();
     }
-    return baseBatchWeightKg > 0.0 ? target / baseBatchWeightKg : 1.0;
+    return m_workbench->baseBatchWeightKg() > 0.0 ? target / m_workbench->baseBatchWeightKg() : 1.0;
 }
 
 double RecipesTab::productionSheetTargetBatchKg() const
@@ -50,7 +50,7 @@ double RecipesTab::productionSheetTargetBatchKg() const
         batchWeightSpin->interpretText();
         return batchWeightSpin->value();
     }
-    return batchWeightKg;
+    return m_workbench->batchWeightKg();
 }
 
 RecipeDisplayState RecipesTab::productionSheetDisplayState() const
@@ -153,7 +153,7 @@ ProductionSheetContent RecipesTab::buildProductionSheetDocument() const
     ProductionSheetContent sheet;
     const RecipeVersion *version = currentVersion();
     const Recipe *current = currentRecipe();
-    if (workspaceMode == RecipeWorkspace::RecipeLab || !version || !current || !settings)
+    if (currentWorkspace() == RecipeWorkspace::RecipeLab || !version || !current || !settings)
         return sheet;
     const Recipe recipe = *current;
     const AppSettings &appSettings = *settings;
@@ -287,7 +287,7 @@ QString RecipesTab::productionSheetPdfRefusal(const ProductionSheetContent &shee
 
 void RecipesTab::exportProductionSheetPdf()
 {
-    if (workspaceMode == RecipeWorkspace::RecipeLab)
+    if (currentWorkspace() == RecipeWorkspace::RecipeLab)
         return;
     const QString title = tr("Export Production Sheet PDF");
     const RecipeVersion *version = currentVersion();

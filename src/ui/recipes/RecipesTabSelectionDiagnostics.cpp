@@ -38,7 +38,7 @@ void drainEvents(int rounds, int maxMs)
 
 bool RecipesTab::selectionDiagnosticsAllowed() const
 {
-    return GuiFreezeAudit::isEnabled() && recipeList && workspaceMode == RecipeWorkspace::MyRecipes;
+    return GuiFreezeAudit::isEnabled() && recipeList && currentWorkspace() == RecipeWorkspace::MyRecipes;
 }
 
 QList<RecipesSelectionCycleEntry> RecipesTab::selectionCycleEntries() const

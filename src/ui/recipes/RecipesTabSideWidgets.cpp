@@ -138,8 +138,7 @@ void RecipesTab::refreshGoalProfileUi()
 
 void RecipesTab::openNotesEditor()
 {
-    const int row = recipeList ? recipeList->currentRow() : -1;
-    if (familyIndexForRow(row) < 0) {
+    if (selectedRecipeRow() < 0) {
         prompts.message(1, tr("Recipe Notes"), tr("Please select a recipe first"));
         return;
     }

@@ -30,15 +30,6 @@ bool hasActiveVersion(const RecipeFamily &family)
     return family.activeFlagIndex() >= 0;
 }
 
-// Without a session both workspaces read as this list; it is emptied on every
-// use so that nothing written into it survives.
-QList<RecipeFamily> &detachedFamilies()
-{
-    static QList<RecipeFamily> families;
-    families.clear();
-    return families;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -46,17 +37,17 @@ QList<RecipeFamily> &detachedFamilies()
 
 QList<RecipeFamily> &RecipesTab::familiesOf(RecipeWorkspace workspace)
 {
-    if (!m_session)
-        return detachedFamilies();
-    return workspace == RecipeWorkspace::RecipeLab ? m_session->recipeLabFamiliesForEditing()
-                                                   : m_session->myRecipeFamiliesForEditing();
+    return m_workbench->selection().familiesOf(workspace);
 }
 
 const QList<RecipeFamily> &RecipesTab::familiesOf(RecipeWorkspace workspace) const
 {
-    if (!m_session)
-        return detachedFamilies();
-    return workspace == RecipeWorkspace::RecipeLab ? m_session->recipeLabFamilies() : m_session->myRecipeFamilies();
+    return m_workbench->selection().familiesOf(workspace);
+}
+
+RecipeWorkspace RecipesTab::currentWorkspace() const
+{
+    return m_workbench->selection().workspace();
 }
 
 bool RecipesTab::familyIsBuiltInShowcase(const RecipeFamily &family)
@@ -90,7 +81,7 @@ int RecipesTab::familyIndexForRowIn(RecipeWorkspace workspace, int row) const
 
 int RecipesTab::familyIndexForRow(int row) const
 {
-    return familyIndexForRowIn(workspaceMode, row);
+    return familyIndexForRowIn(currentWorkspace(), row);
 }
 
 int RecipesTab::familyIndexForRowInMyRecipes(int row) const
@@ -98,18 +89,49 @@ int RecipesTab::familyIndexForRowInMyRecipes(int row) const
     return familyIndexForRowIn(RecipeWorkspace::MyRecipes, row);
 }
 
+int RecipesTab::rowForFamilyIndex(int familyIndex) const
+{
+    const QList<RecipeFamily> &families = currentFamilies();
+    if (familyIndex < 0 || familyIndex >= families.size())
+        return -1;
+    int row = 0;
+    for (int index = 0; index < familyIndex; ++index) {
+        const RecipeFamily &family = families.at(index);
+        if (familyListed(family, currentWorkspace()) && hasActiveVersion(family))
+            ++row;
+    }
+    const RecipeFamily &family = families.at(familyIndex);
+    return familyListed(family, currentWorkspace()) && hasActiveVersion(family) ? row : -1;
+}
+
+int RecipesTab::selectedRecipeRow() const
+{
+    return rowForFamilyIndex(m_workbench->selection().familyIndex());
+}
+
+void RecipesTab::selectRecipeRow(int row)
+{
+    m_workbench->selection().selectFamily(familyIndexForRow(row));
+    if (!recipeList)
+        return;
+    const QSignalBlocker blocker(recipeList);
+    const int shown = selectedRecipeRow();
+    if (shown >= 0) {
+        recipeList->setCurrentCell(shown, 0);
+    } else {
+        recipeList->clearSelection();
+        recipeList->setCurrentCell(-1, -1);
+    }
+}
+
 RecipeFamily *RecipesTab::currentFamily()
 {
-    const int index = recipeList ? familyIndexForRow(recipeList->currentRow()) : -1;
-    QList<RecipeFamily> &families = currentFamilies();
-    return index >= 0 && index < families.size() ? &families[index] : nullptr;
+    return m_workbench->selection().family();
 }
 
 const RecipeFamily *RecipesTab::currentFamily() const
 {
-    const int index = recipeList ? familyIndexForRow(recipeList->currentRow()) : -1;
-    const QList<RecipeFamily> &families = currentFamilies();
-    return index >= 0 && index < families.size() ? &families.at(index) : nullptr;
+    return m_workbench->selection().family();
 }
 
 // ---------------------------------------------------------------------------
@@ -117,11 +139,7 @@ const RecipeFamily *RecipesTab::currentFamily() const
 
 RecipeVersion *RecipesTab::activeVersion()
 {
-    RecipeFamily *family = currentFamily();
-    if (!family)
-        return nullptr;
-    const int index = family->activeFlagIndex();
-    return index >= 0 ? &family->versions[index] : nullptr;
+    return m_workbench->selection().activeVersion();
 }
 
 int RecipesTab::activeVersionIndexAt(int familyIndex) const
@@ -135,38 +153,22 @@ int RecipesTab::activeVersionIndexAt(int familyIndex) const
 
 RecipeVersion *RecipesTab::currentVersion()
 {
-    return const_cast<RecipeVersion *>(std::as_const(*this).currentVersion());
+    return m_workbench->selection().version();
 }
 
 const RecipeVersion *RecipesTab::currentVersion() const
 {
-    const RecipeFamily *family = currentFamily();
-    if (!family || family->versions.isEmpty())
-        return nullptr;
-    if (selectedVersionIndex >= 0 && selectedVersionIndex < family->versions.size())
-        return &family->versions.at(selectedVersionIndex);
-    const int active = family->activeFlagIndex();
-    return active >= 0 ? &family->versions.at(active) : nullptr;
+    return m_workbench->selection().version();
 }
 
 bool RecipesTab::isViewingHistoricalVersion() const
 {
-    const RecipeFamily *family = currentFamily();
-    if (!family)
-        return false;
-    const int active = family->activeFlagIndex();
-    // An index outside the versions still counts: the editor then shows the
-    // active version, but the selection says another one was asked for.
-    return active >= 0 && selectedVersionIndex >= 0 && selectedVersionIndex != active;
+    return m_workbench->selection().inspectingHistoricalVersion();
 }
 
 bool RecipesTab::activeVersionEditingBlocked() const
 {
-    if (isViewingHistoricalVersion())
-        return true;
-    const RecipeFamily *family = currentFamily();
-    const int active = family ? family->activeFlagIndex() : -1;
-    return active >= 0 && family->versions.at(active).isLocked;
+    return m_workbench->selection().editingBlocked();
 }
 
 // ---------------------------------------------------------------------------
@@ -209,7 +211,7 @@ QString RecipesTab::currentRecipeId() const
 
 QString RecipesTab::analysisViewStateKey() const
 {
-    const int mode = int(workspaceMode);
+    const int mode = int(currentWorkspace());
     const Recipe *recipe = currentRecipe();
     const RecipeVersion *version = currentVersion();
     if (!recipe || !version)
@@ -217,7 +219,7 @@ QString RecipesTab::analysisViewStateKey() const
     return QStringLiteral("%1|%2|%3|%4")
         .arg(mode)
         .arg(recipe->name)
-        .arg(recipeList ? recipeList->currentRow() : -1)
+        .arg(selectedRecipeRow())
         .arg(version->versionNumber);
 }
 
@@ -236,17 +238,8 @@ QList<RecipeFamily> RecipesTab::labRecipeFamilies() const
 
 void RecipesTab::setRecipeFamilies(const QList<RecipeFamily> &families)
 {
-    // The family shown before keeps its row when it is still there.
-    QString shownKey;
-    QString shownName;
-    bool noted = false;
-    if (workspaceMode == RecipeWorkspace::MyRecipes) {
-        if (const RecipeFamily *shown = currentFamily()) {
-            shownKey = shown->recipeId;
-            shownName = shown->familyName;
-            noted = true;
-        }
-    }
+    // The family shown before stays picked when it is still there.
+    const bool noted = currentWorkspace() == RecipeWorkspace::MyRecipes && currentFamily();
 
     QList<RecipeFamily> installed = families;
     ensureRecipeFamilyIds(installed);
@@ -256,27 +249,23 @@ void RecipesTab::setRecipeFamilies(const QList<RecipeFamily> &families)
     showPrebuiltRecipesApplied = showShowcases;
     // Installing is part of loading, not an edit: nothing is announced, so the
     // showcases reach the files with the next real change, as loaded families do.
-    getMyRecipeFamilies() = installed;
+    m_workbench->selection().replaceFamilies(RecipeWorkspace::MyRecipes, installed);
     if (inventoryFingerprintProvider) {
         refreshActiveVersionCalculationState(getMyRecipeFamilies(), nullptr);
         refreshActiveVersionCalculationState(familiesOf(RecipeWorkspace::RecipeLab), nullptr);
     }
 
-    if (workspaceMode != RecipeWorkspace::MyRecipes || !recipeList)
+    if (currentWorkspace() != RecipeWorkspace::MyRecipes || !recipeList)
         return;
     std::optional<int> preferred;
     if (noted) {
-        const int row = visibleRowForFamily(shownKey, shownName);
+        const int row = selectedRecipeRow();
         preferred = row >= 0 ? row : 0;
     }
-    selectedVersionIndex = -1;
     refreshRecipeList(preferred);
     if (!installed.isEmpty()) {
-        const int row = recipeList->currentRow();
-        if (row < 0 || row >= recipeList->rowCount()) {
-            const QSignalBlocker blocker(recipeList);
-            recipeList->setCurrentCell(0, 0);
-        }
+        if (selectedRecipeRow() < 0)
+            selectRecipeRow(0);
         loadRecipeToEditor(false);
         if (!startupHydrationInProgress)
             updateRecipeDisplay();
@@ -287,7 +276,7 @@ void RecipesTab::setLabRecipeFamilies(const QList<RecipeFamily> &families)
 {
     QList<RecipeFamily> installed = families;
     ensureRecipeFamilyIds(installed);
-    familiesOf(RecipeWorkspace::RecipeLab) = installed;
+    m_workbench->selection().replaceFamilies(RecipeWorkspace::RecipeLab, installed);
 }
 
 RecipeFamily RecipesTab::createRecipeFamily(const QString &name, RecipeType type) const
@@ -403,13 +392,8 @@ void RecipesTab::refreshPrebuiltRecipesVisibility()
             refreshActiveVersionCalculationState(familiesOf(RecipeWorkspace::RecipeLab), &labChanged);
         }
     }
-    if (recipeList && !getMyRecipeFamilies().isEmpty()) {
-        const int row = recipeList->currentRow();
-        if (row < 0 || row >= recipeList->rowCount()) {
-            const QSignalBlocker blocker(recipeList);
-            recipeList->setCurrentCell(0, 0);
-        }
-    }
+    if (recipeList && !getMyRecipeFamilies().isEmpty() && selectedRecipeRow() < 0)
+        selectRecipeRow(0);
     announceRecipesChanged();
     if (labChanged)
         announceLabRecipesChanged();

@@ -39,7 +39,7 @@ void RecipesTab::retranslateTabTexts()
 {
     if (recipeList) {
         recipeList->setHorizontalHeaderLabels(
-            {workspaceMode == RecipeWorkspace::RecipeLab ? tr("Lab Recipes") : tr("Recipes")});
+            {currentWorkspace() == RecipeWorkspace::RecipeLab ? tr("Lab Recipes") : tr("Recipes")});
     }
     if (ingredientKnowledgePanel)
         ingredientKnowledgePanel->retranslateUi();

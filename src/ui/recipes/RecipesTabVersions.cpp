@@ -6,6 +6,7 @@
 #include "ui/common/StandardMessages.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipeVersionHistoryDialog.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QComboBox>
 #include <QInputDialog>
@@ -79,7 +80,7 @@ void RecipesTab::connectLifecycleButtons()
 
 void RecipesTab::announceCurrentWorkspaceChanged()
 {
-    if (workspaceMode == RecipeWorkspace::RecipeLab)
+    if (currentWorkspace() == RecipeWorkspace::RecipeLab)
         announceLabRecipesChanged();
     else
         announceRecipesChanged();
@@ -87,7 +88,7 @@ void RecipesTab::announceCurrentWorkspaceChanged()
 
 void RecipesTab::selectActiveVersionOf(const RecipeFamily &family)
 {
-    selectedVersionIndex = family.activeFlagIndex();
+    m_workbench->selection().selectVersion(family.activeFlagIndex());
 }
 
 void RecipesTab::refreshAfterFamilyChange(std::optional<int> preferredRow, bool deferAnalysis)
@@ -139,11 +140,11 @@ void RecipesTab::toggleActiveVersionLock()
 
 void RecipesTab::deleteSelectedVersion()
 {
-    const int familyIndex = recipeList ? familyIndexForRow(recipeList->currentRow()) : -1;
-    QList<RecipeFamily> &families = currentFamilies();
-    if (familyIndex < 0 || familyIndex >= families.size() || !versionCombo)
+    RecipeFamily *picked = currentFamily();
+    if (!picked || !versionCombo)
         return;
-    RecipeFamily &family = families[familyIndex];
+    RecipeFamily &family = *picked;
+    const int familyIndex = m_workbench->selection().familyIndex();
     const int index = versionCombo->currentIndex();
     if (family.versions.isEmpty() || index < 0 || index >= family.versions.size())
         return;
@@ -172,26 +173,13 @@ void RecipesTab::deleteSelectedVersion()
                                   tr("Delete Version"))))
         return;
 
-    const bool wasActive = family.versions.at(index).isActive;
-    family.versions.removeAt(index);
-    if (wasActive) {
-        // The version that moved into the deleted place takes over, or the new last one.
-        const int successor = qMax(0, qMin(index, int(family.versions.size()) - 1));
-        for (int i = 0; i < family.versions.size(); ++i)
-            family.versions[i].isActive = i == successor;
-    }
-    family.normalizeActiveVersion();
-    selectActiveVersionOf(family);
+    // The version that moves into the deleted place takes over, or the new last one.
+    m_workbench->selection().removeVersion(index);
 
     if (RecipeVersion *version = currentVersion())
         rebaseInventoryFingerprint(version);
 
-    const int row = recipeList->currentRow();
     refreshRecipeList();
-    if (row >= 0 && row < recipeList->rowCount()) {
-        const QSignalBlocker blocker(recipeList);
-        recipeList->setCurrentCell(row, 0);
-    }
     loadRecipeToEditor(false);
     updateRecipeDisplay();
     prompts.toast(tr("Version deleted"), ToastWidget::Info);
@@ -200,11 +188,11 @@ void RecipesTab::deleteSelectedVersion()
 
 void RecipesTab::deleteRecipe()
 {
-    const int familyIndex = recipeList ? familyIndexForRow(recipeList->currentRow()) : -1;
-    const QList<RecipeFamily> &families = currentFamilies();
-    if (familyIndex < 0 || familyIndex >= families.size())
+    const RecipeFamily *picked = currentFamily();
+    if (!picked)
         return;
-    const RecipeFamily &family = families.at(familyIndex);
+    const RecipeFamily &family = *picked;
+    const int familyIndex = m_workbench->selection().familyIndex();
 
     const bool anyLocked = std::any_of(family.versions.cbegin(), family.versions.cend(),
                                        [](const RecipeVersion &version) { return version.isLocked; });
@@ -232,15 +220,14 @@ void RecipesTab::removeRecipeFamilyAt(int familyIndex)
     if (familyIndex < 0 || familyIndex >= families.size())
         return;
 
-    const int row = recipeList ? recipeList->currentRow() : -1;
-    const QString mode = workspaceMode == RecipeWorkspace::RecipeLab ? QStringLiteral("RecipeLab")
+    const int row = selectedRecipeRow();
+    const QString mode = currentWorkspace() == RecipeWorkspace::RecipeLab ? QStringLiteral("RecipeLab")
                                                                       : QStringLiteral("MyRecipes");
     qCDebug(lcUi).noquote().nospace() << "[RECIPE_DELETE_BEGIN] " << "mode=" + mode << " familyIndex=" << familyIndex
                             << " visibleRow=" << row << " familyCountBefore=" << families.size();
 
-    families.removeAt(familyIndex);
-    // The session holds the lists; a removed family must not stay the selection.
-    selectedVersionIndex = -1;
+    // The session holds the lists; the pick moves off the removed family.
+    m_workbench->selection().removeFamily(familyIndex);
 
     std::optional<int> preferredRow;
     if (!families.isEmpty() && qMin(int(families.size()) - 1, row) >= 0)
@@ -249,17 +236,15 @@ void RecipesTab::removeRecipeFamilyAt(int familyIndex)
 
     const int rows = recipeList ? recipeList->rowCount() : 0;
     if (rows > 0) {
-        const int current = recipeList->currentRow();
-        if (current < 0 || current >= rows) {
-            const QSignalBlocker blocker(recipeList);
-            recipeList->setCurrentCell(preferredRow ? qBound(0, *preferredRow, rows - 1) : 0, 0);
-        }
+        const int current = selectedRecipeRow();
+        if (current < 0 || current >= rows)
+            selectRecipeRow(preferredRow ? qBound(0, *preferredRow, rows - 1) : 0);
         if (const RecipeFamily *family = currentFamily())
             selectActiveVersionOf(*family);
         loadRecipeToEditor(false);
         updateRecipeDisplay();
         qCDebug(lcUi).noquote().nospace() << "[RECIPE_DELETE_REFRESH]" << " familyCountAfter=" << families.size()
-                                << " recipeListRows=" << rows << " selectedRow=" << recipeList->currentRow()
+                                << " recipeListRows=" << rows << " selectedRow=" << selectedRecipeRow()
                                 << " action=loaded_selected";
         return;
     }
@@ -336,7 +321,7 @@ void RecipesTab::finalizeProductionVersion(int familyIndex, int versionIndex)
 
 void RecipesTab::openVersionHistory()
 {
-    if (workspaceMode == RecipeWorkspace::RecipeLab) {
+    if (currentWorkspace() == RecipeWorkspace::RecipeLab) {
         prompts.message(0, tr("Version History"), tr("Version History is available in My Recipes."));
         return;
     }
@@ -348,7 +333,7 @@ void RecipesTab::openVersionHistory()
 
     const bool showcase = familyIsBuiltInShowcase(*family);
     RecipeVersionHistoryDialog dialog(this);
-    dialog.setFamily(*family, selectedVersionIndex);
+    dialog.setFamily(*family, m_workbench->selection().versionIndex());
     dialog.setRestoreAllowed(!showcase);
     connect(&dialog, &RecipeVersionHistoryDialog::inspectionChanged, this,
             [this](int versionIndex) { inspectVersion(versionIndex, true); });
@@ -387,9 +372,7 @@ bool RecipesTab::restoreVersion(int versionIndex)
     RecipeVersion restored = RecipeFamily::cloneVersion(
         source, *family, tr("Restored from version %1").arg(source.versionNumber));
     restored.lockedAt = QDateTime();
-    family->versions.append(restored);
-    family->setActiveVersion(int(family->versions.size()) - 1);
-    selectedVersionIndex = int(family->versions.size()) - 1;
+    m_workbench->selection().appendActiveVersion(restored);
 
     // Advice computed for the replaced version must not land on the restored one.
     cancelBindingAdviceJob();

@@ -48,7 +48,7 @@ void RecipesTab::connectWidgets()
         connect(recipeListEmptyState, &UiEmptyStateWidget::primaryActionClicked, this, [this] { newRecipe(); });
         // The second action imports in My Recipes and opens the guided builder in the Lab.
         connect(recipeListEmptyState, &UiEmptyStateWidget::secondaryActionClicked, this, [this] {
-            if (workspaceMode == RecipeWorkspace::MyRecipes)
+            if (currentWorkspace() == RecipeWorkspace::MyRecipes)
                 importRecipeFile();
             else
                 openLabGuidedBuilderDialog();
@@ -58,7 +58,7 @@ void RecipesTab::connectWidgets()
         connect(guidedBuilderButton, &QPushButton::clicked, this, &RecipesTab::showGuidedLabBuilder);
     }
     if (recipeList)
-        connect(recipeList, &QTableWidget::itemSelectionChanged, this, &RecipesTab::recipeSelectionChanged);
+        connect(recipeList, &QTableWidget::itemSelectionChanged, this, &RecipesTab::onRecipeListSelectionChanged);
     if (labRecipeSelector)
         connect(labRecipeSelector, &QComboBox::currentIndexChanged, this, &RecipesTab::onLabRecipeSelected);
     if (versionCombo)
@@ -141,7 +141,7 @@ bool RecipesTab::isActiveVersionLocked() const
 
 void RecipesTab::onLabRecipeSelected(int index)
 {
-    if (workspaceMode != RecipeWorkspace::RecipeLab || !labRecipeSelector || !recipeList)
+    if (currentWorkspace() != RecipeWorkspace::RecipeLab || !labRecipeSelector || !recipeList)
         return;
     const QVariant data = labRecipeSelector->itemData(index, Qt::UserRole);
     if (!data.isValid())
@@ -151,22 +151,16 @@ void RecipesTab::onLabRecipeSelected(int index)
         return;
     qCDebug(lcUi).noquote().nospace()
         << "[LAB_RECIPE_SELECTOR]" << " row=" << row << " name=" << labRecipeSelector->currentText();
-    // The list's own signal would load the recipe a second time.
-    const bool wasBlocked = recipeList->blockSignals(true);
-    recipeList->selectRow(row);
-    recipeList->blockSignals(wasBlocked);
+    selectRecipeRow(row);
     recipeSelectionChanged();
 }
 
 void RecipesTab::onBackToCurrentClicked()
 {
-    if (!recipeList)
+    RecipeFamily *picked = currentFamily();
+    if (!picked)
         return;
-    const int familyIndex = familyIndexForRow(recipeList->currentRow());
-    QList<RecipeFamily> &families = currentFamilies();
-    if (familyIndex < 0 || familyIndex >= families.size())
-        return;
-    RecipeFamily &family = families[familyIndex];
+    RecipeFamily &family = *picked;
     family.normalizeActiveVersion();
     const int active = family.activeFlagIndex();
     if (active < 0)

@@ -166,7 +166,7 @@ int RecipesTab::workspaceWidth() const
 
 RecipesWorkspaceLayoutState::Profile RecipesTab::activeLayoutProfileKey() const
 {
-    return workspaceMode == RecipeWorkspace::RecipeLab ? RecipesWorkspaceLayoutState::RecipeLab
+    return currentWorkspace() == RecipeWorkspace::RecipeLab ? RecipesWorkspaceLayoutState::RecipeLab
                                                        : RecipesWorkspaceLayoutState::MyRecipes;
 }
 
@@ -316,7 +316,7 @@ void RecipesTab::confirmResetLayout()
     UiDestructiveConfirmation confirmation;
     confirmation.title = tr("Reset Layout");
     confirmation.question = tr("Reset the Recipes workspace layout?");
-    confirmation.impact = workspaceMode == RecipeWorkspace::RecipeLab
+    confirmation.impact = currentWorkspace() == RecipeWorkspace::RecipeLab
                               ? tr("This resets the active Recipe Lab layout only. Recipe data is not changed.")
                               : tr("This resets the active My Recipes layout only. Recipe data is not changed.");
     confirmation.confirmLabel = tr("Reset Layout");

@@ -6,6 +6,7 @@
 #include "ui/common/UiEmptyStateContent.h"
 #include "ui/common/UiEmptyStateWidget.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -35,7 +36,7 @@ void RecipesTab::showRecipeLab()
 
 void RecipesTab::setMode(RecipeWorkspace mode)
 {
-    if (mode == workspaceMode)
+    if (mode == currentWorkspace())
         return;
     // The leaving workspace's split is kept, and a pending save lands now, before
     // the other profile reaches the splitter.
@@ -44,18 +45,12 @@ void RecipesTab::setMode(RecipeWorkspace mode)
     captureWorkspaceRatios();
     writeWorkspaceLayout();
 
-    // Each workspace comes back to the row it was left on.
-    const int leavingRow = recipeList ? recipeList->currentRow() : -1;
-    if (workspaceMode == RecipeWorkspace::MyRecipes)
-        myRecipesListRow = leavingRow;
-    else
-        labListRow = leavingRow;
     savePickerFilterStateForCurrentMode();
 
-    // The active layout profile is the one of `workspaceMode` from here on.
-    workspaceMode = mode;
-    selectedVersionIndex = -1;
-    const int remembered = mode == RecipeWorkspace::MyRecipes ? myRecipesListRow : labListRow;
+    // The active layout profile is the one of `mode` from here on. Each
+    // workspace comes back to the family it was left on, at its active version.
+    m_workbench->selection().setWorkspace(mode);
+    const int remembered = selectedRecipeRow();
     refreshRecipeList(remembered < 0 ? 0 : remembered);
     updateRecipeEditorForMode();
     restorePickerFilterStateForCurrentMode();
@@ -74,7 +69,7 @@ void RecipesTab::setMode(RecipeWorkspace mode)
 
 void RecipesTab::updateRecipeEditorForMode()
 {
-    const bool lab = workspaceMode == RecipeWorkspace::RecipeLab;
+    const bool lab = currentWorkspace() == RecipeWorkspace::RecipeLab;
     const RecipeVersion *version = currentVersion();
 
     if (myRecipesModeButton && recipeLabModeButton) {
@@ -191,7 +186,7 @@ void RecipesTab::updateLockState()
         deleteVersionButton->setEnabled(!historical && !activeLocked && selectorUsable);
     }
     if (historyButton) {
-        const bool my = workspaceMode == RecipeWorkspace::MyRecipes;
+        const bool my = currentWorkspace() == RecipeWorkspace::MyRecipes;
         historyButton->setVisible(my);
         historyButton->setEnabled(my && versionCombo && versionCombo->count() > 0);
     }
@@ -249,9 +244,9 @@ void RecipesTab::inspectVersion(int versionIndex, bool reload)
     const RecipeFamily *family = currentFamily();
     if (!family || versionIndex < 0 || versionIndex >= family->versions.size())
         return;
-    if (versionIndex == selectedVersionIndex && !reload)
+    if (versionIndex == m_workbench->selection().versionIndex() && !reload)
         return;
-    selectedVersionIndex = versionIndex;
+    m_workbench->selection().selectVersion(versionIndex);
     if (versionCombo) {
         const QSignalBlocker blocker(versionCombo);
         if (versionIndex < versionCombo->count())
@@ -297,7 +292,7 @@ int RecipesTab::visibleRowForFamily(const QString &key, const QString &name) con
         return -1;
     int row = 0;
     for (const RecipeFamily &family : currentFamilies()) {
-        if (!familyListed(family, workspaceMode) || family.activeFlagIndex() < 0)
+        if (!familyListed(family, currentWorkspace()) || family.activeFlagIndex() < 0)
             continue;
         const bool match = wantedKey.isEmpty()
                                ? family.familyName.trimmed().compare(wantedName, Qt::CaseInsensitive) == 0
@@ -331,7 +326,7 @@ void RecipesTab::syncLabRecipeCombo()
     if (!labRecipeSelector || !recipeList || !labRecipeSelector->isEnabled())
         return;
     const QSignalBlocker blocker(labRecipeSelector);
-    const int index = labRecipeSelector->findData(recipeList->currentRow());
+    const int index = labRecipeSelector->findData(selectedRecipeRow());
     if (index >= 0)
         labRecipeSelector->setCurrentIndex(index);
     else if (labRecipeSelector->count() > 0)

@@ -5,6 +5,7 @@
 #include "support/ui/RecipesTabFixture.h"
 #include "support/ui/WhenShown.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -97,9 +98,9 @@ void TestRecipesTabAdding::cleanup()
 void TestRecipesTabAdding::show(RecipeWorkspace workspace, const QList<RecipeFamily> &list, int row, int version)
 {
     families(workspace) = list;
-    m_tab->workspaceMode = workspace;
+    m_tab->workbench()->selection().setWorkspace(workspace);
     m_tab->refreshRecipeList(row);
-    m_tab->selectedVersionIndex = version;
+    m_tab->workbench()->selection().selectVersion(version);
     m_tab->loadRecipeToEditor(false);
 }
 

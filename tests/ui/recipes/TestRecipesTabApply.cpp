@@ -142,11 +142,11 @@ void TestRecipesTabApply::cleanup()
 void TestRecipesTabApply::show(RecipeWorkspace workspace, const QList<RecipeFamily> &list, int row)
 {
     families(workspace) = list;
-    m_tab->workspaceMode = workspace;
+    m_tab->workbench()->selection().setWorkspace(workspace);
     m_tab->refreshRecipeList(row);
     QCOMPARE(m_tab->recipeList->currentRow(), row);
     const int index = m_tab->familyIndexForRow(row);
-    m_tab->selectedVersionIndex = index >= 0 ? families(workspace).at(index).activeFlagIndex() : -1;
+    m_tab->workbench()->selection().selectVersion(index >= 0 ? families(workspace).at(index).activeFlagIndex() : -1);
     m_tab->loadRecipeToEditor(false);
 }
 
@@ -224,7 +224,7 @@ void TestRecipesTabApply::optimizedRecipeIntoReadOnlyVersionRefused()
     QFETCH(int, inspectIndex);
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), kinds)}, 0);
     if (inspectIndex >= 0) {
-        m_tab->selectedVersionIndex = inspectIndex;
+        m_tab->workbench()->selection().selectVersion(inspectIndex);
         QVERIFY(m_tab->isViewingHistoricalVersion());
     }
     QSignalSpy own(m_tab.get(), &RecipesTab::recipesChanged);
@@ -299,7 +299,7 @@ void TestRecipesTabApply::goalAndReferenceProfileByIndex()
 void TestRecipesTabApply::referenceProfileLeavesTheInspectedVersion()
 {
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), QStringLiteral("ia"))}, 0);
-    m_tab->selectedVersionIndex = 0;
+    m_tab->workbench()->selection().selectVersion(0);
     QVERIFY(m_tab->isViewingHistoricalVersion());
     ReferenceProfileSelection selection;
     selection.profileId = QStringLiteral("popup");
@@ -460,7 +460,7 @@ void TestRecipesTabApply::eggSourceWriteBack()
     v.eggSourceReviewRequired = true;
     show(RecipeWorkspace::MyRecipes, {f}, 0);
     if (inspected) {
-        m_tab->selectedVersionIndex = 0;
+        m_tab->workbench()->selection().selectVersion(0);
         QVERIFY(m_tab->isViewingHistoricalVersion());
     }
 
@@ -579,7 +579,7 @@ void TestRecipesTabApply::notesOfReadOnlyVersionOpenReadOnly()
     QFETCH(int, expectedReason);
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), kinds)}, 0);
     if (inspectIndex >= 0)
-        m_tab->selectedVersionIndex = inspectIndex;
+        m_tab->workbench()->selection().selectVersion(inspectIndex);
     QSignalSpy own(m_tab.get(), &RecipesTab::recipesChanged);
 
     int seenReason = -1;

@@ -122,9 +122,9 @@ void TestRecipesTabCharacter::cleanup()
 void TestRecipesTabCharacter::show(const QList<RecipeFamily> &list, int versionIndex)
 {
     ownFamilies() = list;
-    m_tab->workspaceMode = RecipeWorkspace::MyRecipes;
+    m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::MyRecipes);
     m_tab->refreshRecipeList(0);
-    m_tab->selectedVersionIndex = versionIndex;
+    m_tab->workbench()->selection().selectVersion(versionIndex);
     m_tab->loadRecipeToEditor(false);
 }
 

@@ -5,6 +5,7 @@
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QAction>
 #include <QApplication>
@@ -87,10 +88,10 @@ void TestRecipesTabContextActions::cleanup()
 void TestRecipesTabContextActions::show(RecipeWorkspace workspace, const RecipeFamily &f, int selectedVersion)
 {
     families(workspace) = {f};
-    m_tab->workspaceMode = workspace;
+    m_tab->workbench()->selection().setWorkspace(workspace);
     m_tab->recipeList->setRowCount(1);
     m_tab->recipeList->setCurrentCell(0, 0);
-    m_tab->selectedVersionIndex = selectedVersion;
+    m_tab->workbench()->selection().selectVersion(selectedVersion);
     // The editor's rows are filled by its own refresh; here one row per line of the version.
     const RecipeVersion *version = m_tab->currentVersion();
     m_tab->recipeTable->setRowCount(version ? int(version->items.size()) : 0);

@@ -124,9 +124,9 @@ void TestRecipesTabContribution::cleanup()
 void TestRecipesTabContribution::show(RecipeType type, const QList<RecipeLine> &lines)
 {
     m_session->myRecipeFamiliesForEditing() = {family(type, lines)};
-    m_tab->workspaceMode = RecipeWorkspace::MyRecipes;
+    m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::MyRecipes);
     m_tab->refreshRecipeList(0);
-    m_tab->selectedVersionIndex = -1;
+    m_tab->workbench()->selection().selectVersion(-1);
     m_tab->loadRecipeToEditor(false);
     QVERIFY(m_tab->currentVersion());
     QCOMPARE(m_tab->recipeTable->rowCount(), lines.size());

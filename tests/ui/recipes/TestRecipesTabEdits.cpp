@@ -149,7 +149,7 @@ void TestRecipesTabEdits::show(const RecipeFamily &family, RecipeWorkspace works
     QList<RecipeFamily> list{family};
     RecipesTab::ensureRecipeFamilyIds(list);
     families(workspace) = list;
-    m_tab->workspaceMode = workspace;
+    m_tab->workbench()->selection().setWorkspace(workspace);
     m_tab->recipeList->setRowCount(1);
     m_tab->recipeList->setCurrentCell(0, 0);
     m_tab->loadRecipeToEditor(false);
@@ -434,12 +434,12 @@ void TestRecipesTabEdits::gate()
     }
     show(family);
     if (blocker == Blocker::Historical) {
-        m_tab->selectedVersionIndex = 0;
+        m_tab->workbench()->selection().selectVersion(0);
         QVERIFY(m_tab->isViewingHistoricalVersion());
     } else if (blocker == Blocker::Locked) {
         m_tab->activeVersion()->isLocked = true;
     } else {
-        m_tab->editorLoading = true;
+        m_tab->workbench()->setEditorLoading(true);
     }
     // The table and the egg widget are live even for a read-only version: the gate is what refuses.
     m_tab->recipeTable->setEditTriggers(QAbstractItemView::AllEditTriggers);
@@ -785,8 +785,8 @@ void TestRecipesTabEdits::batchWeightScalesWithoutEditing()
     QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
 
     m_tab->batchWeightSpin->setValue(2.5);
-    QCOMPARE(m_tab->batchWeightKg, 2.5);
-    QCOMPARE(m_tab->batchScaleFactor, 2.5);
+    QCOMPARE(m_tab->workbench()->batchWeightKg(), 2.5);
+    QCOMPARE(m_tab->workbench()->batchScaleFactor(), 2.5);
     QCOMPARE(m_tab->scaleFactorLabel->text(), QStringLiteral("Scale factor: 2.50x"));
     QCOMPARE(m_tab->recipeTable->item(0, 1)->text(), QStringLiteral("2250.0 g"));
     QCOMPARE(m_tab->recipeTable->item(1, 1)->text(), QStringLiteral("100.0 ml"));

@@ -5,6 +5,7 @@
 #include "support/Builders.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QApplication>
 #include <QFile>
@@ -83,7 +84,7 @@ void TestRecipesTabImport::init()
     m_tab->prompts.toast = [](const QString &, int) {};
     m_tab->prompts.pickImportFile = [this](const QString &, const QString &, const QString &) { return m_picked; };
     m_session->myRecipeFamiliesForEditing() = {family(QStringLiteral("fish mix"))};
-    m_tab->workspaceMode = RecipeWorkspace::MyRecipes;
+    m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::MyRecipes);
     m_tab->refreshRecipeList(0);
     m_tab->loadRecipeToEditor(false);
 }

@@ -7,6 +7,7 @@
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -137,11 +138,9 @@ void TestRecipesTabInventory::cleanup()
 void TestRecipesTabInventory::show(RecipeWorkspace workspace, const QList<RecipeFamily> &list)
 {
     families(workspace) = list;
-    m_tab->workspaceMode = workspace;
+    m_tab->workbench()->selection().setWorkspace(workspace);
     m_tab->recipeList->setRowCount(qMax(1, int(list.size())));
-    // Point the list at the family without loading it: loading would repair the lines itself.
-    const QSignalBlocker blocker(m_tab->recipeList);
-    m_tab->recipeList->setCurrentCell(0, 0);
+    m_tab->selectRecipeRow(0);
 }
 
 RecipeVersion &TestRecipesTabInventory::activeVersion(RecipeWorkspace workspace, int family)
@@ -550,7 +549,7 @@ void TestRecipesTabInventory::newRowsRepairTheActiveVersion()
     family.versions.prepend(older);
     const auto ws = RecipeWorkspace(workspace);
     show(ws, {family});
-    m_tab->selectedVersionIndex = selectedVersion;
+    m_tab->workbench()->selection().selectVersion(selectedVersion);
 
     QSignalSpy mine(m_tab.get(), &RecipesTab::recipesChanged);
     m_tab->setInventoryIngredients(fixtureRows());

@@ -9,6 +9,7 @@
 #include "ui/recipes/LiquidJarDialog.h"
 #include "ui/recipes/PopupJarSimulation.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QLabel>
 #include <QTableWidget>
@@ -74,9 +75,9 @@ void TestRecipesTabJar::cleanup()
 void TestRecipesTabJar::show(RecipeType type)
 {
     m_session->myRecipeFamiliesForEditing() = {family(QStringLiteral("Bait"), type)};
-    m_tab->workspaceMode = RecipeWorkspace::MyRecipes;
+    m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::MyRecipes);
     m_tab->refreshRecipeList(0);
-    m_tab->selectedVersionIndex = -1;
+    m_tab->workbench()->selection().selectVersion(-1);
     m_tab->loadRecipeToEditor(false);
 }
 
@@ -219,9 +220,9 @@ void TestRecipesTabJar::openingAPopupSeedsTheJar()
     }
     m_session->myRecipeFamiliesForEditing() = {
         family(QStringLiteral("Pink"), RecipeType::Popup, id, QStringLiteral("Jar test base"))};
-    m_tab->workspaceMode = RecipeWorkspace::MyRecipes;
+    m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::MyRecipes);
     m_tab->refreshRecipeList(0);
-    m_tab->selectedVersionIndex = -1;
+    m_tab->workbench()->selection().selectVersion(-1);
     m_tab->loadRecipeToEditor(false);
     QVERIFY(!m_tab->popupJarSimRunning);
 
@@ -320,9 +321,9 @@ void TestRecipesTabJar::wafterShowsItsBalanceWithoutAClock()
     RecipeFamily wafter = family(QStringLiteral("Wafer"), RecipeType::Wafter, QString(), lineName);
     wafter.versions[0].eggsPerKg = eggs;
     m_session->myRecipeFamiliesForEditing() = {wafter};
-    m_tab->workspaceMode = RecipeWorkspace::MyRecipes;
+    m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::MyRecipes);
     m_tab->refreshRecipeList(0);
-    m_tab->selectedVersionIndex = -1;
+    m_tab->workbench()->selection().selectVersion(-1);
     m_tab->loadRecipeToEditor(false);
 
     m_tab->openLiquidJarDialog();
@@ -343,7 +344,7 @@ void TestRecipesTabJar::noRecipeClosesTheJar()
 
     m_session->myRecipeFamiliesForEditing().clear();
     m_tab->refreshRecipeList(0);
-    m_tab->selectedVersionIndex = -1;
+    m_tab->workbench()->selection().selectVersion(-1);
     m_tab->loadRecipeToEditor(false);
     QVERIFY(!m_tab->currentRecipe());
     QVERIFY(!m_tab->liquidJarDialog->isVisible());

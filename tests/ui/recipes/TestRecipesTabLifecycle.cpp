@@ -7,6 +7,7 @@
 #include "ui/common/StandardMessages.h"
 #include "ui/recipes/RecipeVersionHistoryDialog.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -173,12 +174,12 @@ int TestRecipesTabLifecycle::listedRows() const
 void TestRecipesTabLifecycle::show(RecipeWorkspace workspace, const QList<RecipeFamily> &list, int row)
 {
     families(workspace) = list;
-    m_tab->workspaceMode = workspace;
+    m_tab->workbench()->selection().setWorkspace(workspace);
     m_tab->refreshRecipeList(row);
     QCOMPARE(m_tab->recipeList->rowCount(), listedRows());
     QCOMPARE(m_tab->recipeList->currentRow(), row);
     const int index = m_tab->familyIndexForRow(row);
-    m_tab->selectedVersionIndex = index >= 0 ? families(workspace).at(index).activeFlagIndex() : -1;
+    m_tab->workbench()->selection().selectVersion(index >= 0 ? families(workspace).at(index).activeFlagIndex() : -1);
     m_tab->loadRecipeToEditor(false);
     if (index >= 0 && workspace == RecipeWorkspace::MyRecipes)
         QCOMPARE(m_tab->versionCombo->count(), families(workspace).at(index).versions.size());
@@ -314,7 +315,7 @@ void TestRecipesTabLifecycle::deleteVersion()
     const bool deleted = numbersAfter.size() < kinds.size();
     QCOMPARE(changed.count(), deleted ? 1 : 0);
     if (deleted)
-        QCOMPARE(m_tab->selectedVersionIndex, active);
+        QCOMPARE(m_tab->workbench()->selection().versionIndex(), active);
 }
 
 void TestRecipesTabLifecycle::deleteRecipe_data()
@@ -555,7 +556,7 @@ void TestRecipesTabLifecycle::restoreAppendsTheNextNumber()
     QVERIFY(restored.isActive);
     QVERIFY(!restored.isLocked);
     QCOMPARE(after.activeFlagIndex(), 4);
-    QCOMPARE(m_tab->selectedVersionIndex, 4);
+    QCOMPARE(m_tab->workbench()->selection().versionIndex(), 4);
     // The chosen version is left as it was.
     QVERIFY(after.versions.at(1).isLocked);
     QCOMPARE(m_toasts, QStringList{QStringLiteral("Restored as v6")});
@@ -595,7 +596,7 @@ void TestRecipesTabLifecycle::historyOffersRestoreOnlyForOwnRecipes()
         enabled = restore && restore->isEnabled() && restore->isVisible();
         dialog->reject();
     });
-    m_tab->selectedVersionIndex = 0;
+    m_tab->workbench()->selection().selectVersion(0);
     m_tab->openVersionHistory();
     QVERIFY(seen);
     QCOMPARE(enabled, restoreEnabled);
@@ -606,11 +607,11 @@ void TestRecipesTabLifecycle::historyRestoreAndCompareAreCarriedOut()
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Carp"), QStringLiteral("lia"), {1, 2, 3})}, 0);
     QSignalSpy compare(m_tab.get(), &RecipesTab::compareRecipeVersionsRequested);
     // The editor follows Inspect while the dialog is open; the old version is read-only there.
-    m_tab->selectedVersionIndex = 0;
+    m_tab->workbench()->selection().selectVersion(0);
     bool historicalWhileOpen = false;
     TestSupport::whenShown<RecipeVersionHistoryDialog>([this, &historicalWhileOpen](RecipeVersionHistoryDialog *dialog) {
         dialog->findChild<QPushButton *>(QStringLiteral("versionHistoryInspectButton"))->click();
-        historicalWhileOpen = m_tab->isViewingHistoricalVersion() && m_tab->selectedVersionIndex == 0
+        historicalWhileOpen = m_tab->isViewingHistoricalVersion() && m_tab->workbench()->selection().versionIndex() == 0
             && m_tab->versionCombo->currentIndex() == 0;
         // Compare to current: the dialog's selection against the active version.
         dialog->findChild<QPushButton *>(QStringLiteral("versionHistoryCompareCurrentButton"))->click();
@@ -623,7 +624,7 @@ void TestRecipesTabLifecycle::historyRestoreAndCompareAreCarriedOut()
     QCOMPARE(compare.at(0).at(2).toInt(), 3);
 
     // Restore: confirmed in the dialog, carried out by the tab.
-    m_tab->selectedVersionIndex = 0;
+    m_tab->workbench()->selection().selectVersion(0);
     TestSupport::whenShown<RecipeVersionHistoryDialog>([](RecipeVersionHistoryDialog *dialog) {
         TestSupport::whenShown<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
         dialog->findChild<QPushButton *>(QStringLiteral("versionHistoryRestoreButton"))->click();
@@ -846,7 +847,7 @@ void TestRecipesTabLifecycle::saveLabRecipeAsMyRecipe()
              qPrintable(m_messages.first()));
     QVERIFY2(m_messages.first().endsWith(messageTail), qPrintable(m_messages.first()));
     QCOMPARE(m_messages.first().count(QStringLiteral("- Missing")), qMin(missingCount, 10));
-    QCOMPARE(m_tab->myRecipesListRow, myNames.size());
+    QCOMPARE(m_tab->workbench()->selection().familyIndexIn(RecipeWorkspace::MyRecipes), myNames.size());
     // The tab shows My Recipes with the copy selected.
     QCOMPARE(m_tab->currentWorkspace(), RecipeWorkspace::MyRecipes);
     QCOMPARE(m_tab->recipeList->currentRow(), myNames.size());

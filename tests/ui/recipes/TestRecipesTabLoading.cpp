@@ -144,10 +144,7 @@ void TestRecipesTabLoading::install(const QList<RecipeFamily> &my, const QList<R
 
 void TestRecipesTabLoading::selectRow(int row)
 {
-    {
-        const QSignalBlocker blocker(m_tab->recipeList);
-        m_tab->recipeList->setCurrentCell(row, 0);
-    }
+    m_tab->selectRecipeRow(row);
     m_tab->recipeSelectionChanged();
 }
 
@@ -400,7 +397,7 @@ void TestRecipesTabLoading::loadingFillsTitleBadgeAndStatus()
     QCOMPARE(m_tab->productionApprovedBadge->isVisibleTo(m_tab.get()), badgeVisible);
     QCOMPARE(m_tab->versionStatusLabel->text(), QStringLiteral("Change summary:\nnote 1"));
     QCOMPARE(m_tab->lockButton->text(), lockText);
-    QVERIFY(!m_tab->editorLoading);
+    QVERIFY(!m_tab->workbench()->editorLoading());
 }
 
 void TestRecipesTabLoading::loadingWithoutFamilyClearsTheEditor()
@@ -438,9 +435,9 @@ void TestRecipesTabLoading::outOfRangeVersionFallsBackToActive()
     QFETCH(int, expected);
 
     install({family(QStringLiteral("Base"), kinds)});
-    m_tab->selectedVersionIndex = selected;
+    m_tab->workbench()->selection().selectVersion(selected);
     m_tab->loadRecipeToEditor(false);
-    QCOMPARE(m_tab->selectedVersionIndex, expected);
+    QCOMPARE(m_tab->workbench()->selection().versionIndex(), expected);
     QCOMPARE(m_tab->versionCombo->currentIndex(), expected);
 }
 
@@ -566,7 +563,7 @@ void TestRecipesTabLoading::amountTexts()
 
     install({family(QStringLiteral("Base"), QStringLiteral("a"), lines)});
     m_tab->percentMode = percent;
-    m_tab->batchScaleFactor = batchScale;
+    m_tab->workbench()->setBatchWeight(batchScale);
     m_tab->refreshRecipeTable(false);
     QCOMPARE(m_tab->recipeTable->rowCount(), lines.size());
     QCOMPARE(m_tab->recipeTable->item(row, 1)->text(), expected);

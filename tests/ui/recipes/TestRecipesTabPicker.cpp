@@ -8,6 +8,7 @@
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -159,7 +160,7 @@ void TestRecipesTabPicker::emptyQueryKeepsSourceOrder()
 
     m_tab->setInventoryIngredients(
         {stock(m_catalog, 4), stock(m_catalog, 0), stock(m_catalog, 2), stock(m_catalog, 1)});
-    m_tab->workspaceMode = RecipeWorkspace(workspace);
+    m_tab->workbench()->selection().setWorkspace(RecipeWorkspace(workspace));
     m_tab->filterInventory(query);
     QCOMPARE(pickerIndices(), expected);
 }
@@ -182,12 +183,12 @@ void TestRecipesTabPicker::betterScoreFirstTiesByIndex()
     QVERIFY2(score(3) > score(0) + 1e-6, qPrintable(QStringLiteral("%1 vs %2").arg(score(3)).arg(score(0))));
 
     m_tab->setInventoryIngredients(rows);
-    m_tab->workspaceMode = RecipeWorkspace::MyRecipes;
+    m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::MyRecipes);
     m_tab->filterInventory(QStringLiteral("krill"));
     QCOMPARE(pickerIndices(), (QList<int>{0, 2, 4}));
 
     // In the Lab the catalog itself is the source; the best match still leads.
-    m_tab->workspaceMode = RecipeWorkspace::RecipeLab;
+    m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::RecipeLab);
     m_tab->filterInventory(QStringLiteral("krill meal"));
     QVERIFY(!pickerIndices().isEmpty());
     QCOMPARE(pickerIndices().first(), 0);
@@ -260,7 +261,7 @@ void TestRecipesTabPicker::itemsCarryIndexAndId()
     QCOMPARE(pickerNames(), QStringList{QStringLiteral("Krill Flakes")});
     QVERIFY(!m_tab->pickerTable->item(0, 0)->data(Qt::UserRole + 1).isValid());
 
-    m_tab->workspaceMode = RecipeWorkspace::RecipeLab;
+    m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::RecipeLab);
     m_tab->filterInventory(QStringLiteral("semolina"));
     QCOMPARE(pickerIndices(), QList<int>{3});
     QCOMPARE(m_tab->pickerTable->item(0, 0)->data(Qt::UserRole + 1).toString(), QStringLiteral("semolina"));
@@ -316,7 +317,7 @@ void TestRecipesTabPicker::unchangedInputsKeepTheTable()
     else if (change == QLatin1String("invalidate"))
         m_tab->invalidateCatalogDependentCaches();
     else if (change == QLatin1String("workspace"))
-        m_tab->workspaceMode = RecipeWorkspace::RecipeLab;
+        m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::RecipeLab);
 
     // `setInventoryIngredients` refills the list itself; watch only the search asked for here.
     first = m_tab->pickerTable->rowCount() > 0 ? m_tab->pickerTable->item(0, 0) : nullptr;
@@ -347,7 +348,7 @@ void TestRecipesTabPicker::filtersKeptPerWorkspace()
 
     // Leave My Recipes for the Lab, which starts with a clear bar.
     m_tab->savePickerFilterStateForCurrentMode();
-    m_tab->workspaceMode = RecipeWorkspace::RecipeLab;
+    m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::RecipeLab);
     m_tab->restorePickerFilterStateForCurrentMode();
     PickerFilterState lab = read();
     QCOMPARE(lab.searchText, QString());
@@ -358,7 +359,7 @@ void TestRecipesTabPicker::filtersKeptPerWorkspace()
 
     bar->setFilterState(QStringLiteral("semolina"), QStringLiteral("MILK"), QString(), QStringLiteral("ALL"), {}, 1);
     m_tab->savePickerFilterStateForCurrentMode();
-    m_tab->workspaceMode = RecipeWorkspace::MyRecipes;
+    m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::MyRecipes);
     m_tab->restorePickerFilterStateForCurrentMode();
     PickerFilterState mine = read();
     QCOMPARE(mine.searchText, QStringLiteral("krill"));
@@ -370,7 +371,7 @@ void TestRecipesTabPicker::filtersKeptPerWorkspace()
     // The restored query must be searched again, not taken for the last fill.
     QVERIFY(m_tab->lastFillQuery.isEmpty());
 
-    m_tab->workspaceMode = RecipeWorkspace::RecipeLab;
+    m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::RecipeLab);
     m_tab->restorePickerFilterStateForCurrentMode();
     lab = read();
     QCOMPARE(lab.searchText, QStringLiteral("semolina"));

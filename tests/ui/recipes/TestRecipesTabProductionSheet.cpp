@@ -6,6 +6,7 @@
 #include "support/Builders.h"
 #include "support/XlsxSheetReader.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QDoubleSpinBox>
 #include <QTableWidget>
@@ -231,7 +232,7 @@ private:
             m_session->recipeLabFamiliesForEditing() = {family};
         else
             m_session->myRecipeFamiliesForEditing() = {family};
-        m_tab->workspaceMode = workspace;
+        m_tab->workbench()->selection().setWorkspace(workspace);
         m_tab->setInventoryIngredients({
             row(QStringLiteral("qvn_fishmeal"), QStringLiteral("Fishmeal"), QStringLiteral("dry"), 0.002),
             row(QStringLiteral("qvn_liver"), QStringLiteral("Liver liquid"), QStringLiteral("liquid"), 0.01),

@@ -109,11 +109,7 @@ void TestRecipesTabRefresh::init()
     // The first built-in showcase: a real recipe against the full catalog.
     QVERIFY(listFirstShowcase());
     m_tab->recipeList->setRowCount(1);
-    {
-        // Point the list at the family without loading it: each test drives its own refreshes.
-        const QSignalBlocker blocker(m_tab->recipeList);
-        m_tab->recipeList->setCurrentCell(0, 0);
-    }
+    m_tab->selectRecipeRow(0);
     QVERIFY(m_tab->currentRecipe());
     QVERIFY(!version().items.isEmpty());
 }
@@ -351,7 +347,7 @@ void TestRecipesTabRefresh::costLabel()
 
     version().totalCost = 4.0;
     version().costComplete = complete;
-    m_tab->batchScaleFactor = factor;
+    m_tab->workbench()->setBatchWeight(factor);
     m_tab->runRecipeDisplayRefresh(RefreshImmediateEdit, QStringLiteral("cost"));
     QCOMPARE(m_tab->totalCostKeyLabel->text(), key);
     if (shown < 0.0) {

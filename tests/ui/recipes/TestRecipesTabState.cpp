@@ -4,6 +4,7 @@
 #include "storage/ShowcaseRecipes.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -51,10 +52,6 @@ private slots:
 
     void rowMapsToFamily_data();
     void rowMapsToFamily();
-    void selectedVersionDecidesCurrentAndHistorical_data();
-    void selectedVersionDecidesCurrentAndHistorical();
-    void editGate_data();
-    void editGate();
     void currentRecipeCarriesTypeAndPurpose_data();
     void currentRecipeCarriesTypeAndPurpose();
     void currentRecipeKeepsItsSessionId();
@@ -94,7 +91,7 @@ void TestRecipesTabState::cleanup()
 void TestRecipesTabState::show(RecipeWorkspace workspace, const QList<RecipeFamily> &list, int row)
 {
     families(workspace) = list;
-    m_tab->workspaceMode = workspace;
+    m_tab->workbench()->selection().setWorkspace(workspace);
     // The list's rows are filled by the loading code; the mapping only needs the current row.
     m_tab->recipeList->setRowCount(qMax(list.size(), row + 1));
     m_tab->recipeList->setCurrentCell(row, 0);
@@ -140,63 +137,6 @@ void TestRecipesTabState::rowMapsToFamily()
         // The batches tab's mapping reads My Recipes whatever is shown (empty here).
         QCOMPARE(m_tab->familyIndexForRowInMyRecipes(row), -1);
     }
-}
-
-void TestRecipesTabState::selectedVersionDecidesCurrentAndHistorical_data()
-{
-    QTest::addColumn<int>("selected");
-    QTest::addColumn<int>("currentNumber");
-    QTest::addColumn<bool>("historical");
-
-    // Three versions, the second active.
-    QTest::addRow("none chosen follows the active") << -1 << 2 << false;
-    QTest::addRow("older version") << 0 << 1 << true;
-    QTest::addRow("the active one") << 1 << 2 << false;
-    QTest::addRow("newer inactive version") << 2 << 3 << true;
-    QTest::addRow("7 of three shows the active, as historical") << 7 << 2 << true;
-}
-
-void TestRecipesTabState::selectedVersionDecidesCurrentAndHistorical()
-{
-    QFETCH(int, selected);
-    QFETCH(int, currentNumber);
-    QFETCH(bool, historical);
-
-    show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Base"), QStringLiteral("iai"))}, 0);
-    m_tab->selectedVersionIndex = selected;
-
-    QVERIFY(m_tab->currentVersion());
-    QCOMPARE(m_tab->currentVersion()->versionNumber, currentNumber);
-    QCOMPARE(m_tab->activeVersion()->versionNumber, 2);
-    QCOMPARE(m_tab->isViewingHistoricalVersion(), historical);
-    QCOMPARE(m_tab->activeVersionEditingBlocked(), historical);
-}
-
-void TestRecipesTabState::editGate_data()
-{
-    QTest::addColumn<QString>("kinds");
-    QTest::addColumn<int>("selected");
-    QTest::addColumn<bool>("blocked");
-
-    QTest::addRow("unlocked active") << "a" << -1 << false;
-    QTest::addRow("locked active blocks even when shown as current") << "l" << -1 << true;
-    QTest::addRow("locked active chosen explicitly") << "l" << 0 << true;
-    QTest::addRow("family without active version") << "ii" << -1 << false;
-}
-
-void TestRecipesTabState::editGate()
-{
-    QFETCH(QString, kinds);
-    QFETCH(int, selected);
-    QFETCH(bool, blocked);
-
-    // A family without an active version has no row, so nothing is current and nothing blocks.
-    QList<RecipeFamily> families{family(QStringLiteral("Gate"), kinds)};
-    show(RecipeWorkspace::MyRecipes, families, 0);
-    m_tab->selectedVersionIndex = selected;
-
-    QCOMPARE(m_tab->activeVersionEditingBlocked(), blocked);
-    QVERIFY(!m_tab->isViewingHistoricalVersion());
 }
 
 void TestRecipesTabState::currentRecipeCarriesTypeAndPurpose_data()
@@ -479,7 +419,7 @@ void TestRecipesTabState::massTotalsFollowTheCurrentVersion()
     f.versions[1].items = {RecipeLine{-1, QStringLiteral("Semolina"), QStringLiteral("dry"), 900.0, {}},
                            RecipeLine{-1, QStringLiteral("Oil"), QStringLiteral("liquid"), 50.0, {}}};
     show(RecipeWorkspace::MyRecipes, {f}, 0);
-    m_tab->selectedVersionIndex = selected;
+    m_tab->workbench()->selection().selectVersion(selected);
 
     QVERIFY2(qAbs(m_tab->totalDryMass() - dry) < 1e-9, qPrintable(QString::number(m_tab->totalDryMass())));
     QVERIFY2(qAbs(m_tab->totalNonDryMass() - nonDry) < 1e-9, qPrintable(QString::number(m_tab->totalNonDryMass())));

@@ -7,6 +7,7 @@
 #include "ui/common/ActionAvailability.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -115,7 +116,7 @@ void TestRecipesTabTexts::languageChangeNamesTheRecipeList()
 {
     QFETCH(RecipeWorkspace, workspace);
     QFETCH(QString, header);
-    m_tab->workspaceMode = workspace;
+    m_tab->workbench()->selection().setWorkspace(workspace);
     sendLanguageChange();
     QTableWidgetItem *item = m_tab->recipeList->horizontalHeaderItem(0);
     QVERIFY(item);
@@ -139,10 +140,10 @@ void TestRecipesTabTexts::showFamily(RecipeWorkspace workspace, RecipeType type)
 {
     const RecipeLine meal = TestSupport::recipeLine(QStringLiteral("Semolina"), 1000.0);
     families(workspace) = {TestSupport::oneVersionFamily(QStringLiteral("Pink"), type, {meal})};
-    m_tab->workspaceMode = workspace;
+    m_tab->workbench()->selection().setWorkspace(workspace);
     m_tab->recipeList->setRowCount(1);
     m_tab->recipeList->setCurrentCell(0, 0);
-    m_tab->selectedVersionIndex = -1;
+    m_tab->workbench()->selection().selectVersion(-1);
 }
 
 void TestRecipesTabTexts::languageChangeRestoresTheWorkspaceForms_data()
@@ -161,7 +162,7 @@ void TestRecipesTabTexts::languageChangeRestoresTheWorkspaceForms()
     QFETCH(RecipeWorkspace, workspace);
     QFETCH(QString, placeholder);
     QFETCH(QString, pickerHeader);
-    m_tab->workspaceMode = workspace;
+    m_tab->workbench()->selection().setWorkspace(workspace);
     m_tab->updateRecipeEditorForMode();
     sendLanguageChange();
     QCOMPARE(m_tab->pickerFilterBar->searchEdit()->placeholderText(), placeholder);

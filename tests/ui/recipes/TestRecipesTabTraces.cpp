@@ -326,13 +326,13 @@ void TestRecipesTabTraces::selectionScenariosNeedTheAuditAndMyRecipes()
     }
     const ScopedSwitch audit(kAudit, "1");
     {
-        m_tab->workspaceMode = RecipeWorkspace::RecipeLab;
+        m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::RecipeLab);
         LogCapture log;
         m_tab->runBsfdSelectionCycle();
         m_tab->runPfsrSelectionProbe();
         QVERIFY(auditRecords(log, QStringLiteral("BSFD cycle start")).isEmpty());
         QVERIFY(auditRecords(log, QStringLiteral("PFSR selectNoDrain")).isEmpty());
-        m_tab->workspaceMode = RecipeWorkspace::MyRecipes;
+        m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::MyRecipes);
     }
     LogCapture log;
     // A row outside the list writes nothing.

@@ -148,6 +148,7 @@ private slots:
     void previewAppliesOnlyWhenConfirmed();
 
     void listSelectionLoadsTheRecipe();
+    void listRendersTheWorkbenchPick();
     void versionSelectorAndBackToCurrent();
     void pickerDoubleClickAddsALine();
     void filterBarSearchesThePicker();
@@ -205,9 +206,9 @@ void TestRecipesTabWiring::cleanup()
 void TestRecipesTabWiring::show(RecipeWorkspace workspace, const QList<RecipeFamily> &list, int row, int version)
 {
     families(workspace) = list;
-    m_tab->workspaceMode = workspace;
+    m_tab->workbench()->selection().setWorkspace(workspace);
     m_tab->refreshRecipeList(row);
-    m_tab->selectedVersionIndex = version;
+    m_tab->workbench()->selection().selectVersion(version);
     m_tab->loadRecipeToEditor(false);
     drainPosted();
 }
@@ -397,7 +398,7 @@ void TestRecipesTabWiring::activeVersionLocked()
         list.append(family(QStringLiteral("One"), kinds));
     families(RecipeWorkspace::MyRecipes) = list;
     m_tab->refreshRecipeList(0);
-    m_tab->selectedVersionIndex = inspect;
+    m_tab->workbench()->selection().selectVersion(inspect);
     QCOMPARE(m_tab->isActiveVersionLocked(), locked);
 }
 
@@ -594,13 +595,42 @@ void TestRecipesTabWiring::listSelectionLoadsTheRecipe()
              qPrintable(m_tab->analysisTitleLabel->text()));
 }
 
+void TestRecipesTabWiring::listRendersTheWorkbenchPick()
+{
+    families(RecipeWorkspace::RecipeLab) = {family(QStringLiteral("L0")), family(QStringLiteral("L1"))};
+    show(RecipeWorkspace::MyRecipes,
+         {family(QStringLiteral("One")), family(QStringLiteral("Two")), family(QStringLiteral("Three"))}, 0);
+    m_tab->recipeList->selectRow(2);
+    QCOMPARE(m_tab->workbench()->selection().familyIndex(), 2);
+
+    // The Lab opens on the pick made for it, My Recipes comes back to its own.
+    m_tab->workbench()->selection().selectFamilyIn(RecipeWorkspace::RecipeLab, 1);
+    m_tab->setMode(RecipeWorkspace::RecipeLab);
+    QCOMPARE(m_tab->recipeList->currentRow(), 1);
+    QCOMPARE(m_tab->labRecipeSelector->currentIndex(), 1);
+    QCOMPARE(m_tab->currentRecipe()->name, QStringLiteral("L1"));
+    m_tab->setMode(RecipeWorkspace::MyRecipes);
+    QCOMPARE(m_tab->recipeList->currentRow(), 2);
+    QCOMPARE(m_tab->currentRecipe()->name, QStringLiteral("Three"));
+
+    // The widget alone is not the pick: a row moved behind the tab's back changes nothing.
+    {
+        const QSignalBlocker blocker(m_tab->recipeList);
+        m_tab->recipeList->setCurrentCell(0, 0);
+    }
+    QCOMPARE(m_tab->currentRecipe()->name, QStringLiteral("Three"));
+    m_tab->selectRecipeRow(0);
+    QCOMPARE(m_tab->currentRecipe()->name, QStringLiteral("One"));
+    QCOMPARE(m_tab->recipeList->currentRow(), 0);
+}
+
 void TestRecipesTabWiring::versionSelectorAndBackToCurrent()
 {
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("One"), QStringLiteral("ia"))}, 0);
-    QCOMPARE(m_tab->selectedVersionIndex, 1);
+    QCOMPARE(m_tab->workbench()->selection().versionIndex(), 1);
 
     m_tab->versionCombo->setCurrentIndex(0);
-    QCOMPARE(m_tab->selectedVersionIndex, 0);
+    QCOMPARE(m_tab->workbench()->selection().versionIndex(), 0);
     QVERIFY(m_tab->isViewingHistoricalVersion());
     // Not isVisibleTo: a narrow tab may hide the whole navigation pane.
     QVERIFY(!m_tab->backToCurrentButton->isHidden());
@@ -609,7 +639,7 @@ void TestRecipesTabWiring::versionSelectorAndBackToCurrent()
     record.active = true;
     m_tab->workbench()->recordImprovement(record);
     m_tab->backToCurrentButton->click();
-    QCOMPARE(m_tab->selectedVersionIndex, 1);
+    QCOMPARE(m_tab->workbench()->selection().versionIndex(), 1);
     QVERIFY(!m_tab->isViewingHistoricalVersion());
     QCOMPARE(m_tab->versionCombo->currentIndex(), 1);
     QVERIFY(!m_tab->workbench()->improvementUndo().active);

@@ -347,7 +347,7 @@ void TestRecipesTabWorkspaceLayout::splitterMoveMarksOnlyUserMoves()
     sizeHiddenSplitter(1200);
     m_tab->workspaceSplitter->setSizes({300, 540, 360});
     if (lab)
-        m_tab->workspaceMode = RecipeWorkspace::RecipeLab;
+        m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::RecipeLab);
     m_tab->applyingRatios = guard == QLatin1String("ratios");
     m_tab->applyingSplitterSizes = guard == QLatin1String("sizes");
 
@@ -592,7 +592,7 @@ void TestRecipesTabWorkspaceLayout::resetLayout()
 
     makeTab();
     if (lab)
-        m_tab->workspaceMode = RecipeWorkspace::RecipeLab;
+        m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::RecipeLab);
     QList<UiDestructiveConfirmation> asked;
     QStringList toasts;
     m_tab->prompts.confirm = [&](const UiDestructiveConfirmation &confirmation) {
@@ -721,7 +721,7 @@ void TestRecipesTabWorkspaceLayout::workspaceSwitchWritesTheLayout()
     m_tab->setMode(target);
 
     const bool switched = target == RecipeWorkspace::RecipeLab;
-    QCOMPARE(m_tab->workspaceMode, target);
+    QCOMPARE(m_tab->currentWorkspace(), target);
     QCOMPARE(QFile::exists(path), written);
     // What is still to be saved waits for the timer; a switch leaves nothing behind for it.
     const bool pending = userMoved && !switched;

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "core/RecipeFamily.h"
+#include "core/RecipeVersion.h"
+#include "workbench/RecipeWorkspace.h"
+
+#include <QList>
+
+#include <array>
+
+class AppSession;
+
+/**
+ * What the recipes tab has picked in each of its two workspaces: the one
+ * record the recipe list, the Lab selector and the version selector render,
+ * and the one every change of the pick goes through.
+ *
+ * Per workspace it keeps the index of the picked family in the session's list
+ * of that workspace and the index of the version picked for inspection (-1:
+ * none picked, the active version is shown). The indices are checked against
+ * the lists on every read, so a list that changed behind the selection gives
+ * no family rather than another one. Without a session both lists read as
+ * empty. GUI thread only.
+ */
+class RecipeWorkspaceSelection
+{
+public:
+    /** The session whose family lists the indices point into (not owned, may be null). */
+    void setSession(AppSession *session) { m_session = session; }
+
+    /** The workspace shown. */
+    RecipeWorkspace workspace() const { return m_workspace; }
+    /**
+     * Shows `workspace`: its family is the one it was left on (none before
+     * its first visit) and its version the active one. False, and nothing
+     * changes, when it is shown already.
+     */
+    bool setWorkspace(RecipeWorkspace workspace);
+
+    /**
+     * The session's families of `workspace`, for editing in place. Without a
+     * session an empty list that is emptied on every call, so nothing written
+     * into it survives.
+     */
+    QList<RecipeFamily> &familiesOf(RecipeWorkspace workspace);
+    const QList<RecipeFamily> &familiesOf(RecipeWorkspace workspace) const;
+    QList<RecipeFamily> &families() { return familiesOf(m_workspace); }
+    const QList<RecipeFamily> &families() const { return familiesOf(m_workspace); }
+
+    /** The picked family's index in the shown workspace's list; -1 when none is picked or it is out of range. */
+    int familyIndex() const { return familyIndexIn(m_workspace); }
+    int familyIndexIn(RecipeWorkspace workspace) const;
+    /** Picks family `index` of the shown workspace; negative picks none. The version pick stays as it is. */
+    void selectFamily(int index) { selectFamilyIn(m_workspace, index); }
+    /** The same for `workspace`, shown or not (it then comes back to this family). */
+    void selectFamilyIn(RecipeWorkspace workspace, int index);
+
+    /** The version index picked in the shown workspace; -1 when none is (the active version is shown). */
+    int versionIndex() const { return m_picks[slot(m_workspace)].version; }
+    /**
+     * Picks version `index` of the picked family; -1 shows the active one. An
+     * index out of range is kept as asked: it reads as the active version but
+     * still counts as an inspection of another one.
+     */
+    void selectVersion(int index) { m_picks[slot(m_workspace)].version = index; }
+    /** Picks the picked family's active version by its index (-1 without a family or an active version). */
+    void selectActiveVersion();
+
+    /** The picked family; null when none is picked or its index is out of range. */
+    RecipeFamily *family();
+    const RecipeFamily *family() const;
+    /** The active version (first flagged) of the picked family; null when none. */
+    RecipeVersion *activeVersion();
+    /** The picked version when its index is in range, else the active one; null without a family or a version. */
+    RecipeVersion *version();
+    const RecipeVersion *version() const;
+    /** A version is picked and it is not the active one. */
+    bool inspectingHistoricalVersion() const;
+    /** Edits are refused: a historical version is inspected, or the active version is locked. */
+    bool editingBlocked() const;
+
+    /**
+     * Installs `families` as the list of `workspace` (a load). The family
+     * picked there stays picked when the list holds it again: the family of
+     * the same runtime id, or for one without an id the one of the same name
+     * (any case, blanks around). Otherwise none is picked. The version goes
+     * back to the active one.
+     */
+    void replaceFamilies(RecipeWorkspace workspace, const QList<RecipeFamily> &families);
+    /**
+     * Removes family `index` of the shown workspace. The pick moves to the
+     * family that takes its place, else to the new last one, else to none;
+     * the version goes back to the active one. False when `index` is out of range.
+     */
+    bool removeFamily(int index);
+    /**
+     * Removes version `index` of the picked family. When it was the active
+     * one, the version that moves into its place (else the new last one)
+     * becomes active. The pick follows the active version. False, and nothing
+     * changes, without a family, for an index out of range or for the only
+     * version (a family without versions is removed as a whole).
+     */
+    bool removeVersion(int index);
+    /** Appends `version` to the picked family as its only active version and picks it; its index, -1 without a family. */
+    int appendActiveVersion(const RecipeVersion &version);
+
+private:
+    struct Pick
+    {
+        int family = -1;
+        int version = -1;
+    };
+    static std::size_t slot(RecipeWorkspace workspace) { return workspace == RecipeWorkspace::RecipeLab ? 1 : 0; }
+
+    AppSession *m_session = nullptr;
+    RecipeWorkspace m_workspace = RecipeWorkspace::MyRecipes;
+    std::array<Pick, 2> m_picks;
+};
