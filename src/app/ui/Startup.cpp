@@ -89,9 +89,6 @@ int runApplication(int argc, char *argv[])
         QSettings mirror(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
         mirror.setValue(QStringLiteral("language"), stored);
     });
-    // The built-in ingredient knowledge is read-only and the first window needs it:
-    // a pool thread reads it while the session loads the user's files.
-    QThreadPool::globalInstance()->start([] { (void)IngredientFunctionalKnowledge::instance().isAvailable(); });
     auto splash = std::make_unique<SplashScreen>(true);
     splash->show();
     StartupSequence sequence(splash.get());
@@ -125,6 +122,11 @@ int runApplication(int argc, char *argv[])
             });
             return;
         }
+        // The built-in ingredient knowledge is read-only and only the recipe's first display
+        // reads it: a pool thread reads it while the splash waits out its minimum time.
+        QThreadPool::globalInstance()->start([] { (void)IngredientFunctionalKnowledge::instance().isAvailable(); });
+        // The first display, too, runs in that time, so the window appears at once when the splash has faded.
+        window->prepareFirstShow();
         QObject::connect(splashPtr, &SplashScreen::fadedOut, window, &MainWindow::finalShow);
         const int delayMs = sequence.finalize();
         QTimer::singleShot(delayMs, splashPtr, [splashPtr] {
