@@ -139,8 +139,8 @@ QString IngredientFunctionalKnowledgePlainStore::sourceDigest(const QJsonObject 
     QStringList items;
     items.reserve(sorted.size());
     for (const QString &path : sorted) {
-        items << QStringLiteral("{\"path\":%1,\"text\":%2}")
-                     .arg(jsonQuoted(path), jsonQuoted(technicalTextAtPath(technicalRecord, path)));
+        items << QLatin1String("{\"path\":") + jsonQuoted(path) + QLatin1String(",\"text\":")
+                     + jsonQuoted(technicalTextAtPath(technicalRecord, path)) + QLatin1Char('}');
     }
     return textDigest(QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']'));
 }
@@ -160,17 +160,23 @@ QString IngredientFunctionalKnowledgePlainStore::technicalTextAtPath(const QJson
     }
     if (path == QLatin1String("limitations.summary"))
         return record.value(QStringLiteral("limitations")).toObject().value(QStringLiteral("summary")).toString();
-    if (const auto m = primary.match(path); m.hasMatch())
-        return element(record, "primaryFunctions", m.captured(1)).toString();
-    if (const auto m = mechanism.match(path); m.hasMatch())
-        return element(record, "mechanisms", m.captured(1)).toObject().value(QStringLiteral("summary")).toString();
-    if (const auto m = limitation.match(path); m.hasMatch()) {
-        if (!record.value(QStringLiteral("limitations")).isArray())
-            return {};
-        return element(record, "limitations", m.captured(1)).toString();
+    // Every text of every plain unit is looked up at start: a pattern runs only on its own kind of path.
+    if (path.startsWith(QLatin1String("primaryFunctions["))) {
+        if (const auto m = primary.match(path); m.hasMatch())
+            return element(record, "primaryFunctions", m.captured(1)).toString();
+    } else if (path.startsWith(QLatin1String("mechanisms["))) {
+        if (const auto m = mechanism.match(path); m.hasMatch())
+            return element(record, "mechanisms", m.captured(1)).toObject().value(QStringLiteral("summary")).toString();
+    } else if (path.startsWith(QLatin1String("limitations["))) {
+        if (const auto m = limitation.match(path); m.hasMatch()) {
+            if (!record.value(QStringLiteral("limitations")).isArray())
+                return {};
+            return element(record, "limitations", m.captured(1)).toString();
+        }
+    } else if (path.startsWith(QLatin1String("comparisons["))) {
+        if (const auto m = comparison.match(path); m.hasMatch())
+            return element(record, "comparisons", m.captured(1)).toObject().value(m.captured(2)).toString();
     }
-    if (const auto m = comparison.match(path); m.hasMatch())
-        return element(record, "comparisons", m.captured(1)).toObject().value(m.captured(2)).toString();
     return {};
 }
 
@@ -179,8 +185,16 @@ QString IngredientFunctionalKnowledgePlainStore::jsonQuoted(const QString &text)
     QString out;
     out.reserve(text.size() + 2);
     out += QLatin1Char('"');
-    for (const QChar ch : text) {
-        switch (ch.unicode()) {
+    // Runs without anything to escape are copied whole: most texts have none.
+    const QStringView view(text);
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < view.size(); ++i) {
+        const char16_t ch = view.at(i).unicode();
+        if (ch >= 0x20 && ch != u'"' && ch != u'\\')
+            continue;
+        out += view.sliced(runStart, i - runStart);
+        runStart = i + 1;
+        switch (ch) {
         case '\b': out += QLatin1String("\\b"); break;
         case '\t': out += QLatin1String("\\t"); break;
         case '\n': out += QLatin1String("\\n"); break;
@@ -188,13 +202,10 @@ QString IngredientFunctionalKnowledgePlainStore::jsonQuoted(const QString &text)
         case '\r': out += QLatin1String("\\r"); break;
         case '"': out += QLatin1String("\\\""); break;
         case '\\': out += QLatin1String("\\\\"); break;
-        default:
-            if (ch.unicode() < 0x20)
-                out += QStringLiteral("\\u%1").arg(int(ch.unicode()), 4, 16, QLatin1Char('0'));
-            else
-                out += ch;
+        default: out += QStringLiteral("\\u%1").arg(int(ch), 4, 16, QLatin1Char('0'));
         }
     }
+    out += view.sliced(runStart);
     out += QLatin1Char('"');
     return out;
 }

@@ -428,6 +428,9 @@ void TestFunctionalKnowledgeStores::jsonQuoted_data()
     QTest::addRow("quote and backslash") << QStringLiteral("say \"x\\y\"") << QStringLiteral("\"say \\\"x\\\\y\\\"\"");
     QTest::addRow("line controls") << QStringLiteral("\b\f\n\r") << QStringLiteral("\"\\b\\f\\n\\r\"");
     QTest::addRow("empty") << QString() << QStringLiteral("\"\"");
+    QTest::addRow("escapes at both ends of a plain run")
+        << QStringLiteral("\"fish meal\n") << QStringLiteral("\"\\\"fish meal\\n\"");
+    QTest::addRow("escapes side by side") << QStringLiteral("a\\\"\tb") << QStringLiteral("\"a\\\\\\\"\\tb\"");
 }
 
 void TestFunctionalKnowledgeStores::jsonQuoted()
