@@ -7,7 +7,6 @@
 
 #include <QJsonArray>
 #include <QMutexLocker>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -24,8 +23,8 @@ QStringList readPaths(const QJsonValue &value)
     return paths;
 }
 
-/** Element `index` (a decimal capture) of an array member; undefined when out of range. */
-QJsonValue element(const QJsonObject &record, const char *member, const QString &index)
+/** Element `index` (decimal digits) of an array member; undefined when out of range. */
+QJsonValue element(const QJsonObject &record, const char *member, QStringView index)
 {
     bool ok = false;
     const qlonglong i = index.toLongLong(&ok);
@@ -33,6 +32,24 @@ QJsonValue element(const QJsonObject &record, const char *member, const QString 
     if (!ok || i < 0 || i >= array.size())
         return QJsonValue(QJsonValue::Undefined);
     return array.at(qsizetype(i));
+}
+
+/**
+ * The decimal digits between `prefix` ("name[") and the next ']' of `path`, with what follows
+ * that ']' in `tail`; empty when the path does not start that way.
+ */
+QStringView bracketIndex(QStringView path, QLatin1StringView prefix, QStringView *tail)
+{
+    if (!path.startsWith(prefix))
+        return {};
+    const QStringView rest = path.sliced(prefix.size());
+    qsizetype digits = 0;
+    while (digits < rest.size() && rest.at(digits) >= u'0' && rest.at(digits) <= u'9')
+        ++digits;
+    if (digits == 0 || digits == rest.size() || rest.at(digits) != u']')
+        return {};
+    *tail = rest.sliced(digits + 1);
+    return rest.first(digits);
 }
 
 bool isBlank(const QString &text)
@@ -147,11 +164,6 @@ QString IngredientFunctionalKnowledgePlainStore::sourceDigest(const QJsonObject 
 
 QString IngredientFunctionalKnowledgePlainStore::technicalTextAtPath(const QJsonObject &record, const QString &path)
 {
-    static const QRegularExpression primary(QStringLiteral("^primaryFunctions\\[(\\d+)\\]"));
-    static const QRegularExpression mechanism(QStringLiteral("^mechanisms\\[(\\d+)\\]\\.summary$"));
-    static const QRegularExpression limitation(QStringLiteral("^limitations\\[(\\d+)\\]"));
-    static const QRegularExpression comparison(QStringLiteral("^comparisons\\[(\\d+)\\]\\.(summary|note)$"));
-
     if (path.startsWith(QLatin1String("identity.")))
         return record.value(QStringLiteral("identity")).toObject().value(path.mid(9)).toString();
     for (const char *section : {"practicalUses", "doughEffects", "cookingEffects", "finishedBaitEffects"}) {
@@ -160,23 +172,23 @@ QString IngredientFunctionalKnowledgePlainStore::technicalTextAtPath(const QJson
     }
     if (path == QLatin1String("limitations.summary"))
         return record.value(QStringLiteral("limitations")).toObject().value(QStringLiteral("summary")).toString();
-    // Every text of every plain unit is looked up at start: a pattern runs only on its own kind of path.
-    if (path.startsWith(QLatin1String("primaryFunctions["))) {
-        if (const auto m = primary.match(path); m.hasMatch())
-            return element(record, "primaryFunctions", m.captured(1)).toString();
-    } else if (path.startsWith(QLatin1String("mechanisms["))) {
-        if (const auto m = mechanism.match(path); m.hasMatch())
-            return element(record, "mechanisms", m.captured(1)).toObject().value(QStringLiteral("summary")).toString();
-    } else if (path.startsWith(QLatin1String("limitations["))) {
-        if (const auto m = limitation.match(path); m.hasMatch()) {
-            if (!record.value(QStringLiteral("limitations")).isArray())
-                return {};
-            return element(record, "limitations", m.captured(1)).toString();
-        }
-    } else if (path.startsWith(QLatin1String("comparisons["))) {
-        if (const auto m = comparison.match(path); m.hasMatch())
-            return element(record, "comparisons", m.captured(1)).toObject().value(m.captured(2)).toString();
+    // Every text of every plain unit is looked up at start: the indexed forms are read
+    // by hand ("primaryFunctions[3]…", "mechanisms[0].summary", "limitations[1]…",
+    // "comparisons[2].summary" or ".note"), not by a pattern per path.
+    QStringView tail;
+    if (const QStringView index = bracketIndex(path, QLatin1StringView("primaryFunctions["), &tail); !index.isEmpty())
+        return element(record, "primaryFunctions", index).toString();
+    if (const QStringView index = bracketIndex(path, QLatin1StringView("mechanisms["), &tail);
+        !index.isEmpty() && tail == QLatin1StringView(".summary"))
+        return element(record, "mechanisms", index).toObject().value(QStringLiteral("summary")).toString();
+    if (const QStringView index = bracketIndex(path, QLatin1StringView("limitations["), &tail); !index.isEmpty()) {
+        if (!record.value(QStringLiteral("limitations")).isArray())
+            return {};
+        return element(record, "limitations", index).toString();
     }
+    if (const QStringView index = bracketIndex(path, QLatin1StringView("comparisons["), &tail);
+        !index.isEmpty() && (tail == QLatin1StringView(".summary") || tail == QLatin1StringView(".note")))
+        return element(record, "comparisons", index).toObject().value(tail.sliced(1)).toString();
     return {};
 }
 
