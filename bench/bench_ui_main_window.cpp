@@ -1,10 +1,14 @@
 // What building the main window costs on the GUI thread once start-up has
 // loaded a large user's data: the full shipped catalog, 200 recipe families,
 // 300 inventory items and 500 batches. The window is built while the splash
-// waits, so this is time the user watches.
+// waits, so this is time the user watches. Under
+// `valgrind --tool=callgrind --collect-atstart=no` only the constructions after the
+// first are counted (the first pays the fonts and the style sheet's first parse).
 #include "BenchWidgets.h"
+#include "CallgrindWindow.h"
 #include "BenchWorkspace.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/SessionLoader.h"
 #include "core/BatchRecord.h"
 #include "core/InventoryItem.h"
 #include "session/AppSession.h"
@@ -26,6 +30,8 @@ struct LoadedData
     {
         session.setDataDirectory(dir.path());
         session.loadAll();
+        // Language and theme as start-up installs them: the widgets meet the style sheet.
+        applySessionSettings(session);
         session.setRecipeFamilies(bench::makeWorkspace(200, false));
         QList<InventoryItem> items;
         for (int i = 0; i < 300 && i < session.catalog().size(); ++i) {
@@ -50,8 +56,9 @@ struct LoadedData
 void BM_MainWindowConstruction(benchmark::State &state)
 {
     LoadedData data;
+    CallgrindWindow counted(1);
     for (auto _ : state) {
-        auto *window = new MainWindow(&data.session, nullptr, nullptr);
+        auto *window = counted.measure([&] { return new MainWindow(&data.session, nullptr, nullptr); });
         benchmark::DoNotOptimize(window);
         state.PauseTiming();
         // Deleted without closing: a close would save every file.

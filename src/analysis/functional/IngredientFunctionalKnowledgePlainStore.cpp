@@ -7,7 +7,6 @@
 
 #include <QJsonArray>
 #include <QMutexLocker>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -24,8 +23,8 @@ QStringList readPaths(const QJsonValue &value)
     return paths;
 }
 
-/** Element `index` (a decimal capture) of an array member; undefined when out of range. */
-QJsonValue element(const QJsonObject &record, const char *member, const QString &index)
+/** Element `index` (decimal digits) of an array member; undefined when out of range. */
+QJsonValue element(const QJsonObject &record, const char *member, QStringView index)
 {
     bool ok = false;
     const qlonglong i = index.toLongLong(&ok);
@@ -33,6 +32,24 @@ QJsonValue element(const QJsonObject &record, const char *member, const QString 
     if (!ok || i < 0 || i >= array.size())
         return QJsonValue(QJsonValue::Undefined);
     return array.at(qsizetype(i));
+}
+
+/**
+ * The decimal digits between `prefix` ("name[") and the next ']' of `path`, with what follows
+ * that ']' in `tail`; empty when the path does not start that way.
+ */
+QStringView bracketIndex(QStringView path, QLatin1StringView prefix, QStringView *tail)
+{
+    if (!path.startsWith(prefix))
+        return {};
+    const QStringView rest = path.sliced(prefix.size());
+    qsizetype digits = 0;
+    while (digits < rest.size() && rest.at(digits) >= u'0' && rest.at(digits) <= u'9')
+        ++digits;
+    if (digits == 0 || digits == rest.size() || rest.at(digits) != u']')
+        return {};
+    *tail = rest.sliced(digits + 1);
+    return rest.first(digits);
 }
 
 bool isBlank(const QString &text)
@@ -139,19 +156,14 @@ QString IngredientFunctionalKnowledgePlainStore::sourceDigest(const QJsonObject 
     QStringList items;
     items.reserve(sorted.size());
     for (const QString &path : sorted) {
-        items << QStringLiteral("{\"path\":%1,\"text\":%2}")
-                     .arg(jsonQuoted(path), jsonQuoted(technicalTextAtPath(technicalRecord, path)));
+        items << QLatin1String("{\"path\":") + jsonQuoted(path) + QLatin1String(",\"text\":")
+                     + jsonQuoted(technicalTextAtPath(technicalRecord, path)) + QLatin1Char('}');
     }
     return textDigest(QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']'));
 }
 
 QString IngredientFunctionalKnowledgePlainStore::technicalTextAtPath(const QJsonObject &record, const QString &path)
 {
-    static const QRegularExpression primary(QStringLiteral("^primaryFunctions\\[(\\d+)\\]"));
-    static const QRegularExpression mechanism(QStringLiteral("^mechanisms\\[(\\d+)\\]\\.summary$"));
-    static const QRegularExpression limitation(QStringLiteral("^limitations\\[(\\d+)\\]"));
-    static const QRegularExpression comparison(QStringLiteral("^comparisons\\[(\\d+)\\]\\.(summary|note)$"));
-
     if (path.startsWith(QLatin1String("identity.")))
         return record.value(QStringLiteral("identity")).toObject().value(path.mid(9)).toString();
     for (const char *section : {"practicalUses", "doughEffects", "cookingEffects", "finishedBaitEffects"}) {
@@ -160,17 +172,23 @@ QString IngredientFunctionalKnowledgePlainStore::technicalTextAtPath(const QJson
     }
     if (path == QLatin1String("limitations.summary"))
         return record.value(QStringLiteral("limitations")).toObject().value(QStringLiteral("summary")).toString();
-    if (const auto m = primary.match(path); m.hasMatch())
-        return element(record, "primaryFunctions", m.captured(1)).toString();
-    if (const auto m = mechanism.match(path); m.hasMatch())
-        return element(record, "mechanisms", m.captured(1)).toObject().value(QStringLiteral("summary")).toString();
-    if (const auto m = limitation.match(path); m.hasMatch()) {
+    // Every text of every plain unit is looked up at start: the indexed forms are read
+    // by hand ("primaryFunctions[3]…", "mechanisms[0].summary", "limitations[1]…",
+    // "comparisons[2].summary" or ".note"), not by a pattern per path.
+    QStringView tail;
+    if (const QStringView index = bracketIndex(path, QLatin1StringView("primaryFunctions["), &tail); !index.isEmpty())
+        return element(record, "primaryFunctions", index).toString();
+    if (const QStringView index = bracketIndex(path, QLatin1StringView("mechanisms["), &tail);
+        !index.isEmpty() && tail == QLatin1StringView(".summary"))
+        return element(record, "mechanisms", index).toObject().value(QStringLiteral("summary")).toString();
+    if (const QStringView index = bracketIndex(path, QLatin1StringView("limitations["), &tail); !index.isEmpty()) {
         if (!record.value(QStringLiteral("limitations")).isArray())
             return {};
-        return element(record, "limitations", m.captured(1)).toString();
+        return element(record, "limitations", index).toString();
     }
-    if (const auto m = comparison.match(path); m.hasMatch())
-        return element(record, "comparisons", m.captured(1)).toObject().value(m.captured(2)).toString();
+    if (const QStringView index = bracketIndex(path, QLatin1StringView("comparisons["), &tail);
+        !index.isEmpty() && (tail == QLatin1StringView(".summary") || tail == QLatin1StringView(".note")))
+        return element(record, "comparisons", index).toObject().value(tail.sliced(1)).toString();
     return {};
 }
 
@@ -179,8 +197,16 @@ QString IngredientFunctionalKnowledgePlainStore::jsonQuoted(const QString &text)
     QString out;
     out.reserve(text.size() + 2);
     out += QLatin1Char('"');
-    for (const QChar ch : text) {
-        switch (ch.unicode()) {
+    // Runs without anything to escape are copied whole: most texts have none.
+    const QStringView view(text);
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < view.size(); ++i) {
+        const char16_t ch = view.at(i).unicode();
+        if (ch >= 0x20 && ch != u'"' && ch != u'\\')
+            continue;
+        out += view.sliced(runStart, i - runStart);
+        runStart = i + 1;
+        switch (ch) {
         case '\b': out += QLatin1String("\\b"); break;
         case '\t': out += QLatin1String("\\t"); break;
         case '\n': out += QLatin1String("\\n"); break;
@@ -188,13 +214,10 @@ QString IngredientFunctionalKnowledgePlainStore::jsonQuoted(const QString &text)
         case '\r': out += QLatin1String("\\r"); break;
         case '"': out += QLatin1String("\\\""); break;
         case '\\': out += QLatin1String("\\\\"); break;
-        default:
-            if (ch.unicode() < 0x20)
-                out += QStringLiteral("\\u%1").arg(int(ch.unicode()), 4, 16, QLatin1Char('0'));
-            else
-                out += ch;
+        default: out += QStringLiteral("\\u%1").arg(int(ch), 4, 16, QLatin1Char('0'));
         }
     }
+    out += view.sliced(runStart);
     out += QLatin1Char('"');
     return out;
 }

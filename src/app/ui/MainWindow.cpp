@@ -656,6 +656,16 @@ void MainWindow::finalShow()
     });
 }
 
+void MainWindow::prepareFirstShow()
+{
+    if (m_firstShowPrepared || !m_recipesTab || startupHydrationInProgress())
+        return;
+    m_firstShowPrepared = true;
+    GuiFreezeAuditScope scope(QStringLiteral("MainWindow::prepareFirstShow"));
+    // Shown, the page would analyse its recipe inside show(), before the window is drawn.
+    m_recipesTab->refreshAfterStartupHydration();
+}
+
 void MainWindow::showAtFirstStartSize()
 {
     if (QScreen *screen = this->screen())

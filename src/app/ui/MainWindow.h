@@ -192,6 +192,15 @@ public:
      * refresh and the notices.
      */
     void finalShow();
+    /**
+     * Does behind the splash what the first show would otherwise do before the window
+     * appears: the recipes page's first display, with its analysis. Start-up calls it
+     * once the session is loaded and the window built; it runs once, and not while
+     * start-up still fills the stores. The refresh after the first show stays.
+     */
+    void prepareFirstShow();
+    /** True once `prepareFirstShow` has run the first display. */
+    bool firstShowPrepared() const { return m_firstShowPrepared; }
     /** Applies "ui_state.bin"; returns the saved maximized flag, false when it cannot be read. */
     bool restoreUiState();
     /** Hands "ui_state.bin" to the session's writer thread; a failed write is logged. */
@@ -360,6 +369,7 @@ private:
     ::RecipesTab *m_recipesTab = nullptr;
     ::AboutTab *m_aboutTab = nullptr;
     bool m_startupUpdateCheckScheduled = false;
+    bool m_firstShowPrepared = false;
     ::BatchesTab *m_batchesTab = nullptr;
     ::ProductionLogTab *m_productionLogTab = nullptr;
     ::OverviewTab *m_overviewTab = nullptr;

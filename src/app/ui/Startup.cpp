@@ -89,8 +89,8 @@ int runApplication(int argc, char *argv[])
         QSettings mirror(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
         mirror.setValue(QStringLiteral("language"), stored);
     });
-    // The built-in ingredient knowledge is read-only and the first window needs it:
-    // a pool thread reads it while the session loads the user's files.
+    // The built-in ingredient knowledge is read-only and the recipes page reads it while it is
+    // built: a pool thread reads it while the session loads the user's files.
     QThreadPool::globalInstance()->start([] { (void)IngredientFunctionalKnowledge::instance().isAvailable(); });
     auto splash = std::make_unique<SplashScreen>(true);
     splash->show();
@@ -125,6 +125,9 @@ int runApplication(int argc, char *argv[])
             });
             return;
         }
+        // The recipe's first display runs while the splash waits out its minimum time, so the
+        // window appears at once when the splash has faded.
+        window->prepareFirstShow();
         QObject::connect(splashPtr, &SplashScreen::fadedOut, window, &MainWindow::finalShow);
         const int delayMs = sequence.finalize();
         QTimer::singleShot(delayMs, splashPtr, [splashPtr] {

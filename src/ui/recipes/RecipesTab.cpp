@@ -25,7 +25,10 @@ RecipesTab::RecipesTab(AppSettings *settings, QWidget *parent)
     tabLayout->setSizeConstraint(QLayout::SetNoConstraint);
     tabLayout->addWidget(buildHeaderRow(), 0);
 
-    // 4.–7. The three panes.
+    // 4.–7. The three panes, each born under the splitter or the editor panel that holds
+    // it: a finished subtree moved under a new parent is styled again widget by widget.
+    workspaceSplitter = new QSplitter(Qt::Horizontal, this);
+    editorPanel = new QWidget(workspaceSplitter);
     navigationPanel = buildNavigationPanel();
     buildPickerHost();
     buildIngredientsHost();

@@ -21,6 +21,7 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QSpacerItem>
+#include <QSplitter>
 
 namespace {
 
@@ -72,7 +73,7 @@ void RecipesTab::buildAnalysisPanel()
 {
     const int spacing = UiScale::spacing();
 
-    analysisPanel = new QWidget;
+    analysisPanel = new QWidget(workspaceSplitter);
     analysisPanel->setObjectName(QStringLiteral("recipesAnalysisPanel"));
     analysisPanel->setMinimumWidth(360);
     analysisPanel->setMaximumWidth(kWidgetMax);
@@ -111,7 +112,7 @@ void RecipesTab::buildAnalysisPanel()
     analysisBodyScroll->setFocusPolicy(Qt::NoFocus);
     analysisBodyScroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
-    analysisBody = new QWidget;
+    analysisBody = new QWidget(analysisBodyScroll->viewport());
     analysisBody->setObjectName(QStringLiteral("recipesAnalysisBody"));
     analysisBody->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     analysisBody->setMinimumHeight(0);
@@ -121,14 +122,14 @@ void RecipesTab::buildAnalysisPanel()
     bodyBox->setSpacing(qMax(spacing, 6));
     bodyBox->setAlignment(Qt::AlignTop);
 
-    diagnosisPanel = new RecipeDiagnosisPanel(analysisPanel);
+    diagnosisPanel = new RecipeDiagnosisPanel(analysisBody);
     diagnosisPanel->setObjectName(QStringLiteral("recipeDiagnosisPanel"));
-    recipeCharacterCard = new RecipeCharacterSummaryCard(analysisPanel);
+    recipeCharacterCard = new RecipeCharacterSummaryCard(analysisBody);
     recipeCharacterCard->setObjectName(QStringLiteral("recipesRecipeCharacterSummaryHost"));
-    hookbaitPerformanceSummary = new HookbaitPerformanceSummaryWidget(analysisPanel);
+    hookbaitPerformanceSummary = new HookbaitPerformanceSummaryWidget(analysisBody);
     hookbaitPerformanceSummary->setObjectName(QStringLiteral("recipesHookbaitPerformanceSummary"));
 
-    recipeInfoDiagnosticsHost = new QWidget(analysisPanel);
+    recipeInfoDiagnosticsHost = new QWidget(analysisBody);
     recipeInfoDiagnosticsHost->setObjectName(QStringLiteral("recipeInfoDiagnosticsHost"));
     recipeInfoDiagnosticsHost->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     recipeInfoDiagnosticsLayout = new QBoxLayout(QBoxLayout::TopToBottom, recipeInfoDiagnosticsHost);
@@ -136,7 +137,7 @@ void RecipesTab::buildAnalysisPanel()
     recipeInfoDiagnosticsLayout->setSpacing(spacing);
     recipeInfoDiagnosticsLayout->setAlignment(Qt::AlignTop);
 
-    recipeInfoCard = new ScrollableInsightCard(analysisPanel);
+    recipeInfoCard = new ScrollableInsightCard(recipeInfoDiagnosticsHost);
     recipeInfoCard->setCardId(QStringLiteral("recipeInfoCard"));
     recipeInfoCard->setObjectName(QStringLiteral("recipeInfoCard"));
     recipeInfoCard->setIconName(QStringLiteral(":/icons/kpi_composition.svg"));
@@ -154,7 +155,7 @@ void RecipesTab::buildAnalysisPanel()
     recipeInfoDiagnosticsHost->installEventFilter(this);
 
     batchScalingPanel = buildBatchScalingPanel();
-    batchScalingPanel->setParent(analysisPanel);
+    batchScalingPanel->setParent(analysisBody);
     batchScalingPanel->setObjectName(QStringLiteral("batchScalingPanel"));
 
     findingsHost = new RecipeAnalysisFindingsHost(analysisBody);

@@ -251,7 +251,7 @@ void RecipesTab::retranslateHeaderRow()
 
 QWidget *RecipesTab::buildNavigationPanel()
 {
-    leftSidebarScroll = new QScrollArea;
+    leftSidebarScroll = new QScrollArea(workspaceSplitter);
     leftSidebarScroll->setObjectName(QStringLiteral("recipesNavigationScroll"));
     leftSidebarScroll->setWidgetResizable(true);
     leftSidebarScroll->setFrameShape(QFrame::NoFrame);
@@ -260,7 +260,7 @@ QWidget *RecipesTab::buildNavigationPanel()
     leftSidebarScroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     leftSidebarScroll->setFocusPolicy(Qt::StrongFocus);
 
-    leftSidebarContent = new QWidget;
+    leftSidebarContent = new QWidget(leftSidebarScroll->viewport());
     leftSidebarContent->setMinimumWidth(0);
     leftSidebarContent->setMaximumWidth(kWidgetMax);
     leftSidebarContent->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
@@ -457,7 +457,7 @@ void RecipesTab::retranslateNavigationPanel()
 
 void RecipesTab::buildPickerHost()
 {
-    pickerHost = new QWidget;
+    pickerHost = new QWidget(editorPanel);
     pickerHost->setObjectName(QStringLiteral("recipesPickerHost"));
     // The filter bar sets the least width (see syncEditorPanelOrientation).
     pickerHost->setMinimumWidth(kPickerNarrowest);
@@ -511,7 +511,7 @@ void RecipesTab::retranslatePickerHost()
 
 void RecipesTab::buildIngredientsHost()
 {
-    ingredientsHost = new QWidget;
+    ingredientsHost = new QWidget(editorPanel);
     ingredientsHost->setObjectName(QStringLiteral("recipesIngredientsHost"));
     ingredientsHost->setMinimumWidth(0);
     ingredientsHost->setMaximumWidth(kWidgetMax);
@@ -638,7 +638,7 @@ void RecipesTab::buildIngredientsHost()
 
 QWidget *RecipesTab::buildScoreColumn()
 {
-    scoreColumn = new QWidget;
+    scoreColumn = new QWidget(editorPanel);
     scoreColumn->setMinimumWidth(220);
     scoreColumn->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *box = new QVBoxLayout(scoreColumn);
@@ -748,7 +748,6 @@ void RecipesTab::retranslateIngredientsHost()
 
 void RecipesTab::buildWorkspaceSplitter()
 {
-    editorPanel = new QWidget;
     editorPanel->setObjectName(QStringLiteral("recipesEditorPanel"));
     // The picker and the ingredients share the columns (side by side, or stacked when narrow);
     // the score block spans the foot of both, so neither column loses its height to it.
@@ -769,7 +768,6 @@ void RecipesTab::buildWorkspaceSplitter()
     editorPanel->setMinimumWidth(420);
     editorPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
-    workspaceSplitter = new QSplitter(Qt::Horizontal, this);
     workspaceSplitter->setObjectName(QStringLiteral("recipesWorkspaceSplitter"));
     workspaceSplitter->setChildrenCollapsible(false);
     workspaceSplitter->setHandleWidth(6);

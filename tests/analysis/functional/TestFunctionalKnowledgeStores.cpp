@@ -428,6 +428,9 @@ void TestFunctionalKnowledgeStores::jsonQuoted_data()
     QTest::addRow("quote and backslash") << QStringLiteral("say \"x\\y\"") << QStringLiteral("\"say \\\"x\\\\y\\\"\"");
     QTest::addRow("line controls") << QStringLiteral("\b\f\n\r") << QStringLiteral("\"\\b\\f\\n\\r\"");
     QTest::addRow("empty") << QString() << QStringLiteral("\"\"");
+    QTest::addRow("escapes at both ends of a plain run")
+        << QStringLiteral("\"fish meal\n") << QStringLiteral("\"\\\"fish meal\\n\"");
+    QTest::addRow("escapes side by side") << QStringLiteral("a\\\"\tb") << QStringLiteral("\"a\\\\\\\"\\tb\"");
 }
 
 void TestFunctionalKnowledgeStores::jsonQuoted()
@@ -464,6 +467,13 @@ void TestFunctionalKnowledgeStores::technicalTextAtPath_data()
     QTest::addRow("comparison other member") << QStringLiteral("comparisons[0].otherIngredientId") << false
                                              << QString();
     QTest::addRow("unknown path") << QStringLiteral("sources[0].title") << false << QString();
+    QTest::addRow("comparison summary") << QStringLiteral("comparisons[0].summary") << false << QStringLiteral("s0");
+    QTest::addRow("no index between the brackets") << QStringLiteral("primaryFunctions[]") << false << QString();
+    QTest::addRow("index without its closing bracket") << QStringLiteral("primaryFunctions[1") << false << QString();
+    QTest::addRow("index that is no number") << QStringLiteral("mechanisms[a].summary") << false << QString();
+    QTest::addRow("negative index") << QStringLiteral("limitations[-1]") << false << QString();
+    QTest::addRow("index with a sign") << QStringLiteral("primaryFunctions[+1]") << false << QString();
+    QTest::addRow("prefix without its bracket") << QStringLiteral("primaryFunctions1]") << false << QString();
 }
 
 void TestFunctionalKnowledgeStores::technicalTextAtPath()

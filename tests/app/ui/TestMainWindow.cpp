@@ -269,6 +269,8 @@ private slots:
     void firstShowOpensAtItsSizeOrTheSavedState();
     void pagesAreBuiltWhenFirstShown();
     void firstShowAnalysesTheShownRecipe();
+    void firstDisplayIsPreparedBeforeTheShow_data();
+    void firstDisplayIsPreparedBeforeTheShow();
     void windowStateRoundTrip();
     void savedFrontPageIsBuiltAtFirstShow_data();
     void savedFrontPageIsBuiltAtFirstShow();
@@ -494,6 +496,50 @@ void TestMainWindow::firstShowAnalysesTheShownRecipe()
     w->finalShow();
     QTRY_VERIFY(tab->workbench()->currentAnalysis());
     QVERIFY(tab->workbench()->analysisRunCount() >= 1);
+}
+
+void TestMainWindow::firstDisplayIsPreparedBeforeTheShow_data()
+{
+    QTest::addColumn<bool>("storesFilled");
+    QTest::newRow("after the last load step") << true;
+    QTest::newRow("while start-up still fills the stores") << false;
+}
+
+void TestMainWindow::firstDisplayIsPreparedBeforeTheShow()
+{
+    // Start-up prepares the first display behind the splash; the show itself must then
+    // draw what is there instead of analysing inside show(), before the window appears.
+    QFETCH(bool, storesFilled);
+    auto session = std::make_unique<AppSession>();
+    session->setDataDirectory(m_data->path());
+    for (const AppSession::LoadStep &step : AppSession::loadSteps()) {
+        if (step.stage != AppSession::LoadStage::Finish)
+            session->runLoadStep(step.stage);
+    }
+    std::unique_ptr<MainWindow> w(window(*session));
+    if (storesFilled)
+        session->runLoadStep(AppSession::LoadStage::Finish);
+    RecipesTab *tab = w->recipesTab();
+    QVERIFY(tab->currentVersion());
+    w->prepareFirstShow();
+    QCOMPARE(w->firstShowPrepared(), storesFilled);
+    QVERIFY(!w->isVisible());
+    if (!storesFilled) {
+        // Nothing to show yet: the stores' own refresh after the last step does it.
+        QVERIFY(!tab->workbench()->currentAnalysis());
+        return;
+    }
+    QVERIFY(tab->workbench()->currentAnalysis());
+    const int runs = tab->workbench()->analysisRunCount();
+    QVERIFY(runs >= 1);
+    w->prepareFirstShow();
+    QCOMPARE(tab->workbench()->analysisRunCount(), runs);
+    w->finalShow();
+    QCOMPARE(tab->workbench()->analysisRunCount(), runs);
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    // The refresh after the first show finds the prepared display current.
+    QTest::qWait(50);
+    QCOMPARE(tab->workbench()->analysisRunCount(), runs);
 }
 
 void TestMainWindow::windowStateRoundTrip()
