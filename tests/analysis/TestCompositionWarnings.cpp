@@ -89,6 +89,8 @@ private slots:
     void oilAndSolubleArePairedOnlyAsWords_data();
     void oilAndSolubleArePairedOnlyAsWords();
     void complexes();
+    void complexTestsFollowTheLineName_data();
+    void complexTestsFollowTheLineName();
     void suggestedIngredientsAndCosts();
     void weakPointsAndShelfTexts();
     void gramAdjustments_data();
@@ -276,6 +278,35 @@ void TestCompositionWarnings::complexes()
                  QStringLiteral("Digestibility Complex detected (marine proteins + milk proteins)")),
              2);
     QVN_COMPARE_NEAR(milk->insight.synergyScore, (0.2 * 0.05 + 0.03 + 0.04), 1e-12);
+}
+
+// The line tests behind the complexes are remembered per analysed key and
+// name: a line of the same key under another name must be tested again.
+void TestCompositionWarnings::complexTestsFollowTheLineName_data()
+{
+    QTest::addColumn<QString>("firstName");
+    QTest::addColumn<bool>("firstHint");
+    QTest::addColumn<QString>("secondName");
+    QTest::addColumn<bool>("secondHint");
+    QTest::addRow("fish meal, then flour") << "Fish Meal blend" << true << "Wheat Flour" << false;
+    QTest::addRow("flour, then fish meal") << "Rice Flour" << false << "LT94 Blend" << true;
+    QTest::addRow("fish meal, then yeast extract fish meal") << "Fishmeal mix" << true << "Fishmeal yeast extract"
+                                                             << false;
+}
+
+void TestCompositionWarnings::complexTestsFollowTheLineName()
+{
+    QFETCH(QString, firstName);
+    QFETCH(bool, firstHint);
+    QFETCH(QString, secondName);
+    QFETCH(bool, secondHint);
+    const QString hint = QStringLiteral("Fishmeal works well with yeast extract to boost soluble attraction");
+    for (const auto &[name, expected] : {std::pair{firstName, firstHint}, std::pair{secondName, secondHint}}) {
+        const QByteArray utf8 = name.toUtf8();
+        WarningFixture f(makeRecipe({{"custom_blend", utf8.constData(), "dry", 1000}}));
+        writeCompositionWarnings(*f);
+        QVERIFY2(f->analysisNotes.contains(hint) == expected, qPrintable(name));
+    }
 }
 
 void TestCompositionWarnings::suggestedIngredientsAndCosts()
