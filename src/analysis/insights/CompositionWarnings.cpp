@@ -12,11 +12,11 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 
 using namespace RecipeInsightsService;
 
@@ -224,15 +224,45 @@ void writeSynergyRecords(CompositionCoreState &state)
     }
 }
 
+/** The tags `writeTagSynergies` pairs, as bits (bit i: `kSynergyTags[i]`). */
+constexpr const char *kSynergyTags[] = {"marine", "yeast", "hydrolysate", "protein", "milk", "birdfood", "oil", "extract"};
+
+/**
+ * Which of `kSynergyTags` the knowledge entry of `key` carries: a pure
+ * function of the entry's tag text, asked for every line of every analysis,
+ * so remembered for every thread.
+ */
+quint8 synergyTagBits(const IngredientIntelligenceMap *intelligence, const QString &key)
+{
+    if (!intelligence)
+        return 0;
+    const auto it = intelligence->constFind(key);
+    if (it == intelligence->constEnd())
+        return 0;
+    static SharedMemo<quint8> memo;
+    return memo.get(it->tags, [&] {
+        const QStringList tags = entryTags(intelligence, key);
+        quint8 bits = 0;
+        for (int i = 0; i < int(std::size(kSynergyTags)); ++i) {
+            if (tags.contains(QLatin1String(kSynergyTags[i])))
+                bits |= quint8(1u << i);
+        }
+        return bits;
+    });
+}
+
 void writeTagSynergies(CompositionCoreState &state)
 {
-    QSet<QString> tags;
-    for (const QString &key : std::as_const(state.analysedKeys)) {
-        const QStringList entry = entryTags(state.intelligence, key);
-        for (const QString &tag : entry)
-            tags.insert(tag);
-    }
-    const auto has = [&tags](const char *tag) { return tags.contains(QLatin1String(tag)); };
+    quint8 present = 0;
+    for (const QString &key : std::as_const(state.analysedKeys))
+        present |= synergyTagBits(state.intelligence, key);
+    const auto has = [present](const char *tag) {
+        for (int i = 0; i < int(std::size(kSynergyTags)); ++i) {
+            if (qstrcmp(kSynergyTags[i], tag) == 0)
+                return (present >> i & 1u) != 0;
+        }
+        return false;
+    };
     QStringList &notes = state.analysisNotes;
     RecipeCompositionInsight &insight = state.insight;
     if (has("marine") && has("yeast"))
