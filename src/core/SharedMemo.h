@@ -33,7 +33,10 @@
  *   `fallbackSplit` (role groups), `entryTags` (warnings), `routeAnalysisNote`
  *   (text sections), `keywordGroupsOf` (release evidence),
  *   `explanationFromFirstEffect` (relationships) and the key flags of
- *   `writePairRules` (warnings), the water and propylene glycol tests of a
+ *   `writePairRules` (warnings), the fishmeal, yeast extract, hydrolysate,
+ *   liver and birdfood tests of a line's key and name
+ *   (`writeComplexesAndHints`), the synergy tags of a knowledge entry's
+ *   tag text (`writeTagSynergies`), the water and propylene glycol tests of a
  *   line's name (`RecipeMath::isWaterLine`, `isExcludedFromDryProtein`); of
  *   a line's name and id: `isRecipeWaterLine`, `isPreservationLine` and,
  *   without a catalog row, its preservation rule (`classifyLine`);

@@ -1,3 +1,4 @@
+#include "analysis/insights/BehaviourTimeline.h"
 #include "analysis/insights/CompositionCore.h"
 #include "analysis/insights/RecipeInsightsService.h"
 
@@ -74,6 +75,8 @@ private slots:
     void workedExampleTexts();
     void scoreTraces_data();
     void scoreTraces();
+    void timelineReadsTheRecipesEggs_data();
+    void timelineReadsTheRecipesEggs();
     void dryMixIsScaledToOneKilogram();
     void recipesWithoutDryMixGiveTheDefault_data();
     void recipesWithoutDryMixGiveTheDefault();
@@ -276,6 +279,42 @@ void TestCompositionCore::scoreTraces()
         QCOMPARE(d.sources.at(0).source, QStringLiteral("EXPLICIT"));
     }
     QCOMPARE_NEAR(actual, expected);
+}
+
+// The core hands the timeline the egg system it found for the scores; the
+// egg and dough lines must be those of the recipe's own eggs.
+void TestCompositionCore::timelineReadsTheRecipesEggs_data()
+{
+    QTest::addColumn<double>("eggsPerKg");
+    QTest::addColumn<bool>("eggPowder");
+    QTest::addRow("no eggs") << 0.0 << false;
+    QTest::addRow("six fresh eggs") << 6.0 << false;
+    QTest::addRow("egg powder") << 0.0 << true;
+    QTest::addRow("fresh eggs and egg powder") << 4.0 << true;
+}
+
+void TestCompositionCore::timelineReadsTheRecipesEggs()
+{
+    QFETCH(double, eggsPerKg);
+    QFETCH(bool, eggPowder);
+    Recipe recipe = eggPowder ? makeRecipe({{"semolina", "Semolina", "dry", 560},
+                                            {"whey_protein", "Whey Protein", "dry", 400},
+                                            {"whole_egg_powder", "Whole egg powder", "dry", 40}},
+                                           eggsPerKg)
+                              : makeRecipe({{"semolina", "Semolina", "dry", 600},
+                                            {"whey_protein", "Whey Protein", "dry", 400}},
+                                           eggsPerKg);
+    const InsightConfig config = configFor(workedSnapshot());
+    const CoreAnalysisResult result = runCompositionCore(recipe, {}, config, true, false, BaitType::Boilie);
+    const RecipeCompositionInsight &analysed = result.insight;
+    RecipeCompositionInsight alone = analysed;
+    alone.behaviourInsights.clear();
+    alone.structureDetails.clear();
+    buildBehaviourTimeline(alone, recipe, {}, config, QString());
+    QVERIFY(!alone.structureDetails.isEmpty());
+    for (const QString &line : std::as_const(alone.structureDetails))
+        QVERIFY2(analysed.structureDetails.contains(line),
+                 qPrintable(line + QStringLiteral("\n---\n") + analysed.structureDetails.join(QLatin1Char('\n'))));
 }
 
 void TestCompositionCore::dryMixIsScaledToOneKilogram()

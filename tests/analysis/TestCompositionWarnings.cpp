@@ -89,6 +89,10 @@ private slots:
     void oilAndSolubleArePairedOnlyAsWords_data();
     void oilAndSolubleArePairedOnlyAsWords();
     void complexes();
+    void complexTestsFollowTheLineName_data();
+    void complexTestsFollowTheLineName();
+    void tagSynergiesReadEachEntrysTags_data();
+    void tagSynergiesReadEachEntrysTags();
     void suggestedIngredientsAndCosts();
     void weakPointsAndShelfTexts();
     void gramAdjustments_data();
@@ -276,6 +280,73 @@ void TestCompositionWarnings::complexes()
                  QStringLiteral("Digestibility Complex detected (marine proteins + milk proteins)")),
              2);
     QVN_COMPARE_NEAR(milk->insight.synergyScore, (0.2 * 0.05 + 0.03 + 0.04), 1e-12);
+}
+
+// The line tests behind the complexes are remembered per analysed key and
+// name: a line of the same key under another name must be tested again.
+void TestCompositionWarnings::complexTestsFollowTheLineName_data()
+{
+    QTest::addColumn<QString>("firstName");
+    QTest::addColumn<bool>("firstHint");
+    QTest::addColumn<QString>("secondName");
+    QTest::addColumn<bool>("secondHint");
+    QTest::addRow("fish meal, then flour") << "Fish Meal blend" << true << "Wheat Flour" << false;
+    QTest::addRow("flour, then fish meal") << "Rice Flour" << false << "LT94 Blend" << true;
+    QTest::addRow("fish meal, then yeast extract fish meal") << "Fishmeal mix" << true << "Fishmeal yeast extract"
+                                                             << false;
+}
+
+void TestCompositionWarnings::complexTestsFollowTheLineName()
+{
+    QFETCH(QString, firstName);
+    QFETCH(bool, firstHint);
+    QFETCH(QString, secondName);
+    QFETCH(bool, secondHint);
+    const QString hint = QStringLiteral("Fishmeal works well with yeast extract to boost soluble attraction");
+    for (const auto &[name, expected] : {std::pair{firstName, firstHint}, std::pair{secondName, secondHint}}) {
+        const QByteArray utf8 = name.toUtf8();
+        WarningFixture f(makeRecipe({{"custom_blend", utf8.constData(), "dry", 1000}}));
+        writeCompositionWarnings(*f);
+        QVERIFY2(f->analysisNotes.contains(hint) == expected, qPrintable(name));
+    }
+}
+
+// The synergy tags are remembered per entry's tag text; rows reuse the keys
+// "a" and "b" with other tags, so tags remembered per key would show here.
+void TestCompositionWarnings::tagSynergiesReadEachEntrysTags_data()
+{
+    QTest::addColumn<QString>("tagsA");
+    QTest::addColumn<QString>("tagsB");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<bool>("present");
+    const QString marineYeast = QStringLiteral("Marine + Yeast synergy detected (enhanced amino attraction)");
+    const QString milk = QStringLiteral("Milk protein synergy improves digestibility");
+    const QString yeastExtract = QStringLiteral("Yeast + Extract synergy improves soluble attraction");
+    const QString birdfoodOil = QStringLiteral("Birdfood + Oil synergy improves leakage");
+    QTest::addRow("marine and yeast on two lines") << "marine, protein" << "yeast" << marineYeast << true;
+    QTest::addRow("marine alone") << "marine, protein" << "cereal" << marineYeast << false;
+    QTest::addRow("tags are lower-cased") << "Marine" << " YEAST " << marineYeast << true;
+    QTest::addRow("milk protein on one line") << "milk, protein" << "" << milk << true;
+    QTest::addRow("milk without protein") << "milk" << "cereal" << milk << false;
+    QTest::addRow("yeast extract") << "yeast, extract" << "" << yeastExtract << true;
+    QTest::addRow("a whole word only") << "yeasty, extracts" << "" << yeastExtract << false;
+    QTest::addRow("birdfood and oil") << "birdfood" << "oil" << birdfoodOil << true;
+    QTest::addRow("birdfood without oil") << "birdfood" << "hydrolysate" << birdfoodOil << false;
+}
+
+void TestCompositionWarnings::tagSynergiesReadEachEntrysTags()
+{
+    QFETCH(QString, tagsA);
+    QFETCH(QString, tagsB);
+    QFETCH(QString, note);
+    QFETCH(bool, present);
+    IngredientIntelligenceMap map;
+    map.insert(QStringLiteral("a"), knowledge(0.3, 0.3, 0.5, 0.0, 0.3, 0.3, 0.5, 0.3, QStringLiteral("Other"), tagsA));
+    map.insert(QStringLiteral("b"), knowledge(0.3, 0.3, 0.5, 0.0, 0.3, 0.3, 0.5, 0.3, QStringLiteral("Other"), tagsB));
+    WarningFixture f(makeRecipe({{"a", "A", "dry", 500}, {"b", "B", "dry", 500}}));
+    f->intelligence = &map;
+    writeCompositionWarnings(*f);
+    QCOMPARE(f->analysisNotes.contains(note), present);
 }
 
 void TestCompositionWarnings::suggestedIngredientsAndCosts()

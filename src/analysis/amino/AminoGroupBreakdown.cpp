@@ -115,6 +115,9 @@ void AminoLimitingModel::buildGroupBreakdown(AminoLimitingResult &result, const 
         return;
 
     const bool trace = AminoTrace::dataSwitchOn();
+    // A line's kind and source texts are the same in every group it is a candidate of.
+    QList<std::pair<QString, QString>> lineTexts(lineContributions.size());
+    QList<bool> lineTextsSet(lineContributions.size(), false);
     for (int n = 0; n < std::min<qsizetype>(3, limitingIndexes.size()); ++n) {
         const int group = limitingIndexes.at(n);
         const EssentialAminoGroup &table = kEssentialAminoGroups[group];
@@ -143,9 +146,14 @@ void AminoLimitingModel::buildGroupBreakdown(AminoLimitingResult &result, const 
             g.aminoMass = aminoMass;
             g.proteinShare = std::clamp(line.proteinMass / totalProteinMass, 0.0, 1.0);
             g.relativeStrength = table.reference > 1e-9 ? per100 / table.reference : 0.0;
-            g.kindLabel = kindLabel(line.kind);
-            g.sourceText = line.usesResolvedProfile ? IngredientAmino::sourceTypeLabel(line.sourceType)
-                                                    : sourceTierName(line.tier);
+            if (!lineTextsSet.at(position)) {
+                lineTexts[position] = {kindLabel(line.kind), line.usesResolvedProfile
+                                                                 ? IngredientAmino::sourceTypeLabel(line.sourceType)
+                                                                 : sourceTierName(line.tier)};
+                lineTextsSet[position] = true;
+            }
+            g.kindLabel = lineTexts.at(position).first;
+            g.sourceText = lineTexts.at(position).second;
             g.isHydrolysateEstimate = line.kind == AminoProfileKind::HydrolysateEstimate;
             g.isClassFallback = line.tier == AminoSourceTier::BucketFallback;
             g.isUnknownSource = line.tier == AminoSourceTier::Unknown;

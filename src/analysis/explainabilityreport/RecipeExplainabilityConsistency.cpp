@@ -1,5 +1,6 @@
 #include "analysis/explainabilityreport/RecipeExplainabilityConsistency.h"
 
+#include "analysis/CaseInsensitiveText.h"
 #include "analysis/explainabilityreport/RecipeExplainability.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,7 @@ using Entries = QList<RecipeExplainabilityConsistencyEntry>;
 
 bool has(const QString &text, QLatin1String part)
 {
-    return text.contains(part, Qt::CaseInsensitive);
+    return containsCaseInsensitive(text, part);
 }
 
 void mark(RecipeExplainabilityReport &report, Entries &entries, const QString &ruleId, const QString &statementId,

@@ -152,7 +152,15 @@ void buildBehaviourTimeline(RecipeCompositionInsight &insight, const Recipe &rec
 {
     AppSettings settings;
     settings.eggLiquidMl = std::max(0.0, config.eggLiquidMl);
-    const EggSystemState eggSystem = RecipeMath::computeEggSystem(recipe, settings, inventoryRows, config.catalog);
+    buildBehaviourTimeline(insight, recipe, config,
+                           RecipeMath::computeEggSystem(recipe, settings, inventoryRows, config.catalog), releaseText);
+}
+
+void buildBehaviourTimeline(RecipeCompositionInsight &insight, const Recipe &recipe, const InsightConfig &config,
+                            const EggSystemState &eggSystem, const QString &releaseText)
+{
+    AppSettings settings;
+    settings.eggLiquidMl = std::max(0.0, config.eggLiquidMl);
     const EggRecommendation recommendation = EggRecommendation::compute(
         insight, recipe.baitType, eggSystem, settings.effectiveEggLiquidMl(), config.profile);
     const DoughHardnessPrediction dough

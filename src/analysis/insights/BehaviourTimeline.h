@@ -67,4 +67,8 @@ void buildBehaviourTimeline(RecipeCompositionInsight &insight, const Recipe &rec
                             const QList<InventoryIngredientRow> &inventoryRows, const InsightConfig &config,
                             const QString &releaseText);
 
+/** The same with the recipe's egg system already computed (as the composition core has it). */
+void buildBehaviourTimeline(RecipeCompositionInsight &insight, const Recipe &recipe, const InsightConfig &config,
+                            const EggSystemState &eggSystem, const QString &releaseText);
+
 } // namespace RecipeInsightsService

@@ -304,7 +304,8 @@ CoreAnalysisResult analyzeDryKilogram(const Recipe &recipe, const QList<Inventor
     RecipeInsightsService::computeFinalShares(state);
     RecipeInsightsService::writeProfileTexts(state);
     if (baitType == BaitType::Boilie) {
-        RecipeInsightsService::buildBehaviourTimeline(state.insight, recipe, inventoryRows, config, state.releaseText);
+        RecipeInsightsService::buildBehaviourTimeline(state.insight, recipe, config, state.eggSystem,
+                                                      state.releaseText);
         RecipeInsightsService::describeBindingMatrix(state.insight);
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/eggs/EggSystemState.h"
 #include "analysis/results/CoreScoreTrace.h"
 #include "analysis/insights/DoughStructureEvaluation.h"
 #include "analysis/results/InsightConfig.h"
@@ -181,6 +182,8 @@ struct CompositionCoreState
 
     // The dough entries and the eggs of the recipe, found once per call.
     DoughStructureEntryMap doughEntries;
+    /** The egg system of `recipe` under the call's egg liquid and catalog; the timeline reads it too. */
+    EggSystemState eggSystem;
     double freshEggsPerKg = 0.0;
     double effectiveEggEquivalents = 0.0;
 

@@ -12,11 +12,11 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 
 using namespace RecipeInsightsService;
 
@@ -224,15 +224,45 @@ void writeSynergyRecords(CompositionCoreState &state)
     }
 }
 
+/** The tags `writeTagSynergies` pairs, as bits (bit i: `kSynergyTags[i]`). */
+constexpr const char *kSynergyTags[] = {"marine", "yeast", "hydrolysate", "protein", "milk", "birdfood", "oil", "extract"};
+
+/**
+ * Which of `kSynergyTags` the knowledge entry of `key` carries: a pure
+ * function of the entry's tag text, asked for every line of every analysis,
+ * so remembered for every thread.
+ */
+quint8 synergyTagBits(const IngredientIntelligenceMap *intelligence, const QString &key)
+{
+    if (!intelligence)
+        return 0;
+    const auto it = intelligence->constFind(key);
+    if (it == intelligence->constEnd())
+        return 0;
+    static SharedMemo<quint8> memo;
+    return memo.get(it->tags, [&] {
+        const QStringList tags = entryTags(intelligence, key);
+        quint8 bits = 0;
+        for (int i = 0; i < int(std::size(kSynergyTags)); ++i) {
+            if (tags.contains(QLatin1String(kSynergyTags[i])))
+                bits |= quint8(1u << i);
+        }
+        return bits;
+    });
+}
+
 void writeTagSynergies(CompositionCoreState &state)
 {
-    QSet<QString> tags;
-    for (const QString &key : std::as_const(state.analysedKeys)) {
-        const QStringList entry = entryTags(state.intelligence, key);
-        for (const QString &tag : entry)
-            tags.insert(tag);
-    }
-    const auto has = [&tags](const char *tag) { return tags.contains(QLatin1String(tag)); };
+    quint8 present = 0;
+    for (const QString &key : std::as_const(state.analysedKeys))
+        present |= synergyTagBits(state.intelligence, key);
+    const auto has = [present](const char *tag) {
+        for (int i = 0; i < int(std::size(kSynergyTags)); ++i) {
+            if (qstrcmp(kSynergyTags[i], tag) == 0)
+                return (present >> i & 1u) != 0;
+        }
+        return false;
+    };
     QStringList &notes = state.analysisNotes;
     RecipeCompositionInsight &insight = state.insight;
     if (has("marine") && has("yeast"))
@@ -335,6 +365,40 @@ void writePairRules(CompositionCoreState &state)
     }
 }
 
+enum ComplexLineBit : quint8
+{
+    kFishmealLine = 1,
+    kYeastExtractLine = 2,
+    kHydrolysateLine = 4,
+    kLiverLine = 8,
+    kBirdfoodLine = 16,
+};
+
+/**
+ * The five key and name tests of `writeComplexesAndHints` for one line, as
+ * bits: pure functions of the analysed key and the line's name, asked for
+ * every line of every analysis, so remembered for every thread.
+ */
+quint8 complexLineBits(const QString &key, const QString &name)
+{
+    static SharedMemo<quint8, std::pair<QString, QString>> memo;
+    return memo.get({key, name}, [&] {
+        const QString lower = name.toLower();
+        quint8 bits = 0;
+        if (RecipeInsightsService::isFishmealLine(key, lower))
+            bits |= kFishmealLine;
+        if (RecipeInsightsService::isYeastExtractLine(key, lower))
+            bits |= kYeastExtractLine;
+        if (RecipeInsightsService::isHydrolysateLine(key, lower))
+            bits |= kHydrolysateLine;
+        if (RecipeInsightsService::isLiverLine(key, lower))
+            bits |= kLiverLine;
+        if (RecipeInsightsService::isBirdfoodLine(key, lower))
+            bits |= kBirdfoodLine;
+        return bits;
+    });
+}
+
 void writeComplexesAndHints(CompositionCoreState &state)
 {
     // Each analysed key is paired with the merged line it came from, so a
@@ -349,12 +413,12 @@ void writeComplexesAndHints(CompositionCoreState &state)
     const qsizetype count = std::min(state.analysedKeys.size(), state.lines.size());
     for (qsizetype i = 0; i < count; ++i) {
         const QString &key = state.analysedKeys.at(i);
-        const QString name = state.lines.at(i).line.name.toLower();
-        anyFishmeal = anyFishmeal || RecipeInsightsService::isFishmealLine(key, name);
-        anyYeastExtract = anyYeastExtract || RecipeInsightsService::isYeastExtractLine(key, name);
-        anyHydrolysate = anyHydrolysate || RecipeInsightsService::isHydrolysateLine(key, name);
-        anyLiver = anyLiver || RecipeInsightsService::isLiverLine(key, name);
-        anyBirdfood = anyBirdfood || RecipeInsightsService::isBirdfoodLine(key, name);
+        const quint8 bits = complexLineBits(key, state.lines.at(i).line.name);
+        anyFishmeal = anyFishmeal || (bits & kFishmealLine);
+        anyYeastExtract = anyYeastExtract || (bits & kYeastExtractLine);
+        anyHydrolysate = anyHydrolysate || (bits & kHydrolysateLine);
+        anyLiver = anyLiver || (bits & kLiverLine);
+        anyBirdfood = anyBirdfood || (bits & kBirdfoodLine);
         const QStringList tags = entryTags(state.intelligence, key);
         anyOilTag = anyOilTag || tags.contains(QLatin1String("oil"));
         anyBirdfoodTag = anyBirdfoodTag || tags.contains(QLatin1String("birdfood"));

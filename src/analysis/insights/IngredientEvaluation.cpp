@@ -627,7 +627,7 @@ void evaluateIngredientLine(CompositionCoreState &state, const RecipeLine &recip
     CoreLine line = identifyLine(state, recipeLine);
     accumulateAttractantSignals(state, line);
     accumulatePropertyContributions(state, line);
-    state.lines.append(line);
+    state.lines.append(std::move(line));
 }
 
 } // namespace RecipeInsightsService

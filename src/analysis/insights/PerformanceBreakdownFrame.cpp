@@ -27,11 +27,13 @@ void finishPerformanceBreakdown(RecipeCompositionInsight &insight, const Recipe 
     breakdown.finalScore = score;
     PerformanceAttribution::finalize(&breakdown);
     RecipePerformanceBreakdown::build(&breakdown, insight);
-    performanceBreakdownDiag(QStringLiteral("finalize"),
-                             QStringLiteral("bait=%1 final=%2 contribs=%3 sum=%4")
-                                 .arg(breakdown.baitType, QString::number(breakdown.finalScore, 'f', 2))
-                                 .arg(breakdown.contributions.size())
-                                 .arg(QString::number(RecipePerformanceBreakdown::contributionSum(breakdown), 'f', 4)));
+    if (performanceBreakdownDiagOn())
+        performanceBreakdownDiag(
+            QStringLiteral("finalize"),
+            QStringLiteral("bait=%1 final=%2 contribs=%3 sum=%4")
+                .arg(breakdown.baitType, QString::number(breakdown.finalScore, 'f', 2))
+                .arg(breakdown.contributions.size())
+                .arg(QString::number(RecipePerformanceBreakdown::contributionSum(breakdown), 'f', 4)));
 }
 
 } // namespace RecipeInsightsService

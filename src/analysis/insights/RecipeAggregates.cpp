@@ -146,10 +146,9 @@ void computeBaseScores(CompositionCoreState &state)
     // 3. Eggs.
     AppSettings settings;
     settings.eggLiquidMl = std::max(0.0, state.config.eggLiquidMl);
-    const EggSystemState eggs =
-        RecipeMath::computeEggSystem(state.recipe, settings, state.inventoryRows, state.config.catalog);
-    state.freshEggsPerKg = eggs.freshEggCount;
-    state.effectiveEggEquivalents = eggs.effectiveEggEquivalents();
+    state.eggSystem = RecipeMath::computeEggSystem(state.recipe, settings, state.inventoryRows, state.config.catalog);
+    state.freshEggsPerKg = state.eggSystem.freshEggCount;
+    state.effectiveEggEquivalents = state.eggSystem.effectiveEggEquivalents();
     state.doughEntries = collectDoughStructureEntries(state.recipe, state.intelligence, state.config);
     const double egg = eggStructureContribution(state.effectiveEggEquivalents);
     const double eggFactor = clamp01(egg / 0.36);

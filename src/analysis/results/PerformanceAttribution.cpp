@@ -59,8 +59,9 @@ void PerformanceAttribution::addWeightedComponent(const QString &id, const QStri
     appendContribution(m_target, row(id, label, points, AttributionKind::ExactWeightedComponent, explanation,
                                      QStringLiteral("weighted_component"), m_nextSequence++, recipeTypeSpecific));
     m_runningScore += points;
-    performanceAttributionDiag(QStringLiteral("weighted"),
-                               QStringLiteral("stage=%1 points=%2").arg(id, QString::number(points, 'f', 4)));
+    if (performanceAttributionDiagOn())
+        performanceAttributionDiag(QStringLiteral("weighted"),
+                                   QStringLiteral("stage=%1 points=%2").arg(id, QString::number(points, 'f', 4)));
 }
 
 void PerformanceAttribution::setRunningScore(double score)
@@ -80,10 +81,11 @@ void PerformanceAttribution::recordStage(const QString &id, const QString &label
         return;
     appendContribution(m_target, row(id, label, delta, kind, explanation, calculationSource, m_nextSequence++,
                                      recipeTypeSpecific));
-    performanceAttributionDiag(QStringLiteral("stage"),
-                               QStringLiteral("stage=%1 before=%2 after=%3 delta=%4 kind=%5")
-                                   .arg(id, QString::number(before, 'f', 4), QString::number(after, 'f', 4),
-                                        QString::number(delta, 'f', 4), attributionKindId(kind)));
+    if (performanceAttributionDiagOn())
+        performanceAttributionDiag(QStringLiteral("stage"),
+                                   QStringLiteral("stage=%1 before=%2 after=%3 delta=%4 kind=%5")
+                                       .arg(id, QString::number(before, 'f', 4), QString::number(after, 'f', 4),
+                                            QString::number(delta, 'f', 4), attributionKindId(kind)));
 }
 
 void PerformanceAttribution::appendContribution(RecipePerformanceBreakdown *breakdown,
@@ -115,10 +117,12 @@ void PerformanceAttribution::finalize(RecipePerformanceBreakdown *breakdown)
     const double sum = RecipePerformanceBreakdown::contributionSum(*breakdown);
     const double diff = breakdown->finalScore - sum;
     if (!std::isfinite(diff) || std::abs(diff) <= 1e-6) {
-        performanceAttributionDiag(QStringLiteral("residual_skip"),
-                                   QStringLiteral("sum=%1 final=%2 residual=%3")
-                                       .arg(QString::number(sum, 'f', 6), QString::number(breakdown->finalScore, 'f', 6),
-                                            QString::number(diff, 'f', 8)));
+        if (performanceAttributionDiagOn())
+            performanceAttributionDiag(QStringLiteral("residual_skip"),
+                                       QStringLiteral("sum=%1 final=%2 residual=%3")
+                                           .arg(QString::number(sum, 'f', 6),
+                                                QString::number(breakdown->finalScore, 'f', 6),
+                                                QString::number(diff, 'f', 8)));
         return;
     }
     PerformanceContribution residual =
@@ -128,8 +132,10 @@ void PerformanceAttribution::finalize(RecipePerformanceBreakdown *breakdown)
             QStringLiteral("residual"), qint32(rows.size()), false);
     residual.polarity = diff < 0.0 ? ContributionPolarity::Negative : ContributionPolarity::Positive;
     rows.append(residual);
-    performanceAttributionDiag(QStringLiteral("residual"), QString::number(diff, 'f', 6));
-    performanceBreakdownDiag(QStringLiteral("residual"), QString::number(diff, 'f', 4));
+    if (performanceAttributionDiagOn())
+        performanceAttributionDiag(QStringLiteral("residual"), QString::number(diff, 'f', 6));
+    if (performanceBreakdownDiagOn())
+        performanceBreakdownDiag(QStringLiteral("residual"), QString::number(diff, 'f', 4));
 }
 
 QString PerformanceAttribution::attributionKindId(AttributionKind kind)
@@ -190,6 +196,16 @@ ContributionPolarity PerformanceAttribution::polarityOf(double value)
     if (value < -1e-9)
         return ContributionPolarity::Negative;
     return ContributionPolarity::Neutral;
+}
+
+bool performanceAttributionDiagOn()
+{
+    return lcAnalysisAttribution().isDebugEnabled();
+}
+
+bool performanceBreakdownDiagOn()
+{
+    return lcAnalysisBreakdown().isDebugEnabled();
 }
 
 void performanceAttributionDiag(const QString &tag, const QString &detail)

@@ -80,3 +80,7 @@ void performanceAttributionDiag(const QString &tag, const QString &detail);
 
 /** The same for "[QVN_PERFORMANCE_BREAKDOWN_DIAG]". */
 void performanceBreakdownDiag(const QString &tag, const QString &detail);
+
+/** Whether those lines are written: a caller builds the detail only then, since a score records dozens per run. */
+bool performanceAttributionDiagOn();
+bool performanceBreakdownDiagOn();

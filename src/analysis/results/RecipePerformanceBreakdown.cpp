@@ -1,5 +1,6 @@
 #include "RecipePerformanceBreakdown.h"
 
+#include "analysis/CaseInsensitiveText.h"
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/results/PerformanceAttribution.h"
 
@@ -98,7 +99,7 @@ void RecipePerformanceBreakdown::build(RecipePerformanceBreakdown *breakdown, co
         impact.explanation = tr(shareClass.explanation);
         if (!impact.ingredientName.isEmpty()) {
             for (const QString &warning : analysis.warnings) {
-                if (warning.contains(impact.ingredientName, Qt::CaseInsensitive)) {
+                if (containsCaseInsensitive(warning, impact.ingredientName)) {
                     impact.role = QStringLiteral("WarningReferenced");
                     impact.explanation =
                         tr("Referenced in a formulation warning (informational; not exact score causality).");
@@ -108,7 +109,8 @@ void RecipePerformanceBreakdown::build(RecipePerformanceBreakdown *breakdown, co
         }
         breakdown->ingredientImpacts.append(impact);
     }
-    performanceBreakdownDiag(QStringLiteral("enrich"), QStringLiteral("sat=%1 ing=%2")
+    if (performanceBreakdownDiagOn())
+        performanceBreakdownDiag(QStringLiteral("enrich"), QStringLiteral("sat=%1 ing=%2")
                                                            .arg(breakdown->saturationMessages.size())
                                                            .arg(breakdown->ingredientImpacts.size()));
 }
