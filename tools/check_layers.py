@@ -81,7 +81,6 @@ LIBRARY_LAYERS = {
 # it is not within one of these, and an entry fails once its loop is gone, so the list
 # only shrinks.
 KNOWN_FILE_LOOPS = [
-    {"IngredientIdentity", "IngredientKeyIndex"},
     {"AdviceCatalogIndex", "AdviceTargetMatching"},
     {"FunctionalSystem", "FunctionalSystemSnapshot"},
     {"RecipeCompositionInsight", "PerformanceAttribution", "RecipePerformanceBreakdown"},
