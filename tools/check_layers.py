@@ -82,7 +82,6 @@ LIBRARY_LAYERS = {
 # only shrinks.
 KNOWN_FILE_LOOPS = [
     {"AdviceCatalogIndex", "AdviceTargetMatching"},
-    {"FunctionalSystem", "FunctionalSystemSnapshot"},
     {"RecipeCompositionInsight", "PerformanceAttribution", "RecipePerformanceBreakdown"},
     {"DryNutrition", "NutritionCoverage"},
     {"RecipeConfidence", "RecipeConfidenceRules"},
