@@ -83,7 +83,6 @@ LIBRARY_LAYERS = {
 KNOWN_FILE_LOOPS = [
     {"AdviceCatalogIndex", "AdviceTargetMatching"},
     {"RecipeCompositionInsight", "PerformanceAttribution", "RecipePerformanceBreakdown"},
-    {"HydrationModel", "Workability"},
     {"EffectiveAnalyticalIdentity", "IngredientAmino"},
     {"CompositionCore", "CompositionWarnings", "PreservationPerformanceCopy", "RecipeInsightsService"},
     {"RecommendationMutation", "RecommendationSimulation"},
