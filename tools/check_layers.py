@@ -83,7 +83,6 @@ LIBRARY_LAYERS = {
 KNOWN_FILE_LOOPS = [
     {"AdviceCatalogIndex", "AdviceTargetMatching"},
     {"RecipeCompositionInsight", "PerformanceAttribution", "RecipePerformanceBreakdown"},
-    {"EffectiveAnalyticalIdentity", "IngredientAmino"},
     {"CompositionCore", "CompositionWarnings", "PreservationPerformanceCopy", "RecipeInsightsService"},
     {"RecommendationMutation", "RecommendationSimulation"},
     {"BaseMixRules", "BaseOptimizer", "DryMixFamilies", "IngredientKeywordTests", "OptimizationBaseline",
