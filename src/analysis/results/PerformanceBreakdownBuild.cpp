@@ -1,4 +1,4 @@
-#include "RecipePerformanceBreakdown.h"
+#include "analysis/results/RecipePerformanceBreakdown.h"
 
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/results/PerformanceAttribution.h"
