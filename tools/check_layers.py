@@ -88,7 +88,6 @@ KNOWN_FILE_LOOPS = [
      "OptimizationResult"},
     {"AdviceMerging", "AminoAdviceRules", "BackgroundAdviceServices", "NutritionAdviceRules",
      "OilLoadAdviceRules", "RecipeImprovementAdvisor", "StructureAdviceRules"},
-    {"ControlledImpact", "ControlledImpactRunners", "ControlledImpactTexts"},
     {"ProfileUsageScan", "ReferenceProfileImport", "ReferenceProfileLibrary"},
 ]
 
