@@ -88,7 +88,6 @@ KNOWN_FILE_LOOPS = [
      "OptimizationResult"},
     {"AdviceMerging", "AminoAdviceRules", "BackgroundAdviceServices", "NutritionAdviceRules",
      "OilLoadAdviceRules", "RecipeImprovementAdvisor", "StructureAdviceRules"},
-    {"ProfileUsageScan", "ReferenceProfileImport", "ReferenceProfileLibrary"},
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
