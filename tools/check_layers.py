@@ -81,7 +81,6 @@ LIBRARY_LAYERS = {
 # it is not within one of these, and an entry fails once its loop is gone, so the list
 # only shrinks.
 KNOWN_FILE_LOOPS = [
-    {"AdviceCatalogIndex", "AdviceTargetMatching"},
     {"CompositionCore", "CompositionWarnings", "PreservationPerformanceCopy", "RecipeInsightsService"},
     {"RecommendationMutation", "RecommendationSimulation"},
     {"BaseMixRules", "BaseOptimizer", "DryMixFamilies", "IngredientKeywordTests", "OptimizationBaseline",
