@@ -82,8 +82,6 @@ LIBRARY_LAYERS = {
 # only shrinks.
 KNOWN_FILE_LOOPS = [
     {"CompositionCore", "CompositionWarnings", "PreservationPerformanceCopy", "RecipeInsightsService"},
-    {"BaseMixRules", "BaseOptimizer", "DryMixFamilies", "IngredientKeywordTests", "OptimizationBaseline",
-     "OptimizationResult"},
     {"AdviceMerging", "AminoAdviceRules", "BackgroundAdviceServices", "NutritionAdviceRules",
      "OilLoadAdviceRules", "RecipeImprovementAdvisor", "StructureAdviceRules"},
 ]
