@@ -82,8 +82,6 @@ LIBRARY_LAYERS = {
 # only shrinks.
 KNOWN_FILE_LOOPS = [
     {"CompositionCore", "CompositionWarnings", "PreservationPerformanceCopy", "RecipeInsightsService"},
-    {"AdviceMerging", "AminoAdviceRules", "BackgroundAdviceServices", "NutritionAdviceRules",
-     "OilLoadAdviceRules", "RecipeImprovementAdvisor", "StructureAdviceRules"},
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
