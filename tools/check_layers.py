@@ -81,22 +81,7 @@ LIBRARY_LAYERS = {
 # it is not within one of these, and an entry fails once its loop is gone, so the list
 # only shrinks.
 KNOWN_FILE_LOOPS = [
-    {"IngredientIdentity", "IngredientKeyIndex"},
-    {"AdviceCatalogIndex", "AdviceTargetMatching"},
-    {"FunctionalSystem", "FunctionalSystemSnapshot"},
-    {"RecipeCompositionInsight", "PerformanceAttribution", "RecipePerformanceBreakdown"},
-    {"DryNutrition", "NutritionCoverage"},
-    {"RecipeConfidence", "RecipeConfidenceRules"},
-    {"HydrationModel", "Workability"},
-    {"EffectiveAnalyticalIdentity", "IngredientAmino"},
     {"CompositionCore", "CompositionWarnings", "PreservationPerformanceCopy", "RecipeInsightsService"},
-    {"RecommendationMutation", "RecommendationSimulation"},
-    {"BaseMixRules", "BaseOptimizer", "DryMixFamilies", "IngredientKeywordTests", "OptimizationBaseline",
-     "OptimizationResult"},
-    {"AdviceMerging", "AminoAdviceRules", "BackgroundAdviceServices", "NutritionAdviceRules",
-     "OilLoadAdviceRules", "RecipeImprovementAdvisor", "StructureAdviceRules"},
-    {"ControlledImpact", "ControlledImpactRunners", "ControlledImpactTexts"},
-    {"ProfileUsageScan", "ReferenceProfileImport", "ReferenceProfileLibrary"},
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')

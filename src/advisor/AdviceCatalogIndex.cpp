@@ -1,6 +1,6 @@
 #include "advisor/AdviceCatalogIndex.h"
 
-#include "advisor/AdviceTargetMatching.h"
+#include "advisor/AdviceMatchText.h"
 #include "analysis/catalogprep/PreparedCatalog.h"
 #include "analysis/results/CatalogLineIdentity.h"
 #include "analysis/results/InsightConfig.h"

@@ -7,10 +7,9 @@
 struct RecipeImprovementAdvice;
 
 /*
- * Folding the background jobs' results into the advice a tab shows, and the
- * order every stage gives items and notes. The merges run on the GUI thread
- * after the owner's stale test; the sort runs wherever the advisor runs.
- * Texts in the context "RecipeImprovementAdvisor".
+ * Folding the background jobs' results into the advice a tab shows (the order
+ * they keep is in AdviceOrdering.h). The merges run on the GUI thread after the
+ * owner's stale test. Texts in the context "RecipeImprovementAdvisor".
  */
 
 /**
@@ -22,9 +21,3 @@ void applyBindingAdviceResult(RecipeImprovementAdvice *advice, const BindingAdvi
 
 /** The same for the hardness and both solubility rules. */
 void applySolHardAdviceResult(RecipeImprovementAdvice *advice, const SolHardAdviceAsyncResult &result);
-
-/** 10 "improve.broken_lines" … 170 "improve.shelf_support"; 500 for any other key (exact comparison). */
-int adviceRuleBasePriority(const QString &ruleKey);
-
-/** Items stably by goal rank, then base priority; notes stably by base priority. Nothing for null. */
-void sortAdviceItems(RecipeImprovementAdvice *advice);

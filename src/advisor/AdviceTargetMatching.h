@@ -1,5 +1,6 @@
 #pragma once
 
+#include "advisor/AdviceMatchText.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/RecipeImprovementAdvice.h"
 
@@ -43,22 +44,6 @@ struct AdviceTarget
     bool fromInventory = false;
     bool fromCatalog = false;
 };
-
-/** Lower-cased, trimmed, every non letter-or-digit a space, spaces simplified. */
-QString normalizeMatchText(const QString &text);
-
-/** `normalizeMatchText` with spaces turned into "_". */
-QString normalizeMatchKey(const QString &text);
-
-/** Each keyword normalised; empty ones dropped, first of duplicates kept, order kept. */
-QStringList normalizeKeywordList(const QStringList &keywords);
-
-/** True when one keyword (normalised here) occurs in the normalised name or id. */
-bool matchesAnyKeyword(const QString &name, const QString &id, const QStringList &keywords);
-
-/** `matchesAnyKeyword` on a name, an id and keywords that are all normalised already. */
-bool matchesNormalizedKeywords(const QString &normalizedName, const QString &normalizedId,
-                               const QStringList &normalizedKeywords);
 
 /** A recipe line's `normalizeMatchText` name and id, and its grams. */
 struct NormalizedRecipeLine

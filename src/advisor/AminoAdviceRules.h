@@ -1,6 +1,7 @@
 #pragma once
 
-#include "advisor/RecipeImprovementAdvisor.h"
+#include "advisor/AdviceRuleHit.h"
+#include "core/InventoryIngredientRow.h"
 
 struct InsightConfig;
 struct LimitingAminoGroup;

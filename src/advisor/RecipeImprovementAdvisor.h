@@ -13,16 +13,6 @@ struct Recipe;
 struct RecipeCompositionInsight;
 struct RecipeWarningList;
 
-/** One rule hit of an advice pass before ordering. */
-struct RuleHit
-{
-    RecipeImprovementItem item;
-    /** "High" 3, "Medium" 2, any other priority text 1. */
-    int priorityRank = 1;
-    /** 0 for the first hit of the pass. */
-    int sequence = 0;
-};
-
 /**
  * The ranked improvement advice for an analysed recipe (no warning list): the
  * analysis's post-score stage (see `ImprovementAdviceStage`). An empty, invalid
@@ -59,15 +49,6 @@ RecipeImprovementAdvice analyzeWithEngine(const Recipe &recipe, const QList<Inve
                                           const RecipeCompositionInsight &insight, const InsightConfig &config,
                                           const RecipeWarningList *warnings, const CompositionEngine &engine);
 
-/**
- * Appends one hit whose item carries the rule's values (confidence clamped to
- * 0..1, rule order 1000 − sequence) and advances `sequence`.
- */
-void addRuleHit(QList<RuleHit> &hits, int &sequence, const QString &ruleKey, const QString &title,
-                const QString &suggestion, const QString &amountText, const QString &reason,
-                const QString &priorityText, int category, int ingredientAction, int priorityLevel,
-                const QString &tradeOff, double confidence);
-
 /** Re-orders a finished advice by goal and cuts it to three; nothing while a background evaluation is pending. */
 void finalizeAdvice(RecipeImprovementAdvice *advice);
 
@@ -78,9 +59,3 @@ void mergeDuplicateAdvice(QList<RecipeImprovementItem> &items);
 
 /** "DRY_REPLACEMENT", "LIQUID_PER_KG_ADD", "MANUAL_ADVISORY", "OTHER" for 1 … 4; else "NONE". */
 QString mutationKindName(int kind);
-
-/** A value above 1.5 read as a percentage, then clamped to 0..1. */
-double normalizedMetric(double value);
-
-/** True when the recipe holds at least `threshold` g/kg of lines matching one of `names`. */
-bool recipeHasAtLeast(const Recipe &recipe, const QStringList &names, double threshold);

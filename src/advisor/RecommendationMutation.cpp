@@ -1,6 +1,6 @@
 #include "advisor/RecommendationMutation.h"
 
-#include "advisor/RecommendationSimulation.h"
+#include "advisor/WorkerAuditCounters.h"
 #include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/decisions/OptimizerDecisionExplanation.h"
 #include "catalog/IngredientNameLocalizer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "advisor/AdviceRuleHit.h"
 #include "advisor/AdviceTargetMatching.h"
-#include "advisor/RecipeImprovementAdvisor.h"
 #include "advisor/RecommendationSimulation.h"
 #include "core/Ingredient.h"
 

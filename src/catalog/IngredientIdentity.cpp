@@ -1,7 +1,7 @@
 #include "IngredientIdentity.h"
 
 #include "catalog/CanonicalIngredientKey.h"
-#include "catalog/IngredientKeyIndex.h"
+#include "catalog/CatalogIdKeys.h"
 #include "core/SharedMemo.h"
 #include "core/Vocabulary.h"
 
@@ -144,7 +144,7 @@ void popupBaseMixKeys(QStringList &keys, const QString &key)
 }
 
 static QStringList candidateKeysImpl(const QString &text, bool withWordOrderVariant,
-                                     const IngredientKeyIndex *catalog)
+                                     const CatalogIdKeys *catalog)
 {
     QStringList keys;
     const QString key = canonicalIngredientKey(text);
@@ -177,7 +177,7 @@ QStringList candidateKeys(const QString &text, bool withWordOrderVariant)
 }
 
 QStringList candidateKeys(const QString &text, bool withWordOrderVariant,
-                          const IngredientKeyIndex &catalog)
+                          const CatalogIdKeys &catalog)
 {
     return candidateKeysImpl(text, withWordOrderVariant, &catalog);
 }
@@ -196,7 +196,7 @@ QStringList candidateKeysExact(const QString &text)
 }
 
 static QStringList keysForIdAndName(const QString &id, const QString &name, bool variant,
-                                    const IngredientKeyIndex *catalog)
+                                    const CatalogIdKeys *catalog)
 {
     QStringList keys = candidateKeysImpl(id, variant, catalog);
     if (name.trimmed() != id.trimmed())
@@ -210,7 +210,7 @@ QStringList candidateKeysForIdAndName(const QString &id, const QString &name)
 }
 
 QStringList candidateKeysForIdAndName(const QString &id, const QString &name,
-                                      const IngredientKeyIndex &catalog)
+                                      const CatalogIdKeys &catalog)
 {
     return keysForIdAndName(id, name, true, &catalog);
 }
@@ -220,7 +220,7 @@ QStringList exactKeysForIdAndName(const QString &id, const QString &name)
     return keysForIdAndName(id, name, false, nullptr);
 }
 
-QString applicableProvenAliasId(const QString &id, const IngredientKeyIndex &catalog)
+QString applicableProvenAliasId(const QString &id, const CatalogIdKeys &catalog)
 {
     const QString key = canonicalIngredientKey(id);
     return catalog.applicableAliasTarget(key, provenAliases().value(key));

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-class IngredientKeyIndex;
+class CatalogIdKeys;
 
 /**
  * Identity keys of ingredients: the two constant alias tables, the generic family
@@ -14,8 +14,8 @@ class IngredientKeyIndex;
  *
  * The alias tables only rename legacy ids: no table key is an id of a built-in
  * catalog row, and every target is one. Callers that hold a catalog apply them
- * through IngredientKeyIndex, which also refuses an alias whose source is a row
- * of that catalog or whose target is not.
+ * through its id keys (`CatalogIdKeys`, part of every IngredientKeyIndex), which
+ * also refuse an alias whose source is a row of that catalog or whose target is not.
  */
 namespace IngredientIdentity {
 
@@ -41,7 +41,7 @@ QStringList exactIdKeys(const QString &id);
  * The proven alias target of the id when it may be applied in `catalog`: no row
  * has the id's key as its own id, and a row has the target. Empty otherwise.
  */
-QString applicableProvenAliasId(const QString &id, const IngredientKeyIndex &catalog);
+QString applicableProvenAliasId(const QString &id, const CatalogIdKeys &catalog);
 
 /** Whether the text's canonical key names a product family (fish_meal, whey, ...). */
 bool isGenericFamilyName(const QString &text);
@@ -59,7 +59,7 @@ QStringList candidateKeys(const QString &text, bool withWordOrderVariant);
  * no row of `catalog` has the text's key as its id and a row has the target.
  */
 QStringList candidateKeys(const QString &text, bool withWordOrderVariant,
-                          const IngredientKeyIndex &catalog);
+                          const CatalogIdKeys &catalog);
 
 /** `candidateKeys` with the word-order variant. */
 QStringList candidateKeysWithFamily(const QString &text);
@@ -81,7 +81,7 @@ QStringList candidateKeysForIdAndName(const QString &id, const QString &name);
 
 /** `candidateKeysForIdAndName` with the alias check against `catalog`. */
 QStringList candidateKeysForIdAndName(const QString &id, const QString &name,
-                                      const IngredientKeyIndex &catalog);
+                                      const CatalogIdKeys &catalog);
 
 /** As `candidateKeysForIdAndName` without the word-order variant. */
 QStringList exactKeysForIdAndName(const QString &id, const QString &name);

@@ -34,13 +34,6 @@ IngredientKeyIndex::IngredientKeyIndex(const QList<Ingredient> &catalog)
     }
 }
 
-int IngredientKeyIndex::firstIndexOfIdKey(const QString &key) const
-{
-    if (key.isEmpty())
-        return -1;
-    return m_firstByIdKey.value(key, -1);
-}
-
 QList<int> IngredientKeyIndex::indicesOfNameKey(const QString &key) const
 {
     return m_byNameKey.value(key);
@@ -64,11 +57,4 @@ QList<int> IngredientKeyIndex::indicesSharingAnyKey(const QStringList &keys) con
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
-}
-
-QString IngredientKeyIndex::applicableAliasTarget(const QString &key, const QString &target) const
-{
-    if (key.isEmpty() || target.isEmpty() || hasIdKey(key))
-        return {};
-    return hasIdKey(canonicalIngredientKey(target)) ? target : QString();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalog/CatalogIdKeys.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -14,12 +16,12 @@ struct Ingredient;
  * every row with an inverted index from key to rows.
  *
  * The index also decides whether an alias of the identity tables applies to this
- * catalog: only to a text whose key no row carries as its id, and only when the
- * target is a row's id. It copies what it needs and does not keep the catalog;
- * rebuild it whenever the catalog changes. Immutable after construction, so it can
+ * catalog (its `CatalogIdKeys` part): only to a text whose key no row carries as
+ * its id, and only when the target is a row's id. It copies what it needs and does
+ * not keep the catalog; rebuild it whenever the catalog changes. Immutable after construction, so it can
  * be shared read-only between threads.
  */
-class IngredientKeyIndex
+class IngredientKeyIndex : public CatalogIdKeys
 {
 public:
     /** An index of the empty catalog. */
@@ -30,12 +32,6 @@ public:
     /** Number of rows indexed. */
     int size() const { return m_size; }
 
-    /** Position of the first row whose id has canonical key `key`, or -1. */
-    int firstIndexOfIdKey(const QString &key) const;
-
-    /** Whether some row's id has canonical key `key`. */
-    bool hasIdKey(const QString &key) const { return m_firstByIdKey.contains(key); }
-
     /** Positions of the rows whose display name has canonical key `key`, in catalog order. */
     QList<int> indicesOfNameKey(const QString &key) const;
 
@@ -45,15 +41,8 @@ public:
     /** Positions, ascending and unique, of the rows that share any of `keys`. */
     QList<int> indicesSharingAnyKey(const QStringList &keys) const;
 
-    /**
-     * `target` when an alias from canonical key `key` to `target` may be applied in
-     * this catalog (no row has `key` as its id, a row has `target`), else empty.
-     */
-    QString applicableAliasTarget(const QString &key, const QString &target) const;
-
 private:
     int m_size = 0;
-    QHash<QString, int> m_firstByIdKey;
     QHash<QString, QList<int>> m_byNameKey;
     QList<QStringList> m_rowKeys;
     QHash<QString, QList<int>> m_byRowKey;

@@ -1,6 +1,6 @@
 #include "compare/RecipeChangeAnalysis.h"
 
-#include "analysis/water/HydrationModel.h"
+#include "analysis/water/LineGramSums.h"
 #include "core/Recipe.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "analysis/metrics/RecipeFigures.h"
 #include "analysis/metrics/ScorePresentation.h"
 #include "analysis/results/InsightConfig.h"
-#include "analysis/water/HydrationModel.h"
+#include "analysis/water/LineGramSums.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "compare/RecipeComparisonEngine.h"
 #include "compare/RecipeInsightDeltaTable.h"

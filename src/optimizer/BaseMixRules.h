@@ -47,10 +47,3 @@ double binderSharePct(const Recipe &recipe, const QList<Ingredient> &catalog);
  * counts 0); 0 for an empty dry mix.
  */
 double proteinSharePct(const Recipe &recipe, const QList<Ingredient> &catalog);
-
-/**
- * The catalog ingredient of a line: by id key, else by name key, else an
- * ingredient whose id key equals the line's name key (a line named by an id);
- * null when none matches. The pointer refers into `catalog`.
- */
-const Ingredient *baseMixCatalogIngredient(const RecipeLine &line, const QList<Ingredient> &catalog);

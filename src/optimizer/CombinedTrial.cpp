@@ -8,6 +8,7 @@
 #include "optimizer/DominantBaseLine.h"
 #include "optimizer/FinishedProblems.h"
 #include "optimizer/IngredientKeywordTests.h"
+#include "optimizer/OptimizationBaseline.h"
 #include "optimizer/OptimizerLog.h"
 #include "optimizer/PopupNormalization.h"
 #include "optimizer/PopupReduceTargets.h"

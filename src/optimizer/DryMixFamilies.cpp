@@ -4,7 +4,7 @@
 #include "core/Ingredient.h"
 #include "core/KeywordMatch.h"
 #include "core/Recipe.h"
-#include "optimizer/BaseMixRules.h"
+#include "optimizer/BaseMixCatalogIngredient.h"
 #include "optimizer/IngredientKeywordTests.h"
 #include "optimizer/OptimizerKeys.h"
 

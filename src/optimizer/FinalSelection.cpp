@@ -6,6 +6,7 @@
 #include "optimizer/BridgePairing.h"
 #include "optimizer/FinishedProblems.h"
 #include "optimizer/IngredientFamilies.h"
+#include "optimizer/OptimizationBaseline.h"
 #include "optimizer/OptimizerKeys.h"
 #include "optimizer/OptimizerLog.h"
 #include "optimizer/PopupNormalization.h"

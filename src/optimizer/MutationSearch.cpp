@@ -16,6 +16,7 @@
 #include "optimizer/FinishedProblems.h"
 #include "optimizer/IngredientFamilies.h"
 #include "optimizer/IngredientKeywordTests.h"
+#include "optimizer/OptimizationBaseline.h"
 #include "optimizer/OptimizerLog.h"
 #include "optimizer/PopupReduceTargets.h"
 #include "optimizer/ProfileObjective.h"

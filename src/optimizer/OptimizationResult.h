@@ -5,7 +5,7 @@
 #include "core/OptimizationSuggestion.h"
 #include "core/Recipe.h"
 #include "core/RecipeEnums.h"
-#include "optimizer/OptimizationBaseline.h"
+#include "optimizer/OptimizationBaselineRecord.h"
 
 #include <QList>
 #include <QString>

@@ -8,6 +8,7 @@
 #include "optimizer/FinishedProblems.h"
 #include "optimizer/IngredientFamilies.h"
 #include "optimizer/IngredientKeywordTests.h"
+#include "optimizer/OptimizationBaseline.h"
 #include "optimizer/OptimizerKeys.h"
 #include "optimizer/OptimizerLog.h"
 #include "optimizer/PopupNormalization.h"

@@ -3,6 +3,7 @@
 #include "optimizer/BaseOptimizer.h"
 #include "optimizer/IngredientFamilies.h"
 #include "optimizer/MutationSearch.h"
+#include "optimizer/OptimizationBaseline.h"
 #include "optimizer/OptimizerLog.h"
 #include "optimizer/RecipeDiff.h"
 #include "optimizer/ShelfIdentityRules.h"

@@ -4,7 +4,7 @@
 #include "platform/FileWriteRunner.h"
 #include "platform/OperationStatus.h"
 #include "platform/InputLimits.h"
-#include "reference/ReferenceProfileImport.h"
+#include "reference/ReferenceProfileImportRecords.h"
 #include "reference/ReferenceProfileSet.h"
 
 #include <QByteArray>

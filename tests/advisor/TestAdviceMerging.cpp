@@ -2,6 +2,7 @@
 // rules; the advice is re-sorted while a job is outstanding and cut to three
 // once both have been merged, whatever the order.
 #include "advisor/AdviceMerging.h"
+#include "advisor/AdviceOrdering.h"
 #include "core/RecipeImprovementAdvice.h"
 
 #include <QTest>

@@ -1,3 +1,4 @@
+#include "advisor/AdviceRuleHit.h"
 #include "advisor/RecipeImprovementAdvisor.h"
 #include "presentation/diagnosis/RecipeDiagnosticFinding.h"
 #include "analysis/results/InsightConfig.h"

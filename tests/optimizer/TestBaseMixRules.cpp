@@ -1,6 +1,7 @@
 #include "analysis/catalogprep/PreparedCatalog.h"
 #include "core/Ingredient.h"
 #include "core/Recipe.h"
+#include "optimizer/BaseMixCatalogIngredient.h"
 #include "optimizer/BaseMixRules.h"
 #include "optimizer/BaseOptimizer.h"
 #include "optimizer/OptimizationResult.h"

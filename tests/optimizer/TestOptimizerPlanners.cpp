@@ -1,6 +1,7 @@
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "catalog/CatalogConstruction.h"
 #include "core/Ingredient.h"
+#include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 #include "optimizer/BaseMixRules.h"
 #include "optimizer/BoilieOptimizer.h"

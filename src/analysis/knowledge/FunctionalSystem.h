@@ -1,8 +1,9 @@
 #pragma once
 
-#include "analysis/knowledge/FunctionalSystemSnapshot.h"
+#include "analysis/knowledge/FunctionalSystemStates.h"
 #include "analysis/knowledge/IngredientRelationship.h"
 
+#include <QJsonValue>
 #include <QSet>
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include "analysis/AnalysisLog.h"
 #include "catalog/CanonicalIngredientKey.h"
 #include "analysis/catalogprep/CatalogKeyCache.h"
-#include "analysis/nutrition/NutritionCoverage.h"
+#include "analysis/nutrition/FractionCoverage.h"
 #include "analysis/PhysicalAmount.h"
 #include "analysis/catalogprep/PreparedCatalog.h"
 #include "analysis/catalogprep/PreservationWords.h"

@@ -8,16 +8,10 @@ struct DryNutritionResult;
 enum class NutritionBasis : int;
 
 /*
- * Coverage states of the nutrition figures, the coverage record frozen into
- * recipe versions and production records, and its percent texts.
+ * The coverage record of the nutrition figures, frozen into recipe versions and
+ * production records, and its percent texts. The state of one covered fraction
+ * is in FractionCoverage.h.
  */
-
-/**
- * Coverage of a covered fraction: not finite gives Unavailable without a
- * fraction; 0 or below Unavailable with fraction 0; otherwise Partial below
- * 0.999999 and Complete from there (the fraction capped at 1).
- */
-NutrientCoverage coverageStateOf(double fraction01);
 
 /** "DryMix", "AsMixed" or "FinishedBait"; empty for any other value. */
 QString nutritionBasisLabel(NutritionBasis basis);

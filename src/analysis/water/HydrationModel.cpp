@@ -4,6 +4,7 @@
 #include "analysis/eggs/EggSystem.h"
 #include "analysis/PhysicalAmount.h"
 #include "analysis/catalogprep/RecipeLineClassification.h"
+#include "analysis/water/LineGramSums.h"
 #include "analysis/water/Workability.h"
 #include "catalog/IngredientIntelligenceLookup.h"
 #include "core/AppSettings.h"
@@ -138,26 +139,6 @@ ScaledHydrationTotals RecipeMath::scaledHydrationTotals(const BatchRecipeSnapsho
     if (totals.dryGrams > 0.0)
         totals.hydrationPct = (totals.eggs * settings.eggLiquidMl + totals.liquidGrams) / totals.dryGrams * 100.0;
     return totals;
-}
-
-double RecipeMath::dryGramsOfLines(const Recipe &recipe)
-{
-    double sum = 0.0;
-    for (const RecipeLine &line : recipe.items) {
-        if (isDryKind(line.type))
-            sum += nonNegativeAmount(line.gramsPerKg);
-    }
-    return sum;
-}
-
-double RecipeMath::nonDryGramsOfLines(const Recipe &recipe)
-{
-    double sum = 0.0;
-    for (const RecipeLine &line : recipe.items) {
-        if (!isDryKind(line.type))
-            sum += nonNegativeAmount(line.gramsPerKg);
-    }
-    return sum;
 }
 
 HydrationAnalysis RecipeMath::analyzeHydration(const Recipe &recipe, const AppSettings &settings,

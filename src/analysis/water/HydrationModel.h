@@ -59,9 +59,9 @@ struct ScaledHydrationTotals
 
 /*
  * The small hydration figures of a recipe: the workability band of a
- * hydration percentage, the water absorption of the dry mix, the scaled
- * totals of a batch and the dry and non-dry gram sums. Pure functions, safe
- * on any thread. A line is a dry line when its kind is exactly "dry"; like
+ * hydration percentage, the water absorption of the dry mix and the scaled
+ * totals of a batch (the dry and non-dry gram sums are in LineGramSums.h).
+ * Pure functions, safe on any thread. A line is a dry line when its kind is exactly "dry"; like
  * the rest of the physical model, a negative or non-numeric amount counts 0.
  */
 namespace RecipeMath {
@@ -121,11 +121,5 @@ HydrationAnalysis analyzeHydration(const Recipe &recipe, const AppSettings &sett
                                    const QList<Ingredient> *catalog, const IngredientIntelligenceMap *intelligence,
                                    double legacyHydrationOverride, double dryGramsOverride, double normalMinPct,
                                    double normalMaxPct, const QString &baitType);
-
-/** Sum of the grams of the lines whose kind is exactly "dry". */
-double dryGramsOfLines(const Recipe &recipe);
-
-/** Sum of the grams of the lines whose kind is not exactly "dry". */
-double nonDryGramsOfLines(const Recipe &recipe);
 
 } // namespace RecipeMath

@@ -1,6 +1,6 @@
 #include "analysis/water/Workability.h"
 
-#include "analysis/water/HydrationModel.h"
+#include "analysis/water/LineGramSums.h"
 #include "analysis/water/LiquidComposition.h"
 #include "analysis/water/MoistureModel.h"
 #include "analysis/PhysicalAmount.h"

@@ -1,5 +1,6 @@
 #include "guided/ui/GuidedBuilderDialog.h"
 
+#include "core/InventoryIngredientRow.h"
 #include "guided/GuidedAdditionSections.h"
 #include "guided/GuidedBudgetSubstitution.h"
 #include "guided/GuidedKeywords.h"

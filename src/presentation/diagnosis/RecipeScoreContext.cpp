@@ -1,6 +1,6 @@
 #include "presentation/diagnosis/RecipeScoreContext.h"
 
-#include "analysis/water/HydrationModel.h"
+#include "analysis/water/LineGramSums.h"
 #include "analysis/metrics/GoalProfile.h"
 #include "core/Recipe.h"
 

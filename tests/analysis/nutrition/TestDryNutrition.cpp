@@ -3,6 +3,7 @@
 #include "support/ScopedSwitch.h"
 
 #include "analysis/nutrition/DryNutrition.h"
+#include "analysis/nutrition/FractionCoverage.h"
 #include "analysis/nutrition/NutritionCoverage.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"

@@ -3,6 +3,7 @@
 #include "support/ScopedSwitch.h"
 
 #include "analysis/water/HydrationModel.h"
+#include "analysis/water/LineGramSums.h"
 #include "analysis/water/Workability.h"
 #include "core/AppSettings.h"
 #include "core/BatchRecipeSnapshot.h"

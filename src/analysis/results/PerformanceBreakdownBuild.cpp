@@ -1,4 +1,4 @@
-#include "RecipePerformanceBreakdown.h"
+#include "analysis/results/RecipePerformanceBreakdown.h"
 
 #include "analysis/CaseInsensitiveText.h"
 #include "analysis/results/RecipeCompositionInsight.h"

@@ -1,0 +1,19 @@
+#pragma once
+
+struct Recipe;
+
+/*
+ * The dry and non-dry gram sums of a recipe's lines, which the workability and the
+ * hydration figures both start from. A line is a dry line when its kind is exactly
+ * "dry"; like the rest of the physical model, a negative or non-numeric amount
+ * counts 0. Pure functions, safe on any thread.
+ */
+namespace RecipeMath {
+
+/** Sum of the grams of the lines whose kind is exactly "dry". */
+double dryGramsOfLines(const Recipe &recipe);
+
+/** Sum of the grams of the lines whose kind is not exactly "dry". */
+double nonDryGramsOfLines(const Recipe &recipe);
+
+} // namespace RecipeMath

@@ -1,0 +1,100 @@
+// The amino cell of the catalog table and its tooltip. A custom row may borrow the
+// profile of its reference, so this part of IngredientAmino needs the effective
+// identity, which itself relies on the profile rules of IngredientAmino.cpp.
+
+#include "IngredientAmino.h"
+
+#include "catalog/EffectiveAnalyticalIdentity.h"
+#include "catalog/IngredientReferenceRules.h"
+#include "core/Ingredient.h"
+
+namespace {
+
+const QString kDash = QStringLiteral("\u2014");
+
+enum class Cell { FreeAmino, Hydro, Profile, None };
+
+Cell cellOf(const Ingredient &ingredient, const QList<Ingredient> *catalog)
+{
+    const QString kind = IngredientAmino::inferProfileKind(ingredient);
+    if (kind == QLatin1String("free_amino_compound"))
+        return Cell::FreeAmino;
+    const bool usable = ingredient.hasUsableAminoProfile();
+    if (kind == QLatin1String("hydrolysate_estimate") && usable)
+        return Cell::Hydro;
+    if (usable)
+        return Cell::Profile;
+    if (catalog && hasActiveReferenceAssignment(ingredient, catalog)
+        && ingredient.referenceAssignment.policy.useAminoProfile) {
+        const EffectiveAnalyticalIdentity e = resolveEffectiveAnalyticalIdentity(ingredient, catalog);
+        if (e.aminoProfile.source == InheritedFieldSource::ReferenceIngredient
+            && IngredientAmino::isUsableProfile(e.aminoProfile.value)) {
+            const Ingredient *reference = findIngredientById(catalog, e.aminoProfile.sourceIngredientId);
+            if (reference
+                && IngredientAmino::normalizeProfileKind(reference->aminoProfileKind)
+                    == QLatin1String("hydrolysate_estimate"))
+                return Cell::Hydro;
+            return Cell::Profile;
+        }
+    }
+    return Cell::None;
+}
+
+QString tooltipFor(const Ingredient &ingredient, Cell cell)
+{
+    QString sentence;
+    switch (cell) {
+    case Cell::Profile:
+        sentence = IngredientAmino::tr("Complete protein amino profile available. Used for "
+                                       "estimated limiting-amino analysis.");
+        break;
+    case Cell::Hydro:
+        sentence = IngredientAmino::tr("Hydrolysate estimate. Used cautiously in limiting-amino "
+                                       "analysis and separately in Free Amino Attraction.");
+        break;
+    case Cell::FreeAmino:
+        sentence = IngredientAmino::tr("Free amino compound. Not used as complete protein profile; "
+                                       "contributes to Free Amino Attraction.");
+        break;
+    case Cell::None:
+        return IngredientAmino::tr("No amino profile available.");
+    }
+    if (IngredientAmino::inferProfileKind(ingredient) == QLatin1String("free_amino_compound")
+        || IngredientAmino::countPresentValues(ingredient.aminoProfile) <= 3)
+        return sentence;
+    QString source = IngredientAmino::sourceLabelOf(ingredient);
+    if (source == IngredientAmino::tr("Unknown source"))
+        source = IngredientAmino::tr("Unknown");
+    const QString confidence = IngredientAmino::confidenceText(ingredient);
+    if (confidence == kDash)
+        return sentence;
+    return sentence + QLatin1Char('\n')
+        + IngredientAmino::tr("%1, %2 confidence.").arg(source, confidence);
+}
+
+} // namespace
+
+QString IngredientAmino::tableCellText(const Ingredient &ingredient, const QList<Ingredient> *catalog)
+{
+    switch (cellOf(ingredient, catalog)) {
+    case Cell::FreeAmino:
+        return tr("Free AA");
+    case Cell::Hydro:
+        return tr("Hydro");
+    case Cell::Profile:
+        return tr("Profile");
+    case Cell::None:
+        break;
+    }
+    return kDash;
+}
+
+QString IngredientAmino::profileTooltip(const Ingredient &ingredient, const QList<Ingredient> *catalog)
+{
+    return tooltipFor(ingredient, cellOf(ingredient, catalog));
+}
+
+QString IngredientAmino::profileTooltipNoCatalog(const Ingredient &ingredient)
+{
+    return profileTooltip(ingredient, nullptr);
+}
