@@ -7,7 +7,10 @@
 #include "core/Recipe.h"
 #include "support/AdviceStageSupport.h"
 #include "support/Builders.h"
+#include "support/ForceEnglishNames.h"
 
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -133,9 +136,57 @@ class TestRecipeInsightsService : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_home;
+
 private slots:
     // The advice's options key an entry only where an advice stage runs.
-    void initTestCase() { installImprovementAdviceStage(); }
+    void initTestCase()
+    {
+        installImprovementAdviceStage();
+        QVERIFY(m_home.isValid());
+        TestSupport::useSettingsHome(m_home.path());
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
+    // The insight's sentences name their lines in the request's language (the
+    // insights tab's attraction system lists them).
+    void detailTextsNameLinesInTheRequestLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("forceEnglish");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("German") << "de" << false << "Whey Protein" << "Molkenprotein";
+        QTest::addRow("Polish") << "pl" << false << "Whey Protein" << QStringLiteral("Bia\u0142ko serwatkowe");
+        QTest::addRow("English") << "en" << false << "Whey Protein" << "Whey Protein";
+        QTest::addRow("force-English") << "de" << true << "Whey Protein" << "Whey Protein";
+        QTest::addRow("renamed by the user") << "pl" << false << "Farm whey" << "Farm whey";
+    }
+    void detailTextsNameLinesInTheRequestLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, forceEnglish);
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QVERIFY(TestSupport::setForceEnglishNames(m_home.path(), forceEnglish));
+        const auto restore = qScopeGuard([this] { QVERIFY(TestSupport::setForceEnglishNames(m_home.path(), false)); });
+        Recipe recipe;
+        recipe.name = QStringLiteral("Whey mix");
+        recipe.items = {catalogLine("semolina", "Semolina", 600), catalogLine("whey_protein", "Whey Protein", 400)};
+        // The catalog row's own values make the line soluble and binding enough to be named.
+        Ingredient whey = catalogRow(QStringLiteral("whey_protein"), 0.9);
+        whey.name = name;
+        whey.solubility.set(0.9);
+        const IngredientCatalog catalog{whey};
+        InsightConfig config;
+        config.language = language;
+        config.catalog = &catalog;
+        const RecipeCompositionInsight insight = analyzeComposition(recipe, {}, config, false);
+        QVERIFY2(insight.attractionDetails.contains(QStringLiteral("%1 contributes to solubility").arg(shown)),
+                 qPrintable(insight.attractionDetails.join(QLatin1Char('|'))));
+        QVERIFY2(insight.structureDetails.contains(QStringLiteral("%1 supports binding").arg(shown)),
+                 qPrintable(insight.structureDetails.join(QLatin1Char('|'))));
+    }
 
     void emptyRecipeGivesTheDefaultInsight()
     {

@@ -1,8 +1,11 @@
 #include "analysis/amino/AminoLimitingModel.h"
 
 #include "analysis/amino/AminoFixtures.h"
+#include "support/ForceEnglishNames.h"
 #include "support/LogCapture.h"
 
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -38,7 +41,46 @@ class TestFreeAminoSignal : public QObject
 {
     Q_OBJECT
 
+private:
+    QTemporaryDir m_home;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        TestSupport::useSettingsHome(m_home.path());
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
+    void contributorsInTheRequestLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("forceEnglish");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("German") << "de" << false << "L-Lysine" << "L-Lysin";
+        QTest::addRow("Polish") << "pl" << false << "L-Lysine" << "L-lizyna";
+        QTest::addRow("English") << "en" << false << "L-Lysine" << "L-Lysine";
+        QTest::addRow("force-English") << "pl" << true << "L-Lysine" << "L-Lysine";
+        QTest::addRow("renamed by the user") << "de" << false << "Lysine from the shop" << "Lysine from the shop";
+    }
+
+    void contributorsInTheRequestLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, forceEnglish);
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QVERIFY(TestSupport::setForceEnglishNames(m_home.path(), forceEnglish));
+        const auto restore = qScopeGuard([this] { QVERIFY(TestSupport::setForceEnglishNames(m_home.path(), false)); });
+        const IngredientCatalog catalog = {ingredient(QStringLiteral("l_lysine"), name, QStringLiteral("Additive"), 90.0)};
+        InsightConfig config = configWith(&catalog);
+        config.language = language;
+        const FreeAminoSignalResult s
+            = AminoLimitingModel::freeAminoSignal(recipe({{"l_lysine", "", "dry", 4.0}}), {}, config);
+        QCOMPARE(s.topContributors, QStringList{shown + QStringLiteral(" \u2014 4.0 g/kg, free amino compound")});
+    }
+
     void signal_data()
     {
         QTest::addColumn<QString>("lineType");

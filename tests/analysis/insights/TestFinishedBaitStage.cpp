@@ -6,8 +6,11 @@
 #include "analysis/insights/RecipeInsightsService.h"
 
 #include "support/Builders.h"
+#include "support/ForceEnglishNames.h"
 #include "support/NearCompare.h"
 
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using TestSupport::recipeLine;
@@ -42,7 +45,47 @@ class TestFinishedBaitStage : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_home;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        TestSupport::useSettingsHome(m_home.path());
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
+    // The shelf-life card lists these lines by name: in the analysis's language.
+    void linesNamedInTheAnalysisLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("forceEnglish");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("German") << "de" << false << "Propylene Glycol" << "Propylenglykol";
+        QTest::addRow("Polish") << "pl" << false << "Propylene Glycol" << "Glikol propylenowy";
+        QTest::addRow("English") << "en" << false << "Propylene Glycol" << "Propylene Glycol";
+        QTest::addRow("force-English") << "de" << true << "Propylene Glycol" << "Propylene Glycol";
+        QTest::addRow("renamed by the user") << "pl" << false << "My PG carrier" << "My PG carrier";
+    }
+    void linesNamedInTheAnalysisLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, forceEnglish);
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QVERIFY(TestSupport::setForceEnglishNames(m_home.path(), forceEnglish));
+        const auto restore = qScopeGuard([this] { QVERIFY(TestSupport::setForceEnglishNames(m_home.path(), false)); });
+        Recipe recipe = boilie();
+        recipe.items << recipeLine(name, 40, "liquid", "propylene_glycol");
+        InsightConfig config;
+        config.language = language;
+        RecipeCompositionInsight insight;
+        finishedBaitProblems(insight, recipe, {}, config);
+        QVERIFY2(!insight.finishedProfileTags.isEmpty(), "no profile tags");
+        QCOMPARE(insight.finishedProfileTags.first(), shown);
+    }
+
     // Without a valid moisture result the shelf values become unknown and the
     // rest keeps what it held.
     void invalidMoistureResult()
