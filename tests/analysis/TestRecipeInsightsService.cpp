@@ -9,7 +9,6 @@
 #include "support/Builders.h"
 #include "support/ForceEnglishNames.h"
 
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -145,7 +144,6 @@ private slots:
         installImprovementAdviceStage();
         QVERIFY(m_home.isValid());
         TestSupport::useSettingsHome(m_home.path());
-        QStandardPaths::setTestModeEnabled(true);
     }
 
     // The insight's sentences name their lines in the request's language (the

@@ -2,10 +2,9 @@
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/Ingredient.h"
 #include "support/FixturePaths.h"
+#include "support/ForceEnglishNames.h"
 
 #include <QCoreApplication>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtConcurrent>
 #include <QtTest>
@@ -55,9 +54,7 @@ private:
 void TestIngredientNameLocalizer::initTestCase()
 {
     QVERIFY(m_home.isValid());
-    qputenv("HOME", QFile::encodeName(m_home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral(".config"))));
-    QStandardPaths::setTestModeEnabled(true);
+    TestSupport::useSettingsHome(m_home.path());
     QCoreApplication::setOrganizationName(QStringLiteral("QvnTests"));
     L::setResourcePathPattern(TestPaths::testDataFile(QStringLiteral("localizer/translations_%1.json")));
 }
@@ -77,11 +74,7 @@ void TestIngredientNameLocalizer::setLanguage(const QString &language)
 
 bool TestIngredientNameLocalizer::setForceEnglish(bool on)
 {
-    QSettings settings(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
-    settings.setValue(QStringLiteral("ingredients.forceEnglish"), on);
-    settings.sync();
-    L::refreshForceEnglish();
-    return settings.status() == QSettings::NoError && settings.fileName().startsWith(m_home.path());
+    return TestSupport::setForceEnglishNames(m_home.path(), on);
 }
 
 void TestIngredientNameLocalizer::translatedNames_data()

@@ -14,7 +14,6 @@
 #include "support/LogCapture.h"
 #include "support/NearCompare.h"
 
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -90,7 +89,6 @@ void TestRecipeComparisonEngine::initTestCase()
 {
     QVERIFY(m_home.isValid());
     TestSupport::useSettingsHome(m_home.path());
-    QStandardPaths::setTestModeEnabled(true);
 }
 
 void TestRecipeComparisonEngine::rowKey_data()

@@ -9,15 +9,20 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QString>
 
 namespace TestSupport {
 
-/** Points HOME and XDG_CONFIG_HOME at `home`; call before anything reads settings (initTestCase). */
+/**
+ * Points HOME and XDG_CONFIG_HOME at `home` and the standard paths at their test
+ * folders; call before anything reads settings (initTestCase).
+ */
 inline void useSettingsHome(const QString &home)
 {
     qputenv("HOME", QFile::encodeName(home));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir(home).filePath(QStringLiteral(".config"))));
+    QStandardPaths::setTestModeEnabled(true);
 }
 
 /**

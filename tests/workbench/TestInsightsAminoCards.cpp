@@ -2,7 +2,6 @@
 
 #include "support/ForceEnglishNames.h"
 
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -54,7 +53,6 @@ void TestInsightsAminoCards::initTestCase()
 {
     QVERIFY(m_home.isValid());
     TestSupport::useSettingsHome(m_home.path());
-    QStandardPaths::setTestModeEnabled(true);
 }
 
 void TestInsightsAminoCards::fallbackSentenceThreshold_data()

@@ -4,7 +4,6 @@
 #include "support/ForceEnglishNames.h"
 #include "support/LogCapture.h"
 
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -49,7 +48,6 @@ private slots:
     {
         QVERIFY(m_home.isValid());
         TestSupport::useSettingsHome(m_home.path());
-        QStandardPaths::setTestModeEnabled(true);
     }
 
     void contributorsInTheRequestLanguage_data()

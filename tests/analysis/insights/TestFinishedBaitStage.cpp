@@ -9,7 +9,6 @@
 #include "support/ForceEnglishNames.h"
 #include "support/NearCompare.h"
 
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,7 +51,6 @@ private slots:
     {
         QVERIFY(m_home.isValid());
         TestSupport::useSettingsHome(m_home.path());
-        QStandardPaths::setTestModeEnabled(true);
     }
 
     // The shelf-life card lists these lines by name: in the analysis's language.
