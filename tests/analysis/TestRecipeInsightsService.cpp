@@ -150,15 +150,8 @@ private slots:
     // insights tab's attraction system lists them).
     void detailTextsNameLinesInTheRequestLanguage_data()
     {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<bool>("forceEnglish");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("shown");
-        QTest::addRow("German") << "de" << false << "Whey Protein" << "Molkenprotein";
-        QTest::addRow("Polish") << "pl" << false << "Whey Protein" << QStringLiteral("Bia\u0142ko serwatkowe");
-        QTest::addRow("English") << "en" << false << "Whey Protein" << "Whey Protein";
-        QTest::addRow("force-English") << "de" << true << "Whey Protein" << "Whey Protein";
-        QTest::addRow("renamed by the user") << "pl" << false << "Farm whey" << "Farm whey";
+        TestSupport::addLineNameRows(QStringLiteral("Whey Protein"), QStringLiteral("Molkenprotein"),
+                                     QStringLiteral("Bia\u0142ko serwatkowe"), QStringLiteral("Farm whey"));
     }
     void detailTextsNameLinesInTheRequestLanguage()
     {
@@ -166,8 +159,8 @@ private slots:
         QFETCH(bool, forceEnglish);
         QFETCH(QString, name);
         QFETCH(QString, shown);
-        QVERIFY(TestSupport::setForceEnglishNames(m_home.path(), forceEnglish));
-        const auto restore = qScopeGuard([this] { QVERIFY(TestSupport::setForceEnglishNames(m_home.path(), false)); });
+        const TestSupport::ScopedForceEnglishNames forced(m_home.path(), forceEnglish);
+        QVERIFY(forced.ok());
         Recipe recipe;
         recipe.name = QStringLiteral("Whey mix");
         recipe.items = {catalogLine("semolina", "Semolina", 600), catalogLine("whey_protein", "Whey Protein", 400)};

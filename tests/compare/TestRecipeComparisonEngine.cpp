@@ -230,8 +230,8 @@ void TestRecipeComparisonEngine::rowsNamedInTheComparisonLanguage()
     QFETCH(QString, id);
     QFETCH(QString, name);
     QFETCH(QString, shown);
-    QVERIFY(TestSupport::setForceEnglishNames(m_home.path(), forceEnglish));
-    const auto restore = qScopeGuard([this] { QVERIFY(TestSupport::setForceEnglishNames(m_home.path(), false)); });
+    const TestSupport::ScopedForceEnglishNames forced(m_home.path(), forceEnglish);
+    QVERIFY(forced.ok());
     // The interface stays English: the comparison's own language decides.
     IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("en"));
     QList<CompareIngredientRow> rows = buildCompareIngredientRows(

@@ -12,6 +12,9 @@
 #include <QStandardPaths>
 #include <QString>
 
+#include <utility>
+#include <QTest>
+
 namespace TestSupport {
 
 /**
@@ -36,6 +39,40 @@ inline bool setForceEnglishNames(const QString &home, bool on)
     settings.sync();
     IngredientNameLocalizer::refreshForceEnglish();
     return settings.status() == QSettings::NoError && settings.fileName().startsWith(home);
+}
+
+/** Sets the switch for its lifetime and turns it off after; `ok()` as `setForceEnglishNames`. */
+class ScopedForceEnglishNames
+{
+public:
+    ScopedForceEnglishNames(QString home, bool on) : m_home(std::move(home)) { m_ok = setForceEnglishNames(m_home, on); }
+    ~ScopedForceEnglishNames() { setForceEnglishNames(m_home, false); }
+    ScopedForceEnglishNames(const ScopedForceEnglishNames &) = delete;
+    ScopedForceEnglishNames &operator=(const ScopedForceEnglishNames &) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    QString m_home;
+    bool m_ok = false;
+};
+
+/**
+ * The table a place that names recipe lines is checked with: columns "language",
+ * "forceEnglish", "name" and "shown"; rows for the built-in name `english` in
+ * German, Polish and English, with force-English on under German, and a name of
+ * the user's own (`own`), which stays in every language.
+ */
+inline void addLineNameRows(const QString &english, const QString &german, const QString &polish, const QString &own)
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("forceEnglish");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("German") << QStringLiteral("de") << false << english << german;
+    QTest::addRow("Polish") << QStringLiteral("pl") << false << english << polish;
+    QTest::addRow("English") << QStringLiteral("en") << false << english << english;
+    QTest::addRow("force-English") << QStringLiteral("de") << true << english << english;
+    QTest::addRow("renamed by the user") << QStringLiteral("pl") << false << own << own;
 }
 
 } // namespace TestSupport

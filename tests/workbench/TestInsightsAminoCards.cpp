@@ -151,15 +151,8 @@ void TestInsightsAminoCards::breakdownViews()
 
 void TestInsightsAminoCards::contributorsInTheRequestLanguage_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<bool>("forceEnglish");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("shown");
-    QTest::addRow("German") << "de" << false << "Whey Protein" << "Molkenprotein";
-    QTest::addRow("Polish") << "pl" << false << "Whey Protein" << QStringLiteral("Bia\u0142ko serwatkowe");
-    QTest::addRow("English") << "en" << false << "Whey Protein" << "Whey Protein";
-    QTest::addRow("force-English") << "de" << true << "Whey Protein" << "Whey Protein";
-    QTest::addRow("renamed by the user") << "de" << false << "Whey from the farm" << "Whey from the farm";
+    TestSupport::addLineNameRows(QStringLiteral("Whey Protein"), QStringLiteral("Molkenprotein"),
+                                 QStringLiteral("Bia\u0142ko serwatkowe"), QStringLiteral("Whey from the farm"));
 }
 
 void TestInsightsAminoCards::contributorsInTheRequestLanguage()
@@ -168,8 +161,8 @@ void TestInsightsAminoCards::contributorsInTheRequestLanguage()
     QFETCH(bool, forceEnglish);
     QFETCH(QString, name);
     QFETCH(QString, shown);
-    QVERIFY(TestSupport::setForceEnglishNames(m_home.path(), forceEnglish));
-    const auto restore = qScopeGuard([this] { QVERIFY(TestSupport::setForceEnglishNames(m_home.path(), false)); });
+    const TestSupport::ScopedForceEnglishNames forced(m_home.path(), forceEnglish);
+    QVERIFY(forced.ok());
     AminoLimitingResult amino = limitingResult(0.6, 0.5);
     AminoGroupContributor whey;
     whey.ingredientId = QStringLiteral("whey_protein");

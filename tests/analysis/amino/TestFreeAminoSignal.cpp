@@ -52,15 +52,8 @@ private slots:
 
     void contributorsInTheRequestLanguage_data()
     {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<bool>("forceEnglish");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("shown");
-        QTest::addRow("German") << "de" << false << "L-Lysine" << "L-Lysin";
-        QTest::addRow("Polish") << "pl" << false << "L-Lysine" << "L-lizyna";
-        QTest::addRow("English") << "en" << false << "L-Lysine" << "L-Lysine";
-        QTest::addRow("force-English") << "pl" << true << "L-Lysine" << "L-Lysine";
-        QTest::addRow("renamed by the user") << "de" << false << "Lysine from the shop" << "Lysine from the shop";
+        TestSupport::addLineNameRows(QStringLiteral("L-Lysine"), QStringLiteral("L-Lysin"),
+                                     QStringLiteral("L-lizyna"), QStringLiteral("Lysine from the shop"));
     }
 
     void contributorsInTheRequestLanguage()
@@ -69,8 +62,8 @@ private slots:
         QFETCH(bool, forceEnglish);
         QFETCH(QString, name);
         QFETCH(QString, shown);
-        QVERIFY(TestSupport::setForceEnglishNames(m_home.path(), forceEnglish));
-        const auto restore = qScopeGuard([this] { QVERIFY(TestSupport::setForceEnglishNames(m_home.path(), false)); });
+        const TestSupport::ScopedForceEnglishNames forced(m_home.path(), forceEnglish);
+        QVERIFY(forced.ok());
         const IngredientCatalog catalog = {ingredient(QStringLiteral("l_lysine"), name, QStringLiteral("Additive"), 90.0)};
         InsightConfig config = configWith(&catalog);
         config.language = language;

@@ -56,15 +56,8 @@ private slots:
     // The shelf-life card lists these lines by name: in the analysis's language.
     void linesNamedInTheAnalysisLanguage_data()
     {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<bool>("forceEnglish");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("shown");
-        QTest::addRow("German") << "de" << false << "Propylene Glycol" << "Propylenglykol";
-        QTest::addRow("Polish") << "pl" << false << "Propylene Glycol" << "Glikol propylenowy";
-        QTest::addRow("English") << "en" << false << "Propylene Glycol" << "Propylene Glycol";
-        QTest::addRow("force-English") << "de" << true << "Propylene Glycol" << "Propylene Glycol";
-        QTest::addRow("renamed by the user") << "pl" << false << "My PG carrier" << "My PG carrier";
+        TestSupport::addLineNameRows(QStringLiteral("Propylene Glycol"), QStringLiteral("Propylenglykol"),
+                                     QStringLiteral("Glikol propylenowy"), QStringLiteral("My PG carrier"));
     }
     void linesNamedInTheAnalysisLanguage()
     {
@@ -72,8 +65,8 @@ private slots:
         QFETCH(bool, forceEnglish);
         QFETCH(QString, name);
         QFETCH(QString, shown);
-        QVERIFY(TestSupport::setForceEnglishNames(m_home.path(), forceEnglish));
-        const auto restore = qScopeGuard([this] { QVERIFY(TestSupport::setForceEnglishNames(m_home.path(), false)); });
+        const TestSupport::ScopedForceEnglishNames forced(m_home.path(), forceEnglish);
+        QVERIFY(forced.ok());
         Recipe recipe = boilie();
         recipe.items << recipeLine(name, 40, "liquid", "propylene_glycol");
         InsightConfig config;
