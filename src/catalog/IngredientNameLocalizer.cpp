@@ -52,6 +52,9 @@ struct State
 {
     QMutex mutex;
     TablesPtr tables;
+    // Tables of languages a request named that are not the interface language (a
+    // handful at most: one per language a user switched through).
+    QHash<QString, TablesPtr> otherTables;
     QHash<QString, QStringList> aliasCache;
     QHash<QString, QString> bundledNames;
     QString pattern = QStringLiteral(":/data/translations_%1.json");
@@ -101,13 +104,27 @@ bool loadNames(IngredientTranslationTable &table, const QString &path)
     return status.ok;
 }
 
-TablesPtr ensureLoaded()
+// The language a request names: empty or "system" stand for the interface language.
+QString effectiveLanguage(const QString &requested)
 {
-    const QString language = IngredientNameLocalizer::currentLanguage();
+    const QString language = requested.trimmed();
+    return language.isEmpty() || language == QLatin1String("system") ? IngredientNameLocalizer::currentLanguage()
+                                                                      : language;
+}
+
+TablesPtr ensureLoaded(const QString &requested = QString())
+{
+    const QString language = effectiveLanguage(requested);
+    const bool interfaceLanguage = language == IngredientNameLocalizer::currentLanguage();
     State &s = state();
     QMutexLocker lock(&s.mutex);
     if (s.tables && s.tables->language == language && !s.tables->english.isEmpty())
         return s.tables;
+    if (!interfaceLanguage) {
+        const TablesPtr other = s.otherTables.value(language);
+        if (other && !other->english.isEmpty())
+            return other;
+    }
 
     // Loading happens under the lock, so concurrent first callers load once.
     auto fresh = std::make_shared<Tables>();
@@ -120,6 +137,10 @@ TablesPtr ensureLoaded()
     fresh->currentAliasIndex = buildAliasIndex(fresh->current);
     fresh->englishAliasIndex = buildAliasIndex(fresh->english);
     fresh->slovenianAliasIndex = buildAliasIndex(fresh->slovenian);
+    if (!interfaceLanguage) {
+        s.otherTables.insert(language, fresh);
+        return fresh;
+    }
     s.tables = fresh;
     s.aliasCache.clear();
     return s.tables;
@@ -296,7 +317,12 @@ QString currentLanguage()
 
 QString translatedName(const QString &id, const QString &fallback)
 {
-    const TablesPtr t = ensureLoaded();
+    return translatedNameIn(id, fallback, QString());
+}
+
+QString translatedNameIn(const QString &id, const QString &fallback, const QString &language)
+{
+    const TablesPtr t = ensureLoaded(language);
     const QString k = resolveId(*t, id, fallback);
     const QString trimmedFallback = fallback.trimmed();
     const QString bareId = unquoteText(id).trimmed();
@@ -381,35 +407,55 @@ bool isUserCustomDescription(const QString &id, const QString &description)
     return given != it.value().description.simplified();
 }
 
+bool isBuiltInAlias(const QString &id, const QString &name)
+{
+    const QString wanted = normalizeAlias(unquoteText(name));
+    if (wanted.isEmpty())
+        return false;
+    const QStringList known = aliases(canonicalSoyFlourId(normalizeKey(unquoteText(id))));
+    return std::any_of(known.cbegin(), known.cend(),
+                       [&wanted](const QString &alias) { return normalizeAlias(alias) == wanted; });
+}
+
 QString displayName(const Ingredient &ingredient)
+{
+    return displayNameIn(ingredient, QString());
+}
+
+QString displayNameIn(const Ingredient &ingredient, const QString &language)
 {
     const QString n = ingredient.name.trimmed();
     if (!n.isEmpty() && (ingredient.userAdded || isUserCustomName(ingredient.id, ingredient.name)))
         return n;
-    return translatedName(ingredient.id, n);
+    return translatedNameIn(ingredient.id, n, language);
 }
 
 QString displayNameFor(const QString &id, const QString &name)
 {
-    const QString n = name.trimmed();
-    if (isUserCustomName(id, n))
-        return n;
-    return translatedName(id, n);
+    return displayNameForMode(id, name, IngredientNameMode::Automatic, QString());
 }
 
 QString displayNameForMode(const QString &id, const QString &name, IngredientNameMode mode)
 {
+    return displayNameForMode(id, name, mode, QString());
+}
+
+QString displayNameForMode(const QString &id, const QString &name, IngredientNameMode mode, const QString &language)
+{
     switch (mode) {
     case IngredientNameMode::PreferGiven: {
         const QString n = name.trimmed();
-        return n.isEmpty() ? translatedName(id, name) : n;
+        return n.isEmpty() ? translatedNameIn(id, name, language) : n;
     }
     case IngredientNameMode::Localized:
-        return translatedName(id, name);
+        return translatedNameIn(id, name, language);
     case IngredientNameMode::Automatic:
         break;
     }
-    return displayNameFor(id, name);
+    const QString n = name.trimmed();
+    if (isUserCustomName(id, n) && !isBuiltInAlias(id, n))
+        return n;
+    return translatedNameIn(id, n, language);
 }
 
 QStringList aliases(const QString &id)
@@ -478,6 +524,7 @@ void resetCaches()
     State &s = state();
     QMutexLocker lock(&s.mutex);
     s.tables.reset();
+    s.otherTables.clear();
     s.aliasCache.clear();
     bumpNamesRevision();
 }
@@ -504,6 +551,7 @@ void setResourcePathPattern(const QString &pattern)
     QMutexLocker lock(&s.mutex);
     s.pattern = pattern;
     s.tables.reset();
+    s.otherTables.clear();
     s.aliasCache.clear();
     bumpNamesRevision();
 }

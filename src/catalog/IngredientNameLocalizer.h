@@ -24,7 +24,8 @@ enum class IngredientNameMode {
  * GUI thread and from background analysis jobs at the same time.
  *
  * The language is the one the session chose (`setInterfaceLanguage`; "system"
- * or empty means the system locale). The platform setting
+ * or empty means the system locale); the `…In` forms take it from the caller's
+ * request, and the tables of such another language stay loaded beside. The platform setting
  * "ingredients.forceEnglish" (organisation "Quorvane", application "QVN") shows
  * English names whatever the language.
  */
@@ -33,17 +34,37 @@ namespace IngredientNameLocalizer {
 /** Name to show for a catalog row: the user's own name when it is custom or user-added. */
 QString displayName(const Ingredient &ingredient);
 
-/** Name to show for an id and a stored name: a custom name is kept, else the catalog name. */
+/**
+ * As `displayName`, with the catalog name in `language` ("de", "pl" …) rather
+ * than the interface language; empty or "system" is the interface language.
+ * Force-English still wins. For texts built for a request that names its language.
+ */
+QString displayNameIn(const Ingredient &ingredient, const QString &language);
+
+/**
+ * Name to show for an id and a stored name: a custom name is kept, else the
+ * catalog name. A stored name that is one of the id's built-in aliases (as the
+ * built-in recipes name some lines) is no custom name here.
+ */
 QString displayNameFor(const QString &id, const QString &name);
 
-/** Name to show by `mode`; an unknown mode value acts as `Automatic`. */
+/** Whether `name` is one of the built-in aliases of `id` in the interface language or English. */
+bool isBuiltInAlias(const QString &id, const QString &name);
+
+/** Name to show by `mode`; an unknown mode value acts as `Automatic` (see `displayNameFor`). */
 QString displayNameForMode(const QString &id, const QString &name, IngredientNameMode mode);
+
+/** As above, in `language` (see `displayNameIn`). */
+QString displayNameForMode(const QString &id, const QString &name, IngredientNameMode mode, const QString &language);
 
 /**
  * Catalog name of the ingredient in the effective language, falling back to the
  * English name, then the trimmed `fallback`, then the bare id.
  */
 QString translatedName(const QString &id, const QString &fallback);
+
+/** As `translatedName`, in `language` (see `displayNameIn`). */
+QString translatedNameIn(const QString &id, const QString &fallback, const QString &language);
 
 /**
  * The translation record stored under the normalised `key` in the interface

@@ -17,6 +17,11 @@ struct CompareIngredientRow
     QString ingredientId;
     /** The recipe line's name as stored (not localised). */
     QString name;
+    /**
+     * The name shown for the row in the comparison's language (the user's own name
+     * kept); empty until `nameCompareRows` fills it, and then `name` is shown.
+     */
+    QString displayName;
     double amountA = 0.0;
     double amountB = 0.0;
     bool presentInA = false;
@@ -31,6 +36,8 @@ struct CompareIngredientRow
     bool isAdded() const { return presentInB && !presentInA; }
     bool isRemoved() const { return presentInA && !presentInB; }
     bool isChanged() const { return presentInA && presentInB && !unchanged; }
+    /** `displayName`, else the stored `name`. */
+    const QString &shownName() const { return displayName.isEmpty() ? name : displayName; }
 };
 
 /** The totals of both recipes at one kilogram (the lines' own amounts, never rescaled), with B − A deltas. */

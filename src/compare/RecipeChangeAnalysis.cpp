@@ -39,7 +39,7 @@ QList<RecipeLineChange> RecipeChangeAnalysis::buildLineChanges(const QList<Compa
     for (const CompareIngredientRow &row : compareRows) {
         RecipeLineChange change;
         change.key = row.ingredientId;
-        change.name = row.name;
+        change.name = row.shownName();
         change.amountA = row.presentInA ? row.amountA : 0.0;
         change.amountB = row.presentInB ? row.amountB : 0.0;
         change.delta = change.amountB - change.amountA;

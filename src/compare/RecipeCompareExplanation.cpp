@@ -1,7 +1,6 @@
 #include "compare/RecipeCompareExplanation.h"
 
 #include "analysis/metrics/RecipeFigures.h"
-#include "catalog/IngredientNameLocalizer.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 #include "presentation/insighttexts/RecipeProfileSummary.h"
@@ -136,8 +135,7 @@ QString RecipeCompareExplanation::ingredientChangeLine(const CompareIngredientRo
                                                        bool increased)
 {
     const QString unit = isLiquidKind(lineKind) ? tr("ml") : tr("g");
-    const QString name =
-        IngredientNameLocalizer::displayNameForMode(row.ingredientId, row.name, IngredientNameMode::Automatic);
+    const QString &name = row.shownName();
     const QString amount = amountText(added ? row.amountB : std::abs(row.delta));
     QString pattern;
     switch (role) {

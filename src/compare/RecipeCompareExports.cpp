@@ -87,7 +87,7 @@ QString RecipeCompareExports::csvText(const RecipeCompareExportData &data)
     for (const CompareIngredientRow &row : data.rows) {
         if (data.hideIdentical && row.unchanged)
             continue;
-        csv += csvEscape(row.name) + QLatin1Char(',') + (row.presentInA ? fixed(row.amountA, 1) : QString())
+        csv += csvEscape(row.shownName()) + QLatin1Char(',') + (row.presentInA ? fixed(row.amountA, 1) : QString())
                + QLatin1Char(',') + (row.presentInB ? fixed(row.amountB, 1) : QString()) + QLatin1Char(',')
                + fixed(row.delta, 1);
         if (data.showPercent)
@@ -200,7 +200,7 @@ OperationStatus RecipeCompareExports::writeWorkbook(const QString &path, const R
         const Id numberFormat = striped ? stripeNumber : number;
         const Id percentFormat = striped ? stripePercent : percent;
         const bool both = row.presentInA && row.presentInB;
-        text(r, 1, row.name, base);
+        text(r, 1, row.shownName(), base);
         if (row.presentInA)
             num(r, 2, row.amountA, numberFormat);
         else

@@ -8,7 +8,6 @@
 #include "analysis/metrics/ScorePresentation.h"
 #include "analysis/results/InsightConfig.h"
 #include "analysis/water/LineGramSums.h"
-#include "catalog/IngredientNameLocalizer.h"
 #include "compare/RecipeComparisonEngine.h"
 #include "compare/RecipeInsightDeltaTable.h"
 #include "core/CurrencyFormat.h"
@@ -50,8 +49,7 @@ QList<RecipeCompareTableRow> RecipeCompareViewBuilder::tableRows(const QList<Com
         if (hideIdentical && row.unchanged)
             continue;
         RecipeCompareTableRow shown;
-        shown.name = IngredientNameLocalizer::displayNameForMode(row.ingredientId, row.name,
-                                                                 IngredientNameMode::Automatic);
+        shown.name = row.shownName();
         shown.amountA = row.amountA;
         shown.amountB = row.amountB;
         shown.delta = row.delta;

@@ -5,6 +5,7 @@
 #include "analysis/results/InsightConfig.h"
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/water/HydrationModel.h"
+#include "catalog/IngredientNameLocalizer.h"
 #include "compare/CompareLog.h"
 #include "core/AppSettings.h"
 #include "core/BaitType.h"
@@ -14,6 +15,7 @@
 #include "presentation/insighttexts/RecipeInsightDelta.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QMap>
 #include <QRegularExpression>
 
@@ -115,6 +117,35 @@ QList<CompareIngredientRow> buildCompareIngredientRows(const RecipeVersionSnapsh
     return rows;
 }
 
+RecipeVersionSnapshot snapshotWithCatalogIndexes(const RecipeVersionSnapshot &snapshot,
+                                                 const QList<Ingredient> *catalog)
+{
+    if (!catalog || catalog->isEmpty())
+        return snapshot;
+    const auto idOf = [](const QString &id) { return id.trimmed().toLower(); };
+    QHash<QString, int> indexOfId;
+    indexOfId.reserve(catalog->size());
+    for (int i = 0; i < catalog->size(); ++i) {
+        const QString id = idOf(catalog->at(i).id);
+        if (!id.isEmpty() && !indexOfId.contains(id))
+            indexOfId.insert(id, i);
+    }
+    RecipeVersionSnapshot resolved = snapshot;
+    for (RecipeLine &line : resolved.items) {
+        const auto found = indexOfId.constFind(idOf(line.ingredientId));
+        if (found != indexOfId.cend())
+            line.ingredientIndex = found.value();
+    }
+    return resolved;
+}
+
+void nameCompareRows(QList<CompareIngredientRow> &rows, const QString &language)
+{
+    for (CompareIngredientRow &row : rows)
+        row.displayName = IngredientNameLocalizer::displayNameForMode(row.ingredientId, row.name,
+                                                                      IngredientNameMode::Automatic, language);
+}
+
 CompareTotals totalsAtOneKg(const RecipeVersionSnapshot &a, const RecipeVersionSnapshot &b,
                             const AppSettings &settings)
 {
@@ -148,11 +179,11 @@ CompareSummary summarizeCompareRows(const QList<CompareIngredientRow> &rows)
             continue;
         if (row.delta > summary.biggestIncreaseDelta) {
             summary.biggestIncreaseDelta = row.delta;
-            summary.biggestIncreaseName = row.name;
+            summary.biggestIncreaseName = row.shownName();
         }
         if (row.delta < summary.biggestDecreaseDelta) {
             summary.biggestDecreaseDelta = row.delta;
-            summary.biggestDecreaseName = row.name;
+            summary.biggestDecreaseName = row.shownName();
         }
     }
     return summary;

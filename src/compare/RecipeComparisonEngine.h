@@ -42,6 +42,25 @@ QString compareRowKey(const RecipeLine &line);
 QList<CompareIngredientRow> buildCompareIngredientRows(const RecipeVersionSnapshot &a,
                                                        const RecipeVersionSnapshot &b);
 
+/**
+ * `snapshot` with each line's catalog index taken from its id: a line whose
+ * trimmed id (any case) names a row of `catalog` gets that row's index, a
+ * missing or stale one mended; other lines stay as they are, and without a
+ * catalog the snapshot comes back unchanged. Lines align by index first, and
+ * the stored versions carry an index only where the recipes tab has synced
+ * them, so one ingredient would otherwise give two rows.
+ */
+RecipeVersionSnapshot snapshotWithCatalogIndexes(const RecipeVersionSnapshot &snapshot,
+                                                 const QList<Ingredient> *catalog);
+
+/**
+ * Fills every row's `displayName`: the catalog name of its id in `language`
+ * ("de" …; empty is the interface language), or the line's own name when the
+ * user gave it one. The stored `name` stays, so alignment and keyword rules
+ * keep reading the recipe's text.
+ */
+void nameCompareRows(QList<CompareIngredientRow> &rows, const QString &language);
+
 /** Dry grams, liquid, eggs and hydration of both recipes at factor 1 with the settings' egg liquid. */
 CompareTotals totalsAtOneKg(const RecipeVersionSnapshot &a, const RecipeVersionSnapshot &b,
                             const AppSettings &settings);

@@ -1,5 +1,7 @@
 #include "workbench/InsightsAminoCards.h"
 
+#include "catalog/IngredientNameLocalizer.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -120,14 +122,29 @@ QString closingNote(const AminoLimitingResult &amino)
                           "in this amino group compared with the target balance.");
 }
 
-void fillBreakdown(InsightsAminoCards &cards, const AminoLimitingResult &amino)
+// The analysis names contributors as the catalog row does; the card shows them in the
+// request's language, keeping a name the user gave.
+QList<AminoGroupBreakdown> namedGroups(QList<AminoGroupBreakdown> groups, const QString &language)
+{
+    for (AminoGroupBreakdown &group : groups) {
+        for (QList<AminoGroupContributor> *list : {&group.contributors, &group.diluters}) {
+            for (AminoGroupContributor &contributor : *list)
+                contributor.displayName = IngredientNameLocalizer::displayNameForMode(
+                    contributor.ingredientId, contributor.displayName, IngredientNameMode::Automatic, language);
+        }
+    }
+    return groups;
+}
+
+void fillBreakdown(InsightsAminoCards &cards, const AminoLimitingResult &amino, const QString &language)
 {
     if (amino.groupBreakdown.isEmpty())
         return;
+    const QList<AminoGroupBreakdown> groups = namedGroups(amino.groupBreakdown, language);
     QStringList compact;
     QStringList full;
-    for (int i = 0; i < amino.groupBreakdown.size(); ++i) {
-        const AminoGroupBreakdown &group = amino.groupBreakdown.at(i);
+    for (int i = 0; i < groups.size(); ++i) {
+        const AminoGroupBreakdown &group = groups.at(i);
         if (amino.breakdownLimited) {
             compact.append(groupHeadline(group));
             full.append(groupHeadline(group));
@@ -179,7 +196,8 @@ QString aminoDetailsToggleText(bool checked)
            + QCoreApplication::translate("InsightsTab", "Why these amino groups are limiting");
 }
 
-InsightsAminoCards buildInsightsAminoCards(const AminoLimitingResult &amino, const FreeAminoSignalResult &freeAmino)
+InsightsAminoCards buildInsightsAminoCards(const AminoLimitingResult &amino, const FreeAminoSignalResult &freeAmino,
+                                           const QString &language)
 {
     InsightsAminoCards cards;
     if (amino.valid && !amino.limitingGroups.isEmpty()) {
@@ -264,7 +282,7 @@ InsightsAminoCards buildInsightsAminoCards(const AminoLimitingResult &amino, con
                                                     "reduced confidence; see Free Amino Attraction for "
                                                     "leakage-oriented signal.");
         cards.caveatsNote = warningsSuffix(caveats, amino.warnings);
-        fillBreakdown(cards, amino);
+        fillBreakdown(cards, amino, language);
     } else {
         cards.topText = Text::tr("Not enough protein/amino data to estimate limiting amino acids.");
         cards.confidenceStatus =

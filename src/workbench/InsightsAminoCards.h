@@ -34,8 +34,13 @@ struct InsightsAminoCards
     QString freeAminoScoreNote;
 };
 
-/** The cards of a limiting-amino result and a free amino signal. */
-InsightsAminoCards buildInsightsAminoCards(const AminoLimitingResult &amino, const FreeAminoSignalResult &freeAmino);
+/**
+ * The cards of a limiting-amino result and a free amino signal. Contributor names
+ * are shown in `language` (the request's; empty is the interface language), a
+ * name the user gave kept.
+ */
+InsightsAminoCards buildInsightsAminoCards(const AminoLimitingResult &amino, const FreeAminoSignalResult &freeAmino,
+                                           const QString &language);
 
 /** "Measured catalog data", "Literature estimate", "Approximate profile", "Ingredient-class fallback" or "Unknown". */
 QString aminoTierLabel(const QString &tierKey);

@@ -575,7 +575,7 @@ void InsightsWorkbench::updateInsights()
     data->knowledge = buildInsightsKnowledgeCards(working, baitTypeFromInt(code), data->insight, m_catalog,
                                                   InsightsRecipeRules::recipeDisplayFingerprint(working),
                                                   m_qualityBaseline, &data->measures);
-    data->amino = buildInsightsAminoCards(data->insight.aminoLimiting, data->insight.freeAminoSignal);
+    data->amino = buildInsightsAminoCards(data->insight.aminoLimiting, data->insight.freeAminoSignal, m_language);
 
     data->hasRecipe = true;
     data->serial = ++m_serial;

@@ -7,7 +7,9 @@
 #include "core/Recipe.h"
 #include "support/AdviceStageSupport.h"
 #include "support/Builders.h"
+#include "support/ForceEnglishNames.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -133,9 +135,49 @@ class TestRecipeInsightsService : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_home;
+
 private slots:
     // The advice's options key an entry only where an advice stage runs.
-    void initTestCase() { installImprovementAdviceStage(); }
+    void initTestCase()
+    {
+        installImprovementAdviceStage();
+        QVERIFY(m_home.isValid());
+        TestSupport::useSettingsHome(m_home.path());
+    }
+
+    // The insight's sentences name their lines in the request's language (the
+    // insights tab's attraction system lists them).
+    void detailTextsNameLinesInTheRequestLanguage_data()
+    {
+        TestSupport::addLineNameRows(QStringLiteral("Whey Protein"), QStringLiteral("Molkenprotein"),
+                                     QStringLiteral("Bia\u0142ko serwatkowe"), QStringLiteral("Farm whey"));
+    }
+    void detailTextsNameLinesInTheRequestLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, forceEnglish);
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        const TestSupport::ScopedForceEnglishNames forced(m_home.path(), forceEnglish);
+        QVERIFY(forced.ok());
+        Recipe recipe;
+        recipe.name = QStringLiteral("Whey mix");
+        recipe.items = {catalogLine("semolina", "Semolina", 600), catalogLine("whey_protein", "Whey Protein", 400)};
+        // The catalog row's own values make the line soluble and binding enough to be named.
+        Ingredient whey = catalogRow(QStringLiteral("whey_protein"), 0.9);
+        whey.name = name;
+        whey.solubility.set(0.9);
+        const IngredientCatalog catalog{whey};
+        InsightConfig config;
+        config.language = language;
+        config.catalog = &catalog;
+        const RecipeCompositionInsight insight = analyzeComposition(recipe, {}, config, false);
+        QVERIFY2(insight.attractionDetails.contains(QStringLiteral("%1 contributes to solubility").arg(shown)),
+                 qPrintable(insight.attractionDetails.join(QLatin1Char('|'))));
+        QVERIFY2(insight.structureDetails.contains(QStringLiteral("%1 supports binding").arg(shown)),
+                 qPrintable(insight.structureDetails.join(QLatin1Char('|'))));
+    }
 
     void emptyRecipeGivesTheDefaultInsight()
     {

@@ -2,10 +2,9 @@
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/Ingredient.h"
 #include "support/FixturePaths.h"
+#include "support/ForceEnglishNames.h"
 
 #include <QCoreApplication>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtConcurrent>
 #include <QtTest>
@@ -31,6 +30,8 @@ private slots:
     void shownDescriptions();
     void nameModes_data();
     void nameModes();
+    void namesInARequestedLanguage_data();
+    void namesInARequestedLanguage();
     void aliasLists_data();
     void aliasLists();
     void aliasTokens();
@@ -53,9 +54,7 @@ private:
 void TestIngredientNameLocalizer::initTestCase()
 {
     QVERIFY(m_home.isValid());
-    qputenv("HOME", QFile::encodeName(m_home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral(".config"))));
-    QStandardPaths::setTestModeEnabled(true);
+    TestSupport::useSettingsHome(m_home.path());
     QCoreApplication::setOrganizationName(QStringLiteral("QvnTests"));
     L::setResourcePathPattern(TestPaths::testDataFile(QStringLiteral("localizer/translations_%1.json")));
 }
@@ -75,11 +74,7 @@ void TestIngredientNameLocalizer::setLanguage(const QString &language)
 
 bool TestIngredientNameLocalizer::setForceEnglish(bool on)
 {
-    QSettings settings(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
-    settings.setValue(QStringLiteral("ingredients.forceEnglish"), on);
-    settings.sync();
-    L::refreshForceEnglish();
-    return settings.status() == QSettings::NoError && settings.fileName().startsWith(m_home.path());
+    return TestSupport::setForceEnglishNames(m_home.path(), on);
 }
 
 void TestIngredientNameLocalizer::translatedNames_data()
@@ -282,6 +277,50 @@ void TestIngredientNameLocalizer::nameModes()
     setLanguage(QStringLiteral("de"));
     L::setBundledNameIndex({{QStringLiteral("krill_meal"), QStringLiteral("Krill Meal")}});
     QCOMPARE(L::displayNameForMode("krill_meal", name, IngredientNameMode(mode)), shown);
+}
+
+void TestIngredientNameLocalizer::namesInARequestedLanguage_data()
+{
+    QTest::addColumn<QString>("interfaceLanguage");
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<bool>("forceEnglish");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("German asked, English interface")
+        << "en" << "de" << false << "fish_oil" << "Fish Oil" << QStringLiteral("Fisch\u00F6l");
+    QTest::addRow("Slovenian asked") << "en" << "sl" << false << "squid_meal" << "Squid Meal" << "Lignjina moka";
+    QTest::addRow("English asked, German interface") << "de" << "en" << false << "fish_oil" << "Fish Oil" << "Fish Oil";
+    QTest::addRow("none asked is the interface language")
+        << "de" << "" << false << "fish_oil" << "Fish Oil" << QStringLiteral("Fisch\u00F6l");
+    QTest::addRow("system is the interface language")
+        << "de" << "system" << false << "fish_oil" << "Fish Oil" << QStringLiteral("Fisch\u00F6l");
+    QTest::addRow("language without a file") << "en" << "pl" << false << "fish_oil" << "Fish Oil" << "Fish Oil";
+    QTest::addRow("force-English wins") << "en" << "de" << true << "fish_oil" << "Fish Oil" << "Fish Oil";
+    QTest::addRow("user's own name") << "en" << "de" << false << "fish_oil" << "My rancid oil" << "My rancid oil";
+    QTest::addRow("user's own name, force-English") << "de" << "de" << true << "fish_oil" << "Mein Öl" << "Mein Öl";
+    QTest::addRow("a built-in alias is no own name")
+        << "en" << "de" << false << "fish_oil" << "Fish oil blend" << QStringLiteral("Fisch\u00F6l");
+}
+
+void TestIngredientNameLocalizer::namesInARequestedLanguage()
+{
+    QFETCH(QString, interfaceLanguage);
+    QFETCH(QString, requested);
+    QFETCH(bool, forceEnglish);
+    QFETCH(QString, id);
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    setLanguage(interfaceLanguage);
+    QVERIFY(setForceEnglish(forceEnglish));
+    const QString before = L::displayNameForMode(id, name, IngredientNameMode::Automatic);
+    QCOMPARE(L::displayNameForMode(id, name, IngredientNameMode::Automatic, requested), shown);
+    Ingredient row;
+    row.id = id;
+    row.name = name;
+    QCOMPARE(L::displayNameIn(row, requested), name == QLatin1String("Fish oil blend") ? name : shown);
+    // Asking for another language leaves the interface language's names as they were.
+    QCOMPARE(L::displayNameForMode(id, name, IngredientNameMode::Automatic), before);
 }
 
 void TestIngredientNameLocalizer::aliasLists_data()

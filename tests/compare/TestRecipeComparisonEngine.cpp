@@ -1,15 +1,20 @@
 #include "analysis/metrics/ScorePresentation.h"
 #include "analysis/results/InsightConfig.h"
 #include "analysis/results/RecipeCompositionInsight.h"
+#include "compare/RecipeCompareExplanation.h"
+#include "compare/RecipeCompareView.h"
 #include "compare/RecipeComparisonEngine.h"
 #include "core/AppSettings.h"
+#include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 #include "core/RecipeVersionSnapshot.h"
 #include "support/Builders.h"
+#include "support/ForceEnglishNames.h"
 #include "support/LogCapture.h"
 #include "support/NearCompare.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 using TestSupport::recipeLine;
@@ -45,11 +50,16 @@ class TestRecipeComparisonEngine : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void rowKey_data();
     void rowKey();
     void alignment_data();
     void alignment();
     void duplicateLinesAddUp();
+    void linesAlignByTheirCatalogId_data();
+    void linesAlignByTheirCatalogId();
+    void rowsNamedInTheComparisonLanguage_data();
+    void rowsNamedInTheComparisonLanguage();
     void amountsAndPercent_data();
     void amountsAndPercent();
     void blankNameIsSkippedAndLogged();
@@ -70,7 +80,16 @@ private slots:
     void analysisConfiguration();
     void snapshotRecipeBaitType_data();
     void snapshotRecipeBaitType();
+
+private:
+    QTemporaryDir m_home;
 };
+
+void TestRecipeComparisonEngine::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    TestSupport::useSettingsHome(m_home.path());
+}
 
 void TestRecipeComparisonEngine::rowKey_data()
 {
@@ -135,6 +154,100 @@ void TestRecipeComparisonEngine::alignment()
         for (const CompareIngredientRow &row : rows)
             QVERIFY(row.presentInA != row.presentInB);
     }
+}
+
+void TestRecipeComparisonEngine::linesAlignByTheirCatalogId_data()
+{
+    QTest::addColumn<RecipeLine>("lineA");
+    QTest::addColumn<RecipeLine>("lineB");
+    QTest::addColumn<bool>("withCatalog");
+    QTest::addColumn<int>("rowCount");
+    const RecipeLine synced = recipeLine(QStringLiteral("Whey Protein"), 80, QStringLiteral("dry"),
+                                         QStringLiteral("whey_protein"), 1);
+    const RecipeLine unsynced = recipeLine(QStringLiteral("Whey Protein"), 130, QStringLiteral("dry"),
+                                           QStringLiteral(" Whey_Protein "));
+    QTest::addRow("index on one side, id on the other") << synced << unsynced << true << 1;
+    QTest::addRow("stale index") << recipeLine(QStringLiteral("Whey Protein"), 80, QStringLiteral("dry"),
+                                               QStringLiteral("whey_protein"), 0)
+                                 << unsynced << true << 1;
+    QTest::addRow("no catalog") << synced << unsynced << false << 2;
+    QTest::addRow("id outside the catalog")
+        << recipeLine(QStringLiteral("House mix"), 80, QStringLiteral("dry"), QStringLiteral("house_mix"), 1)
+        << recipeLine(QStringLiteral("House mix"), 90, QStringLiteral("dry"), QStringLiteral("house_mix")) << true << 2;
+    QTest::addRow("name only keeps its index")
+        << recipeLine(QStringLiteral("Semolina"), 80, QStringLiteral("dry"), QString(), 0)
+        << recipeLine(QStringLiteral("Semolina"), 90, QStringLiteral("dry"), QString(), 0) << true << 1;
+}
+
+void TestRecipeComparisonEngine::linesAlignByTheirCatalogId()
+{
+    QFETCH(RecipeLine, lineA);
+    QFETCH(RecipeLine, lineB);
+    QFETCH(bool, withCatalog);
+    QFETCH(int, rowCount);
+    Ingredient semolina;
+    semolina.id = QStringLiteral("semolina");
+    Ingredient whey;
+    whey.id = QStringLiteral("whey_protein");
+    const IngredientCatalog catalog{semolina, whey};
+    const IngredientCatalog *shown = withCatalog ? &catalog : nullptr;
+    const RecipeVersionSnapshot a = snapshotWithCatalogIndexes(snapshotOf(QStringLiteral("A"), {lineA}), shown);
+    const RecipeVersionSnapshot b = snapshotWithCatalogIndexes(snapshotOf(QStringLiteral("B"), {lineB}), shown);
+    const QList<CompareIngredientRow> rows = buildCompareIngredientRows(a, b);
+    QCOMPARE(rows.size(), rowCount);
+    if (rowCount == 1)
+        QVERIFY(rows.first().presentInA && rows.first().presentInB);
+    // Only the index is mended: what the lines say stays.
+    QCOMPARE(a.items.first().ingredientId, lineA.ingredientId);
+    QCOMPARE(b.items.first().gramsPerKg, lineB.gramsPerKg);
+}
+
+void TestRecipeComparisonEngine::rowsNamedInTheComparisonLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("forceEnglish");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("German") << "de" << false << "whey_protein" << "Whey Protein" << "Molkenprotein";
+    QTest::addRow("Polish") << "pl" << false << "whey_protein" << "Whey Protein"
+                            << QStringLiteral("Bia\u0142ko serwatkowe");
+    QTest::addRow("English") << "en" << false << "whey_protein" << "Whey Protein" << "Whey Protein";
+    QTest::addRow("force-English") << "de" << true << "whey_protein" << "Whey Protein" << "Whey Protein";
+    QTest::addRow("renamed by the user") << "de" << false << "whey_protein" << "My whey blend" << "My whey blend";
+    // The built-in recipes spell two lines as bait makers say them, not as the catalog does.
+    QTest::addRow("built-in recipe's spelling") << "de" << false << "invert_sugar" << "Invert Sugar"
+                                                << "Invertzuckersirup";
+    QTest::addRow("built-in recipe's short name") << "pl" << false << "milk_protein_concentrate"
+                                                  << "Milk Protein Concentrate"
+                                                  << QStringLiteral("Koncentrat bia\u0142ek mleka (MPC85)");
+}
+
+void TestRecipeComparisonEngine::rowsNamedInTheComparisonLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, forceEnglish);
+    QFETCH(QString, id);
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    const TestSupport::ScopedForceEnglishNames forced(m_home.path(), forceEnglish);
+    QVERIFY(forced.ok());
+    // The interface stays English: the comparison's own language decides.
+    IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("en"));
+    QList<CompareIngredientRow> rows = buildCompareIngredientRows(
+        snapshotOf(QStringLiteral("A"), {recipeLine(name, 60, QStringLiteral("dry"), id)}),
+        snapshotOf(QStringLiteral("B"), {recipeLine(name, 80, QStringLiteral("dry"), id)}));
+    nameCompareRows(rows, language);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().name, name);
+    QCOMPARE(rows.first().displayName, shown);
+    const QList<RecipeCompareTableRow> table = RecipeCompareViewBuilder::tableRows(rows, false, nullptr);
+    QCOMPARE(table.size(), 1);
+    QCOMPARE(table.first().name, shown);
+    const QString line = RecipeCompareExplanation::ingredientChangeLine(rows.first(), QStringLiteral("dry"),
+                                                                        IngredientChangeRole::Other, false, false, true);
+    QVERIFY2(line.startsWith(shown), qPrintable(line));
+    QCOMPARE(summarizeCompareRows(rows).biggestIncreaseName, shown);
 }
 
 void TestRecipeComparisonEngine::duplicateLinesAddUp()

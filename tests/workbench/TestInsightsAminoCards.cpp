@@ -1,5 +1,8 @@
 #include "workbench/InsightsAminoCards.h"
 
+#include "support/ForceEnglishNames.h"
+
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -27,6 +30,7 @@ class TestInsightsAminoCards : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void fallbackSentenceThreshold_data();
     void fallbackSentenceThreshold();
     void knownProfileLine();
@@ -34,11 +38,22 @@ private slots:
     void referenceNames_data();
     void referenceNames();
     void breakdownViews();
+    void contributorsInTheRequestLanguage_data();
+    void contributorsInTheRequestLanguage();
     void freeAminoSignal_data();
     void freeAminoSignal();
     void tierLabels_data();
     void tierLabels();
+
+private:
+    QTemporaryDir m_home;
 };
+
+void TestInsightsAminoCards::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    TestSupport::useSettingsHome(m_home.path());
+}
 
 void TestInsightsAminoCards::fallbackSentenceThreshold_data()
 {
@@ -55,7 +70,7 @@ void TestInsightsAminoCards::fallbackSentenceThreshold()
     QFETCH(double, confidence);
     QFETCH(double, coverage);
     QFETCH(bool, sentence);
-    const InsightsAminoCards cards = buildInsightsAminoCards(limitingResult(confidence, coverage), {});
+    const InsightsAminoCards cards = buildInsightsAminoCards(limitingResult(confidence, coverage), {}, QString());
     QCOMPARE(cards.caveatsNote.contains(kFallbackSentence), sentence);
     QCOMPARE(cards.topText, QStringLiteral("1. Lysine — Mild limitation"));
 }
@@ -68,16 +83,16 @@ void TestInsightsAminoCards::knownProfileLine()
     amino.estimated = 1;
     amino.fallback = 3; // never counted as known
     amino.proteinIngredients = 8;
-    QVERIFY(buildInsightsAminoCards(amino, {}).basisNote.endsWith(QStringLiteral("Ingredients with known amino profiles: 4 / 8")));
+    QVERIFY(buildInsightsAminoCards(amino, {}, QString()).basisNote.endsWith(QStringLiteral("Ingredients with known amino profiles: 4 / 8")));
     amino.proteinIngredients = 0;
-    QVERIFY(!buildInsightsAminoCards(amino, {}).basisNote.contains(QStringLiteral("known amino profiles")));
+    QVERIFY(!buildInsightsAminoCards(amino, {}, QString()).basisNote.contains(QStringLiteral("known amino profiles")));
     amino.warnings = {QStringLiteral("Few profiles")};
-    QVERIFY(buildInsightsAminoCards(amino, {}).caveatsNote.endsWith(QStringLiteral("⚠ Few profiles")));
+    QVERIFY(buildInsightsAminoCards(amino, {}, QString()).caveatsNote.endsWith(QStringLiteral("⚠ Few profiles")));
 }
 
 void TestInsightsAminoCards::noDataState()
 {
-    const InsightsAminoCards cards = buildInsightsAminoCards(AminoLimitingResult(), {});
+    const InsightsAminoCards cards = buildInsightsAminoCards(AminoLimitingResult(), {}, QString());
     QCOMPARE(cards.topText, QStringLiteral("Not enough protein/amino data to estimate limiting amino acids."));
     QVERIFY(cards.qualityText.startsWith(QLatin1String("Data confidence status: ")));
     QVERIFY(cards.breakdownCompact.isEmpty());
@@ -118,7 +133,7 @@ void TestInsightsAminoCards::breakdownViews()
     AminoGroupBreakdown second = first;
     second.label = QStringLiteral("Methionine");
     amino.groupBreakdown = {first, second, second};
-    const InsightsAminoCards cards = buildInsightsAminoCards(amino, {});
+    const InsightsAminoCards cards = buildInsightsAminoCards(amino, {}, QString());
     QVERIFY(cards.breakdownCompact.startsWith(QStringLiteral(
         "Lysine — 82% of target\nMain contributors: Fishmeal 60%, Squid hydrolysate 25% (est.)\nNo major lower-density")));
     QCOMPARE(cards.breakdownCompact.count(QStringLiteral("No major lower-density")), 1);
@@ -126,12 +141,47 @@ void TestInsightsAminoCards::breakdownViews()
     QVERIFY(cards.breakdownFull.contains(QStringLiteral("• Fishmeal — 60% (Literature)")));
 
     amino.breakdownLimited = true;
-    const InsightsAminoCards limited = buildInsightsAminoCards(amino, {});
+    const InsightsAminoCards limited = buildInsightsAminoCards(amino, {}, QString());
     QCOMPARE(limited.breakdownCompact.split(QLatin1Char('\n')).size(), 4);
     QVERIFY(!limited.breakdownCompact.contains(QStringLiteral("Main contributors")));
     QVERIFY(limited.breakdownCompact.endsWith(QStringLiteral("coverage or confidence is low.")));
     QCOMPARE(aminoDetailsToggleText(true), QStringLiteral("\u25BC Why these amino groups are limiting"));
     QCOMPARE(aminoDetailsToggleText(false), QStringLiteral("\u25B6 Why these amino groups are limiting"));
+}
+
+void TestInsightsAminoCards::contributorsInTheRequestLanguage_data()
+{
+    TestSupport::addLineNameRows(QStringLiteral("Whey Protein"), QStringLiteral("Molkenprotein"),
+                                 QStringLiteral("Bia\u0142ko serwatkowe"), QStringLiteral("Whey from the farm"));
+}
+
+void TestInsightsAminoCards::contributorsInTheRequestLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, forceEnglish);
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    const TestSupport::ScopedForceEnglishNames forced(m_home.path(), forceEnglish);
+    QVERIFY(forced.ok());
+    AminoLimitingResult amino = limitingResult(0.6, 0.5);
+    AminoGroupContributor whey;
+    whey.ingredientId = QStringLiteral("whey_protein");
+    whey.displayName = name;
+    whey.groupShare = 0.6;
+    AminoGroupBreakdown lysine;
+    lysine.label = QStringLiteral("Lysine");
+    lysine.ratio = 0.82;
+    lysine.contributors = {whey};
+    AminoGroupBreakdown methionine = lysine;
+    methionine.label = QStringLiteral("Methionine");
+    methionine.contributors.clear();
+    methionine.diluters = {whey};
+    amino.groupBreakdown = {lysine, methionine};
+    const InsightsAminoCards cards = buildInsightsAminoCards(amino, {}, language);
+    QVERIFY2(cards.breakdownCompact.contains(QStringLiteral("Main contributors: %1 60%").arg(shown)),
+             qPrintable(cards.breakdownCompact));
+    QVERIFY2(cards.breakdownFull.contains(QStringLiteral("• %1 — 60%").arg(shown)), qPrintable(cards.breakdownFull));
+    QVERIFY2(cards.breakdownFull.contains(QStringLiteral("• %1 (60%)").arg(shown)), qPrintable(cards.breakdownFull));
 }
 
 void TestInsightsAminoCards::freeAminoSignal_data()
@@ -150,7 +200,7 @@ void TestInsightsAminoCards::freeAminoSignal()
     free.detected = true;
     free.signal = signal;
     free.intensityLabel = QStringLiteral("Very Strong");
-    const InsightsAminoCards cards = buildInsightsAminoCards(AminoLimitingResult(), free);
+    const InsightsAminoCards cards = buildInsightsAminoCards(AminoLimitingResult(), free, QString());
     QCOMPARE(cards.freeAminoBody == QStringLiteral("Low free-amino / peptide signal detected."), low);
     QVERIFY(cards.freeAminoNote.contains(QStringLiteral("may increase leakage but reduce persistence")));
 }

@@ -8,6 +8,8 @@
 
 #include <array>
 
+struct Ingredient;
+
 /** Where the amino values of one recipe line came from, strongest first. */
 enum class AminoSourceTier : int {
     Measured = 0,
@@ -161,6 +163,8 @@ struct AminoLineContribution
 struct FreeAminoContributor
 {
     QString name;
+    /** The catalog row behind the line; its shown name is looked up only for the listed few. */
+    const Ingredient *ingredient = nullptr;
     FreeAminoContributorType type = FreeAminoContributorType::None;
     /** g/kg of dry mix, ml/kg for liquid lines; never negative. */
     double amount = 0.0;

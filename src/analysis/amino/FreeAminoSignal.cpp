@@ -9,6 +9,7 @@
 #include "analysis/amino/AminoText.h"
 #include "analysis/amino/AminoTrace.h"
 #include "analysis/results/InsightConfig.h"
+#include "catalog/IngredientNameLocalizer.h"
 #include "core/KeywordMatch.h"
 #include "core/Recipe.h"
 #include "core/SharedMemo.h"
@@ -319,6 +320,7 @@ FreeAminoSignalResult AminoLimitingModel::freeAminoSignal(const Recipe &recipe,
             continue;
         FreeAminoContributor contributor;
         contributor.name = AminoInternal::ingredientLabel(*source.ingredient);
+        contributor.ingredient = source.ingredient;
         contributor.type = source.type;
         contributor.amount = amount;
         contributor.solubility = source.solubility;
@@ -369,6 +371,7 @@ FreeAminoSignalResult AminoLimitingModel::freeAminoSignal(const Recipe &recipe,
         ++result.liquidHydrolysateCount;
         FreeAminoContributor contributor;
         contributor.name = AminoInternal::ingredientLabel(*source.ingredient);
+        contributor.ingredient = source.ingredient;
         contributor.type = source.type;
         contributor.amount = amount;
         contributor.solubility = source.solubility;
@@ -410,8 +413,11 @@ FreeAminoSignalResult AminoLimitingModel::freeAminoSignal(const Recipe &recipe,
                      });
     for (int i = 0; i < std::min<qsizetype>(4, contributors.size()); ++i) {
         const FreeAminoContributor &c = contributors.at(i);
+        // Shown in the request's language; the user's own name stays as typed.
+        const QString name = c.ingredient ? IngredientNameLocalizer::displayNameIn(*c.ingredient, config.language)
+                                          : c.name;
         result.topContributors.append(QStringLiteral("%1 \u2014 %2 %3, %4")
-                                          .arg(c.name, QString::number(c.amount, 'f', 1),
+                                          .arg(name, QString::number(c.amount, 'f', 1),
                                                c.liquid ? QStringLiteral("ml/kg") : QStringLiteral("g/kg"),
                                                contributorTypeLabel(c.type)));
     }

@@ -10,6 +10,7 @@
 #include "analysis/insights/InsightStageLog.h"
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsText.h"
+#include "catalog/IngredientNameLocalizer.h"
 #include "core/AppSettings.h"
 #include "core/Recipe.h"
 #include "core/SharedMemo.h"
@@ -32,6 +33,15 @@ bool isHumectantOrSolvent(const QString &lowerText)
     return (lowerText.contains(QLatin1String("propylene")) && lowerText.contains(QLatin1String("glycol")))
         || lowerText.contains(QLatin1String("propylenglykol")) || lowerText.contains(QLatin1String("glycerin"))
         || lowerText.contains(QLatin1String("glycerol"));
+}
+
+// A line named in the insight's texts: in the analysis's language, the user's own name kept.
+// The language and the names revision key the cached insight, so the name cannot go stale.
+QString lineName(const QString &id, const QString &name, const InsightConfig &config)
+{
+    if (name.trimmed().isEmpty() && id.trimmed().isEmpty())
+        return {};
+    return IngredientNameLocalizer::displayNameForMode(id, name, IngredientNameMode::Automatic, config.language);
 }
 
 } // namespace
@@ -214,18 +224,15 @@ void finishedBaitProblems(RecipeCompositionInsight &insight, const Recipe &recip
         // plain water lines follow by name below.
         if (!row.usesComposition || !(MoistureModel::lineWaterGrams(row) > kTiny))
             continue;
-        QString name = row.name.trimmed();
-        if (name.isEmpty())
-            name = row.id;
+        const QString name = lineName(row.id, row.name, config);
         if (!name.isEmpty() && !sources.contains(name))
             sources << name;
     }
     for (const RecipeLine &line : recipe.items) {
         if (!(line.gramsPerKg > kTiny) || !isRecipeWaterLine(line.name, line.ingredientId))
             continue;
-        QString name = line.name.trimmed();
-        if (name.isEmpty())
-            name = RecipeInsightsText::tr("Recipe water");
+        const QString name = line.name.trimmed().isEmpty() ? RecipeInsightsText::tr("Recipe water")
+                                                           : lineName(line.ingredientId, line.name, config);
         if (!sources.contains(name))
             sources << name;
     }
@@ -236,9 +243,7 @@ void finishedBaitProblems(RecipeCompositionInsight &insight, const Recipe &recip
             continue;
         if (!isHumectantOrSolvent((line.name + QLatin1Char(' ') + line.ingredientId).toLower()))
             continue;
-        QString name = line.name.trimmed();
-        if (name.isEmpty())
-            name = line.ingredientId;
+        const QString name = lineName(line.ingredientId, line.name, config);
         if (!name.isEmpty() && !insight.finishedProfileTags.contains(name))
             insight.finishedProfileTags << name;
     }

@@ -10,6 +10,7 @@
 #include "analysis/insights/RecipeInsightsText.h"
 #include "analysis/insights/TagFactorTables.h"
 #include "catalog/EffectiveAnalyticalIdentity.h"
+#include "catalog/IngredientNameLocalizer.h"
 #include "core/SharedMemo.h"
 
 #include <QDebug>
@@ -112,10 +113,22 @@ void logClassification(const CompositionCoreState &state, const CoreLine &line, 
         << " isKrill=" << boolText(s.isKrill) << " isGLM=" << boolText(s.isGLM) << " isLiver=" << boolText(s.isLiver);
 }
 
-void appendLimited(QStringList &list, const QString &text)
+// Built only when the list has room: the name lookup is not free on the analysis path.
+template<typename MakeText>
+void appendLimited(QStringList &list, MakeText makeText)
 {
     if (list.size() < kContributionTextLimit)
-        list.append(text);
+        list.append(makeText());
+}
+
+// A line named in the insight's texts: the catalog name in the analysis's language, a name
+// the user gave kept. The language and the names revision key the cached insight.
+QString shownName(const CompositionCoreState &state, const CoreLine &line)
+{
+    if (line.catalogRow)
+        return IngredientNameLocalizer::displayNameIn(*line.catalogRow, state.config.language);
+    return IngredientNameLocalizer::displayNameForMode(line.line.ingredientId, line.displayName,
+                                                       IngredientNameMode::Automatic, state.config.language);
 }
 
 } // namespace
@@ -527,16 +540,16 @@ void accumulatePropertyContributions(CompositionCoreState &state, CoreLine &line
         if (k.optimalMax_g > 0.0) {
             if (grams > k.optimalMax_g) {
                 insight.performanceWarnings.append(
-                    RecipeInsightsText::tr("%1 exceeds optimal functional range").arg(line.displayName));
+                    RecipeInsightsText::tr("%1 exceeds optimal functional range").arg(shownName(state, line)));
                 if (k.safeMax_g > 0.0 && grams > k.safeMax_g)
                     insight.performanceWarnings.append(
-                        RecipeInsightsText::tr("%1 exceeds safe functional limit").arg(line.displayName));
+                        RecipeInsightsText::tr("%1 exceeds safe functional limit").arg(shownName(state, line)));
             }
         }
         if (k.optimalMin_g > 0.0 && grams < k.optimalMin_g)
             insight.formulationSuggestions.append(
                 RecipeInsightsText::tr("%1 may be underused (optimal %2–%3 g)")
-                    .arg(line.displayName, QString::number(k.optimalMin_g, 'g', 6),
+                    .arg(shownName(state, line), QString::number(k.optimalMin_g, 'g', 6),
                          QString::number(k.optimalMax_g, 'g', 6)));
     }
 
@@ -610,16 +623,19 @@ void accumulatePropertyContributions(CompositionCoreState &state, CoreLine &line
 
     if (state.structureOnly || line.preservation)
         return;
+    const auto named = [&state, &line](const char *text) {
+        return [&state, &line, text] { return RecipeInsightsText::tr(text).arg(shownName(state, line)); };
+    };
     if (k.binding >= 0.72 && f >= 0.08)
-        appendLimited(insight.structureDetails, RecipeInsightsText::tr("%1 supports binding").arg(line.displayName));
+        appendLimited(insight.structureDetails, named(QT_TRANSLATE_NOOP("RecipeInsights", "%1 supports binding")));
     if (k.solubility >= 0.72 && f >= 0.03)
         appendLimited(insight.attractionDetails,
-                      RecipeInsightsText::tr("%1 contributes to solubility").arg(line.displayName));
+                      named(QT_TRANSLATE_NOOP("RecipeInsights", "%1 contributes to solubility")));
     if (k.digestibility >= 0.72 && line.hasTag("protein") && f >= 0.04)
         appendLimited(insight.nutritionDetails,
-                      RecipeInsightsText::tr("%1 supports digestible protein content").arg(line.displayName));
+                      named(QT_TRANSLATE_NOOP("RecipeInsights", "%1 supports digestible protein content")));
     if (k.oil >= 0.65 && f >= 0.02)
-        appendLimited(insight.nutritionDetails, RecipeInsightsText::tr("%1 adds oil contribution").arg(line.displayName));
+        appendLimited(insight.nutritionDetails, named(QT_TRANSLATE_NOOP("RecipeInsights", "%1 adds oil contribution")));
 }
 
 void evaluateIngredientLine(CompositionCoreState &state, const RecipeLine &recipeLine)

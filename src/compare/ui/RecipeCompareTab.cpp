@@ -182,8 +182,11 @@ void RecipeCompareTab::buildUi()
     m_table->setWordWrap(false);
     m_table->horizontalHeader()->setStretchLastSection(false);
     m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // fitTableWidth() sizes the number columns: a content fit would keep room for a sort
+    // arrow in every header, which the names need more.
     for (int c = 1; c < 5; ++c)
-        m_table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+        m_table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
+    connect(m_table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, [this] { fitTableWidth(); });
     m_table->setMinimumSize(264, 360);
     m_table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     ingredientsLayout->addWidget(m_table, 1);
@@ -207,7 +210,8 @@ void RecipeCompareTab::buildUi()
     mainRow->addWidget(scroll, 8);
 
     auto *explanationColumn = new QWidget(content);
-    explanationColumn->setMinimumWidth(220);
+    // Wrapped text: at 1280 px it gives the ingredient names the room the metric table cannot.
+    explanationColumn->setMinimumWidth(190);
     explanationColumn->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto *explanationLayout = new QVBoxLayout(explanationColumn);
     explanationLayout->setContentsMargins(8, 0, 8, 8);
@@ -489,6 +493,7 @@ void RecipeCompareTab::retranslateUi()
     m_saveCsv->setText(tr("Save CSV…"));
     m_exportExcel->setText(tr("Export Excel…"));
     m_table->setHorizontalHeaderLabels({tr("Ingredient"), tr("A (g/kg)"), tr("B (g/kg)"), tr("Δ (g/kg)"), tr("Δ %")});
+    fitTableWidth();
     m_summaryTitle->setText(tr("Summary"));
     m_shiftTitle->setText(tr("Functional Shift"));
     m_optimizationTitle->setText(tr("Optimization Delta"));

@@ -8,10 +8,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -112,6 +114,8 @@ void RecipeCompareTab::fillTable(const RecipeCompareView &view)
         const int r = m_table->rowCount();
         m_table->insertRow(r);
         auto *name = new QTableWidgetItem(row.name);
+        // A name longer than the column shows whole in its tool tip.
+        name->setToolTip(row.name);
         auto *a = new NumberItem(row.amountAText, row.amountA);
         auto *b = new NumberItem(row.amountBText, row.amountB);
         auto *delta = new NumberItem(row.deltaText, row.delta);
@@ -154,14 +158,35 @@ void RecipeCompareTab::fillTable(const RecipeCompareView &view)
 
 void RecipeCompareTab::fitTableWidth()
 {
-    // The number columns keep their content width and the names keep room for about twenty
-    // characters, so the table never scrolls sideways; the other columns give way instead.
-    const QHeaderView *header = m_table->horizontalHeader();
-    int width = m_table->fontMetrics().averageCharWidth() * 20;
+    // The number columns keep the width of their values and header (room for the sort arrow
+    // only where it shows) and the names the room the longest one needs (twenty to forty
+    // characters), so the table never scrolls sideways; the other columns give way instead.
+    QHeaderView *header = m_table->horizontalHeader();
+    const int sorted = header->isSortIndicatorShown() ? header->sortIndicatorSection() : -1;
+    int width = 0;
     for (int c = 1; c < m_table->columnCount(); ++c) {
-        if (!m_table->isColumnHidden(c))
-            width += qMax(header->sectionSizeHint(c), static_cast<const QAbstractItemView *>(m_table)->sizeHintForColumn(c));
+        if (m_table->isColumnHidden(c))
+            continue;
+        int section = header->sectionSizeHint(c);
+        if (c != sorted) {
+            const QSignalBlocker quiet(header);
+            header->setSortIndicatorShown(false);
+            section = header->sectionSizeHint(c);
+            header->setSortIndicatorShown(true);
+        }
+        section = qMax(section, static_cast<const QAbstractItemView *>(m_table)->sizeHintForColumn(c));
+        header->resizeSection(c, section);
+        width += section;
     }
+    const QFontMetrics metrics = m_table->fontMetrics();
+    int longest = 0;
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        if (const QTableWidgetItem *item = m_table->item(r, 0))
+            longest = qMax(longest, metrics.horizontalAdvance(item->text()));
+    }
+    // The style's own cell size (margins, style-sheet padding) with a little air for the elision.
+    const int needed = qMax(longest + 16, static_cast<const QAbstractItemView *>(m_table)->sizeHintForColumn(0) + 8);
+    width += qBound(metrics.averageCharWidth() * 20, needed, metrics.averageCharWidth() * 40);
     width += m_table->verticalScrollBar()->sizeHint().width() + 2 * m_table->frameWidth();
     m_table->setMinimumWidth(width);
 }

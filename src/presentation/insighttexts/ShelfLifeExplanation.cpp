@@ -93,9 +93,10 @@ ShelfLifeExplanationSections ShelfLifeExplanation::explain(const Recipe &recipe,
     }
     const QStringList water = trimmedNonEmpty(insight.finishedWaterSources);
     QStringList humectants;
+    // The drying profile label travels in the same list, translated; it is no humectant.
+    const QString profileTag = QCoreApplication::translate("RecipeInsights", "Air-dried profile");
     for (const QString &name : trimmedNonEmpty(insight.finishedProfileTags)) {
-        // The drying profile label travels in the same list; it is no humectant.
-        if (!name.contains(QLatin1String("air-dried"), Qt::CaseInsensitive)
+        if (name != profileTag && !name.contains(QLatin1String("air-dried"), Qt::CaseInsensitive)
             && !name.contains(QLatin1String("profile"), Qt::CaseInsensitive))
             humectants.append(name);
     }

@@ -1,8 +1,10 @@
 #include "analysis/amino/AminoLimitingModel.h"
 
 #include "analysis/amino/AminoFixtures.h"
+#include "support/ForceEnglishNames.h"
 #include "support/LogCapture.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -38,7 +40,38 @@ class TestFreeAminoSignal : public QObject
 {
     Q_OBJECT
 
+private:
+    QTemporaryDir m_home;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        TestSupport::useSettingsHome(m_home.path());
+    }
+
+    void contributorsInTheRequestLanguage_data()
+    {
+        TestSupport::addLineNameRows(QStringLiteral("L-Lysine"), QStringLiteral("L-Lysin"),
+                                     QStringLiteral("L-lizyna"), QStringLiteral("Lysine from the shop"));
+    }
+
+    void contributorsInTheRequestLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, forceEnglish);
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        const TestSupport::ScopedForceEnglishNames forced(m_home.path(), forceEnglish);
+        QVERIFY(forced.ok());
+        const IngredientCatalog catalog = {ingredient(QStringLiteral("l_lysine"), name, QStringLiteral("Additive"), 90.0)};
+        InsightConfig config = configWith(&catalog);
+        config.language = language;
+        const FreeAminoSignalResult s
+            = AminoLimitingModel::freeAminoSignal(recipe({{"l_lysine", "", "dry", 4.0}}), {}, config);
+        QCOMPARE(s.topContributors, QStringList{shown + QStringLiteral(" \u2014 4.0 g/kg, free amino compound")});
+    }
+
     void signal_data()
     {
         QTest::addColumn<QString>("lineType");

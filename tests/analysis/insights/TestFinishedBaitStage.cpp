@@ -6,8 +6,10 @@
 #include "analysis/insights/RecipeInsightsService.h"
 
 #include "support/Builders.h"
+#include "support/ForceEnglishNames.h"
 #include "support/NearCompare.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using TestSupport::recipeLine;
@@ -42,7 +44,39 @@ class TestFinishedBaitStage : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_home;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        TestSupport::useSettingsHome(m_home.path());
+    }
+
+    // The shelf-life card lists these lines by name: in the analysis's language.
+    void linesNamedInTheAnalysisLanguage_data()
+    {
+        TestSupport::addLineNameRows(QStringLiteral("Propylene Glycol"), QStringLiteral("Propylenglykol"),
+                                     QStringLiteral("Glikol propylenowy"), QStringLiteral("My PG carrier"));
+    }
+    void linesNamedInTheAnalysisLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, forceEnglish);
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        const TestSupport::ScopedForceEnglishNames forced(m_home.path(), forceEnglish);
+        QVERIFY(forced.ok());
+        Recipe recipe = boilie();
+        recipe.items << recipeLine(name, 40, "liquid", "propylene_glycol");
+        InsightConfig config;
+        config.language = language;
+        RecipeCompositionInsight insight;
+        finishedBaitProblems(insight, recipe, {}, config);
+        QVERIFY2(!insight.finishedProfileTags.isEmpty(), "no profile tags");
+        QCOMPARE(insight.finishedProfileTags.first(), shown);
+    }
+
     // Without a valid moisture result the shelf values become unknown and the
     // rest keeps what it held.
     void invalidMoistureResult()

@@ -2,11 +2,14 @@
 #include "compare/IntelligentCompare.h"
 #include "support/Builders.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -78,6 +81,8 @@ private slots:
     void headerWithArrows();
     void hideIdenticalEmptiesTable();
     void highlightFollowsSort();
+    void namesAndHeadersFitWithoutSidewaysScrolling_data();
+    void namesAndHeadersFitWithoutSidewaysScrolling();
     void checkBoxesRecomputeOnce_data();
     void checkBoxesRecomputeOnce();
     void deletingAllRecipesEmptiesEverything();
@@ -238,6 +243,47 @@ void TestRecipeCompareTab::highlightFollowsSort()
     QCOMPARE(table->item(table->rowCount() - 1, 0)->text(), QStringLiteral("Semolina"));
     QCOMPARE(highlighted(), QStringLiteral("Semolina"));
     QVERIFY(table->item(table->rowCount() - 1, 1)->background().style() != Qt::NoBrush);
+}
+
+void TestRecipeCompareTab::namesAndHeadersFitWithoutSidewaysScrolling_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<int>("sortedColumn");
+    QTest::addRow("1280 x 800") << QSize(1280, 800) << 0;
+    QTest::addRow("1280 x 800, sorted by a number") << QSize(1280, 800) << 3;
+    QTest::addRow("1920 x 1080") << QSize(1920, 1080) << 0;
+}
+
+void TestRecipeCompareTab::namesAndHeadersFitWithoutSidewaysScrolling()
+{
+    QFETCH(QSize, window);
+    QFETCH(int, sortedColumn);
+    Fixture f;
+    f.window.resize(window);
+    // As long as the longest built-in names in the interface languages.
+    const QString longName = QStringLiteral("Milchproteinkonzentrat (MPC85)");
+    QList<RecipeLine> changed = baseLines();
+    changed << recipeLine(longName, 80);
+    f.tab->setRecipes({version(QStringLiteral("Alpha"), 1, baseLines()), version(QStringLiteral("Beta"), 1, changed)},
+                      {}, &f.settings);
+    QTableWidget *table = f.table();
+    table->sortItems(sortedColumn, Qt::AscendingOrder);
+    QApplication::processEvents();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+    const QHeaderView *header = table->horizontalHeader();
+    QVERIFY2(header->sectionSize(0) >= table->fontMetrics().horizontalAdvance(longName) + 8,
+             qPrintable(QStringLiteral("name column %1 px").arg(header->sectionSize(0))));
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int c = 1; c < table->columnCount(); ++c) {
+        const QString title = table->horizontalHeaderItem(c)->text();
+        QVERIFY2(header->sectionSize(c) >= header->fontMetrics().horizontalAdvance(title) + margins,
+                 qPrintable(QStringLiteral("%1: %2 px").arg(title).arg(header->sectionSize(c))));
+    }
+    // The differences beside the table keep the room of their own minimum.
+    const QWidget *differences = f.tab->findChild<QWidget *>(QStringLiteral("CompareDifferencesScroll"));
+    QVERIFY(differences);
+    QVERIFY2(differences->width() >= differences->minimumWidth(), qPrintable(QString::number(differences->width())));
 }
 
 void TestRecipeCompareTab::checkBoxesRecomputeOnce_data()

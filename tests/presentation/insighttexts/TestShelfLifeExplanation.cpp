@@ -8,7 +8,9 @@
 #include "core/Recipe.h"
 #include "support/Builders.h"
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QTranslator>
 
 using TestSupport::catalogLine;
 using TestSupport::recipeLine;
@@ -56,6 +58,22 @@ ShelfLifeExplanationSections explain(const Recipe &recipe, const RecipeCompositi
                                          QList<InventoryIngredientRow>(), 55.0);
 }
 
+/** Gives the drying profile tag of the analysis one translated text, as a .qm file would. */
+class ProfileTagTranslator : public QTranslator
+{
+public:
+    explicit ProfileTagTranslator(QString text) : m_text(std::move(text)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        return qstrcmp(context, "RecipeInsights") == 0 && qstrcmp(sourceText, "Air-dried profile") == 0 ? m_text
+                                                                                                       : QString();
+    }
+
+private:
+    QString m_text;
+};
+
 } // namespace
 
 class TestShelfLifeExplanation : public QObject
@@ -69,6 +87,8 @@ private slots:
     void moistureDriver();
     void liquidSources_data();
     void liquidSources();
+    void translatedProfileTagIsNoHumectant_data();
+    void translatedProfileTagIsNoHumectant();
     void preservationAmounts_data();
     void preservationAmounts();
     void storageWatchOut_data();
@@ -155,6 +175,28 @@ void TestShelfLifeExplanation::liquidSources()
     const ShelfLifeExplanationSections s = explain(plainRecipe(), insight);
     QCOMPARE(s.mainDrivers.constFirst(), driver.isEmpty() ? s.mainDrivers.constLast() : driver);
     QCOMPARE(s.mainDrivers.size(), driver.isEmpty() ? 1 : 2);
+}
+
+void TestShelfLifeExplanation::translatedProfileTagIsNoHumectant_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addRow("English") << "Air-dried profile";
+    QTest::addRow("German") << "Profil lufttrocknen";
+    QTest::addRow("Polish") << "Profil suszenia na powietrzu";
+}
+
+void TestShelfLifeExplanation::translatedProfileTagIsNoHumectant()
+{
+    QFETCH(QString, tag);
+    ProfileTagTranslator translator(tag);
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    RecipeCompositionInsight insight = moistInsight(14.0);
+    // The analysis appends the translated tag after the humectant lines.
+    insight.finishedProfileTags = {QStringLiteral("Glycerin"), QCoreApplication::translate("RecipeInsights", "Air-dried profile")};
+    const ShelfLifeExplanationSections sections = explain(plainRecipe(), insight);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(sections.mainDrivers.contains(
+        QStringLiteral("Liquid phase includes humectants (Glycerin) that are not free water.")));
 }
 
 void TestShelfLifeExplanation::preservationAmounts_data()
