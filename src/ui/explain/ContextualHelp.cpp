@@ -35,7 +35,9 @@ void configureContextualHelpButton(QToolButton *button, const QString &title, co
     button->setToolTip(tooltip);
     button->setAccessibleName(title);
     button->setAccessibleDescription(tooltip);
-    button->setStyleSheet(contextualHelpButtonStyleSheet());
+    // Setting a sheet polishes the button again even when it is the same; cards set their buttons up on every refresh.
+    if (const QString sheet = contextualHelpButtonStyleSheet(); button->styleSheet() != sheet)
+        button->setStyleSheet(sheet);
     // The sheet carries the theme's colours; follow a theme switch (connected once per button).
     if (!button->property("qvnFollowsTheme").toBool()) {
         button->setProperty("qvnFollowsTheme", true);
