@@ -38,10 +38,6 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(RecipeWarningEngine)
 };
 
-} // namespace
-
-namespace {
-
 /** Which phrase families a text matches, one bit each. */
 enum FamilyBit : unsigned {
     SwellingBit = 1u << 0,
