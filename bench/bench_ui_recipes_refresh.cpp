@@ -5,7 +5,10 @@
 // analysis, score, diagnosis rows, warnings, advice and findings. Beside it,
 // the editor table rebuild and an amount typed into the table, which run on
 // every keystroke that is committed and must never wait for the analysis.
+// Under `valgrind --tool=callgrind --collect-atstart=no` the refresh after an
+// amount edit is counted alone (see `CallgrindWindow`).
 #include "BenchWidgets.h"
+#include "CallgrindWindow.h"
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
@@ -82,6 +85,26 @@ void BM_RecipeRefreshMiss(benchmark::State &state)
     state.counters["analyses"] = double(bench.analyses());
 }
 BENCHMARK(BM_RecipeRefreshMiss)->Unit(benchmark::kMillisecond);
+
+// What the user waits for after typing an amount: one line moved to a new
+// value (so the analysis misses), the revision bumped as the edit does, and the
+// scheduled refresh. The caches stay as a session leaves them.
+void BM_RecipeRefreshAfterAmountEdit(benchmark::State &state)
+{
+    BenchRecipesTabRefresh bench;
+    bench.refresh();
+    CallgrindWindow window;
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        RecipeLine &line = bench.version().items[step % bench.version().items.size()];
+        line.gramsPerKg = 50.0 + 0.001 * step;
+        bench.bumpRevision();
+        window.measure([&] { bench.refresh(); });
+    }
+    state.counters["analyses"] = double(bench.analyses());
+}
+BENCHMARK(BM_RecipeRefreshAfterAmountEdit)->Unit(benchmark::kMillisecond);
 
 void BM_RecipeRefreshCanonicalHit(benchmark::State &state)
 {

@@ -31,7 +31,8 @@
  *   `eggTextClassOf`, `PreservationSystem::fallbackRole`,
  *   `preservationNameWords`, `preservationClass`, `categoryRole` and
  *   `fallbackSplit` (role groups), `entryTags` (warnings), `routeAnalysisNote`
- *   (text sections), `keywordGroupsOf` (release evidence),
+ *   (text sections), the phrase families of a finding's text
+ *   (`FindingClassification.cpp`), `keywordGroupsOf` (release evidence),
  *   `explanationFromFirstEffect` (relationships) and the key flags of
  *   `writePairRules` (warnings), the fishmeal, yeast extract, hydrolysate,
  *   liver and birdfood tests of a line's key and name

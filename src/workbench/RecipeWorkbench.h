@@ -372,6 +372,8 @@ private:
     bool keptStateAnswers(const QString &key, RecipesRefreshFlags flags, const RecipeRefreshContext &context) const;
     void onRefreshTimeout();
     void launchPendingAdvice(const RecipeRefreshContext &context);
+    /** The jobs' warm-up, run again only for another catalog, revision or shared snapshot. */
+    void warmAdviceDependencies(quint64 catalogRevision);
     void onBindingAdviceFinished();
     void onSolHardAdviceFinished();
     void onSnapshotPublished(quint64 generation);
@@ -419,6 +421,9 @@ private:
     quint64 m_bindingGeneration = 0;
     quint64 m_solHardGeneration = 0;
     bool m_listensForPublishes = false;
+    const void *m_warmedCatalog = nullptr;
+    quint64 m_warmedCatalogRevision = 0;
+    quint64 m_warmedSnapshotGeneration = 0;
 
     int m_analysisRunCount = 0;
     int m_warningsBuildCount = 0;

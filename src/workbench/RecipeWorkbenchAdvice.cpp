@@ -40,7 +40,7 @@ void RecipeWorkbench::launchBindingAdvice(const Recipe &recipe, const RecipeComp
         return;
     cancelBindingAdviceJob();
     m_bindingCancelFlag = std::make_shared<std::atomic_bool>(false);
-    BindingAdviceAsyncService::warmSharedDependencies(*m_catalog, config.catalogRevision);
+    warmAdviceDependencies(config.catalogRevision);
     // Read after the warm-up: a first publish there moves the generation on.
     BindingAdviceRequest request =
         BindingAdviceAsyncService::makeRequest(recipe, m_inventoryRows, *m_catalog, config, insight,
@@ -70,7 +70,7 @@ void RecipeWorkbench::launchSolHardAdvice(const Recipe &recipe, const RecipeComp
         return;
     cancelSolHardAdviceJob();
     m_solHardCancelFlag = std::make_shared<std::atomic_bool>(false);
-    SolHardAdviceAsyncService::warmSharedDependencies(*m_catalog, config.catalogRevision);
+    warmAdviceDependencies(config.catalogRevision);
     SolHardAdviceRequest request =
         SolHardAdviceAsyncService::makeRequest(recipe, m_inventoryRows, *m_catalog, config, insight,
                                                recipe.runtimeSessionId, m_solHardGeneration, m_solHardCancelFlag);
@@ -89,6 +89,20 @@ void RecipeWorkbench::launchSolHardAdvice(const Recipe &recipe, const RecipeComp
             return result;
         });
     m_solHardWatcher->setFuture(future);
+}
+
+void RecipeWorkbench::warmAdviceDependencies(quint64 catalogRevision)
+{
+    // What the warm-up loads and prepares follows from the catalog and the shared snapshot alone; an
+    // unversioned catalog may have changed under the same pointer, so it is warmed every time.
+    if (catalogRevision != 0 && m_warmedCatalog == m_catalog && m_warmedCatalogRevision == catalogRevision
+        && SharedAnalysisDataSnapshot::isPublished()
+        && m_warmedSnapshotGeneration == SharedAnalysisDataSnapshot::currentGeneration())
+        return;
+    BindingAdviceAsyncService::warmSharedDependencies(*m_catalog, catalogRevision);
+    m_warmedCatalog = m_catalog;
+    m_warmedCatalogRevision = catalogRevision;
+    m_warmedSnapshotGeneration = SharedAnalysisDataSnapshot::currentGeneration();
 }
 
 void RecipeWorkbench::cancelBindingAdviceJob()

@@ -60,8 +60,8 @@ QString humanizeActionText(const QString &text)
     if (trimmed.isEmpty())
         return trimmed;
     const QString cut = cutAtDashes(trimmed);
-    // Built per call: the humanizer runs rarely and on user-visible paths only.
-    const QRegularExpression adjust(
+    // Compiled once: the recipes tab humanizes its suggestions on every refresh.
+    static const QRegularExpression adjust(
         QStringLiteral("^\\s*adjust\\s+(.+?)\\s*([+-]?)\\s*(\\d+(?:[.,]\\d+)?)\\s*(g|ml|g/kg|ml/kg)?\\s*$"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch a = adjust.match(cut);
@@ -76,7 +76,7 @@ QString humanizeActionText(const QString &text)
             return Text::tr("Reduce %1 by %2 %3").arg(name, amount, unit);
         return Text::tr("Add %1 %2 of %3").arg(amount, unit, name);
     }
-    const QRegularExpression plus(
+    static const QRegularExpression plus(
         QStringLiteral("^\\s*\\+\\s*(\\d+(?:[.,]\\d+)?)\\s*(g|ml|g/kg|ml/kg)\\s+(?:of\\s+)?(.+)\\s*$"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch p = plus.match(cut);

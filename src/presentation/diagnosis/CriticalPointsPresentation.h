@@ -35,6 +35,8 @@ struct RecipeCriticalPointPresentation
     /** The recommended action, or the advisor's status once a background job rewrote it. */
     QString advice;
     QStringList drivers;
+
+    friend bool operator==(const RecipeCriticalPointPresentation &, const RecipeCriticalPointPresentation &) = default;
 };
 
 /** What the critical points panel shows: at most two critical points and three warnings. */
@@ -45,6 +47,8 @@ struct RecipeCriticalPointsPresentation
     bool allClear = false;
     QString emptyTitle;
     QString emptyText;
+
+    friend bool operator==(const RecipeCriticalPointsPresentation &, const RecipeCriticalPointsPresentation &) = default;
 };
 
 /**

@@ -2,6 +2,7 @@
 
 #include "presentation/diagnosis/RecipeDiagnosticFinding.h"
 #include "core/KeywordMatch.h"
+#include "core/SharedMemo.h"
 
 #include <QCoreApplication>
 
@@ -37,82 +38,126 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(RecipeWarningEngine)
 };
 
-} // namespace
+/** Which phrase families a text matches, one bit each. */
+enum FamilyBit : unsigned {
+    SwellingBit = 1u << 0,
+    EggBit = 1u << 1,
+    BlockingBit = 1u << 2,
+    HardnessBit = 1u << 3,
+    OilAttractionBit = 1u << 4,
+    WarningBit = 1u << 5,
+    SolubilityBit = 1u << 6,
+    StarchOilBit = 1u << 7,
+    NoteBit = 1u << 8,
+    MoistureBit = 1u << 9,
+};
 
-bool matchesSwellingFamily(const QString &text)
+unsigned computeFamilies(const QString &text)
 {
-    static const QList<Keyword> list = phrases({"mix may swell significantly during cooking",
-                                                "swell significantly during cooking", "swelling during cooking",
-                                                "may swell during cooking"});
-    return containsAny(text, list);
-}
-
-bool matchesEggFamily(const QString &code, const QString &text)
-{
-    static const QList<Keyword> list = phrases({"high egg content", "egg content", "rubbery bait", "dense bait"});
-    return code == QLatin1String("egg_overload") || containsAny(text, list);
-}
-
-bool matchesBlockingFamily(const QString &code, const QString &text)
-{
-    static const QList<Keyword> list =
+    static const QList<Keyword> swelling = phrases({"mix may swell significantly during cooking",
+                                                    "swell significantly during cooking", "swelling during cooking",
+                                                    "may swell during cooking"});
+    static const QList<Keyword> egg = phrases({"high egg content", "egg content", "rubbery bait", "dense bait"});
+    static const QList<Keyword> blocking =
         phrases({"broken ingredient", "missing ingredient", "cannot calculate", "can't calculate", "invalid recipe",
                  "impossible", "no dry mix", "no ingredients", "hydration impossible", "unsafe restore"});
-    return containsAny(code + QLatin1Char(' ') + text, list);
-}
-
-bool matchesHardnessFamily(const QString &text)
-{
-    static const QList<Keyword> list = phrases({"very hard", "signal release may take longer"});
-    return containsAny(text, list);
-}
-
-bool matchesOilAttractionFamily(const QString &text)
-{
-    static const QList<Keyword> list = phrases({"high oil level", "cold water attraction", "cold-water"});
-    return containsAny(text, list);
-}
-
-bool matchesWarningFamily(const QString &text)
-{
-    static const QList<Keyword> list = phrases(
+    static const QList<Keyword> hardness = phrases({"very hard", "signal release may take longer"});
+    static const QList<Keyword> oilAttraction = phrases({"high oil level", "cold water attraction", "cold-water"});
+    static const QList<Keyword> warning = phrases(
         {"may reduce cold water attraction", "high oil level", "high oil ingredients with starch binders",
          "may reduce leakage", "very hard", "signal release may take longer", "weak binding", "poor binding",
          "insufficient binding", "unstable structure", "cannot roll", "too sticky", "too dry", "missing ingredient",
          "broken ingredient", "invalid recipe", "cannot calculate"});
-    return containsAny(text, list);
+    static const QList<Keyword> solubility =
+        phrases({"very soluble", "solubility", "high leakage", "very high leakage", "soluble signals",
+                 "may break down too quickly", "may release quickly"});
+    static const QList<Keyword> starch = phrases({"starch binder", "starch binders"});
+    static const QList<Keyword> oil = phrases({"oil", "leakage"});
+    static const QList<Keyword> note =
+        phrases({"very soluble", "solubility", "high leakage", "very high leakage", "soluble signals",
+                 "may break down too quickly", "may release quickly", "high egg content", "rubbery bait",
+                 "dense bait", "internal water retention", "low drying loss", "bait retains too much water"});
+    static const QList<Keyword> moisture = phrases({"high internal water retention", "low drying loss",
+                                                    "bait retains too much water", "may reduce drying efficiency"});
+    unsigned bits = 0;
+    const auto mark = [&](FamilyBit bit, bool matched) {
+        if (matched)
+            bits |= bit;
+    };
+    mark(SwellingBit, containsAny(text, swelling));
+    mark(EggBit, containsAny(text, egg));
+    mark(BlockingBit, containsAny(text, blocking));
+    mark(HardnessBit, containsAny(text, hardness));
+    mark(OilAttractionBit, containsAny(text, oilAttraction));
+    mark(WarningBit, containsAny(text, warning));
+    mark(SolubilityBit, containsAny(text, solubility));
+    mark(StarchOilBit, containsAny(text, starch) && containsAny(text, oil));
+    mark(NoteBit, containsAny(text, note));
+    mark(MoistureBit, containsAny(text, moisture));
+    return bits;
+}
+
+/**
+ * The families of `text`, remembered per text: a refresh classifies the same
+ * few analysis texts a dozen times each, and again after every edit.
+ */
+bool hasFamily(const QString &text, FamilyBit bit)
+{
+    static SharedMemo<unsigned> memo;
+    return (memo.get(text, [&text] { return computeFamilies(text); }) & bit) != 0;
+}
+
+} // namespace
+
+bool matchesSwellingFamily(const QString &text)
+{
+    return hasFamily(text, SwellingBit);
+}
+
+bool matchesEggFamily(const QString &code, const QString &text)
+{
+    return code == QLatin1String("egg_overload") || hasFamily(text, EggBit);
+}
+
+bool matchesBlockingFamily(const QString &code, const QString &text)
+{
+    return hasFamily(code + QLatin1Char(' ') + text, BlockingBit);
+}
+
+bool matchesHardnessFamily(const QString &text)
+{
+    return hasFamily(text, HardnessBit);
+}
+
+bool matchesOilAttractionFamily(const QString &text)
+{
+    return hasFamily(text, OilAttractionBit);
+}
+
+bool matchesWarningFamily(const QString &text)
+{
+    return hasFamily(text, WarningBit);
 }
 
 bool matchesSolubilityFamily(const QString &text)
 {
-    static const QList<Keyword> list =
-        phrases({"very soluble", "solubility", "high leakage", "very high leakage", "soluble signals",
-                 "may break down too quickly", "may release quickly"});
-    return containsAny(text, list);
+    return hasFamily(text, SolubilityBit);
 }
 
 bool matchesStarchOilFamily(const QString &text)
 {
-    static const QList<Keyword> starch = phrases({"starch binder", "starch binders"});
-    static const QList<Keyword> oil = phrases({"oil", "leakage"});
-    return containsAny(text, starch) && containsAny(text, oil);
+    return hasFamily(text, StarchOilBit);
 }
 
 bool matchesNoteFamily(const QString &text)
 {
-    static const QList<Keyword> list =
-        phrases({"very soluble", "solubility", "high leakage", "very high leakage", "soluble signals",
-                 "may break down too quickly", "may release quickly", "high egg content", "rubbery bait",
-                 "dense bait", "internal water retention", "low drying loss", "bait retains too much water"});
-    return containsAny(text, list);
+    return hasFamily(text, NoteBit);
 }
 
 bool matchesMoistureFamily(const QString &code, const QString &text)
 {
-    static const QList<Keyword> list = phrases({"high internal water retention", "low drying loss",
-                                                "bait retains too much water", "may reduce drying efficiency"});
     return code == QLatin1String("excess_internal_water") || code == QLatin1String("low_drying_loss")
-        || containsAny(text, list);
+        || hasFamily(text, MoistureBit);
 }
 
 int severityFromText(const QString &text)

@@ -2,6 +2,8 @@
 
 #include "presentation/diagnosis/DiagnosisAnalysis.h"
 #include "presentation/diagnosis/MetricEvidenceLedgers.h"
+#include "analysis/catalogprep/PreparedCatalog.h"
+#include "analysis/results/CatalogRevision.h"
 #include "analysis/results/InsightConfig.h"
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/metrics/PropertyMetricSemantics.h"
@@ -496,6 +498,12 @@ std::optional<MetricEvidenceMap> diagnosisEvidenceMap(const RecipeDiagnosisInput
     context.analysisDetails = input.analysisDetails;
     context.confidence = &confidence;
     context.catalog = input.catalog;
+    // The catalog's shared preparation of its revision: building one per refresh cost more than the rows.
+    PreparedCatalog::Ptr prepared;
+    if (input.catalog) {
+        prepared = PreparedCatalog::of(*input.catalog, effectiveCatalogRevision(input.catalogRevision, input.catalog));
+        context.preparedCatalog = prepared.get();
+    }
     context.analysisAvailable = input.hasComposition;
     return buildMetricEvidenceMap(context);
 }

@@ -317,11 +317,14 @@ void MetricStatusIndicator::refreshLabels()
 
     m_statusLabel->setText(MetricStatus::statusText(m_status));
     m_statusLabel->setFont(m.statusFont);
-    m_statusLabel->setStyleSheet(QStringLiteral("font-weight:%1; color:%2;")
-                                     .arg(m.statusFont.weight() < QFont::DemiBold ? 500 : 600)
-                                     .arg(readableOn(StyleManager::severityColor(m_status.band),
-                                                     palette().color(QPalette::Window))
-                                              .name()));
+    const QString statusSheet = QStringLiteral("font-weight:%1; color:%2;")
+                                    .arg(m.statusFont.weight() < QFont::DemiBold ? 500 : 600)
+                                    .arg(readableOn(StyleManager::severityColor(m_status.band),
+                                                    palette().color(QPalette::Window))
+                                             .name());
+    // An unchanged sheet would still polish the label again, on every refresh of every card.
+    if (m_statusLabel->styleSheet() != statusSheet)
+        m_statusLabel->setStyleSheet(statusSheet);
     m_statusLabel->setVisible(m_labelsVisible);
 
     setToolTip(m_toolTipEnabled ? m_status.explanation : QString());

@@ -239,8 +239,15 @@ RecipeCriticalPointsPanel::RecipeCriticalPointsPanel(QWidget *parent)
     m_listLayout = buildPanelFrame(this, texts, &m_titleLabel, &m_list);
 }
 
+bool RecipeCriticalPointsPanel::shows(const RecipeCriticalPointsPresentation &presentation) const
+{
+    return m_shown && m_shownTheme == int(StyleManager::instance()->theme()) && *m_shown == presentation;
+}
+
 void RecipeCriticalPointsPanel::rebuildList(const RecipeCriticalPointsPresentation &presentation)
 {
+    m_shown = presentation;
+    m_shownTheme = int(StyleManager::instance()->theme());
     clearList(m_listLayout);
     if (presentation.items.isEmpty()) {
         m_listLayout->addWidget(createEmptyCard(presentation.emptyTitle, presentation.emptyText, presentation.allClear));
@@ -398,6 +405,9 @@ QWidget *RecipeCriticalPointsPanel::createEmptyCard(const QString &title, const 
 void applyCriticalPointsPresentation(RecipeCriticalPointsPanel *panel,
                                      const RecipeCriticalPointsPresentation &presentation)
 {
+    // Most edits leave the findings as they were; new cards would only flicker and cost a frame.
+    if (panel->shows(presentation))
+        return;
     panel->rebuildList(presentation);
     panel->updateGeometry();
     queueLabelHeights(panel, QStringLiteral("recipeCriticalPointConsequence"));

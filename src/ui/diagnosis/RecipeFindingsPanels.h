@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QBoxLayout;
 class QLabel;
 class QVBoxLayout;
@@ -22,6 +24,8 @@ public:
     explicit RecipeCriticalPointsPanel(QWidget *parent = nullptr);
 
     void rebuildList(const RecipeCriticalPointsPresentation &presentation);
+    /** The list was last built from `presentation` in the current theme, so building it again changes nothing. */
+    bool shows(const RecipeCriticalPointsPresentation &presentation) const;
 
 signals:
     void whyRequested(const QString &criticalPointId);
@@ -29,6 +33,10 @@ signals:
 private:
     QWidget *createPointCard(const RecipeCriticalPointPresentation &item);
     QWidget *createEmptyCard(const QString &title, const QString &text, bool allClear);
+
+    std::optional<RecipeCriticalPointsPresentation> m_shown;
+    /** The theme the cards took their colours from. */
+    int m_shownTheme = -1;
 
     QLabel *m_titleLabel = nullptr;
     QWidget *m_list = nullptr;

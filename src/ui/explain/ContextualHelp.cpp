@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QRegularExpression>
@@ -35,7 +36,9 @@ void configureContextualHelpButton(QToolButton *button, const QString &title, co
     button->setToolTip(tooltip);
     button->setAccessibleName(title);
     button->setAccessibleDescription(tooltip);
-    button->setStyleSheet(contextualHelpButtonStyleSheet());
+    // Setting a sheet polishes the button again even when it is the same; cards set their buttons up on every refresh.
+    if (const QString sheet = contextualHelpButtonStyleSheet(); button->styleSheet() != sheet)
+        button->setStyleSheet(sheet);
     // The sheet carries the theme's colours; follow a theme switch (connected once per button).
     if (!button->property("qvnFollowsTheme").toBool()) {
         button->setProperty("qvnFollowsTheme", true);
@@ -89,6 +92,25 @@ QString firstSentences(const QString &text, int count)
     return parts.mid(0, count).join(QLatin1Char(' '));
 }
 
+int wrappedTextHeight(const QFont &font, int width, const QString &text)
+{
+    // Laying a text out is the dearest part of a card refresh, and most cards show the same
+    // texts at the same width again. Widgets only, so the GUI thread alone reads this.
+    static QHash<QString, int> heights;
+    QString key = font.key();
+    key += QLatin1Char('\x1f') + QString::number(width) + QLatin1Char('\x1f') + text;
+    if (const auto it = heights.constFind(key); it != heights.cend())
+        return *it;
+    const QRect bounds = QFontMetrics(font).boundingRect(QRect(0, 0, width, 10000),
+                                                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    const int height = std::max(0, bounds.height());
+    constexpr qsizetype kRemembered = 2048;
+    if (heights.size() >= kRemembered)
+        heights.clear();
+    heights.insert(key, height);
+    return height;
+}
+
 void adjustWrappedLabelHeight(QLabel *label)
 {
     if (!label || !label->wordWrap())
@@ -113,10 +135,7 @@ void adjustWrappedLabelHeight(QLabel *label)
         if (width < 1)
             return;
     }
-    const QFontMetrics metrics(label->font());
-    const QRect bounds = metrics.boundingRect(QRect(0, 0, width, 10000),
-                                              Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label->text());
-    const int height = std::max(0, bounds.height());
+    const int height = wrappedTextHeight(label->font(), width, label->text());
     if (label->minimumHeight() != height)
         label->setMinimumHeight(height);
 }

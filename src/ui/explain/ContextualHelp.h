@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QFont;
+
 class QLabel;
 class QToolButton;
 
@@ -49,5 +51,12 @@ QString firstSentences(const QString &text, int count);
  * blank label gets minimum height 0; a null or unwrapped label is left alone.
  */
 void adjustWrappedLabelHeight(QLabel *label);
+
+/**
+ * The height in pixels of `text` word-wrapped at `width` in `font`, as
+ * `QFontMetrics::boundingRect` lays it out; remembered per font, width and
+ * text. GUI thread only.
+ */
+int wrappedTextHeight(const QFont &font, int width, const QString &text);
 
 } // namespace ContextualHelp

@@ -43,6 +43,34 @@ QString tipHoldingText(const QString &shown, const QString &tip)
     return shown + QStringLiteral("\n\n") + tip;
 }
 
+/**
+ * An effect cell whose tip is written when a view asks for it: reading the
+ * rich tip back as plain text costs more than the rest of the column, on
+ * every refresh, and almost no tip is ever shown.
+ */
+class EffectCellItem : public QTableWidgetItem
+{
+public:
+    EffectCellItem() : QTableWidgetItem(UserType) { setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled); }
+
+    void setCell(const IngredientEffectCell &cell) { m_cell = cell; }
+
+    QVariant data(int role) const override
+    {
+        if (role != Qt::ToolTipRole)
+            return QTableWidgetItem::data(role);
+        const QString tip = MetricExplanation::cellToolTip(m_cell);
+        return tipHoldingText(text(),
+                              tip.isEmpty() ? RecipesTab::tr("No direct contribution to the selected metric can be "
+                                                             "attributed to this ingredient from the current "
+                                                             "analysis ledgers.")
+                                            : tip);
+    }
+
+private:
+    IngredientEffectCell m_cell;
+};
+
 } // namespace
 
 void RecipesTab::connectContributionControls()
@@ -96,23 +124,18 @@ void RecipesTab::applyContributionPresentationToTable()
     header->setText(title);
     header->setToolTip(title);
 
-    const QString noEffectTip = tr("No direct contribution to the selected metric can be attributed to this "
-                                   "ingredient from the current analysis ledgers.");
     const QColor base = recipeTable->palette().color(QPalette::Base);
     const QSignalBlocker blocker(recipeTable);
     const int rows = int(std::min<qsizetype>(recipeTable->rowCount(), version->items.size()));
     for (int row = 0; row < rows; ++row) {
         const IngredientEffectCell cell = MetricExplanation::cellForLine(contributionMap, version->items.at(row));
-        QTableWidgetItem *item = recipeTable->item(row, kEffectColumn);
+        auto *item = dynamic_cast<EffectCellItem *>(recipeTable->item(row, kEffectColumn));
         if (!item) {
-            item = new QTableWidgetItem;
-            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            item = new EffectCellItem;
             recipeTable->setItem(row, kEffectColumn, item);
         }
-        const QString shown = MetricExplanation::cellDisplayText(cell);
-        item->setText(shown);
-        const QString tip = MetricExplanation::cellToolTip(cell);
-        item->setToolTip(tipHoldingText(shown, tip.isEmpty() ? noEffectTip : tip));
+        item->setCell(cell);
+        item->setText(MetricExplanation::cellDisplayText(cell));
         item->setForeground(colourOn(MetricExplanation::cellColour(cell), base));
     }
 }

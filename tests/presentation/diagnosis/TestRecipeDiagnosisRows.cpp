@@ -373,6 +373,78 @@ private slots:
         QCOMPARE(richSecond.massCoverage01, 0.9);
     }
 
+    // The evidence takes the catalog's shared preparation of its revision:
+    // after an edit it must read the catalog as it is now, exactly as a
+    // preparation made for that catalog alone would.
+    void evidenceReadsTheCatalogAsEdited_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<quint64>("revisionBefore");
+        QTest::addColumn<quint64>("revisionAfter");
+        QTest::addRow("unchanged, unversioned") << "none" << quint64(0) << quint64(0);
+        QTest::addRow("a row renamed, unversioned") << "rename" << quint64(0) << quint64(0);
+        QTest::addRow("a row removed, unversioned") << "remove" << quint64(0) << quint64(0);
+        QTest::addRow("a row renamed, next revision") << "rename" << quint64(5) << quint64(6);
+        QTest::addRow("a row removed, next revision") << "remove" << quint64(5) << quint64(6);
+        QTest::addRow("an amount, same revision") << "amount" << quint64(5) << quint64(5);
+    }
+    void evidenceReadsTheCatalogAsEdited()
+    {
+        QFETCH(QString, edit);
+        QFETCH(quint64, revisionBefore);
+        QFETCH(quint64, revisionAfter);
+        IngredientCatalog catalog{identityRow(QStringLiteral("fishmeal_lt94"), QStringLiteral("LT94 Fishmeal"), "Base"),
+                                  identityRow(QStringLiteral("semolina"), QStringLiteral("Semolina"), "Base"),
+                                  identityRow(QStringLiteral("whey"), QStringLiteral("Whey Protein"), "Base")};
+        // Lines by name alone, so a renamed row is no longer theirs.
+        Recipe recipe = recipeOf({recipeLine(QStringLiteral("LT94 Fishmeal"), 500.0),
+                                  recipeLine(QStringLiteral("Semolina"), 300.0),
+                                  recipeLine(QStringLiteral("Whey Protein"), 200.0)});
+        const RecipeCompositionInsight insight = analysedBoilie();
+        RecipeDiagnosisInput input = inputFor(insight);
+        input.recipe = &recipe;
+        input.catalog = &catalog;
+        input.catalogRevision = revisionBefore;
+        QVERIFY(diagnosisEvidenceMap(input).has_value());
+
+        if (edit == QLatin1String("rename"))
+            catalog[1].name = QStringLiteral("Durum Semolina");
+        else if (edit == QLatin1String("remove"))
+            catalog.removeAt(2);
+        else if (edit == QLatin1String("amount"))
+            recipe.items[0].gramsPerKg = 450.0;
+        input.catalogRevision = revisionAfter;
+        const std::optional<MetricEvidenceMap> kept = diagnosisEvidenceMap(input);
+
+        // A copy in storage of its own has never been prepared.
+        IngredientCatalog fresh = catalog;
+        fresh.detach();
+        RecipeDiagnosisInput freshInput = input;
+        freshInput.catalog = &fresh;
+        freshInput.catalogRevision = 0;
+        const std::optional<MetricEvidenceMap> expected = diagnosisEvidenceMap(freshInput);
+        QVERIFY(kept && expected);
+        QCOMPARE(kept->keys(), expected->keys());
+        for (auto it = expected->cbegin(); it != expected->cend(); ++it) {
+            const MetricEvidence &a = kept->value(it.key());
+            const MetricEvidence &b = it.value();
+            QVERIFY2(a.evaluable == b.evaluable && a.level == b.level && a.coverage01 == b.coverage01
+                         && a.massCoverage01 == b.massCoverage01 && a.missingCount == b.missingCount
+                         && a.explicitCount == b.explicitCount && a.inferredCount == b.inferredCount
+                         && a.fallbackCount == b.fallbackCount,
+                     qPrintable(it.key()));
+            QCOMPARE(a.missingEvidence, b.missingEvidence);
+            QCOMPARE(a.supportingEvidence, b.supportingEvidence);
+            QCOMPARE(a.coverageText, b.coverageText);
+            QCOMPARE(a.evidenceTierSummary, b.evidenceTierSummary);
+        }
+        // The rows carry no evidence, so the records name the lines as lacking it: the compare above compared something.
+        QStringList named;
+        for (const MetricEvidence &record : *kept)
+            named += record.missingEvidence;
+        QVERIFY2(named.contains(recipe.items.at(1).name), qPrintable(named.join(QStringLiteral(", "))));
+    }
+
     void energyNeverCarriesEvidence()
     {
         const Recipe recipe = recipeOf({recipeLine(QStringLiteral("Fishmeal"), 1000.0)});

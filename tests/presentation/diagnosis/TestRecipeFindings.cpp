@@ -142,6 +142,38 @@ private slots:
         QCOMPARE(tradeOffAdviceText(text, severity), advice);
     }
 
+    // The answers are remembered per text: a code that completes a phrase, or
+    // that decides by itself, must never leak into the answer for the text alone.
+    void familiesFollowCodeAndText_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("blocking");
+        QTest::addColumn<bool>("egg");
+        QTest::addColumn<bool>("moisture");
+        const QString text = QStringLiteral("dry mix in the bowl");
+        QTest::addRow("code completes a blocking phrase") << "no" << text << true << false << false;
+        QTest::addRow("the same text without it") << "" << text << false << false << false;
+        QTest::addRow("an egg code") << "egg_overload" << text << false << true << false;
+        QTest::addRow("a drying code") << "low_drying_loss" << text << false << false << true;
+        QTest::addRow("the text decides") << "" << "Bait retains too much water." << false << false << true;
+        QTest::addRow("in upper case") << "" << "BAIT RETAINS TOO MUCH WATER." << false << false << true;
+    }
+    void familiesFollowCodeAndText()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, text);
+        QFETCH(bool, blocking);
+        QFETCH(bool, egg);
+        QFETCH(bool, moisture);
+        // Twice: the first answer is computed, the second remembered.
+        for (int round = 0; round < 2; ++round) {
+            QCOMPARE(matchesBlockingFamily(code, text), blocking);
+            QCOMPARE(matchesEggFamily(code, text), egg);
+            QCOMPARE(matchesMoistureFamily(code, text), moisture);
+        }
+    }
+
     void finishedProblemTitlesAndKinds_data()
     {
         QTest::addColumn<QString>("code");

@@ -11,6 +11,7 @@
 #include <QBoxLayout>
 #include <QDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -238,6 +239,65 @@ private slots:
         applyCriticalPointsPresentation(&panel, presentation);
         settle();
         QCOMPARE(panel.findChildren<QLabel *>(QStringLiteral("recipeCriticalPointGroup")).size(), headings);
+    }
+
+    // The panel keeps its cards only while what they were built from holds;
+    // every other edit must show what a fresh panel shows.
+    void criticalPointsKeptOnlyWhileUnchanged_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<bool>("kept");
+        QTest::addRow("nothing changed") << "none" << true;
+        QTest::addRow("a title") << "title" << false;
+        QTest::addRow("a value behind the text") << "value" << false;
+        QTest::addRow("a point added") << "added" << false;
+        QTest::addRow("all clear") << "cleared" << false;
+        QTest::addRow("another theme") << "theme" << false;
+    }
+    void criticalPointsKeptOnlyWhileUnchanged()
+    {
+        QFETCH(QString, edit);
+        QFETCH(bool, kept);
+        RecipeCriticalPointsPresentation before;
+        before.items << point(QStringLiteral("a"), QStringLiteral("Moisture")) << point(QStringLiteral("b"));
+        RecipeCriticalPointsPresentation after = before;
+        StyleManager *styles = StyleManager::instance();
+        const StyleManager::Theme theme = styles->theme();
+        if (edit == QLatin1String("title"))
+            after.items[1].title = QStringLiteral("Point renamed");
+        else if (edit == QLatin1String("value"))
+            after.items[0].currentValue = 0.5;
+        else if (edit == QLatin1String("added"))
+            after.items << point(QStringLiteral("c"));
+        else if (edit == QLatin1String("cleared"))
+            after = RecipeCriticalPointsPresentation{{}, true, QStringLiteral("All clear"), QString()};
+
+        RecipeCriticalPointsPanel panel;
+        applyCriticalPointsPresentation(&panel, before);
+        settle();
+        const QPointer<QFrame> first = panel.findChild<QFrame *>(QStringLiteral("recipeCriticalPointItem"));
+        QVERIFY(first);
+        if (edit == QLatin1String("theme"))
+            styles->applyTheme(qApp, theme == StyleManager::Theme::Dark ? StyleManager::Theme::Light
+                                                                         : StyleManager::Theme::Dark);
+        applyCriticalPointsPresentation(&panel, after);
+        settle();
+        RecipeCriticalPointsPanel fresh;
+        applyCriticalPointsPresentation(&fresh, after);
+        settle();
+        const QString cardSheet = fresh.findChild<QFrame *>(QStringLiteral("recipeCriticalPointItem"))
+            ? fresh.findChild<QFrame *>(QStringLiteral("recipeCriticalPointItem"))->styleSheet()
+            : QString();
+        styles->applyTheme(qApp, theme);
+
+        QCOMPARE(!first.isNull(), kept);
+        for (const char *name : {"recipeCriticalPointTitle", "recipeCriticalPointConsequence",
+                                 "recipeCriticalPointGroup"})
+            QCOMPARE(labelTexts(&panel, name), labelTexts(&fresh, name));
+        QCOMPARE(panel.findChildren<QFrame *>(QStringLiteral("recipeCriticalPointEmpty")).size(),
+                 fresh.findChildren<QFrame *>(QStringLiteral("recipeCriticalPointEmpty")).size());
+        const QFrame *shown = panel.findChild<QFrame *>(QStringLiteral("recipeCriticalPointItem"));
+        QCOMPARE(shown ? shown->styleSheet() : QString(), cardSheet);
     }
 
     void pointCardTexts()

@@ -189,6 +189,41 @@ private slots:
         ContextualHelp::adjustWrappedLabelHeight(nullptr);
     }
 
+    // Heights are remembered per font, width and text: a change of any one
+    // must give the height a fresh layout gives.
+    void wrappedHeightFollowsFontWidthAndText_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addRow("nothing changed") << "none";
+        QTest::addRow("narrower") << "width";
+        QTest::addRow("longer text") << "text";
+        QTest::addRow("bold") << "bold";
+        QTest::addRow("larger") << "size";
+    }
+    void wrappedHeightFollowsFontWidthAndText()
+    {
+        QFETCH(QString, edit);
+        QFont font = QApplication::font();
+        int width = 240;
+        QString text = QStringLiteral("Normal Food Boilie: Below preferred range · Preferred range for Normal Food "
+                                      "Boilie: 45–65");
+        (void)ContextualHelp::wrappedTextHeight(font, width, text);
+        if (edit == QLatin1String("width"))
+            width = 90;
+        else if (edit == QLatin1String("text"))
+            text += QStringLiteral(" · Confidence: High · Target depends on bait objective");
+        else if (edit == QLatin1String("bold"))
+            font.setBold(true);
+        else if (edit == QLatin1String("size"))
+            font.setPointSizeF(font.pointSizeF() * 2.0);
+        const int expected =
+            QFontMetrics(font)
+                .boundingRect(QRect(0, 0, width, 10000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text)
+                .height();
+        QCOMPARE(ContextualHelp::wrappedTextHeight(font, width, text), expected);
+        QCOMPARE(ContextualHelp::wrappedTextHeight(font, width, text), expected);
+    }
+
     void fixedTitles()
     {
         QCOMPARE(ContextualHelp::whyThisCriticalPointTitle(), QStringLiteral("Why this critical point?"));
