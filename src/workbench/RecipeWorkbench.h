@@ -3,7 +3,10 @@
 #include "advisor/BackgroundAdviceServices.h"
 #include "advisor/GuidedImprovementUndo.h"
 #include "analysis/results/InsightConfig.h"
+#include "analysis/nutrition/DryNutrition.h"
 #include "analysis/water/LiquidComposition.h"
+#include "analysis/water/MoistureModel.h"
+#include "analysis/water/Workability.h"
 #include "core/AppSettings.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
@@ -171,7 +174,10 @@ public:
     QString analysisCacheKey(const Recipe &recipe) const;
 
     // ---------------------------------------------------------------------
-    // Analyses the editor's dialogs ask for (RecipeWorkbenchRequests.cpp)
+    // Figures and analyses the editor asks for outside a refresh (RecipeWorkbenchRequests.cpp)
+    //
+    // They read the inventory rows and the catalog set here; `settings` are the
+    // editor's settings as they are now.
 
     /**
      * The request of the controlled ingredient impact for `recipe`: the egg
@@ -183,6 +189,14 @@ public:
     RecipeCompositionInsight analyzeUncached(const Recipe &recipe, const InsightConfig &request) const;
     /** The water and dry matter each non-dry line of `recipe` brings, from the inventory rows and the catalog. */
     QList<LiquidCompositionRow> liquidCompositionRows(const Recipe &recipe) const;
+    /** The nutrition of `recipe` on `basis`; `finishedMass_g` counts only for the finished bait. */
+    DryNutritionResult nutrition(const Recipe &recipe, double mlPerEgg, NutritionBasis basis,
+                                 double finishedMass_g) const;
+    /** `recipe`'s dough dried in air. */
+    MoistureResult airDried(const Recipe &recipe, const AppSettings &settings) const;
+    /** The dough's workability; an `extraWaterOverride_ml` below 0 takes the recipe's own extra water. */
+    WorkabilityState workability(const Recipe &recipe, const AppSettings &settings,
+                                 double extraWaterOverride_ml) const;
 
     // ---------------------------------------------------------------------
     // Refresh

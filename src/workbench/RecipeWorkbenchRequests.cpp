@@ -24,3 +24,21 @@ QList<LiquidCompositionRow> RecipeWorkbench::liquidCompositionRows(const Recipe 
 {
     return MoistureModel::classifyLiquidLines(recipe, m_inventoryRows, m_catalog);
 }
+
+DryNutritionResult RecipeWorkbench::nutrition(const Recipe &recipe, double mlPerEgg, NutritionBasis basis,
+                                              double finishedMass_g) const
+{
+    return RecipeMath::computeDryNutrition(recipe, m_inventoryRows, m_catalog, mlPerEgg, basis, finishedMass_g);
+}
+
+MoistureResult RecipeWorkbench::airDried(const Recipe &recipe, const AppSettings &settings) const
+{
+    return MoistureModel::computeResult(MoistureModel::computeInputs(recipe, settings, m_inventoryRows, m_catalog),
+                                        int(DryingProfile::AirDry));
+}
+
+WorkabilityState RecipeWorkbench::workability(const Recipe &recipe, const AppSettings &settings,
+                                              double extraWaterOverride_ml) const
+{
+    return MoistureModel::computeWorkability(recipe, settings, m_inventoryRows, m_catalog, extraWaterOverride_ml);
+}

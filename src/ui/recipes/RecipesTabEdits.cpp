@@ -3,7 +3,6 @@
 #include "analysis/water/DryMassAccounting.h"
 #include "analysis/eggs/EggSourceEditorState.h"
 #include "analysis/eggs/EggSourceInference.h"
-#include "analysis/water/Workability.h"
 #include "core/AppSettings.h"
 #include "models/RecipeAmountText.h"
 #include "models/RecipeDisplaySupport.h"
@@ -342,8 +341,8 @@ void RecipesTab::applyTargetHydration(double targetPercent)
     if (dry <= 0.0)
         return;
     const AppSettings fallback;
-    const WorkabilityState withoutExtra = MoistureModel::computeWorkability(
-        *recipe, settings ? *settings : fallback, inventoryIngredients, catalogIngredients, 0.0);
+    syncWorkbenchInputs();
+    const WorkabilityState withoutExtra = m_workbench->workability(*recipe, settings ? *settings : fallback, 0.0);
     const double extra = std::max(dry * targetPercent / 100.0 - withoutExtra.effectiveLiquidGrams, 0.0);
     version->extraWaterMlPerKg = extra;
     if (eggSourceWidget)

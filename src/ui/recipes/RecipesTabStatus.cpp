@@ -2,11 +2,8 @@
 
 #include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/water/DryMassAccounting.h"
-#include "analysis/nutrition/DryNutrition.h"
 #include "analysis/metrics/MetricStatus.h"
-#include "analysis/water/MoistureModel.h"
 #include "analysis/nutrition/NutritionCoverage.h"
-#include "analysis/water/Workability.h"
 #include "analysis/hookbait/BaitTypeResolution.h"
 #include "analysis/insights/PopupBuoyancyModel.h"
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
@@ -132,8 +129,8 @@ void RecipesTab::updateNutritionDisplay()
     const double mlPerEgg = settings ? settings->eggLiquidMl : AppSettings().eggLiquidMl;
     DryNutritionResult result;
     if (recipe) {
-        result = RecipeMath::computeDryNutrition(*recipe, inventoryIngredients, catalogIngredients, mlPerEgg,
-                                                 NutritionBasis::DryMix, 0.0);
+        syncWorkbenchInputs();
+        result = m_workbench->nutrition(*recipe, mlPerEgg, NutritionBasis::DryMix, 0.0);
     }
     if (!recipe || !result.valid) {
         nutritionLabel->setText(QStringLiteral("-"));
@@ -159,16 +156,13 @@ void RecipesTab::updateNutritionDisplay()
         return;
     const AppSettings defaults;
     const AppSettings &used = settings ? *settings : defaults;
-    const DryNutritionResult wet = RecipeMath::computeDryNutrition(*recipe, inventoryIngredients, catalogIngredients,
-                                                                   mlPerEgg, NutritionBasis::AsMixed, 0.0);
-    const MoistureResult dried = MoistureModel::computeResult(
-        MoistureModel::computeInputs(*recipe, used, inventoryIngredients, catalogIngredients),
-        int(DryingProfile::AirDry));
+    const DryNutritionResult wet = m_workbench->nutrition(*recipe, mlPerEgg, NutritionBasis::AsMixed, 0.0);
+    const MoistureResult dried = m_workbench->airDried(*recipe, used);
     const bool hasFinished = dried.valid && dried.finalMass > 0.0;
     double finishedProtein = -1.0;
     if (hasFinished) {
-        const DryNutritionResult finished = RecipeMath::computeDryNutrition(
-            *recipe, inventoryIngredients, catalogIngredients, mlPerEgg, NutritionBasis::FinishedBait, dried.finalMass);
+        const DryNutritionResult finished =
+            m_workbench->nutrition(*recipe, mlPerEgg, NutritionBasis::FinishedBait, dried.finalMass);
         finishedProtein = finished.valid ? finished.proteinPct : -1.0;
     }
     const double dryMass = totalDryMass();
@@ -266,8 +260,8 @@ double RecipesTab::currentHydrationPercent() const
     if (!recipe)
         return 0.0;
     const AppSettings defaults;
-    const WorkabilityState state = MoistureModel::computeWorkability(*recipe, settings ? *settings : defaults,
-                                                                     inventoryIngredients, catalogIngredients, -1.0);
+    syncWorkbenchInputs();
+    const WorkabilityState state = m_workbench->workability(*recipe, settings ? *settings : defaults, -1.0);
     return state.dryGrams > 0.0 ? state.effectiveHydrationPct : 0.0;
 }
 
