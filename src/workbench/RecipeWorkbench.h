@@ -3,6 +3,7 @@
 #include "advisor/BackgroundAdviceServices.h"
 #include "advisor/GuidedImprovementUndo.h"
 #include "analysis/results/InsightConfig.h"
+#include "analysis/insights/PopupBuoyancyModel.h"
 #include "analysis/nutrition/DryNutrition.h"
 #include "analysis/water/LiquidComposition.h"
 #include "analysis/water/MoistureModel.h"
@@ -197,6 +198,8 @@ public:
     /** The dough's workability; an `extraWaterOverride_ml` below 0 takes the recipe's own extra water. */
     WorkabilityState workability(const Recipe &recipe, const AppSettings &settings,
                                  double extraWaterOverride_ml) const;
+    /** How a pop-up of `recipe` lifts in the jar: raw, soaked and its decay, read from the published knowledge. */
+    PopupLiftPreview popupLift(const Recipe &recipe) const;
 
     // ---------------------------------------------------------------------
     // Refresh

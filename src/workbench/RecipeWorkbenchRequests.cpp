@@ -1,6 +1,7 @@
 #include "workbench/RecipeWorkbench.h"
 
 #include "analysis/insights/RecipeInsightsService.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "core/BaitType.h"
 
 InsightConfig RecipeWorkbench::buildControlledImpactRequest(const Recipe &recipe, const AppSettings &settings) const
@@ -41,4 +42,12 @@ WorkabilityState RecipeWorkbench::workability(const Recipe &recipe, const AppSet
                                               double extraWaterOverride_ml) const
 {
     return MoistureModel::computeWorkability(recipe, settings, m_inventoryRows, m_catalog, extraWaterOverride_ml);
+}
+
+PopupLiftPreview RecipeWorkbench::popupLift(const Recipe &recipe) const
+{
+    // The lift model reads the ingredient knowledge of the pinned snapshot.
+    (void)SharedAnalysisDataSnapshot::ensurePublished();
+    const SharedAnalysisDataSnapshot::ScopedPin pin(nullptr);
+    return RecipeInsightsService::popupRawLift(recipe);
 }

@@ -6,7 +6,6 @@
 #include "analysis/nutrition/NutritionCoverage.h"
 #include "analysis/hookbait/BaitTypeResolution.h"
 #include "analysis/insights/PopupBuoyancyModel.h"
-#include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "core/AppSettings.h"
 #include "ui/UiLog.h"
 #include "ui/common/StyleManager.h"
@@ -368,10 +367,7 @@ void RecipesTab::updateLiquidJarVisual(const QString &baitType, double hydration
         } else {
             const QString signature = liquidJarVisualKey(*recipe);
             if (signature != popupJarSimKey) {
-                // The lift model reads the ingredient knowledge of the pinned snapshot.
-                (void)SharedAnalysisDataSnapshot::ensurePublished();
-                const SharedAnalysisDataSnapshot::ScopedPin pin(nullptr);
-                const PopupLiftPreview lift = RecipeInsightsService::popupRawLift(*recipe);
+                const PopupLiftPreview lift = m_workbench->popupLift(*recipe);
                 popupJarStartBuoyancy = lift.finalInitialBuoyancy;
                 popupJarSoakedBuoyancy = lift.soakedBuoyancyFinal;
                 popupJarDecayRate = lift.decayRate;
