@@ -38426,7 +38426,7 @@ v%2 • %3</translation>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="143"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="432"/>
         <source>Export Production Sheet</source>
-        <translation>Izvezi proizvodni list</translation>
+        <translation>Proizvodni list</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="138"/>

@@ -38379,7 +38379,7 @@ v%2 • %3</translation>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="143"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="432"/>
         <source>Export Production Sheet</source>
-        <translation>Esporta scheda di produzione</translation>
+        <translation>Scheda di produzione</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="138"/>

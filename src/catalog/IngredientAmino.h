@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 struct Ingredient;
 
@@ -68,6 +69,8 @@ public:
      * active reference; `catalog` may be absent.
      */
     static QString tableCellText(const Ingredient &ingredient, const QList<Ingredient> *catalog);
+    /** Every text `tableCellText` can give but the dash, in the interface language (to size the column). */
+    static QStringList tableCellTexts();
     /** Tooltip of that cell, with source and confidence for a usable profile. */
     static QString profileTooltip(const Ingredient &ingredient, const QList<Ingredient> *catalog);
     /** The tooltip computed without a catalog. */

@@ -74,19 +74,33 @@ QString tooltipFor(const Ingredient &ingredient, Cell cell)
 
 } // namespace
 
-QString IngredientAmino::tableCellText(const Ingredient &ingredient, const QList<Ingredient> *catalog)
+namespace {
+
+QString cellText(Cell cell)
 {
-    switch (cellOf(ingredient, catalog)) {
+    switch (cell) {
     case Cell::FreeAmino:
-        return tr("Free AA");
+        return IngredientAmino::tr("Free AA");
     case Cell::Hydro:
-        return tr("Hydro");
+        return IngredientAmino::tr("Hydro");
     case Cell::Profile:
-        return tr("Profile");
+        return IngredientAmino::tr("Profile");
     case Cell::None:
         break;
     }
     return kDash;
+}
+
+} // namespace
+
+QString IngredientAmino::tableCellText(const Ingredient &ingredient, const QList<Ingredient> *catalog)
+{
+    return cellText(cellOf(ingredient, catalog));
+}
+
+QStringList IngredientAmino::tableCellTexts()
+{
+    return {cellText(Cell::FreeAmino), cellText(Cell::Hydro), cellText(Cell::Profile)};
 }
 
 QString IngredientAmino::profileTooltip(const Ingredient &ingredient, const QList<Ingredient> *catalog)

@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -45,14 +46,28 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kSearchDebounceMs = 200;
 constexpr int kSearchPrewarmDelayMs = 800;
+// Room around the amino word: the item margins and the themes' cell padding.
+constexpr int kAminoCellPadding = 24;
 
 const char *const kTypeNames[3] = {"dry", "liquid", "flavour"};
 const char *const kPageTitles[3] = {QT_TRANSLATE_NOOP("CatalogTab", "Dry"), QT_TRANSLATE_NOOP("CatalogTab", "Liquid"),
                                     QT_TRANSLATE_NOOP("CatalogTab", "Flavour")};
+
+// The amino column holds one short word, which some languages make longer than "Profile".
+void fitAminoColumn(QTableView *view)
+{
+    int width = 80;
+    const QFontMetrics metrics = view->fontMetrics();
+    for (const QString &text : IngredientAmino::tableCellTexts())
+        width = std::max(width, metrics.horizontalAdvance(text) + kAminoCellPadding);
+    view->setColumnWidth(IngredientTableModel::AminoColumn, width);
+}
 
 int pageOfType(const QString &tab)
 {
@@ -345,6 +360,7 @@ QTableView *CatalogTab::createCatalogTypeTable(const QString &type, IngredientFi
     QFont font = view->font();
     font.setPointSize(m_compact ? 8 : 9);
     view->setFont(font);
+    fitAminoColumn(view);
     view->verticalHeader()->setDefaultSectionSize(m_compact ? 22 : 28);
     new ScrollBarFader(view->verticalScrollBar(), view->viewport());
     return view;
@@ -456,6 +472,7 @@ void CatalogTab::applyCatalogCompactView(bool compact)
         QFont font = view->font();
         font.setPointSize(compact ? 8 : 9);
         view->setFont(font);
+        fitAminoColumn(view);
         view->viewport()->update();
     }
 }

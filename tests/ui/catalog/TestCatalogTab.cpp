@@ -1,9 +1,11 @@
+#include "catalog/IngredientAmino.h"
 #include "core/Vocabulary.h"
 #include "models/IngredientFilterProxy.h"
 #include "models/IngredientTableModel.h"
 #include "platform/Clock.h"
 #include "platform/DebounceTimer.h"
 #include "platform/InstallDataPath.h"
+#include "platform/InterfaceLanguage.h"
 #include "session/AppSession.h"
 #include "support/CatalogSessionFixture.h"
 #include "ui/catalog/AddIngredientDialog.h"
@@ -15,15 +17,19 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -132,6 +138,8 @@ private slots:
     void editShowsTheNewValuesAtOnce();
     void showcaseStockSaysWhereItCameFrom_data();
     void showcaseStockSaysWhereItCameFrom();
+    void aminoColumnHoldsItsWords_data();
+    void aminoColumnHoldsItsWords();
 
 private:
     QTableView *selectRow(const QString &id);
@@ -643,6 +651,83 @@ void TestCatalogTab::showcaseStockSaysWhereItCameFrom()
     const QString other = shown == QLatin1String("In stock") ? QStringLiteral("Showcase example stock")
                                                                : QStringLiteral("In stock");
     QVERIFY(!texts.contains(other));
+}
+
+namespace {
+
+/** A language whose word for "Free AA" is long, whatever the platform's fonts. */
+class LongAminoWordTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "IngredientAmino") == 0 && qstrcmp(source, "Free AA") == 0)
+            return QStringLiteral("Freie Aminosäuren");
+        return {};
+    }
+};
+
+} // namespace
+
+void TestCatalogTab::aminoColumnHoldsItsWords_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("compact");
+    QTest::addRow("English") << QString() << false;
+    // "Wolne AA" was cut to "Wolne …" in the fixed 80 px column.
+    QTest::addRow("Polish") << QStringLiteral("pl") << false;
+    QTest::addRow("Slovenian") << QStringLiteral("sl") << false;
+    QTest::addRow("a long word") << QStringLiteral("long") << false;
+    QTest::addRow("a long word, compact view") << QStringLiteral("long") << true;
+}
+
+void TestCatalogTab::aminoColumnHoldsItsWords()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, compact);
+    QTranslator shipped;
+    LongAminoWordTranslator longWord;
+    QTranslator *translator = nullptr;
+    if (language == QLatin1String("long")) {
+        translator = &longWord;
+    } else if (!language.isEmpty()) {
+        QVERIFY(shipped.load(interfaceTranslationPath(language)));
+        translator = &shipped;
+    }
+    if (translator)
+        QCoreApplication::installTranslator(translator);
+    const auto removeTranslator = qScopeGuard([translator] {
+        if (translator)
+            QCoreApplication::removeTranslator(translator);
+    });
+    QFile sheet(QStringLiteral(":/styles/light.qss"));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    CatalogTab tab(m_session.get());
+    tab.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    if (compact)
+        tab.applyCatalogCompactView(true);
+    const QList<QTableView *> views = tab.findChildren<QTableView *>();
+    QVERIFY(!views.isEmpty());
+    const QStringList words = IngredientAmino::tableCellTexts();
+    if (translator)
+        QVERIFY2(words.first() != QStringLiteral("Free AA"), qPrintable(words.first()));
+    for (QTableView *view : views) {
+        view->ensurePolished();
+        // Where the cell's text is drawn, after the theme's item padding and the style's margins.
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.features = QStyleOptionViewItem::HasDisplay;
+        option.rect = QRect(0, 0, view->columnWidth(IngredientTableModel::AminoColumn), 28);
+        for (const QString &word : words) {
+            option.text = word;
+            const QRect text = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, view);
+            const int needed = view->fontMetrics().horizontalAdvance(word);
+            QVERIFY2(text.width() >= needed,
+                     qPrintable(QStringLiteral("%1: \"%2\" needs %3 px, the cell gives it %4")
+                                    .arg(view->objectName(), word).arg(needed).arg(text.width())));
+        }
+    }
 }
 
 QTEST_MAIN(TestCatalogTab)
