@@ -980,7 +980,7 @@ Todos los derechos reservados.</translation>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="130"/>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="510"/>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="55"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="56"/>
         <source>Low</source>
         <translation>Baja</translation>
     </message>
@@ -1071,38 +1071,38 @@ Todos los derechos reservados.</translation>
         <translation>Perfil aproximado</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="41"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="42"/>
         <source>hydrolysate</source>
         <translation>hidrolizado</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="43"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="44"/>
         <source>free amino compound</source>
         <translation>compuesto de aminoácidos libres</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="45"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="46"/>
         <source>soluble peptide</source>
         <translation>péptido soluble</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="57"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="58"/>
         <source>Moderate</source>
         <translation>Moderado</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="59"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="60"/>
         <source>Strong</source>
         <translation>Fuerte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="60"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="319"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="61"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="337"/>
         <source>Very Strong</source>
         <translation>Muy fuerte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="419"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="425"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Se detectó una señal baja de aminoácidos libres / péptidos.</translation>
     </message>
@@ -1356,58 +1356,58 @@ Todos los derechos reservados.</translation>
         <translation>Mejora el equilibrio global del cebo</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="276"/>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="339"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="277"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="340"/>
         <source>Recipe quality improved but the candidate did not pass all optimizer checks.</source>
         <translation>La calidad de la receta mejoró, pero el candidato no superó todas las comprobaciones del optimizador.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="278"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="279"/>
         <source>No meaningful improvement found</source>
         <translation>No se encontró ninguna mejora significativa</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="325"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="326"/>
         <source>Popup/wafter optimization successful (+%1 points)</source>
         <translation>Optimización de pop-up/wafter correcta (+%1 puntos)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="327"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="328"/>
         <source>Popup/wafter optimization found an improvement (+%1 points)</source>
         <translation>La optimización de pop-up/wafter encontró una mejora (+%1 puntos)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="328"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="329"/>
         <source>Recipe quality: %1</source>
         <translation>Calidad de la receta: %1</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="332"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="333"/>
         <source>Optimization found a modest improvement (+%1 points)</source>
         <translation>La optimización encontró una mejora modesta (+%1 puntos)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="334"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="335"/>
         <source>Optimization successful (+%1 points)</source>
         <translation>Optimización correcta (+%1 puntos)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="335"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="336"/>
         <source>Optimization successful</source>
         <translation>Optimización correcta</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="341"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="342"/>
         <source>No popup/wafter candidate met quality and profile thresholds — see debug log.</source>
         <translation>Ningún candidato de pop-up/wafter alcanzó los umbrales de calidad y perfil — vea el registro de depuración.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="343"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="344"/>
         <source>No improvement found</source>
         <translation>No se encontró ninguna mejora</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="384"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="385"/>
         <source>No valid improvement found within constraints</source>
         <translation>No se encontró ninguna mejora válida dentro de las restricciones</translation>
     </message>
@@ -2936,173 +2936,173 @@ Los favoritos y las marcas de ocultos y propios empiezan vacíos en esta sesión
 <context>
     <name>CatalogTab</name>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="54"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="59"/>
         <source>Dry</source>
         <translation>Seco</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="54"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="59"/>
         <source>Liquid</source>
         <translation>Líquido</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="55"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="60"/>
         <source>Flavour</source>
         <translation>Aroma</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="81"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="96"/>
         <source>Search ingredient...</source>
         <translation>Buscar ingrediente...</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="91"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="607"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="106"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="624"/>
         <source>All Categories</source>
         <translation>Todas las categorías</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="95"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtrar por clase secundaria de ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="96"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="158"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="611"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="111"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="173"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="628"/>
         <source>All Types</source>
         <translation>Todos los tipos</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="107"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="599"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="122"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="616"/>
         <source>Compact View</source>
         <translation>Vista compacta</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="111"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="597"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="125"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="126"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="615"/>
         <source>About Ingredient Catalog</source>
         <translation>Acerca del catálogo de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="113"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="600"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="128"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="617"/>
         <source>Add Ingredient</source>
         <translation>Añadir ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="116"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="601"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="131"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="618"/>
         <source>Edit</source>
         <translation>Editar</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="118"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="602"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="133"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="619"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="525"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="542"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>No hay ingredientes coincidentes
 Pruebe otro término de búsqueda o quite los filtros activos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="529"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="546"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>Aún no se han añadido ingredientes a Mis ingredientes.
 Haga clic derecho en un ingrediente y elija Añadir a Mis ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="533"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="550"/>
         <source>No favourite ingredients yet.</source>
         <translation>Aún no hay ingredientes favoritos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="536"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="553"/>
         <source>No recently used ingredients.</source>
         <translation>No hay ingredientes usados recientemente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="539"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="556"/>
         <source>No hidden ingredients.</source>
         <translation>No hay ingredientes ocultos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="558"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="575"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="559"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="576"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 de %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="568"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="585"/>
         <source>All Ingredients</source>
         <translation>Todos los ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="569"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="586"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
         <source>My Ingredients</source>
         <translation>Mis ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="570"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="587"/>
         <source>Favourites</source>
         <translation>Favoritos</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="571"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="588"/>
         <source>Recent</source>
         <translation>Recientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="572"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="589"/>
         <source>Hidden</source>
         <translation>Ocultos</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="575"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="592"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filtre el catálogo por Mis ingredientes, Favoritos, Recientes u Ocultos. Mis ingredientes es su colección personal, no cantidades en existencias.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="613"/>
         <source>Search ingredient…</source>
         <translation>Buscar ingrediente…</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="648"/>
         <source>Ingredient Catalog</source>
         <translation>Catálogo de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="649"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Explore todos los ingredientes disponibles en QVN.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="633"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="650"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Los ingredientes se agrupan por tipo: seco, líquido y aroma.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="651"/>
         <source>How to use</source>
         <translation>Cómo usarlo</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="651"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -3113,48 +3113,48 @@ Haga clic derecho en un ingrediente y elija Añadir a Mis ingredientes.</transla
 • Active la vista compacta para ver más filas</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Añada ingredientes a Mis ingredientes para crear su colección personal. Esto no crea existencias en Mi inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="656"/>
         <source>Inventory indicator</source>
         <translation>Indicador de inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="656"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>La marca de la primera columna muestra los ingredientes que ya están en existencias en Mi inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="665"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="682"/>
         <source>Showcase example stock</source>
         <translation>Existencias de ejemplo</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="667"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="684"/>
         <source>In stock</source>
         <translation>En existencias</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="669"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="686"/>
         <source>Not in stock</source>
         <translation>Sin existencias</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="671"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
         <source>In My Ingredients.</source>
         <translation>En Mis ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="674"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="691"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="38"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Quitar este ingrediente de Favoritos</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="675"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="692"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="39"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Añadir este ingrediente a Favoritos</translation>
@@ -3706,17 +3706,17 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
         <translation>Analizar el impacto de un ingrediente…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="50"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="49"/>
         <source>Analyze removal</source>
         <translation>Analizar eliminación</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="51"/>
         <source>Analyze quantity change</source>
         <translation>Analizar cambio de cantidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="54"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="53"/>
         <source>Analyze replacement</source>
         <translation>Analizar sustitución</translation>
     </message>
@@ -3737,77 +3737,77 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
         <translation>La receta cambió mientras el análisis estaba abierto. No se aplicó nada.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="141"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="58"/>
         <source>No analysis baseline is available.</source>
         <translation>No hay un estado inicial de análisis disponible.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="143"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="60"/>
         <source>Select an ingredient.</source>
         <translation>Seleccione un ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="147"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="64"/>
         <source>The selected ingredient is not in the recipe.</source>
         <translation>El ingrediente seleccionado no está en la receta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="155"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="72"/>
         <source>Enter a positive amount to add.</source>
         <translation>Introduzca una cantidad positiva para añadir.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="159"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="76"/>
         <source>Amount cannot be negative.</source>
         <translation>La cantidad no puede ser negativa.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="166"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="83"/>
         <source>Select a replacement ingredient.</source>
         <translation>Seleccione un ingrediente sustituto.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="169"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="86"/>
         <source>Source and replacement ingredients must differ.</source>
         <translation>El ingrediente de origen y el sustituto deben ser distintos.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="174"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="91"/>
         <source>Enter a positive replacement amount.</source>
         <translation>Introduzca una cantidad de sustitución positiva.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="180"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="97"/>
         <source>Diminishing-returns tests require at least two increments.</source>
         <translation>Las pruebas de rendimientos decrecientes requieren al menos dos incrementos.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="182"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="99"/>
         <source>Increments must be positive.</source>
         <translation>Los incrementos deben ser positivos.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="272"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="189"/>
         <source>Run an analysis before applying.</source>
         <translation>Ejecute un análisis antes de aplicar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="275"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="192"/>
         <source>Diminishing-returns results cannot be applied directly.</source>
         <translation>Los resultados de rendimientos decrecientes no se pueden aplicar directamente.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="280"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="197"/>
         <source>The source recipe changed after this analysis was opened.</source>
         <translation>La receta de origen cambió después de abrir este análisis.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="313"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="230"/>
         <source>Diminishing-returns mode cannot be applied as a single change.</source>
         <translation>El modo de rendimientos decrecientes no se puede aplicar como un solo cambio.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="316"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="233"/>
         <source>This kind of change cannot be applied.</source>
         <translation>Este tipo de cambio no se puede aplicar.</translation>
     </message>
@@ -3815,206 +3815,206 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
 <context>
     <name>ControlledIngredientImpactDialog</name>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="204"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="203"/>
         <source>Analyze ingredient impact</source>
         <translation>Analizar el impacto de un ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="207"/>
         <source>Remove ingredient</source>
         <translation>Quitar ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
         <source>Add ingredient</source>
         <translation>Añadir ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="210"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
         <source>Change quantity</source>
         <translation>Cambiar cantidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="211"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="210"/>
         <source>Replace ingredient</source>
         <translation>Sustituir ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="211"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Diminishing returns</source>
         <translation>Rendimientos decrecientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="214"/>
         <source>Analysis mode</source>
         <translation>Modo de análisis</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="214"/>
         <source>Source ingredient</source>
         <translation>Ingrediente de origen</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="214"/>
         <source>Replacement ingredient</source>
         <translation>Ingrediente sustituto</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Current quantity</source>
         <translation>Cantidad actual</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Proposed quantity</source>
         <translation>Cantidad propuesta</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Formula normalization</source>
         <translation>Normalización de la fórmula</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="223"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="222"/>
         <source> g/kg</source>
         <translation> g/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="223"/>
         <source>Preserve original amount</source>
         <translation>Conservar la cantidad original</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="225"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
         <source>Controlled tests renormalize formula shares through the existing analysis pipeline. Exact score stages stay distinct from informational observations.</source>
         <translation>Las pruebas controladas renormalizan las proporciones de la fórmula mediante el análisis existente. Las etapas exactas de puntuación se mantienen separadas de las observaciones informativas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="227"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="226"/>
         <source>Run analysis</source>
         <translation>Ejecutar análisis</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="227"/>
         <source>Refresh baseline</source>
         <translation>Actualizar estado inicial</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
         <source>Analysis results</source>
         <translation>Resultados del análisis</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="230"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
         <source>Before and after Recipe Performance scores and attribution</source>
         <translation>Puntuaciones de rendimiento de la receta antes y después, con atribución</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="230"/>
         <source>Run analysis to see results.</source>
         <translation>Ejecute el análisis para ver los resultados.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="232"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
         <source>Show advanced diagnostics</source>
         <translation>Mostrar diagnóstico avanzado</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="234"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
         <source>Adds internal analysis identifiers and raw stage values for troubleshooting.</source>
         <translation>Añade identificadores internos del análisis y valores brutos de las etapas para la resolución de problemas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
         <source>Tested amount</source>
         <translation>Cantidad probada</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
         <source>Final score</source>
         <translation>Puntuación final</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
         <source>Delta from baseline</source>
         <translation>Diferencia respecto al estado inicial</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
         <source>Marginal change</source>
         <translation>Cambio marginal</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="638"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="637"/>
         <source>Apply to recipe</source>
         <translation>Aplicar a la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
         <source>Copy summary</source>
         <translation>Copiar resumen</translation>
     </message>
     <message>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="240"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="241"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="680"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="679"/>
         <source>Export report</source>
         <translation>Exportar informe</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="242"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="241"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="530"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="529"/>
         <source>Analysis failed.</source>
         <translation>El análisis falló.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="589"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="588"/>
         <source>Exact score attribution</source>
         <translation>Atribución exacta de la puntuación</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="597"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="596"/>
         <source>Informational observation</source>
         <translation>Observación informativa</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="613"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="612"/>
         <source>Compared with “%1” as it was when this window opened or was refreshed.</source>
         <translation>Comparado con «%1» tal como estaba al abrir o actualizar esta ventana.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="631"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="630"/>
         <source>The source recipe changed after this analysis was opened.</source>
         <translation>La receta de origen cambió después de abrir este análisis.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="651"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="650"/>
         <source>Apply this controlled change to the recipe? The recipe will recalculate normally after apply.</source>
         <translation>¿Aplicar este cambio controlado a la receta? La receta se recalculará normalmente después de aplicarlo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="665"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="664"/>
         <source>Summary copied.</source>
         <translation>Resumen copiado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="696"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="695"/>
         <source>Could not write file.</source>
         <translation>No se pudo escribir el archivo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="721"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="709"/>
         <source>Now compared with “%1” as it is.</source>
         <translation>Ahora comparado con «%1» tal como está.</translation>
     </message>
@@ -9645,89 +9645,89 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
 <context>
     <name>IngredientAmino</name>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="58"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="48"/>
         <source>Complete protein amino profile available. Used for estimated limiting-amino analysis.</source>
         <translation>Perfil completo de aminoácidos de la proteína disponible. Se usa para el análisis estimado de aminoácidos limitantes.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="62"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="52"/>
         <source>Hydrolysate estimate. Used cautiously in limiting-amino analysis and separately in Free Amino Attraction.</source>
         <translation>Estimación de hidrolizado. Se usa con cautela en el análisis de aminoácidos limitantes y por separado en la atracción por aminoácidos libres.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="66"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="56"/>
         <source>Free amino compound. Not used as complete protein profile; contributes to Free Amino Attraction.</source>
         <translation>Compuesto de aminoácidos libres. No se usa como perfil proteico completo; contribuye a la atracción por aminoácidos libres.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="70"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="60"/>
         <source>No amino profile available.</source>
         <translation>No hay perfil de aminoácidos disponible.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="76"/>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="208"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="146"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="66"/>
         <source>Unknown source</source>
         <translation>Fuente desconocida</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="77"/>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="242"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="180"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="67"/>
         <source>Unknown</source>
         <translation>Desconocido</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="82"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="72"/>
         <source>%1, %2 confidence.</source>
         <translation>%1, confianza %2.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="198"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="136"/>
         <source>Literature estimate</source>
         <translation>Estimación bibliográfica</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="200"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="138"/>
         <source>Manufacturer data sheet</source>
         <translation>Ficha técnica del fabricante</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="202"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="140"/>
         <source>Measured / lab data</source>
         <translation>Datos medidos / de laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="204"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="142"/>
         <source>User-entered profile</source>
         <translation>Perfil introducido por el usuario</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="237"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="175"/>
         <source>Intact protein</source>
         <translation>Proteína intacta</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="239"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="177"/>
         <source>Hydrolysate estimate</source>
         <translation>Estimación de hidrolizado</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="241"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="179"/>
         <source>Free amino compound</source>
         <translation>Compuesto de aminoácidos libres</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="260"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="83"/>
         <source>Free AA</source>
         <translation>AA libres</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="262"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="85"/>
         <source>Hydro</source>
         <translation>Hidro</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="264"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="87"/>
         <source>Profile</source>
         <translation>Perfil</translation>
     </message>
@@ -9760,7 +9760,7 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="213"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="48"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
         <source>Functional Knowledge</source>
         <translation>Conocimiento funcional</translation>
     </message>
@@ -11767,12 +11767,12 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
 <context>
     <name>InsightsTab</name>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="238"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="239"/>
         <source>Main drivers</source>
         <translation>Factores principales</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="239"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
         <source>Shelf support</source>
         <translation>Apoyo a la vida útil</translation>
     </message>
@@ -11788,18 +11788,18 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="171"/>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
         <source>Watch-outs</source>
         <translation>A tener en cuenta</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="172"/>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="242"/>
         <source>Data notes</source>
         <translation>Notas sobre los datos</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="67"/>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="70"/>
         <source>Why these results?</source>
         <translation>¿Por qué estos resultados?</translation>
     </message>
@@ -12613,151 +12613,151 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
         <translation>Las recetas del Laboratorio de recetas son solo de prueba. Guárdela como Mi receta antes de aplicar cambios de producción.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="24"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="26"/>
         <source>%1 literature</source>
         <translation>%1 bibliografía</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="25"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="27"/>
         <source>%1 measured</source>
         <translation>%1 medido</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="26"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="28"/>
         <source>%1 approximate</source>
         <translation>%1 aproximado</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="27"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="29"/>
         <source>%1 fallback</source>
         <translation>%1 respaldo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="28"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="30"/>
         <source>%1 unknown</source>
         <translation>%1 desconocido</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="33"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="35"/>
         <source>Sources: none identified</source>
         <translation>Fuentes: ninguna identificada</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="34"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="36"/>
         <source>Sources: %1</source>
         <translation>Fuentes: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="42"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="44"/>
         <source>⚠ %1
 </source>
         <translation>⚠ %1
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="49"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="51"/>
         <source>%1 — %2% of target</source>
         <translation>%1 — %2% del objetivo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="55"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="57"/>
         <source> (est.)</source>
         <translation> (est.)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="64"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="66"/>
         <source>Main contributors: %1</source>
         <translation>Principales contribuyentes: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="76"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="78"/>
         <source>Ingredients lowering this balance: %1</source>
         <translation>Ingredientes que reducen este equilibrio: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="78"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="80"/>
         <source>No major lower-density ingredients detected.</source>
         <translation>No se detectaron ingredientes importantes de menor densidad.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="81"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="111"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="83"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="113"/>
         <source>Support classes: %1</source>
         <translation>Clases de respaldo: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="89"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="91"/>
         <source>Main contributors:</source>
         <translation>Principales contribuyentes:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="93"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="95"/>
         <source>, hydrolysate estimate</source>
         <translation>, estimación de hidrolizado</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="104"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="106"/>
         <source>Ingredients lowering this balance:</source>
         <translation>Ingredientes que reducen este equilibrio:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="107"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="109"/>
         <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
         <translation>Estas líneas añaden masa proteica con menor densidad de aminoácidos para este grupo; no son malos ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="118"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="120"/>
         <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
         <translation>El desglose por ingrediente es limitado porque la cobertura o la confianza de los perfiles de aminoácidos es baja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="119"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="121"/>
         <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
         <translation>Este es el equilibrio a nivel de receta. Un ingrediente listado aquí no es malo; simplemente puede ser más bajo en este grupo de aminoácidos respecto al equilibrio objetivo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="145"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="162"/>
         <source>Expand for a short note on limited amino profile coverage.</source>
         <translation>Despliegue para ver una breve nota sobre la cobertura limitada de perfiles de aminoácidos.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="146"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="163"/>
         <source>Expand for a compact breakdown. Hover for full contributor details.</source>
         <translation>Despliegue para un desglose compacto. Pase el ratón para ver todos los detalles de los contribuyentes.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="154"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="171"/>
         <source>Measured catalog data</source>
         <translation>Datos medidos del catálogo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="156"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="173"/>
         <source>Literature estimate</source>
         <translation>Estimación bibliográfica</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="158"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="175"/>
         <source>Approximate profile</source>
         <translation>Perfil aproximado</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="160"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="177"/>
         <source>Ingredient-class fallback</source>
         <translation>Valor de respaldo por clase de ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="161"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="280"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="178"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="298"/>
         <source>Unknown</source>
         <translation>Desconocido</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="179"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="196"/>
         <source>Why these amino groups are limiting</source>
         <translation>Por qué estos grupos de aminoácidos son limitantes</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="198"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="216"/>
         <source>Amino estimate confidence: %1
 Amino data coverage: %2%
 Dominant basis: %3</source>
@@ -12766,22 +12766,22 @@ Cobertura de datos de aminoácidos: %2%
 Base predominante: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="201"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="219"/>
         <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
         <translation>La confianza de la estimación de aminoácidos no es la confianza de los datos de la receta ni la confianza de la métrica.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="203"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="221"/>
         <source>Data confidence status: %1</source>
         <translation>Estado de la confianza de los datos: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="205"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="223"/>
         <source>Coverage status: %1</source>
         <translation>Estado de la cobertura: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="207"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="225"/>
         <source>Data basis: %1
 Coverage: %2%
 Confidence: %3</source>
@@ -12790,199 +12790,199 @@ Cobertura: %2%
 Confianza: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="208"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="226"/>
         <source>insufficient amino data</source>
         <translation>datos de aminoácidos insuficientes</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="212"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="230"/>
         <source>Ingredients with known amino profiles: %1 / %2</source>
         <translation>Ingredientes con perfil de aminoácidos conocido: %1 / %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="221"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="239"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="299"/>
         <source>not specified for this profile set</source>
         <translation>no especificado para este conjunto de perfiles</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="227"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="278"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="245"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="296"/>
         <source>Data source:</source>
         <translation>Fuente de datos:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="227"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="238"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="279"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="245"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="256"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="297"/>
         <source>Dominant tier: %1</source>
         <translation>Nivel predominante: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="228"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="246"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="299"/>
         <source>References: %1</source>
         <translation>Referencias: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="231"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="249"/>
         <source>%1 intact protein</source>
         <translation>%1 proteína intacta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="233"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="251"/>
         <source>%1 hydrolysate estimate</source>
         <translation>%1 estimación de hidrolizado</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="235"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="253"/>
         <source>Profile kind: %1</source>
         <translation>Tipo de perfil: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="237"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="255"/>
         <source>Full source references:
 %1</source>
         <translation>Referencias completas de las fuentes:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="238"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="256"/>
         <source>Amino data source transparency</source>
         <translation>Transparencia de las fuentes de datos de aminoácidos</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="239"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="257"/>
         <source>Confidence reflects catalog source quality and profile kind.</source>
         <translation>La confianza refleja la calidad de la fuente del catálogo y el tipo de perfil.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="258"/>
         <source>Coverage: %1%</source>
         <translation>Cobertura: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="242"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="260"/>
         <source>Primary reference: %1</source>
         <translation>Referencia principal: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="244"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="262"/>
         <source>Note: %1</source>
         <translation>Nota: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="246"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="264"/>
         <source>Contributors:</source>
         <translation>Contribuyentes:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="252"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="270"/>
         <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
         <translation>Los perfiles de hidrolizados tienen menor confianza en aminoácidos limitantes; vea Atracción por aminoácidos libres para la señal de exudación.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="255"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="273"/>
         <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
         <translation>Equilibrio estimado de aminoácidos a partir de los datos proteicos disponibles de los ingredientes. No es un análisis de laboratorio ni un perfil completo de aminoácidos.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="258"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="286"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="276"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="304"/>
         <source>This card is informational and does not change the current Recipe Quality score.</source>
         <translation>Esta tarjeta es informativa y no cambia la puntuación actual de calidad de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="260"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="278"/>
         <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
         <translation>La confianza se basa en los perfiles de aminoácidos del catálogo disponibles y en la clasificación de respaldo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="263"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
         <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
         <translation>Parte de la contribución de aminoácidos procede de estimaciones de hidrolizados con menor confianza; vea Atracción por aminoácidos libres para la señal orientada a la exudación.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="269"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="287"/>
         <source>Not enough protein/amino data to estimate limiting amino acids.</source>
         <translation>No hay datos suficientes de proteína/aminoácidos para estimar los aminoácidos limitantes.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="273"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="291"/>
         <source>Data confidence status: %1
 Coverage status: %2</source>
         <translation>Estado de la confianza de los datos: %1
 Estado de la cobertura: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="277"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
         <source>Data basis: insufficient amino data
 %1</source>
         <translation>Base de datos: datos de aminoácidos insuficientes
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="284"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="302"/>
         <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
         <translation>Añada datos proteicos de los ingredientes para mejores estimaciones aproximadas. No es un análisis de laboratorio.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="293"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="311"/>
         <source>Intensity: %1</source>
         <translation>Intensidad: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="293"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="311"/>
         <source>Low</source>
         <translation>Baja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="294"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="312"/>
         <source>Signal: %1%</source>
         <translation>Señal: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="313"/>
         <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
         <translation>Hidrolizados: %1 g/kg (%2 ingredientes)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="299"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="317"/>
         <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
         <translation>Hidrolizados líquidos: %1 ml/kg (%2 ingredientes)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="302"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="320"/>
         <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
         <translation>Compuestos de aminoácidos libres: %1 g/kg (%2 ingredientes)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="305"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="323"/>
         <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
         <translation>Péptidos solubles: %1 g/kg (%2 ingredientes)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="309"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="327"/>
         <source>Top contributors:</source>
         <translation>Principales contribuyentes:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="314"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="332"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Se detectó una señal baja de aminoácidos libres / péptidos.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="317"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="335"/>
         <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
         <translation>Señal estimada de atracción/exudación por proteínas solubles, hidrolizados, péptidos y compuestos de aminoácidos libres.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="320"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="338"/>
         <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
         <translation>Una señal de aminoácidos solubles muy alta puede aumentar la exudación pero reducir la persistencia.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="323"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="341"/>
         <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
         <translation>Es independiente de la calidad proteica completa y no cambia la puntuación de calidad de la receta.</translation>
     </message>
@@ -16573,13 +16573,13 @@ Líquidos con valor de respaldo: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="715"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="725"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="163"/>
         <source>Open Folder</source>
         <translation>Abrir carpeta</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="716"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="726"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -16594,95 +16594,95 @@ Ruta:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="743"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="753"/>
         <source>Settings saved</source>
         <translation>Ajustes guardados</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="746"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="756"/>
         <source>Settings were not saved.
 %1</source>
         <translation>No se guardaron los ajustes.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="763"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="985"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="993"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="773"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="995"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1003"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="272"/>
         <source>Data not saved</source>
         <translation>Datos no guardados</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="772"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="782"/>
         <source>Create Backup</source>
         <translation>Crear copia de seguridad</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="779"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="789"/>
         <source>Backup Created</source>
         <translation>Copia de seguridad creada</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="780"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="790"/>
         <source>The backup was created successfully.</source>
         <translation>La copia de seguridad se creó correctamente.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="781"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="791"/>
         <source>File: %1</source>
         <translation>Archivo: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="783"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="793"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation>Guarde esta copia de seguridad en un lugar seguro. Use Restaurar copia de seguridad solo cuando quiera sustituir los datos actuales de QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="788"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="798"/>
         <source>Could not create backup.</source>
         <translation>No se pudo crear la copia de seguridad.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="789"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="799"/>
         <source>Backup Failed</source>
         <translation>Error en la copia de seguridad</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="796"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="827"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="835"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="806"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="837"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="845"/>
         <source>Restore Backup</source>
         <translation>Restaurar copia de seguridad</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="797"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="807"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation>Copia de seguridad de QVN (*.zip);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="804"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="865"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="814"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="875"/>
         <source>Restore Failed</source>
         <translation>Error al restaurar</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="805"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="815"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>No se pudo validar la copia de seguridad seleccionada y no se restauró.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="806"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="816"/>
         <source>Current QVN data was not changed.</source>
         <translation>Los datos actuales de QVN no cambiaron.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="807"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="817"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Elija una copia de seguridad de QVN válida (.zip) creada con Crear copia de seguridad, o exporte un paquete de soporte si necesita ayuda.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="813"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="823"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -16693,106 +16693,106 @@ Creada: %3
 Archivos a restaurar: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="828"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="838"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>¿Restaurar esta copia de seguridad y sustituir los datos actuales de Quorvane?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="830"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="840"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Las recetas, el inventario, los ajustes y los archivos de datos locales relacionados pueden sustituirse. Pueden perderse los cambios en memoria no guardados. El programa deberá recargarse tras una restauración correcta.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="833"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="843"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Primero se creará una copia de seguridad de protección de sus datos actuales. Esta restauración solo se puede deshacer restaurando esa copia de protección (u otra copia).</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="836"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="846"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="853"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="863"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Error al restaurar — datos protegidos</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="855"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="865"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>La restauración falló al aplicar los archivos restaurados. Quorvane intentó revertir los archivos modificados.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="856"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="866"/>
         <source>Rolled back files: %1</source>
         <translation>Archivos revertidos: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="858"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="868"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Se creó una copia de seguridad de protección de sus datos antes de restaurar:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="861"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="871"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation>La reversión automática fue incompleta. Quedan archivos de recuperación en:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="863"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="873"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Si algo no parece correcto, reinicie Quorvane y restaure la copia de protección indicada arriba.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="866"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="876"/>
         <source>The backup could not be restored.</source>
         <translation>No se pudo restaurar la copia de seguridad.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="867"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="877"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>Los datos actuales de Quorvane no cambiaron.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="869"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="879"/>
         <source>Safety backup:</source>
         <translation>Copia de protección:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="870"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="880"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Vuelva a elegir el archivo de copia de seguridad, compruebe que no lo esté usando otro programa e intente de nuevo Restaurar copia de seguridad.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="894"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="901"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="905"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="904"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="911"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="915"/>
         <source>Export Support Package</source>
         <translation>Exportar paquete de soporte</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="904"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="914"/>
         <source>Could not create support package.</source>
         <translation>No se pudo crear el paquete de soporte.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="920"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="926"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="930"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="936"/>
         <source>Save Data Health Report</source>
         <translation>Guardar informe de estado de los datos</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="939"/>
         <source>Save Failed</source>
         <translation>Error al guardar</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="930"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="940"/>
         <source>Could not write the data health report.</source>
         <translation>No se pudo escribir el informe de estado de los datos.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="976"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="986"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -16803,32 +16803,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Sus cambios se perderán al cerrar Quorvane salvo que guarde una copia en otro lugar.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1001"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1011"/>
         <source>Save Copy Elsewhere</source>
         <translation>Guardar copia en otro lugar</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1009"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1019"/>
         <source>Copies Saved</source>
         <translation>Copias guardadas</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1010"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1020"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>Se guardó una copia de cada archivo no guardado.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1011"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1021"/>
         <source>Folder: %1</source>
         <translation>Carpeta: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1016"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1026"/>
         <source>Copies Not Saved</source>
         <translation>Copias no guardadas</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindow.cpp" line="1034"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1044"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -16839,24 +16839,24 @@ Sus cambios se perderán al cerrar Quorvane salvo que guarde una copia en otro l
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1108"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1118"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1118"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1128"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="37"/>
         <source>Inventory</source>
         <translation>Inventario</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1119"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1129"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="38"/>
         <source>Price Intelligence</source>
         <translation>Inteligencia de precios</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1123"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1133"/>
         <source>Ready</source>
         <translation>Listo</translation>
     </message>
@@ -20064,78 +20064,78 @@ Origen del objetivo: %6
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="333"/>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="337"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="336"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="340"/>
         <source>Metric status</source>
         <translation>Estado de la métrica</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="334"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="337"/>
         <source>No status available</source>
         <translation>Sin estado disponible</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="341"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="344"/>
         <source>unavailable</source>
         <translation>no disponible</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="347"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="350"/>
         <source>%1 percent</source>
         <translation>%1 por ciento</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="349"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="352"/>
         <source>%1 out of 100</source>
         <translation>%1 de 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="354"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="357"/>
         <source>%1, %2, rating %3</source>
         <translation>%1, %2, valoración %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="355"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="358"/>
         <source>%1, %2, status %3</source>
         <translation>%1, %2, estado %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="360"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="363"/>
         <source>%1. Current value is in the %2 confidence band. The visual scale contains Low, Limited, Moderate, High, and Very High bands. Confidence describes data reliability, not recipe quality. %3</source>
         <translation>%1. El valor actual está en la banda de confianza %2. La escala contiene las bandas baja, limitada, moderada, alta y muy alta. La confianza describe la fiabilidad de los datos, no la calidad de la receta. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="367"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="370"/>
         <source>%1. The marker is in the %2 attraction range. The scale includes Weak, Moderate, Strong, Very Strong, and Exceptional. %3</source>
         <translation>%1. El marcador está en el rango de atracción %2. La escala incluye débil, moderada, fuerte, muy fuerte y excepcional. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="372"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="375"/>
         <source>%1. Current value is in the %2 recipe-rating range. The visual scale contains Critical, Weak, Acceptable, Good, and Excellent bands. %3</source>
         <translation>%1. El valor actual está en el rango de valoración de la receta %2. La escala contiene las bandas crítica, débil, aceptable, buena y excelente. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="381"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="384"/>
         <source>Target range %1 to %2</source>
         <translation>Rango objetivo de %1 a %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="385"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="388"/>
         <source>Target point %1</source>
         <translation>Punto objetivo %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="386"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="389"/>
         <source>%1. Current value %2. Position %3. %4. %5</source>
         <translation>%1. Valor actual %2. Posición %3. %4. %5</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="392"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="395"/>
         <source>%1. Current value %2. Status %3. The marker shows magnitude on a shared multicolor profile scale, not a quality pass/fail verdict. %4</source>
         <translation>%1. Valor actual %2. Estado %3. El marcador muestra la magnitud en una escala de perfil multicolor común, no un veredicto de calidad apto/no apto. %4</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="396"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="399"/>
         <source>%1. Current value %2. Status %3. %4</source>
         <translation>%1. Valor actual %2. Estado %3. %4</translation>
     </message>
@@ -26223,9 +26223,9 @@ Esto puede afectar al análisis de la receta.
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="300"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="544"/>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="96"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="304"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="549"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="98"/>
         <source>Recipe Character Comparison</source>
         <translation>Comparación del carácter de las recetas</translation>
     </message>
@@ -27344,215 +27344,215 @@ Esto puede afectar al análisis de la receta.
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="138"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="137"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="138"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="137"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="146"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="144"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>Se añadió %1 con %2 %3/kg, lo que aumenta la fase líquida y el potencial de atracción.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="145"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>Se quitó %1, lo que reduce la fase líquida.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="149"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 aumentó en %2 %3/kg, lo que aumenta la materia seca del líquido y el potencial de atracción.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="148"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 disminuyó en %2 %3/kg, lo que reduce la fase líquida.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>Se añadió %1 con %2 %3/kg, lo que favorece la aglutinación y la estructura proteica.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="154"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>Se quitó %1, lo que reduce el soporte de aglutinación.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 aumentó en %2 %3/kg, lo que favorece la firmeza y la estructura proteica.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="154"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 disminuyó en %2 %3/kg, lo que reduce el soporte de aglutinación.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>Se añadió %1 con %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>Se quitó %1, lo que reduce el volumen de cereal.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 aumentó en %2 %3/kg, lo que añade volumen de cereal.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 disminuyó en %2 %3/kg, lo que reduce el volumen de cereal.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
+        <source>%1 was removed.</source>
+        <translation>Se quitó %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
+        <source>%1 increased by %2 %3/kg, raising oil level.</source>
+        <translation>%1 aumentó en %2 %3/kg, lo que eleva el nivel de aceite.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
-        <source>%1 was removed.</source>
-        <translation>Se quitó %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
-        <source>%1 increased by %2 %3/kg, raising oil level.</source>
-        <translation>%1 aumentó en %2 %3/kg, lo que eleva el nivel de aceite.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="180"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 disminuyó en %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>Se añadió %1 con %2 %3/kg, lo que añade apoyo a la conservación.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 aumentó en %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="225"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="333"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="223"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="331"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Las recetas seleccionadas son muy parecidas; solo se detectaron cambios pequeños.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="293"/>
         <source>Protein %1 from %2% to %3%.</source>
         <translation>La proteína %1 del %2% al %3%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="293"/>
         <source>protein</source>
         <translation>proteína</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
         <source>Fat %1 from %2% to %3%.</source>
         <translation>La grasa %1 del %2% al %3%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
         <source>fat</source>
         <translation>grasa</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
         <source>Fibre %1 from %2% to %3%.</source>
         <translation>La fibra %1 del %2% al %3%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
         <source>fibre</source>
         <translation>fibra</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="309"/>
         <source>increased</source>
         <translation>aumentó</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="309"/>
         <source>decreased</source>
         <translation>disminuyó</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="318"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="316"/>
         <source>Nutrition data is incomplete for %1 of some dry ingredients, so that shift is not shown.</source>
         <translation>Los datos nutricionales de %1 están incompletos para algunos ingredientes secos, por lo que ese cambio no se muestra.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="320"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="318"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="322"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
         <translation>Fase líquida más alta — revise el secado y el riesgo de exudación.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
         <source>Cost per kg rose noticeably.</source>
         <translation>El coste por kg subió apreciablemente.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="328"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
         <source>Binding fell while liquid rose — review structure.</source>
         <translation>La aglutinación bajó mientras el líquido subió — revise la estructura.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="330"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="328"/>
         <source>Oil increase may affect shelf and leakage.</source>
         <translation>El aumento de aceite puede afectar a la vida útil y a la exudación.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="338"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="336"/>
         <source>marine proteins</source>
         <translation>proteínas marinas</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="342"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="340"/>
         <source>liquid changes</source>
         <translation>cambios de líquidos</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="343"/>
         <source>cereal and bulk ingredients</source>
         <translation>cereales e ingredientes de relleno</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>La receta B difiere sobre todo por %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
         <source> and </source>
         <translation> y </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="349"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>La receta B difiere sobre todo por los cambios de ingredientes indicados abajo.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="349"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>Los totales de la fórmula cambiaron sin desplazamientos importantes de líneas de ingredientes.</translation>
     </message>
@@ -27560,22 +27560,22 @@ Esto puede afectar al análisis de la receta.
 <context>
     <name>RecipeCompareTab</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="361"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="359"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Seleccione dos recetas para ver qué cambió.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
         <source>Major changes</source>
         <translation>Cambios importantes</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="365"/>
         <source>Nutrition</source>
         <translation>Nutrición</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
         <source>Watch-outs</source>
         <translation>A tener en cuenta</translation>
     </message>
@@ -27617,31 +27617,31 @@ Esto puede afectar al análisis de la receta.
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>A (g/kg)</source>
         <translation>A (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>B (g/kg)</source>
         <translation>B (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="179"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Δ (g/kg)</source>
         <translation>Δ (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="179"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
@@ -27674,7 +27674,7 @@ Esto puede afectar al análisis de la receta.
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="232"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="492"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="497"/>
         <source>Summary</source>
         <translation>Resumen</translation>
     </message>
@@ -27782,240 +27782,240 @@ Esto puede afectar al análisis de la receta.
         <translation>Generado al exportar</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="39"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="38"/>
         <source>Recipe Comparison — %1 vs %2</source>
         <translation>Comparación de recetas — %1 frente a %2</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="61"/>
         <source>−</source>
         <translation>−</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="64"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="62"/>
         <source>Removed</source>
         <translation>Eliminado</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="67"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="65"/>
         <source>+</source>
         <translation>+</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="68"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
         <source>Added</source>
         <translation>Añadido</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="99"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="97"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select the second recipe&lt;/b&gt;&lt;br/&gt;Choose another recipe or version to complete the comparison.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Seleccione la segunda receta&lt;/b&gt;&lt;br/&gt;Elija otra receta o versión para completar la comparación.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="101"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="99"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select two recipes to compare&lt;/b&gt;&lt;br/&gt;Choose a recipe or version for each side.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Seleccione dos recetas para comparar&lt;/b&gt;&lt;br/&gt;Elija una receta o versión para cada lado.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="178"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="176"/>
         <source>Character comparison is not available for these recipes.</source>
         <translation>La comparación de carácter no está disponible para estas recetas.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="206"/>
         <source>Added: %1</source>
         <translation>Añadidos: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="206"/>
         <source>Added: –</source>
         <translation>Añadidos: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="209"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
         <source>Removed: %1</source>
         <translation>Quitados: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="209"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
         <source>Removed: –</source>
         <translation>Quitados: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="211"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="209"/>
         <source>Biggest Increase: %1 (+%2 g)</source>
         <translation>Mayor aumento: %1 (+%2 g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="213"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="211"/>
         <source>Biggest Increase: –</source>
         <translation>Mayor aumento: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="215"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="213"/>
         <source>Biggest Decrease: %1 (%2 g)</source>
         <translation>Mayor disminución: %1 (%2 g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="217"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="215"/>
         <source>Biggest Decrease: –</source>
         <translation>Mayor disminución: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="218"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="216"/>
         <source>Change Severity: Minor</source>
         <translation>Gravedad del cambio: menor</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="219"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="217"/>
         <source>Change Severity: Moderate</source>
         <translation>Gravedad del cambio: moderada</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="220"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="218"/>
         <source>Change Severity: Major</source>
         <translation>Gravedad del cambio: importante</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="229"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="227"/>
         <source>Texture shift: %1/%2 → %3/%4</source>
         <translation>Cambio de textura: %1/%2 → %3/%4</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="232"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="230"/>
         <source>Texture: unchanged</source>
         <translation>Textura: sin cambios</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="233"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="231"/>
         <source>Shelf life shift: %1 days → %2 days</source>
         <translation>Cambio de vida útil: %1 días → %2 días</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="236"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="234"/>
         <source>Shelf life: unchanged</source>
         <translation>Vida útil: sin cambios</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="238"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="236"/>
         <source>Seasonal shift: W %1→%2 / S %3→%4</source>
         <translation>Cambio estacional: I %1→%2 / V %3→%4</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="241"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="239"/>
         <source>Seasonal performance: unchanged</source>
         <translation>Rendimiento estacional: sin cambios</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="242"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="240"/>
         <source>shift</source>
         <translation>cambio</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="245"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="243"/>
         <source>⚠ Functional formulation drift detected.
 Review hydration, binding and structural balance.</source>
         <translation>⚠ Se detectó una deriva funcional de la fórmula.
 Revise la hidratación, la aglutinación y el equilibrio estructural.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="248"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="496"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="575"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="246"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="501"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="580"/>
         <source>New warnings: –</source>
         <translation>Advertencias nuevas: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="249"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="247"/>
         <source>New warnings: %1</source>
         <translation>Advertencias nuevas: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="251"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="497"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="576"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="249"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="502"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="581"/>
         <source>Resolved warnings: –</source>
         <translation>Advertencias resueltas: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="252"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="250"/>
         <source>Resolved warnings: %1</source>
         <translation>Advertencias resueltas: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="253"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="251"/>
         <source>Optimization impact: Increased risk</source>
         <translation>Impacto de la optimización: más riesgo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="255"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="253"/>
         <source>Optimization impact: Improved stability</source>
         <translation>Impacto de la optimización: mejor estabilidad</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="254"/>
         <source>Optimization impact: Unchanged</source>
         <translation>Impacto de la optimización: sin cambios</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="258"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
         <source>New</source>
         <translation>Nuevo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="257"/>
         <source>Resolved</source>
         <translation>Resuelto</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="261"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
         <source>&lt;i&gt;No optimization differences detected between versions.&lt;/i&gt;</source>
         <translation>&lt;i&gt;No se detectaron diferencias de optimización entre versiones.&lt;/i&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="276"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="274"/>
         <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
 Higher data confidence means more reliable analysis, not a better recipe.</source>
         <translation>Confianza de los datos — A: %1 (%2%) · B: %3 (%4%)
 Una mayor confianza de los datos significa un análisis más fiable, no una receta mejor.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="276"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="307"/>
         <source>Recipe Quality Score</source>
         <translation>Puntuación de calidad de la receta</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="278"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="309"/>
         <source>Hookbait Performance</source>
         <translation>Rendimiento del cebo de anzuelo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="280"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="311"/>
         <source>Structure</source>
         <translation>Estructura</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="282"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="313"/>
         <source>Solubility</source>
         <translation>Solubilidad</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="284"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="315"/>
         <source>Leakage</source>
         <translation>Exudación</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="289"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="320"/>
         <source>Soluble release potential</source>
         <translation>Potencial de liberación soluble</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="291"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="322"/>
         <source>Structural retention</source>
         <translation>Retención estructural</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="294"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="325"/>
         <source>Release quality</source>
         <translation>Calidad de liberación</translation>
     </message>
@@ -28065,142 +28065,142 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
         <translation>Ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="215"/>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="77"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="219"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="79"/>
         <source>Why do these recipes differ?</source>
         <translation>¿Por qué difieren estas recetas?</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="243"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="247"/>
         <source>Differences</source>
         <translation>Diferencias</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="266"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="270"/>
         <source>Performance delta</source>
         <translation>Diferencia de rendimiento</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="267"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="271"/>
         <source>Select two recipes to compare insight deltas.</source>
         <translation>Seleccione dos recetas para comparar las diferencias de perspectivas.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="281"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="285"/>
         <source>Higher confidence does not mean the better recipe. Confidence reflects data completeness, not performance.</source>
         <translation>Una mayor confianza no significa la mejor receta. La confianza refleja la integridad de los datos, no el rendimiento.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="320"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="324"/>
         <source>View Compare Explanation</source>
         <translation>Ver explicación de la comparación</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="321"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="325"/>
         <source>View Performance Breakdown</source>
         <translation>Ver desglose del rendimiento</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="332"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="336"/>
         <source>Totals</source>
         <translation>Totales</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="339"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="343"/>
         <source>Dry (g)</source>
         <translation>Seco (g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="339"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="343"/>
         <source>Liquid (ml)</source>
         <translation>Líquido (ml)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="339"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="343"/>
         <source>Eggs (count)</source>
         <translation>Huevos (número)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="339"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="343"/>
         <source>Hydration (%)</source>
         <translation>Hidratación (%)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="340"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="344"/>
         <source>Cost / kg</source>
         <translation>Coste / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="364"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="368"/>
         <source>Change Severity</source>
         <translation>Gravedad del cambio</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="479"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="557"/>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="177"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="483"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="562"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="202"/>
         <source>Recipe Comparison</source>
         <translation>Comparación de recetas</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="480"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="481"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="484"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="485"/>
         <source>About Recipe Comparison</source>
         <translation>Acerca de la comparación de recetas</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="483"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="487"/>
         <source>Version:</source>
         <translation>Versión:</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="485"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>Select recipe version</source>
         <translation>Seleccionar versión de la receta</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="486"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="490"/>
         <source>Hide identical ingredients</source>
         <translation>Ocultar ingredientes idénticos</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="487"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
         <source>Show % change</source>
         <translation>Mostrar % de cambio</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="488"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="492"/>
         <source>Copy CSV</source>
         <translation>Copiar CSV</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
         <source>Save CSV…</source>
         <translation>Guardar CSV…</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="490"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="494"/>
         <source>Export Excel…</source>
         <translation>Exportar a Excel…</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="498"/>
         <source>Functional Shift</source>
         <translation>Cambio funcional</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="494"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="499"/>
         <source>Optimization Delta</source>
         <translation>Diferencia de optimización</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="573"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="500"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="578"/>
         <source>Optimization impact: –</source>
         <translation>Impacto de la optimización: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="531"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="536"/>
         <source>Select the second recipe to compare insight deltas.</source>
         <translation>Seleccione la segunda receta para comparar las diferencias de perspectivas.</translation>
     </message>
@@ -28241,37 +28241,37 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
         <translation>No se pudo escribir el archivo.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="79"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="81"/>
         <source>Factual comparison of ingredient and composition changes between the two recipes.</source>
         <translation>Comparación objetiva de los cambios de ingredientes y composición entre las dos recetas.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="81"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="83"/>
         <source>Score context</source>
         <translation>Contexto de la puntuación</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="178"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="203"/>
         <source>Compare two recipes side by side.</source>
         <translation>Compare dos recetas en paralelo.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="179"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="204"/>
         <source>Identify ingredient, cost, and hydration differences instantly.</source>
         <translation>Identifique al instante las diferencias de ingredientes, coste e hidratación.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="180"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="205"/>
         <source>Track formulation changes between versions.</source>
         <translation>Siga los cambios de fórmula entre versiones.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="181"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="206"/>
         <source>How comparison works</source>
         <translation>Cómo funciona la comparación</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="182"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="207"/>
         <source>Recipes are normalized to 1 kg for accurate comparison.
 Ingredients are aligned automatically by name.
 Missing ingredients are marked as added or removed.</source>
@@ -28280,12 +28280,12 @@ Los ingredientes se alinean automáticamente por nombre.
 Los ingredientes que faltan se marcan como añadidos o quitados.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="184"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="209"/>
         <source>Understanding differences</source>
         <translation>Entender las diferencias</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="185"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="210"/>
         <source>Green values indicate increases.
 Red values indicate decreases.
 You can view absolute changes or percentage change.</source>
@@ -28294,36 +28294,36 @@ Los valores rojos indican disminuciones.
 Puede ver cambios absolutos o porcentuales.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="187"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="212"/>
         <source>Filtering &amp; clarity</source>
         <translation>Filtros y claridad</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="187"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="212"/>
         <source>Hide identical ingredients to focus on changes.
 Sort columns to quickly locate major differences.</source>
         <translation>Oculte los ingredientes idénticos para centrarse en los cambios.
 Ordene las columnas para encontrar rápidamente las diferencias importantes.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="189"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="214"/>
         <source>Version comparison</source>
         <translation>Comparación de versiones</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="189"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="214"/>
         <source>Select specific versions of a recipe to track evolution.
 This helps verify formulation adjustments before production.</source>
         <translation>Seleccione versiones concretas de una receta para seguir su evolución.
 Así puede verificar los ajustes de la fórmula antes de producir.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="191"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="216"/>
         <source>Totals &amp; formulation impact</source>
         <translation>Totales e impacto en la fórmula</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="192"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="217"/>
         <source>Totals show differences in:
 • Dry weight
 • Liquid phase
@@ -28342,12 +28342,12 @@ These metrics reveal functional and economic changes.</source>
 Estas métricas revelan cambios funcionales y económicos.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="194"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="219"/>
         <source>Change summary</source>
         <translation>Resumen de cambios</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="194"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="219"/>
         <source>Quickly see:
 • Ingredients added or removed
 • Largest increases and decreases
@@ -28358,12 +28358,12 @@ Estas métricas revelan cambios funcionales y económicos.</translation>
 • cambio global de la fórmula</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="196"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="221"/>
         <source>Export &amp; reporting</source>
         <translation>Exportación e informes</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="196"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="221"/>
         <source>Copy results to clipboard for quick sharing.
 Save CSV for spreadsheets.
 Export a professional Excel report for documentation.</source>
@@ -28375,118 +28375,118 @@ Exporte un informe profesional de Excel para documentar.</translation>
 <context>
     <name>RecipeConfidence</name>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="70"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="70"/>
         <source>No positive-mass ingredients to evaluate.</source>
         <translation>No hay ingredientes con masa positiva que evaluar.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="74"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="74"/>
         <source>Empty recipe</source>
         <translation>Receta vacía</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="75"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="75"/>
         <source>This recipe has no positive ingredient amounts, so analysis confidence cannot be assessed.</source>
         <translation>Esta receta no tiene cantidades positivas de ingredientes, por lo que no se puede evaluar la confianza del análisis.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="77"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="77"/>
         <source>Add ingredients with positive amounts.</source>
         <translation>Añada ingredientes con cantidades positivas.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="95"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="95"/>
         <source>Nutrition Data</source>
         <translation>Datos nutricionales</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="97"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="97"/>
         <source>Macro-data availability across the recipe mass.</source>
         <translation>Disponibilidad de macronutrientes en la masa de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="106"/>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="115"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="106"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="115"/>
         <source>Amino Data</source>
         <translation>Datos de aminoácidos</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="107"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="107"/>
         <source>Amino confidence is not part of the overall hookbait confidence model for this bait type.</source>
         <translation>La confianza de aminoácidos no forma parte del modelo global de confianza del cebo de anzuelo para este tipo de cebo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="109"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="109"/>
         <source>Not applicable to overall confidence for this bait type.</source>
         <translation>No aplicable a la confianza global para este tipo de cebo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="116"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="116"/>
         <source>Protein-mass amino profile coverage and source confidence.</source>
         <translation>Cobertura de perfiles de aminoácidos de la masa proteica y confianza de las fuentes.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="137"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="137"/>
         <source>Physical Data</source>
         <translation>Datos físicos</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="139"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="139"/>
         <source>Explicit buoyancy, density, and physical-property coverage.</source>
         <translation>Cobertura explícita de flotabilidad, densidad y propiedades físicas.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="157"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="157"/>
         <source>Recipe Metadata</source>
         <translation>Metadatos de la receta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="159"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="159"/>
         <source>Preparation and recipe context completeness.</source>
         <translation>Integridad de la preparación y del contexto de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="167"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="167"/>
         <source>Analysis is based on strong ingredient and nutrition coverage.</source>
         <translation>El análisis se basa en una buena cobertura de ingredientes y nutrición.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="169"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="169"/>
         <source>Analysis is usable, with some data gaps or estimated values.</source>
         <translation>El análisis es utilizable, con algunas lagunas de datos o valores estimados.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="171"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="171"/>
         <source>Analysis relies on partial evidence; review data gaps.</source>
         <translation>El análisis se basa en evidencia parcial; revise las lagunas de datos.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="175"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="175"/>
         <source>Supporting data is sparse; treat conclusions as provisional.</source>
         <translation>Los datos de apoyo son escasos; trate las conclusiones como provisionales.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="289"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="289"/>
         <source>Ingredient Recognition</source>
         <translation>Reconocimiento de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="290"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="290"/>
         <source>Share of recipe mass resolved to catalog ingredients.</source>
         <translation>Proporción de la masa de la receta resuelta con ingredientes del catálogo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="291"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="291"/>
         <source>Unresolved or custom rows reduce recognition.</source>
         <translation>Las filas sin resolver o personalizadas reducen el reconocimiento.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="299"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="299"/>
         <source>Functional Evidence</source>
         <translation>Evidencia funcional</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="302"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="302"/>
         <source>Intelligence coverage and functional-systems evidence quality.</source>
         <translation>Cobertura del conocimiento de ingredientes y calidad de la evidencia de los sistemas funcionales.</translation>
     </message>
@@ -28883,7 +28883,7 @@ Exporte un informe profesional de Excel para documentar.</translation>
     <name>RecipeDiagnosis</name>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="50"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="459"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="469"/>
         <source>Recommended action is available. It has not been applied.</source>
         <translation>Hay una acción recomendada disponible. No se ha aplicado.</translation>
     </message>
@@ -28904,22 +28904,22 @@ Exporte un informe profesional de Excel para documentar.</translation>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="89"/>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="105"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="135"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="129"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="528"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="131"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="536"/>
         <source>Protein quality</source>
         <translation>Calidad proteica</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="91"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="133"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="109"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="111"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="70"/>
         <source>Structure</source>
         <translation>Estructura</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="114"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="436"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="446"/>
         <source>No recommended adjustments</source>
         <translation>No hay ajustes recomendados</translation>
     </message>
@@ -28932,12 +28932,12 @@ Exporte un informe profesional de Excel para documentar.</translation>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="74"/>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="103"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="131"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="110"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="112"/>
         <source>Binding</source>
         <translation>Aglutinación</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="111"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="113"/>
         <source>Solubility &amp; Release Potential</source>
         <translation>Solubilidad y potencial de liberación</translation>
     </message>
@@ -28946,7 +28946,7 @@ Exporte un informe profesional de Excel para documentar.</translation>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="85"/>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="99"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="127"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="112"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="114"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="71"/>
         <source>Leakage</source>
         <translation>Exudación</translation>
@@ -28956,150 +28956,150 @@ Exporte un informe profesional de Excel para documentar.</translation>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="83"/>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="97"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="125"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="113"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
         <source>Hardness</source>
         <translation>Dureza</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="50"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="367"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="52"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="369"/>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="163"/>
         <source>Informational</source>
         <translation>Informativo</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="91"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="93"/>
         <source>Nutritional Fat and Oil Load — not a caloric energy value</source>
         <translation>Carga nutricional de grasa y aceite: no es un valor calórico</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="95"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="97"/>
         <source>Fat and oil indicators only — not calories.</source>
         <translation>Solo indicadores de grasa y aceite, no calorías.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="114"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="116"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="72"/>
         <source>Digestibility Index</source>
         <translation>Índice de digestibilidad</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="117"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="73"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Carga de grasa y aceite</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="157"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="165"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="159"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="167"/>
         <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="362"/>
         <source>Analysis confidence limited</source>
         <translation>Confianza del análisis limitada</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="162"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="164"/>
         <source>Informational amino-coverage magnitude — no approved protein quality target.</source>
         <translation>Magnitud informativa de la cobertura de aminoácidos: no hay un objetivo aprobado de calidad proteica.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="172"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="174"/>
         <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="350"/>
         <source>Protein (finished bait)</source>
         <translation>Proteína (cebo terminado)</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="174"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="176"/>
         <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="352"/>
         <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="371"/>
         <source>Amino coverage</source>
         <translation>Cobertura de aminoácidos</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="176"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="511"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="566"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="178"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="519"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="574"/>
         <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="357"/>
         <source>Confidence</source>
         <translation>Confianza</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="178"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="180"/>
         <source>Limiting amino acid</source>
         <translation>Aminoácido limitante</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="180"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="366"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="182"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="368"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="369"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="372"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="531"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="533"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="370"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="371"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="374"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="539"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="541"/>
         <source>Not enough data</source>
         <translation>No hay suficientes datos</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="181"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="183"/>
         <source>Amino coverage informational bar</source>
         <translation>Barra informativa de cobertura de aminoácidos</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="182"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="184"/>
         <source>Marker shows amino coverage magnitude, not a quality verdict</source>
         <translation>El marcador muestra la magnitud de la cobertura de aminoácidos, no un juicio de calidad</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="183"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="185"/>
         <source>No calibrated target range is available for this metric.</source>
         <translation>No hay un rango objetivo calibrado para esta métrica.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="214"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="216"/>
         <source>Leakage is below the preferred Wafter range.</source>
         <translation>La exudación está por debajo del rango preferido para wafters.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="217"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="219"/>
         <source>Leakage is within the preferred Wafter range.</source>
         <translation>La exudación está dentro del rango preferido para wafters.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="220"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="222"/>
         <source>Very high leakage exceeds the preferred Wafter range.</source>
         <translation>Una exudación muy alta supera el rango preferido para wafters.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="298"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="300"/>
         <source>Nutritional Fat</source>
         <translation>Grasa nutricional</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="303"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="305"/>
         <source>Finished fat</source>
         <translation>Grasa del cebo terminado</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="473"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="475"/>
         <source>Predicted hardness is below target.</source>
         <translation>La dureza prevista está por debajo del objetivo.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="475"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="477"/>
         <source>Predicted hardness is within target.</source>
         <translation>La dureza prevista está dentro del objetivo.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="477"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="479"/>
         <source>Predicted hardness is above target.</source>
         <translation>La dureza prevista está por encima del objetivo.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="558"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="566"/>
         <source>Relative soluble/release potential — not laboratory water solubility.</source>
         <translation>Potencial relativo de solubilidad/liberación, no solubilidad en agua de laboratorio.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="569"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="577"/>
         <source>Relative digestibility index — not a measured digestion percentage.</source>
         <translation>Índice relativo de digestibilidad — no es un porcentaje de digestión medido.</translation>
     </message>
@@ -29149,38 +29149,38 @@ Exporte un informe profesional de Excel para documentar.</translation>
         <translation>Problemas importantes detectados en la receta actual. Revíselos antes de producir.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="410"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="555"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="420"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="565"/>
         <source>No recipe selected</source>
         <translation>Ninguna receta seleccionada</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="419"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="429"/>
         <source>Suggested Improvements</source>
         <translation>Mejoras sugeridas</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="421"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="431"/>
         <source>Advisory changes generated from existing analysis. Suggestions are not applied automatically.</source>
         <translation>Cambios orientativos generados a partir del análisis existente. Las sugerencias no se aplican automáticamente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="497"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="507"/>
         <source>Preview</source>
         <translation>Vista previa</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="498"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="508"/>
         <source>Preview exact improvement before applying</source>
         <translation>Ver la mejora exacta antes de aplicarla</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="62"/>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="65"/>
         <source>Why this critical point?</source>
         <translation>¿Por qué este punto crítico?</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="72"/>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="75"/>
         <source>Why this suggestion?</source>
         <translation>¿Por qué esta sugerencia?</translation>
     </message>
@@ -29874,7 +29874,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="183"/>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityConsistency.cpp" line="127"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityConsistency.cpp" line="128"/>
         <source>Evidence status: experimental.</source>
         <translation>Estado de la evidencia: experimental.</translation>
     </message>
@@ -30438,14 +30438,14 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Buscando opciones de mejora…</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceMerging.cpp" line="98"/>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="60"/>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="157"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="173"/>
         <source>Binding improvement options could not be evaluated for this recipe.</source>
         <translation>No se pudieron evaluar las opciones de mejora de la aglutinación para esta receta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceMerging.cpp" line="131"/>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="93"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="35"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="63"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
@@ -30454,7 +30454,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Mejorar la atracción soluble</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceMerging.cpp" line="132"/>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="94"/>
         <source>Solubility and hardness improvement options could not be evaluated for this recipe.</source>
         <translation>No se pudieron evaluar las opciones de mejora de la solubilidad y la dureza para esta receta.</translation>
     </message>
@@ -30513,8 +30513,8 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Afinar el equilibrio de aminoácidos</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceMerging.cpp" line="97"/>
-        <location filename="../src/advisor/AdviceMerging.cpp" line="108"/>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="59"/>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="70"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="65"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="134"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
@@ -30991,18 +30991,18 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>5–10 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="247"/>
+        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="202"/>
         <source>This recipe is already strong. Suggestions below are fine-tuning ideas only.</source>
         <translation>Esta receta ya es fuerte. Las sugerencias de abajo son solo ideas de ajuste fino.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="249"/>
+        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="204"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
         <translation>La receta parece bien equilibrada. No se detectaron sugerencias importantes de mejora manual.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="251"/>
-        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="281"/>
+        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="206"/>
+        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="236"/>
         <source>Estimated manual guidance based on current insight metrics.</source>
         <translation>Orientación manual estimada según las métricas actuales de perspectivas.</translation>
     </message>
@@ -31687,27 +31687,27 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Los huevos frescos y el huevo entero en polvo contribuyen por separado.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="172"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="180"/>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="174"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="182"/>
         <source>Timeline estimates attraction release and softening, not guaranteed physical disintegration.</source>
         <translation>La evolución temporal estima la liberación de la atracción y el ablandamiento, no una desintegración física garantizada.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="176"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="184"/>
         <source>Dough texture: %1</source>
         <translation>Textura de la masa: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="177"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="185"/>
         <source>Rolling behaviour: %1</source>
         <translation>Comportamiento al rodar: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="178"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="186"/>
         <source>Boilie firmness after boiling: %1</source>
         <translation>Firmeza del boilie tras hervir: %1</translation>
     </message>
@@ -31736,13 +31736,13 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="13"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="42"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="85"/>
-        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="355"/>
+        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="354"/>
         <source>Low</source>
         <translation>Baja</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="22"/>
-        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="357"/>
+        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="356"/>
         <source>Moderate</source>
         <translation>Moderado</translation>
     </message>
@@ -31833,7 +31833,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Problemático</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionCore.cpp" line="313"/>
+        <location filename="../src/analysis/insights/CompositionCore.cpp" line="314"/>
         <source>Scoring calibrated for bait style: %1</source>
         <translation>Puntuación calibrada para el estilo de cebo: %1</translation>
     </message>
@@ -31983,379 +31983,380 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Una digestibilidad baja combinada con aglutinantes pesados puede reducir la respuesta alimentaria</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="240"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="270"/>
         <source>Marine + Yeast synergy detected (enhanced amino attraction)</source>
         <translation>Se detectó sinergia marino + levadura (atracción de aminoácidos reforzada)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="243"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="273"/>
         <source>Marine + Hydrolysate synergy detected (feeding trigger boost)</source>
         <translation>Se detectó sinergia marino + hidrolizado (refuerzo del desencadenante alimentario)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="245"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="275"/>
         <source>Milk protein synergy improves digestibility</source>
         <translation>La sinergia de proteínas lácteas mejora la digestibilidad</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="247"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="277"/>
         <source>Birdfood + Oil synergy improves leakage</source>
         <translation>La sinergia pasta para pájaros + aceite mejora la exudación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="249"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="279"/>
         <source>Yeast + Extract synergy improves soluble attraction</source>
         <translation>La sinergia levadura + extracto mejora la atracción soluble</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="315"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="345"/>
         <source>Egg albumin combined with fishmeal may produce overly hard boilies</source>
         <translation>La albúmina de huevo combinada con harina de pescado puede dar boilies demasiado duros</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="318"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="348"/>
         <source>High oil ingredients with starch binders may reduce leakage</source>
         <translation>Los ingredientes ricos en aceite con aglutinantes de almidón pueden reducir la exudación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="321"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="351"/>
         <source>Birdfood combined with strong binders may reduce mix openness</source>
         <translation>La pasta para pájaros combinada con aglutinantes fuertes puede reducir la apertura del mix</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="325"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="355"/>
         <source>Semolina + egg albumin strongly improves binding strength</source>
         <translation>Sémola + albúmina de huevo mejoran mucho la fuerza de aglutinación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="331"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="361"/>
         <source>Fishmeal + GLM creates strong feeding trigger</source>
         <translation>Harina de pescado + GLM crean un fuerte desencadenante alimentario</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="333"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="363"/>
         <source>Birdfood with solubles increases leakage</source>
         <translation>La pasta para pájaros con solubles aumenta la exudación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="367"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="431"/>
         <source>Marine Amino Complex detected (fishmeal + krill + hydrolysates)</source>
         <translation>Se detectó un complejo de aminoácidos marinos (harina de pescado + krill + hidrolizados)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="372"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="436"/>
         <source>Soluble Amino Trigger Complex detected (yeast + hydrolysates)</source>
         <translation>Se detectó un complejo desencadenante de aminoácidos solubles (levadura + hidrolizados)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="377"/>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="389"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="441"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="453"/>
         <source>Digestibility Complex detected (marine proteins + milk proteins)</source>
         <translation>Se detectó un complejo de digestibilidad (proteínas marinas + proteínas lácteas)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="381"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="445"/>
         <source>Soluble Trigger Complex detected (yeast + hydrolysate + liver)</source>
         <translation>Se detectó un complejo desencadenante soluble (levadura + hidrolizado + hígado)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="385"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="449"/>
         <source>Energy Leakage Complex detected (birdfood + oil + soluble ingredients)</source>
         <translation>Se detectó un complejo de energía y exudación (pasta para pájaros + aceite + ingredientes solubles)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="395"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="459"/>
         <source>Fishmeal works well with yeast extract to boost soluble attraction</source>
         <translation>La harina de pescado funciona bien con el extracto de levadura para reforzar la atracción soluble</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="397"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="461"/>
         <source>Fishmeal mixes often benefit from hydrolysates such as liver powder or fish hydrolysate</source>
         <translation>Los mixes de harina de pescado suelen beneficiarse de hidrolizados como el hígado en polvo o el hidrolizado de pescado</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="401"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="465"/>
         <source>Birdfood mixes benefit from soluble triggers such as yeast extract or liver powder</source>
         <translation>Los mixes de pasta para pájaros se benefician de desencadenantes solubles como el extracto de levadura o el hígado en polvo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="410"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="474"/>
         <source>Recipe shows strong cold water attraction profile</source>
         <translation>La receta muestra un fuerte perfil de atracción en agua fría</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="413"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="477"/>
         <source>High oil or dense ingredients may reduce cold water performance</source>
         <translation>Los ingredientes ricos en aceite o densos pueden reducir el rendimiento en agua fría</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="417"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="481"/>
         <source>Low binding may cause crumbly boilies</source>
         <translation>Una aglutinación baja puede dar boilies quebradizos</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="419"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="483"/>
         <source>Very strong binding may reduce leakage</source>
         <translation>Una aglutinación muy fuerte puede reducir la exudación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="421"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="485"/>
         <source>Very soluble mix may break down too quickly</source>
         <translation>Un mix muy soluble puede deshacerse demasiado rápido</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="423"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="487"/>
         <source>High oil content may reduce cold water attraction</source>
         <translation>Un contenido de aceite alto puede reducir la atracción en agua fría</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="425"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="489"/>
         <source>Low digestibility may reduce feeding response</source>
         <translation>Una digestibilidad baja puede reducir la respuesta alimentaria</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="427"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="491"/>
         <source>Mix lacks strong binder</source>
         <translation>Al mix le falta un aglutinante fuerte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="428"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="492"/>
         <source>Suggested binders: egg albumin, wheat gluten, blood plasma</source>
         <translation>Aglutinantes sugeridos: albúmina de huevo, gluten de trigo, plasma sanguíneo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="431"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="495"/>
         <source>Consider soluble ingredients to improve leakage (e.g. liver powder, yeast, hydrolysates)</source>
         <translation>Considere ingredientes solubles para mejorar la exudación (p. ej., hígado en polvo, levadura, hidrolizados)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="435"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="499"/>
         <source>Digestibility could improve with milk proteins or enzymatic fishmeal</source>
         <translation>La digestibilidad podría mejorar con proteínas lácteas o harina de pescado enzimática</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="485"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="549"/>
         <source>Soluble trigger density is very low</source>
         <translation>La densidad de desencadenantes solubles es muy baja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="487"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="551"/>
         <source>Soluble trigger level is modest</source>
         <translation>El nivel de desencadenantes solubles es modesto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="489"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="553"/>
         <source>Protein density may be too low for long-term foodbait</source>
         <translation>La densidad proteica puede ser demasiado baja para un cebo de cebado a largo plazo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="491"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="555"/>
         <source>Binder density is high and may restrict leakage</source>
         <translation>La densidad de aglutinantes es alta y puede limitar la exudación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="493"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="557"/>
         <source>Structural binder base may be insufficient</source>
         <translation>La base de aglutinantes estructurales puede ser insuficiente</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="503"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="567"/>
         <source>Energy density is low which may limit feeding duration</source>
         <translation>La densidad energética es baja, lo que puede limitar la duración de la alimentación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="505"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="569"/>
         <source>High oil intensity may reduce cold water attraction</source>
         <translation>Una intensidad de aceite alta puede reducir la atracción en agua fría</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="507"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="571"/>
         <source>Digestibility may be too low for optimal feeding response</source>
         <translation>La digestibilidad puede ser demasiado baja para una respuesta alimentaria óptima</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="509"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="573"/>
         <source>Marine bait lacks soluble amino triggers</source>
         <translation>Al cebo marino le faltan desencadenantes solubles de aminoácidos</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="511"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="575"/>
         <source>Weak point detected: %1</source>
         <translation>Punto débil detectado: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="518"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="582"/>
         <source>Protein sources dominate the mix. Adding birdfood or semolina may improve texture</source>
         <translation>Las fuentes de proteína dominan el mix. Añadir pasta para pájaros o sémola puede mejorar la textura</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="522"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="586"/>
         <source>Mix may lack structural base. Consider semolina or wheat gluten</source>
         <translation>Al mix puede faltarle una base estructural. Considere sémola o gluten de trigo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="525"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="589"/>
         <source>Energy density could improve with fish oil or salmon oil</source>
         <translation>La densidad energética podría mejorar con aceite de pescado o de salmón</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="546"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="610"/>
         <source>%1 contributes a large share of recipe cost</source>
         <translation>%1 supone una gran parte del coste de la receta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="557"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="621"/>
         <source>GLM powder is expensive. Consider squid powder, liver powder or krill hydrolysate.</source>
         <translation>El polvo de GLM es caro. Considere calamar en polvo, hígado en polvo o hidrolizado de krill.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="560"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="624"/>
         <source>Cost optimization available: fishmeal is a premium cost driver. Partial replacement with CPSP or poultry protein may reduce cost, but could change nutrition and attraction performance.</source>
         <translation>Optimización de costes posible: la harina de pescado es un factor de coste elevado. Sustituirla en parte por CPSP o proteína de ave puede reducir el coste, pero puede cambiar la nutrición y la atracción.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="566"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="630"/>
         <source>%1 is a major cost driver. Review its inclusion rate or compare functionally suitable alternatives.</source>
         <translation>%1 es un factor de coste importante. Revise su tasa de inclusión o compare alternativas funcionalmente adecuadas.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="571"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="635"/>
         <source>General formulation idea: krill meal is sometimes partially replaced with shrimp meal or squid meal — simulate before adopting.</source>
         <translation>Idea general de formulación: la harina de krill a veces se sustituye en parte por harina de gamba o de calamar; simúlelo antes de adoptarlo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="574"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="638"/>
         <source>Cost optimization available: liver powder is a premium cost driver. Partial replacement with yeast extract or hydrolysates may reduce cost, but could change the attraction profile.</source>
         <translation>Optimización de costes posible: el hígado en polvo es un factor de coste elevado. Sustituirlo en parte por extracto de levadura o hidrolizados puede reducir el coste, pero puede cambiar el perfil de atracción.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="579"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="643"/>
         <source>Squid powder is premium. Partial replacement with fish hydrolysate may reduce cost</source>
         <translation>El calamar en polvo es caro. Sustituirlo en parte por hidrolizado de pescado puede reducir el coste</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="582"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="646"/>
         <source>CPSP is expensive. Poultry protein or LT fishmeal may provide similar nutrition</source>
         <translation>El CPSP es caro. La proteína de ave o la harina de pescado LT pueden aportar una nutrición parecida</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="585"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="649"/>
         <source>Hydrolysates can sometimes be replaced with yeast extract to reduce cost</source>
         <translation>Los hidrolizados a veces se pueden sustituir por extracto de levadura para reducir el coste</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="601"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="665"/>
         <source>Consider reducing %1 by ~%2 g to soften mix</source>
         <translation>Considere reducir %1 en ~%2 g para ablandar el mix</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="606"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="670"/>
         <source>Increasing %1 by ~%2 g may improve leakage</source>
         <translation>Aumentar %1 en ~%2 g puede mejorar la exudación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="696"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="760"/>
         <source>Shelf life may be limited due to high water activity</source>
         <translation>La vida útil puede ser limitada por una actividad del agua alta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="698"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="762"/>
         <source>Recipe shows good shelf life stability</source>
         <translation>La receta muestra una buena vida útil</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="138"/>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="209"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="219"/>
         <source>Fresh eggs</source>
         <translation>Huevos frescos</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="135"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="145"/>
         <source>High finished yield keeps most wet-dough mass in the finished bait (moisture-retention factor — not the same as added free water).</source>
         <translation>Un rendimiento final alto mantiene la mayor parte de la masa húmeda en el cebo terminado (factor de retención de humedad — no es lo mismo que el agua libre añadida).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="140"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="150"/>
         <source>Low predicted drying loss — little mass leaves during air drying (separate from finished yield and residual moisture).</source>
         <translation>Pérdida por secado prevista baja — sale poca masa durante el secado al aire (independiente del rendimiento final y de la humedad residual).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="148"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="158"/>
         <source>High egg content → may cause overly dense or rubbery bait</source>
         <translation>Mucho huevo → puede dar un cebo demasiado denso o gomoso</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="156"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="166"/>
         <source>High water ratio with high yield → structure may be too weak</source>
         <translation>Mucha agua con rendimiento alto → la estructura puede ser demasiado débil</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="184"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="194"/>
         <source>Finished bait moisture is too high.</source>
         <translation>La humedad del cebo terminado es demasiado alta.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="187"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="197"/>
         <source>Finished bait moisture is too low.</source>
         <translation>La humedad del cebo terminado es demasiado baja.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="192"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="202"/>
         <source>Finished-bait yield factor is low.</source>
         <translation>El factor de rendimiento del cebo terminado es bajo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="196"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="206"/>
         <source>Finished-bait protein is low.</source>
         <translation>La proteína del cebo terminado es baja.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="207"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="217"/>
         <source>Extra water</source>
         <translation>Agua extra</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="228"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="234"/>
         <source>Recipe water</source>
         <translation>Agua de la receta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="245"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="250"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="97"/>
         <source>Air-dried profile</source>
         <translation>Perfil de secado al aire</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="530"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="543"/>
         <source>%1 exceeds optimal functional range</source>
         <translation>%1 supera el rango funcional óptimo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="533"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="546"/>
         <source>%1 exceeds safe functional limit</source>
         <translation>%1 supera el límite funcional seguro</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="538"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="551"/>
         <source>%1 may be underused (optimal %2–%3 g)</source>
         <translation>%1 puede estar infrautilizado (óptimo %2–%3 g)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="614"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="630"/>
         <source>%1 supports binding</source>
         <translation>%1 favorece la aglutinación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="617"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="633"/>
         <source>%1 contributes to solubility</source>
         <translation>%1 contribuye a la solubilidad</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="620"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="636"/>
         <source>%1 supports digestible protein content</source>
         <translation>%1 favorece el contenido de proteína digestible</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="622"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="638"/>
         <source>%1 adds oil contribution</source>
         <translation>%1 aporta aceite</translation>
     </message>
@@ -32377,14 +32378,14 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="17"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="39"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="89"/>
-        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="359"/>
+        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="358"/>
         <source>High</source>
         <translation>Alta</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="18"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="90"/>
-        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="361"/>
+        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="360"/>
         <source>Very High</source>
         <translation>Muy alta</translation>
     </message>
@@ -32729,7 +32730,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Se detectó predominio de aglutinantes. El mix puede quedar demasiado duro.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="353"/>
+        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="352"/>
         <source>Very Low</source>
         <translation>Muy baja</translation>
     </message>
@@ -32912,68 +32913,68 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>eggsPerKg no es válido.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="233"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="214"/>
         <source>Despite normal hydration %, the mix behaves tighter.</source>
         <translation>A pesar de un % de hidratación normal, el mix se comporta más compacto.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="240"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="221"/>
         <source>Feels dry due to high absorption ingredients.</source>
         <translation>Se nota seco por ingredientes de alta absorción.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="242"/>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="248"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="223"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="229"/>
         <source>Oil reduces effective hydration.</source>
         <translation>El aceite reduce la hidratación efectiva.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="244"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="225"/>
         <source>Rolling workability is below the interpreted range for this mix.</source>
         <translation>La manejabilidad para el rodado está por debajo del rango interpretado para este mix.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="246"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="227"/>
         <source>Rolling workability is above the interpreted range for this mix.</source>
         <translation>La manejabilidad para el rodado está por encima del rango interpretado para este mix.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="251"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="232"/>
         <source>Workable rolling hydration with humectant plasticizer support.</source>
         <translation>Hidratación para el rodado manejable con apoyo de humectante como plastificante.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="253"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="234"/>
         <source>Balanced for high absorption mix.</source>
         <translation>Equilibrado para un mix de alta absorción.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="255"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="236"/>
         <source>Rolling hydration is balanced for this absorption level.</source>
         <translation>La hidratación para el rodado está equilibrada para este nivel de absorción.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="257"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="238"/>
         <source>Oil slightly reduces effective hydration.</source>
         <translation>El aceite reduce ligeramente la hidratación efectiva.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="262"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="243"/>
         <source>Added water offsets dry ingredients.</source>
         <translation>El agua añadida compensa los ingredientes secos.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="268"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="249"/>
         <source>Structural liquids carry part of the aqueous phase.</source>
         <translation>Los líquidos estructurales aportan parte de la fase acuosa.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="270"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="251"/>
         <source>Water-dominant mix.</source>
         <translation>Mix con predominio de agua.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="276"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="257"/>
         <source>Hydration is balanced for this absorption level.</source>
         <translation>La hidratación está equilibrada para este nivel de absorción.</translation>
     </message>
@@ -33234,67 +33235,67 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>%1 limita el equilibrio global.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="22"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="23"/>
         <source>High formula share — associated with primary structural or nutritional presence (informational; not exact score causality).</source>
         <translation>Proporción alta en la fórmula — asociada a una presencia estructural o nutricional principal (informativo; no es una causalidad exacta de la puntuación).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="25"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="26"/>
         <source>Moderate share — supportive presence in the blend (informational).</source>
         <translation>Proporción moderada — presencia de apoyo en la mezcla (informativo).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="26"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="27"/>
         <source>Minor share — fine-tuning presence (informational).</source>
         <translation>Proporción menor — presencia de ajuste fino (informativo).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="28"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="29"/>
         <source>Very small share — further increases often yield little (informational interpretation; not controlled diminishing-returns evidence).</source>
         <translation>Proporción muy pequeña — aumentarla suele aportar poco (interpretación informativa; no es evidencia controlada de rendimientos decrecientes).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="69"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="70"/>
         <source>Protein share appears elevated (at or above 55%). This is an observational note only; score unchanged.</source>
         <translation>La proporción de proteína parece elevada (55% o más). Es solo una nota de observación; la puntuación no cambia.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="72"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="73"/>
         <source>Binder share appears elevated (at or above 18%). Structure may dominate the blend (informational; score unchanged).</source>
         <translation>La proporción de aglutinantes parece elevada (18% o más). La estructura puede dominar la mezcla (informativo; puntuación sin cambios).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="75"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="76"/>
         <source>Hydrolysate / soluble attraction share appears elevated (at or above 12%). Informational; score unchanged.</source>
         <translation>La proporción de hidrolizados / atracción soluble parece elevada (12% o más). Informativo; puntuación sin cambios.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="78"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="79"/>
         <source>Oil share appears elevated (at or above 10%). Cold-water leakage may slow (informational; score unchanged).</source>
         <translation>La proporción de aceite parece elevada (10% o más). La exudación en agua fría puede ralentizarse (informativo; puntuación sin cambios).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="81"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="82"/>
         <source>Milk protein share appears elevated (at or above 25%). Informational; score unchanged.</source>
         <translation>La proporción de proteína láctea parece elevada (25% o más). Informativo; puntuación sin cambios.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="84"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="85"/>
         <source>Oil saturation signal appears high (oilScore at or above 0.75). Informational; score unchanged.</source>
         <translation>La señal de saturación de aceite parece alta (oilScore de 0,75 o más). Informativo; puntuación sin cambios.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="86"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="87"/>
         <source>Soluble attraction profile appears elevated (solubility and leakage above preferred explanatory ranges). Informational; score unchanged.</source>
         <translation>El perfil de atracción soluble parece elevado (solubilidad y exudación por encima de los rangos explicativos preferidos). Informativo; puntuación sin cambios.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="104"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="105"/>
         <source>Referenced in a formulation warning (informational; not exact score causality).</source>
         <translation>Mencionado en una advertencia de formulación (informativo; no es una causalidad exacta de la puntuación).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="156"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="158"/>
         <source>Category contribution change between recipes.</source>
         <translation>Cambio de la contribución por categoría entre recetas.</translation>
     </message>
@@ -34532,118 +34533,118 @@ Se creará una versión nueva. El historial existente se conserva.</translation>
         <translation>Preferido: 60 g/kg de materia seca o más</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="133"/>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="146"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="178"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="191"/>
         <source>Trade-off</source>
         <translation>Compromiso</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="135"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="180"/>
         <source>Process note</source>
         <translation>Nota de proceso</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="139"/>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="160"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="184"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="205"/>
         <source>Review note</source>
         <translation>Nota de revisión</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="148"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="193"/>
         <source>Cooking swelling note</source>
         <translation>Nota sobre el hinchamiento en la cocción</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="150"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="195"/>
         <source>Oil and attraction</source>
         <translation>Aceite y atracción</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="152"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="197"/>
         <source>Structure and release</source>
         <translation>Estructura y liberación</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="154"/>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="196"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="199"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="241"/>
         <source>High egg content</source>
         <translation>Alto contenido de huevo</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="156"/>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="199"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="201"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="244"/>
         <source>High moisture retention factor</source>
         <translation>Factor alto de retención de humedad</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="158"/>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="201"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="203"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="246"/>
         <source>Low drying loss</source>
         <translation>Pérdida de secado baja</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="167"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="212"/>
         <source>Test breakdown time in water and adjust soluble ingredients only if the bait breaks down faster than intended.</source>
         <translation>Pruebe el tiempo de desintegración en agua y ajuste los ingredientes solubles solo si el cebo se deshace más rápido de lo previsto.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="171"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="216"/>
         <source>Review this during small-batch testing and adjust binders only if swelling causes handling problems.</source>
         <translation>Revíselo en pruebas con lotes pequeños y ajuste los aglutinantes solo si el hinchamiento causa problemas de manejo.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="174"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="219"/>
         <source>Review oil level for cold-water use; reducing oil or balancing it with soluble attractors may improve release.</source>
         <translation>Revise el nivel de aceite para agua fría; reducir el aceite o equilibrarlo con atrayentes solubles puede mejorar la liberación.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="177"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="222"/>
         <source>Check whether starch binders and oil level match your intended leakage profile.</source>
         <translation>Compruebe si los aglutinantes de almidón y el nivel de aceite se ajustan al perfil de exudación deseado.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="179"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="224"/>
         <source>Test finished bait hardness and leakage time; reduce hard binders only if release is too slow.</source>
         <translation>Pruebe la dureza y el tiempo de exudación del cebo terminado; reduzca los aglutinantes duros solo si la liberación es demasiado lenta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="182"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="227"/>
         <source>Review egg level only if the bait feels too rubbery or dense after testing.</source>
         <translation>Revise el nivel de huevo solo si el cebo resulta demasiado gomoso o denso tras las pruebas.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="184"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="229"/>
         <source>Review the drying profile or drying time if you need lower residual moisture or a harder finished bait.</source>
         <translation>Revise el perfil o el tiempo de secado si necesita menos humedad residual o un cebo terminado más duro.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="187"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="232"/>
         <source>Review this note during recipe testing.</source>
         <translation>Revise esta nota durante las pruebas de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="206"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="251"/>
         <source>Moisture warning</source>
         <translation>Advertencia de humedad</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="208"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="253"/>
         <source>Yield warning</source>
         <translation>Advertencia de rendimiento</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="210"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="255"/>
         <source>Binding warning</source>
         <translation>Advertencia de aglutinación</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="211"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="256"/>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="254"/>
         <source>Finished bait warning</source>
         <translation>Advertencia del cebo terminado</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="137"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="182"/>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="256"/>
         <source>Finished bait note</source>
         <translation>Nota del cebo terminado</translation>
@@ -34704,7 +34705,7 @@ Se creará una versión nueva. El historial existente se conserva.</translation>
         <translation>Nota sobre el conocimiento de aminoácidos</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="188"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="233"/>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="301"/>
         <source>Review this warning before production.</source>
         <translation>Revise esta advertencia antes de producir.</translation>
@@ -34720,7 +34721,7 @@ Se creará una versión nueva. El historial existente se conserva.</translation>
     <message>
         <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="85"/>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="71"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="516"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="518"/>
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
@@ -35049,7 +35050,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="371"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
         <source>Hookbait</source>
         <translation>Cebo de anzuelo</translation>
     </message>
@@ -35168,25 +35169,25 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Colour / visual signal</source>
         <translation>Color / señal visual</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
         <source>Cold-water activation</source>
         <translation>Activación en agua fría</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="374"/>
         <source>Colour / visual support</source>
         <translation>Color / apoyo visual</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
         <source>Lightweight structure</source>
         <translation>Estructura ligera</translation>
     </message>
@@ -35197,25 +35198,25 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="287"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
         <source>Low-oil base</source>
         <translation>Base baja en aceite</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="288"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
         <source>Soluble protein support</source>
         <translation>Apoyo de proteína soluble</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
         <source>Digestible carrier</source>
         <translation>Soporte digestible</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="374"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="446"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="447"/>
         <source>Suggested Ingredient Direction</source>
         <translation>Dirección de ingredientes sugerida</translation>
     </message>
@@ -35226,7 +35227,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="855"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="856"/>
         <source>Catalog not available.</source>
         <translation>Catálogo no disponible.</translation>
     </message>
@@ -35433,7 +35434,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
         <source>Hardening binder</source>
         <translation>Aglutinante endurecedor</translation>
     </message>
@@ -35443,7 +35444,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="374"/>
         <source>Durability support</source>
         <translation>Apoyo a la durabilidad</translation>
     </message>
@@ -35456,7 +35457,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
         <source>Attractor carrier</source>
         <translation>Soporte de atrayentes</translation>
     </message>
@@ -35468,7 +35469,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Hardness / durability</source>
         <translation>Dureza / durabilidad</translation>
     </message>
@@ -35478,7 +35479,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
         <source>Low-leakage structure</source>
         <translation>Estructura de baja exudación</translation>
     </message>
@@ -35500,20 +35501,20 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="268"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="371"/>
         <source>Oil / energy support</source>
         <translation>Apoyo de aceite / energía</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="122"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="123"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="255"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="521"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="939"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="940"/>
         <source>Economy</source>
         <translation>Económico</translation>
     </message>
@@ -35530,7 +35531,7 @@ Carga líquida: %2 %
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="411"/>
         <source>Premium competition signal</source>
         <translation>Señal premium de competición</translation>
     </message>
@@ -35610,7 +35611,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="388"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="389"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="98"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="582"/>
         <source>Fresh eggs</source>
@@ -35618,7 +35619,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="393"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="394"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="100"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="587"/>
         <source>Whole egg powder + water</source>
@@ -35859,7 +35860,7 @@ Carga líquida: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="243"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="244"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
@@ -35915,7 +35916,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="244"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="245"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
@@ -35926,7 +35927,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="243"/>
         <source>Boilie</source>
         <translation>Boilie</translation>
     </message>
@@ -35940,8 +35941,8 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedReviewPage.cpp" line="253"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="262"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="726"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="727"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
@@ -35950,7 +35951,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
         <source>Pop-up base</source>
         <translation>Base de pop-up</translation>
     </message>
@@ -35959,21 +35960,21 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
         <source>Wafter base</source>
         <translation>Base de wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="248"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="249"/>
         <source>Marine / fishmeal heavy</source>
         <translation>Marino / con mucha harina de pescado</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="249"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
         <source>Balanced commercial</source>
         <translation>Comercial equilibrado</translation>
     </message>
@@ -35992,15 +35993,15 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="318"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Birdfood</source>
         <translation>Pasta para pájaros</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
         <source>Sweet / creamy milk</source>
         <translation>Lácteo dulce / cremoso</translation>
     </message>
@@ -36014,8 +36015,8 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Nut / seed</source>
         <translation>Frutos secos / semillas</translation>
     </message>
@@ -36031,7 +36032,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="241"/>
         <source>Recipe name:</source>
         <translation>Nombre de la receta:</translation>
     </message>
@@ -36055,14 +36056,14 @@ Carga líquida: %2 %
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="245"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="246"/>
         <source>Recipe type:</source>
         <translation>Tipo de receta:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="259"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="260"/>
         <source>Usage purpose:</source>
         <translation>Uso previsto:</translation>
     </message>
@@ -36271,7 +36272,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="286"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="287"/>
         <source>Budget:</source>
         <translation>Presupuesto:</translation>
     </message>
@@ -36298,7 +36299,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="725"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="726"/>
         <source>Balanced</source>
         <translation>Equilibrado</translation>
     </message>
@@ -36395,7 +36396,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="411"/>
         <source>Low-cost formulation</source>
         <translation>Formulación de bajo coste</translation>
     </message>
@@ -36803,7 +36804,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
         <source>Nuisance fish resistance</source>
         <translation>Resistencia a peces molestos</translation>
     </message>
@@ -36820,7 +36821,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
         <source>Crayfish / crab resistance</source>
         <translation>Resistencia a cangrejos de río / cangrejos</translation>
     </message>
@@ -36880,7 +36881,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Base / structure</source>
         <translation>Base / estructura</translation>
     </message>
@@ -36906,7 +36907,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Binder / structure</source>
         <translation>Aglutinante / estructura</translation>
     </message>
@@ -36932,7 +36933,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Cereal / carrier</source>
         <translation>Cereal / soporte</translation>
     </message>
@@ -36947,7 +36948,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Fishmeal / marine meal</source>
         <translation>Harina de pescado / harina marina</translation>
     </message>
@@ -36962,7 +36963,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="371"/>
         <source>Digestible bulk</source>
         <translation>Volumen digestible</translation>
     </message>
@@ -36991,7 +36992,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="220"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Attraction</source>
         <translation>Atracción</translation>
     </message>
@@ -37014,7 +37015,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Digestibility</source>
         <translation>Digestibilidad</translation>
     </message>
@@ -37032,7 +37033,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="223"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Protein boost</source>
         <translation>Refuerzo proteico</translation>
     </message>
@@ -37049,7 +37050,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Solubility / leakage</source>
         <translation>Solubilidad / exudación</translation>
     </message>
@@ -37058,7 +37059,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
         <source>Warm-water food signal</source>
         <translation>Señal alimentaria para agua cálida</translation>
     </message>
@@ -37077,7 +37078,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="234"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
         <source>Long-session food signal</source>
         <translation>Señal alimentaria para sesiones largas</translation>
     </message>
@@ -37094,19 +37095,19 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
         <source>Flavour / sweetener</source>
         <translation>Aroma / edulcorante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
         <source>Insect</source>
         <translation>Insectos</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="255"/>
         <source>Spicy</source>
         <translation>Especiado</translation>
     </message>
@@ -37124,7 +37125,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
         <source>Buoyancy support</source>
         <translation>Soporte de flotabilidad</translation>
     </message>
@@ -37134,7 +37135,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Buoyancy / density</source>
         <translation>Flotabilidad / densidad</translation>
     </message>
@@ -37146,7 +37147,7 @@ Carga líquida: %2 %
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="333"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
         <source>Density balancing ingredient</source>
         <translation>Ingrediente para equilibrar la densidad</translation>
     </message>
@@ -37232,7 +37233,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="70"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="515"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="517"/>
         <source>Keep Change</source>
         <translation>Mantener el cambio</translation>
     </message>
@@ -37242,13 +37243,13 @@ Carga líquida: %2 %
         <translation>Estado: %1 (~%2 h en el agua)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="116"/>
         <source>Ingredient added to recipe</source>
         <translation>Ingrediente añadido a la receta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="47"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="34"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="36"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="61"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="442"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
@@ -37262,25 +37263,25 @@ Carga líquida: %2 %
         <translation>No hay vista previa de mejoras disponible para los datos actuales.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="30"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="108"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Seleccione una receta con detalle de diagnóstico para abrir el informe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="34"/>
         <source>Open the full diagnostic report. This does not change the recipe.</source>
         <translation>Abrir el informe de diagnóstico completo. No cambia la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="36"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="38"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="372"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="443"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Seleccione una receta para revisar mejoras.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="293"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="295"/>
         <source>Dry</source>
         <translation>Seco</translation>
     </message>
@@ -37311,7 +37312,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="91"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="294"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="296"/>
         <source>Liquid ingredients</source>
         <translation>Ingredientes líquidos</translation>
     </message>
@@ -37583,191 +37584,191 @@ Carga líquida: %2 %
         <translation>Hidratación %:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="295"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="297"/>
         <source>Eggs</source>
         <translation>Huevos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="296"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="298"/>
         <source>Extra water</source>
         <translation>Agua extra</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="297"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="299"/>
         <source>Wet dough</source>
         <translation>Pasta húmeda</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="298"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="300"/>
         <source>Finished bait</source>
         <translation>Cebo terminado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="301"/>
         <source>Yield</source>
         <translation>Rendimiento</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="301"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="303"/>
         <source>Rolling hydration</source>
         <translation>Hidratación para el rodado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="302"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="304"/>
         <source>Rolling dough</source>
         <translation>Masa para rodar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="305"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="307"/>
         <source>Coverage</source>
         <translation>Cobertura</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="393"/>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="402"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="395"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="400"/>
         <source>Scale factor: %1x</source>
         <translation>Factor de escala: %1x</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="415"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="308"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="417"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="301"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="304"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="47"/>
         <source>55%</source>
         <translation>55%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="416"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="308"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="313"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="418"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="301"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="48"/>
         <source>60%</source>
         <translation>60%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="417"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="308"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="419"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="301"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="49"/>
         <source>65%</source>
         <translation>65%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="472"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="474"/>
         <source>Recipe analysis</source>
         <translation>Análisis de la receta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="473"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="475"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="173"/>
         <source>Production Approved</source>
         <translation>Aprobada para producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="477"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="479"/>
         <source>Recipe Info</source>
         <translation>Información de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="478"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="480"/>
         <source>Recipe information</source>
         <translation>Información de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="479"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="481"/>
         <source>Recipe information content</source>
         <translation>Contenido de la información de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="484"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="486"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="157"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="425"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Humedad residual (secado al aire, est.)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="486"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="488"/>
         <source>Nutrition (dry mix):</source>
         <translation>Nutrición (mix seco):</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="487"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="489"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="287"/>
         <source>Total cost</source>
         <translation>Coste total</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="489"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="490"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="492"/>
         <source>Recipe Diagnostics</source>
         <translation>Diagnóstico de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="493"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="75"/>
         <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
         <translation>Resumen de los hallazgos del diagnóstico. Use Ver diagnóstico detallado para el informe completo o Mejorar para revisar los ajustes sugeridos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="493"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="494"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="495"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
         <source>View Detailed Diagnostics</source>
         <translation>Ver diagnóstico detallado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="495"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="497"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="498"/>
         <source>Improve</source>
         <translation>Mejorar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="498"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="500"/>
         <source>Batch Scaling</source>
         <translation>Escalado del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="499"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="501"/>
         <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
         <translation>Vista previa de las cantidades de ingredientes y líquidos para el tamaño objetivo seleccionado. Use la pestaña Lotes de fabricación para preparar y Registrar lote de fabricación para anotarlo en el registro de producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="502"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="504"/>
         <source> kg</source>
         <translation> kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="503"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="505"/>
         <source>Preview target batch size. Changing this value does not record production.</source>
         <translation>Tamaño objetivo de la vista previa. Cambiar este valor no registra producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="506"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="508"/>
         <source>Target hydration</source>
         <translation>Hidratación objetivo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="509"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
         <source>Liquid Contribution</source>
         <translation>Contribución de los líquidos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="510"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="512"/>
         <source>View estimated liquid water and dry matter contribution.</source>
         <translation>Ver el agua líquida estimada y la contribución de materia seca.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="512"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="513"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="514"/>
         <source>View Liquid Jar</source>
         <translation>Ver tarro de líquidos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="513"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="515"/>
         <source>Open the liquid contribution jar for this hookbait recipe.</source>
         <translation>Abrir el tarro de contribución de líquidos de esta receta de cebo de anzuelo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="517"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="519"/>
         <source>Accept inventory changes</source>
         <translation>Aceptar cambios de inventario</translation>
     </message>
@@ -37782,18 +37783,18 @@ Carga líquida: %2 %
         <translation>Esta versión está bloqueada. Desbloquéela o cree una versión nueva para aplicar cambios.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="169"/>
         <source>Optimizer backend is disabled for rebuild.</source>
         <translation>El motor del optimizador está desactivado por reconstrucción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="186"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="197"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="199"/>
         <source>Preview</source>
         <translation>Vista previa</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="230"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="232"/>
         <source>Apply Improvement</source>
         <translation>Aplicar mejora</translation>
     </message>
@@ -37804,100 +37805,100 @@ Carga líquida: %2 %
         <translation>v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="115"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>Es una versión histórica y de solo lectura. Vuelva a la versión actual para aplicar cambios.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="116"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Esta versión está bloqueada (aprobada para producción) y es de solo lectura. Desbloquéela para aplicar cambios.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="120"/>
         <source>Read-only Version</source>
         <translation>Versión de solo lectura</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="93"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="121"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="93"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="121"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Amount</source>
         <translation>Cantidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="93"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="121"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Usage %</source>
         <translation>Uso %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="99"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="64"/>
         <source>No direct contribution to the selected metric can be attributed to this ingredient from the current analysis ledgers.</source>
         <translation>Con los balances de análisis actuales no se puede atribuir a este ingrediente ninguna contribución directa a la métrica seleccionada.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="33"/>
         <source>New Lab Recipe</source>
         <translation>Nueva receta de laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="33"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="76"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
         <source>New Recipe</source>
         <translation>Nueva receta</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="239"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="37"/>
         <source>Recipe name</source>
         <translation>Nombre de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="48"/>
         <source>Usage Purpose:</source>
         <translation>Uso previsto:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="50"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="51"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="194"/>
         <source>Name:</source>
         <translation>Nombre:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="51"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="52"/>
         <source>Type:</source>
         <translation>Tipo:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1503"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1514"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1504"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1515"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="76"/>
         <source>Please enter a recipe name.</source>
         <translation>Introduzca un nombre de receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="83"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="84"/>
         <source>Duplicate name</source>
         <translation>Nombre duplicado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="84"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="85"/>
         <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
         <translation>Ya existe una receta de laboratorio con este nombre. Introduzca otro nombre o cambie el tipo.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="168"/>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="121"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="120"/>
         <source>Lab recipe created</source>
         <translation>Receta de laboratorio creada</translation>
     </message>
@@ -37918,7 +37919,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="215"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="274"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="436"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="439"/>
         <source>Save as My Recipe</source>
@@ -37930,32 +37931,32 @@ Carga líquida: %2 %
         <translation>Seleccione primero una receta de laboratorio.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="264"/>
         <source>Saved as My Recipe.</source>
         <translation>Guardada como Mi receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="266"/>
         <source>All ingredients are available in Inventory.</source>
         <translation>Todos los ingredientes están disponibles en el inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="277"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="268"/>
         <source>Some ingredients are not in your inventory yet:</source>
         <translation>Algunos ingredientes aún no están en su inventario:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="281"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="272"/>
         <source>…and %1 more.</source>
         <translation>…y %1 más.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="113"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>«%1» no es una cantidad; se mantiene el valor anterior. Escriba un número como %2.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="119"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>No se aceptó «%1»: no es un número.</translation>
     </message>
@@ -37970,72 +37971,72 @@ Carga líquida: %2 %
         <translation>Ingrediente quitado de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="27"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="28"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="429"/>
         <source>Export Recipe</source>
         <translation>Exportar receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="31"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="32"/>
         <source>Please select a recipe to export.</source>
         <translation>Seleccione una receta para exportar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="37"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="38"/>
         <source>Could not resolve active recipe version.</source>
         <translation>No se pudo determinar la versión activa de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="51"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="146"/>
         <source>Export Failed</source>
         <translation>Error de exportación</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="53"/>
         <source>Recipe could not be exported.</source>
         <translation>No se pudo exportar la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="58"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="430"/>
         <source>Import Recipe</source>
         <translation>Importar receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="60"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>Archivos de receta QVN (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="73"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="74"/>
         <source>Recipe Import Failed</source>
         <translation>Error al importar la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="74"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="75"/>
         <source>Recipe file is invalid.</source>
         <translation>El archivo de receta no es válido.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="78"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="79"/>
         <source>Import Compatibility Warning</source>
         <translation>Advertencia de compatibilidad de la importación</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="117"/>
         <source>Import Completed with Warnings</source>
         <translation>Importación completada con advertencias</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="121"/>
         <source>Unresolved imported ingredients</source>
         <translation>Ingredientes importados sin resolver</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="122"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -38052,7 +38053,7 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="129"/>
         <source>Recipe imported</source>
         <translation>Receta importada</translation>
     </message>
@@ -38083,7 +38084,7 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="289"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="274"/>
         <source>Change summary:
 %1</source>
         <translation>Resumen de cambios:
@@ -38148,105 +38149,105 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         <translation>Recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="108"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="106"/>
         <source>Recipe Lab is empty</source>
         <translation>El laboratorio de recetas está vacío</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="108"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Empiece una fórmula provisional o use el constructor guiado antes de guardarla en Mis recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="109"/>
         <source>Start Recipe</source>
         <translation>Empezar receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="112"/>
         <source>No saved recipes</source>
         <translation>No hay recetas guardadas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="113"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Cree una receta o importe una para empezar a trabajar en Mis recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="147"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="145"/>
         <source>No lab recipes</source>
         <translation>No hay recetas de laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="243"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
         <source>Current • Production</source>
         <translation>Actual • Producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="243"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
         <source>Historical • Production</source>
         <translation>Histórica • Producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="245"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="249"/>
         <source>Historical • Draft</source>
         <translation>Histórica • Borrador</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="251"/>
         <source>Current • Draft • Modified</source>
         <translation>Actual • Borrador • Modificada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="251"/>
         <source>Current • Draft</source>
         <translation>Actual • Borrador</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="248"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="252"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="279"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="266"/>
         <source>🔒 Production</source>
         <translation>🔒 Producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Borrador • Modificada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
         <source>✏ Draft</source>
         <translation>✏ Borrador</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="270"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="272"/>
         <source>🔒 Production Approved</source>
         <translation>🔒 Aprobada para producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="272"/>
         <source>✏ Draft Version</source>
         <translation>✏ Versión borrador</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="289"/>
         <source>Unlock</source>
         <translation>Desbloquear</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="289"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="448"/>
         <source>Lock</source>
         <translation>Bloquear</translation>
@@ -38298,14 +38299,14 @@ v%2 • %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="188"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="112"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>No hay detalle de diagnóstico disponible para la receta actual.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="189"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="441"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="110"/>
         <source>Select a recipe to open detailed diagnostics.</source>
         <translation>Seleccione una receta para abrir el diagnóstico detallado.</translation>
     </message>
@@ -38473,37 +38474,37 @@ v%2 • %3</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="260"/>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="142"/>
         <source>Recipe Notes</source>
         <translation>Notas de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="142"/>
         <source>Please select a recipe first</source>
         <translation>Seleccione primero una receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="303"/>
+        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="292"/>
         <source>Initial lab version</source>
         <translation>Versión inicial de laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="48"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="44"/>
         <source>Base Mix: %1 g / %2 g · %3</source>
         <translation>Mix base: %1 g / %2 g · %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="48"/>
         <source>Base Mix: %1 g</source>
         <translation>Mix base: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="97"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="93"/>
         <source>✓ No urgent issues</source>
         <translation>✓ Sin problemas urgentes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="141"/>
         <source>Protein: %1 %
 Fat: %2 %
 Fiber: %3 %</source>
@@ -38512,7 +38513,7 @@ Grasa: %2 %
 Fibra: %3 %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="145"/>
         <source>Protein: %1
 Fat: %2
 Fiber: %3</source>
@@ -38521,22 +38522,22 @@ Grasa: %2
 Fibra: %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="150"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="146"/>
         <source>(Dry mix basis — not finished bait)</source>
         <translation>(Base del mix seco — no del cebo terminado)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="224"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="217"/>
         <source>%1 — ⚠ far from 1000 g, check the amounts</source>
         <translation>%1 — ⚠ lejos de 1000 g, compruebe las cantidades</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="233"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="226"/>
         <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
         <translation>Total del mix seco: %1 g. Análisis normalizado a una base de 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="239"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="232"/>
         <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
 Base Mix: %1 g (%2 of the 1000 g display basis)
 Egg System dry solids: +%3 g
@@ -38549,7 +38550,7 @@ Formulación seca total (todas las líneas secas de la tabla): %4 g
 Sólidos secos totales incl. los del huevo fresco: %5 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="248"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="241"/>
         <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
 When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
 Fresh eggs and liquids are not included in this Base Mix total.</source>
@@ -38558,43 +38559,43 @@ Si no hay sólidos secos del sistema de huevo, el mix base es igual a la formula
 Los huevos frescos y los líquidos no se incluyen en este total del mix base.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="304"/>
         <source>45%</source>
         <translation>45%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="304"/>
         <source>50%</source>
         <translation>50%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="313"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
         <source>52%</source>
         <translation>52%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="313"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
         <source>56%</source>
         <translation>56%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="332"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="325"/>
         <source>Critically Balanced</source>
         <translation>Equilibrio crítico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="327"/>
         <source>Slow Rise</source>
         <translation>Subida lenta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="328"/>
         <source>Slow Sink</source>
         <translation>Hundimiento lento</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="373"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="403"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="366"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="393"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -38765,104 +38766,104 @@ El laboratorio de recetas oculta las acciones de producción y de importación/e
 Registre los lotes de fabricación desde la pestaña Lotes de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="33"/>
         <source>Production Log history for past batches is not deleted by this action.</source>
         <translation>Esta acción no elimina el historial del registro de producción de lotes anteriores.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="33"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="34"/>
         <source>This action cannot be undone.</source>
         <translation>Esta acción no se puede deshacer.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="35"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="36"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="323"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="117"/>
         <source>Unlock Recipe</source>
         <translation>Desbloquear receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="118"/>
         <source>This version is production-approved. Type %1 to allow editing.</source>
         <translation>Esta versión está aprobada para producción. Escriba %1 para permitir la edición.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="123"/>
         <source>Still Locked</source>
         <translation>Sigue bloqueada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="124"/>
         <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
         <translation>La versión sigue bloqueada. Para desbloquearla, escriba %1 exactamente, en mayúsculas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="153"/>
         <source>Version Locked</source>
         <translation>Versión bloqueada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="153"/>
         <source>Production-approved versions cannot be deleted.</source>
         <translation>Las versiones aprobadas para producción no se pueden eliminar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="159"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="220"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="160"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="206"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="208"/>
         <source>Delete Recipe</source>
         <translation>Eliminar receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="206"/>
         <source>Delete recipe &quot;%1&quot;?</source>
         <translation>¿Eliminar la receta «%1»?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="159"/>
         <source>This removes the only version and deletes the recipe.</source>
         <translation>Esto quita la única versión y elimina la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="224"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="163"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="212"/>
         <source>Recipe deleted</source>
         <translation>Receta eliminada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="167"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="173"/>
         <source>Delete Version</source>
         <translation>Eliminar versión</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="169"/>
         <source>Delete version v%1 from &quot;%2&quot;?</source>
         <translation>¿Eliminar la versión v%1 de «%2»?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="171"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
         <source>Only this version will be removed. Other versions of the recipe remain.</source>
         <translation>Solo se quitará esta versión. Las demás versiones de la receta se mantienen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="197"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="185"/>
         <source>Version deleted</source>
         <translation>Versión eliminada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="212"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="200"/>
         <source>Recipe Locked</source>
         <translation>Receta bloqueada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="213"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="201"/>
         <source>This recipe is production-approved and cannot be deleted.
 
 Unlock it first to allow deletion.</source>
@@ -38871,37 +38872,37 @@ Unlock it first to allow deletion.</source>
 Desbloquéela primero para permitir la eliminación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="219"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="207"/>
         <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
         <translation>Esto quita la receta y todas sus versiones de Mis recetas / laboratorio de recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="340"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="325"/>
         <source>Version History</source>
         <translation>Historial de versiones</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="340"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="325"/>
         <source>Version History is available in My Recipes.</source>
         <translation>El historial de versiones está disponible en Mis recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="370"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="355"/>
         <source>Restore Version</source>
         <translation>Restaurar versión</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="371"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="356"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Las recetas de ejemplo integradas no se pueden restaurar como copias editables.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="388"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="373"/>
         <source>Restored from version %1</source>
         <translation>Restaurada desde la versión %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="402"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
         <source>Restored as v%1</source>
         <translation>Restaurada como v%1</translation>
     </message>
@@ -38996,7 +38997,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Navegación de recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="423"/>
         <source>Guided Builder</source>
         <translation>Constructor guiado</translation>
@@ -39038,7 +39039,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="437"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="123"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation>Crear una receta guardada en Mis recetas a partir de esta fórmula de laboratorio. No registra producción ni consume inventario.</translation>
     </message>
@@ -39079,13 +39080,13 @@ Desbloquéela primero para permitir la eliminación.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="505"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="94"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="89"/>
         <source>Search inventory…</source>
         <translation>Buscar en el inventario…</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="506"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="92"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="87"/>
         <source>Inventory</source>
         <translation>Inventario</translation>
     </message>
@@ -39147,7 +39148,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="131"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Crear las filas de inventario que faltan para los ingredientes de esta receta de laboratorio (la cantidad empieza en cero). Los artículos de inventario existentes no cambian.</translation>
     </message>
@@ -39169,7 +39170,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Confianza de los datos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="790"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="788"/>
         <source>Recipe editor</source>
         <translation>Editor de recetas</translation>
     </message>
@@ -39194,117 +39195,117 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Diseño restablecido</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="19"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="20"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before production actions.</source>
         <translation>Las recetas del laboratorio de recetas son solo de prueba. Guárdelas como Mi receta antes de las acciones de producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="92"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="87"/>
         <source>Ingredient Catalog</source>
         <translation>Catálogo de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="94"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="89"/>
         <source>Search catalog…</source>
         <translation>Buscar en el catálogo…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="104"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="99"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Actualizar esta receta según las cantidades y la disponibilidad actuales del inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="105"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="100"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>El inventario coincide con esta receta — no hay nada que aceptar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="106"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="101"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Seleccione una receta para aceptar los cambios de inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="125"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
         <translation>Abra una receta de laboratorio antes de guardarla en Mis recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="126"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
         <translation>Cambie al laboratorio de recetas para usar Guardar como Mi receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="138"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="133"/>
         <source>Open a Lab recipe with ingredients first.</source>
         <translation>Abra primero una receta de laboratorio con ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="139"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="134"/>
         <source>Switch to Recipe Lab to add missing ingredients to Inventory.</source>
         <translation>Cambie al laboratorio de recetas para añadir al inventario los ingredientes que faltan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="139"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
         <translation>Abra el constructor guiado para explorar opciones de formulación en el laboratorio de recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="140"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
         <translation>Cambie al laboratorio de recetas para usar el constructor guiado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="203"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="198"/>
         <source>Historical — read-only inspection</source>
         <translation>Histórica — inspección de solo lectura</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="204"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="199"/>
         <source>Current version (editable when unlocked)</source>
         <translation>Versión actual (editable cuando está desbloqueada)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="209"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="204"/>
         <source>Older version: read-only. Back to Current returns to the version you can edit.</source>
         <translation>Versión anterior: solo lectura. Volver a la actual lleva a la versión que puede editar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="211"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="206"/>
         <source>This version is locked (production-approved). Unlock it to edit.</source>
         <translation>Esta versión está bloqueada (aprobada para producción). Desbloquéela para editarla.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="229"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="224"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
         <translation>Los porcentajes son relativos a los ingredientes secos + aromas. Mientras no haya masa, los valores se muestran como 0 hasta que añada cantidades.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="281"/>
         <source> 🔒 Production</source>
         <translation> 🔒 Producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="281"/>
         <source> ✏ Draft</source>
         <translation> ✏ Borrador</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="349"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="344"/>
         <source>Select a recipe</source>
         <translation>Seleccione una receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="345"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Elija una receta para ver sus ingredientes, su diagnóstico y los controles de producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="352"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="347"/>
         <source>No ingredients in this recipe</source>
         <translation>No hay ingredientes en esta receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="348"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Añada ingredientes del catálogo o del inventario para empezar la fórmula.</translation>
     </message>
@@ -39443,7 +39444,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Milk protein</source>
         <translation>Proteína láctea</translation>
     </message>
@@ -39473,7 +39474,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Protein base</source>
         <translation>Base proteica</translation>
     </message>
@@ -39672,7 +39673,7 @@ Los añadidos marcados se suman a la receta base de referencia.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>General</source>
         <translation>General</translation>
     </message>
@@ -39735,7 +39736,7 @@ Los añadidos marcados se suman a la receta base de referencia.</translation>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Oil / energy</source>
         <translation>Aceite / energía</translation>
     </message>
@@ -39967,257 +39968,257 @@ Los añadidos marcados se suman a la receta base de referencia.</translation>
         <translation>Cebo de anzuelo / flotabilidad</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="101"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1503"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1514"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="102"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1504"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1515"/>
         <source>Guided Recipe Builder</source>
         <translation>Constructor guiado de recetas</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="120"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="121"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="122"/>
         <source>Guided Builder help</source>
         <translation>Ayuda del constructor guiado</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="129"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="661"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="130"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="662"/>
         <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
         <translation>Crea una nueva receta de laboratorio en cuatro pasos guiados. Las selecciones solo sirven de punto de partida; todo sigue siendo editable después.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="150"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="151"/>
         <source>Back</source>
         <translation>Atrás</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="152"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="153"/>
         <source>Next</source>
         <translation>Siguiente</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="154"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="155"/>
         <source>Create New Lab Recipe</source>
         <translation>Crear nueva receta de laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="156"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="157"/>
         <source>Create a new Lab recipe from the current selections.</source>
         <translation>Crear una nueva receta de laboratorio con las selecciones actuales.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="157"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="158"/>
         <source>Create Lab Recipe</source>
         <translation>Crear receta de laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="159"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="160"/>
         <source>Create a blank Lab recipe with no guided ingredients.</source>
         <translation>Crear una receta de laboratorio vacía sin ingredientes guiados.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="161"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="162"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="221"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="222"/>
         <source>Mode</source>
         <translation>Modo</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="224"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="225"/>
         <source>Free Experiment</source>
         <translation>Experimento libre</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="225"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="226"/>
         <source>Guided Mode</source>
         <translation>Modo guiado</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="236"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="237"/>
         <source>Recipe</source>
         <translation>Receta</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="255"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="256"/>
         <source>Boilie style:</source>
         <translation>Estilo de boilie:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="264"/>
         <source>3 months shelf stable</source>
         <translation>Larga conservación de 3 meses</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="264"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="265"/>
         <source>6 months shelf stable</source>
         <translation>Larga conservación de 6 meses</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="265"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="266"/>
         <source>12+ months shelf stable</source>
         <translation>Larga conservación de 12+ meses</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="266"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="267"/>
         <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
         <translation>Elige un objetivo de conservación aparte de la estrategia principal del cebo.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="267"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="268"/>
         <source>Preservation Profile:</source>
         <translation>Perfil de conservación:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="272"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="273"/>
         <source>Egg system:</source>
         <translation>Sistema de huevo:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="276"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="277"/>
         <source>Strategy</source>
         <translation>Estrategia</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="284"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="285"/>
         <source>Primary Strategy:</source>
         <translation>Estrategia principal:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="285"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="286"/>
         <source>Secondary Strategy:</source>
         <translation>Estrategia secundaria:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="290"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="291"/>
         <source>Ingredient Availability</source>
         <translation>Disponibilidad de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="291"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="292"/>
         <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
         <translation>Determina si las sugerencias guiadas prefieren o se limitan a ingredientes de Mis ingredientes o con existencias en Mi inventario.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="298"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="299"/>
         <source>Use full Ingredient Catalog</source>
         <translation>Usar el Catálogo de ingredientes completo</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="299"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="300"/>
         <source>Prefer My Ingredients or stock</source>
         <translation>Preferir Mis ingredientes o existencias</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="300"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="301"/>
         <source>Use only My Ingredients or stock</source>
         <translation>Usar solo Mis ingredientes o existencias</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="319"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="320"/>
         <source>Guidance Preview</source>
         <translation>Vista previa de la guía</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
         <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
         <translation>Elige las categorías estructurales que debe incluir esta receta de laboratorio. Las sugerencias de ingredientes se afinarán en los pasos siguientes.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="374"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
         <source>Pop-up / Wafter</source>
         <translation>Pop-up / Wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="378"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
         <source>Cold-water</source>
         <translation>Agua fría</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="390"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="391"/>
         <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
         <translation>Elige capas de rendimiento opcionales para la receta. Orientarán las sugerencias de ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="400"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="401"/>
         <source>Functional Layers</source>
         <translation>Capas funcionales</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="433"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="434"/>
         <source>Review</source>
         <translation>Revisar</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="454"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="455"/>
         <source>Customize base recipe ingredients manually</source>
         <translation>Ajustar a mano los ingredientes de la receta base</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1405"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1406"/>
         <source>Guided preview</source>
         <translation>Vista previa guiada</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementPanel.cpp" line="28"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="468"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="469"/>
         <source>Select a reference ingredient to see compatible replacements.</source>
         <translation>Selecciona un ingrediente de referencia para ver sustitutos compatibles.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="470"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="471"/>
         <source>Base ingredient:</source>
         <translation>Ingrediente base:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="472"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="473"/>
         <source>Replace with:</source>
         <translation>Sustituir por:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="474"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="475"/>
         <source>Amount:</source>
         <translation>Cantidad:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="476"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="477"/>
         <source>Role:</source>
         <translation>Función:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="495"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="496"/>
         <source>Add selected ingredients with safe starter amounts</source>
         <translation>Añadir los ingredientes seleccionados con cantidades iniciales seguras</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="498"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="499"/>
         <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
         <translation>Añade los ingredientes sugeridos seleccionados con cantidades iniciales prudentes. Puedes editarlos después.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="659"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="660"/>
         <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
         <translation>Crear una receta de laboratorio vacía: elige nombre, tipo y uso previsto. No se añaden sugerencias guiadas.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="873"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="874"/>
         <source>Strategy note:</source>
         <translation>Nota de estrategia:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="908"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="909"/>
         <source>No reference recipe matches these choices in the catalog.</source>
         <translation>Ninguna receta de referencia del catálogo coincide con estas opciones.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="910"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="911"/>
         <source>Reference base recipe — %1</source>
         <translation>Receta base de referencia — %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="928"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="929"/>
         <source>%1
 Group: %2
 Role: %3
@@ -40228,17 +40229,17 @@ Función: %3
 Parte de la receta base de referencia.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="929"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="930"/>
         <source>Reference Base Recipe</source>
         <translation>Receta base de referencia</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="948"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="949"/>
         <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
         <translation>Las sustituciones económicas son aproximadas porque aún no hay precios de ingredientes guardados. Reducen ingredientes probablemente caros manteniendo la misma función. Las filas seleccionadas se aplican como sustituciones o divisiones parciales, no como añadidos. Desmarca lo que quieras mantener premium.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="960"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="961"/>
         <source>%1
 Mode: %2
 Selected rows are applied as base replacements during create.</source>
@@ -40247,42 +40248,42 @@ Modo: %2
 Las filas seleccionadas se aplican como sustituciones de la base al crear.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="985"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="986"/>
         <source>Optional Reference Liquids</source>
         <translation>Líquidos de referencia opcionales</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="947"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="948"/>
         <source>Budget substitutions</source>
         <translation>Sustituciones económicas</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1020"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1021"/>
         <source>Reference recipe mode.</source>
         <translation>Modo de receta de referencia.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1021"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1022"/>
         <source>The selected base recipe will be created as-is.</source>
         <translation>La receta base seleccionada se creará tal cual.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1022"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1023"/>
         <source>Optional liquids are shown below but are not selected by default.</source>
         <translation>Los líquidos opcionales se muestran abajo, pero no están seleccionados por defecto.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1023"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1024"/>
         <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
         <translation>Elige una estrategia, un presupuesto o una capa adicional para ver los añadidos sugeridos.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1025"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1026"/>
         <source>No extra additions selected. This will create the reference recipe only.</source>
         <translation>No hay añadidos seleccionados. Solo se creará la receta de referencia.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1069"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1070"/>
         <source>No suggested ingredients for this strategy yet.</source>
         <translation>Aún no hay ingredientes sugeridos para esta estrategia.</translation>
     </message>
@@ -40482,7 +40483,7 @@ Las filas seleccionadas se aplican como sustituciones de la base al crear.</tran
         <translation>Agua extra: ~%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1459"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1460"/>
         <source>Preservation Profile Additions</source>
         <translation>Añadidos del perfil de conservación</translation>
     </message>
@@ -40598,7 +40599,7 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 Use el Constructor guiado como punto de partida y luego perfeccione la receta con Perspectivas y su propia experiencia de pesca.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="535"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="536"/>
         <source>Preservation target support:</source>
         <translation>Apoyo al objetivo de conservación:</translation>
     </message>
@@ -41476,92 +41477,92 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
 <context>
     <name>ReferenceProfileLibrary</name>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="193"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="192"/>
         <source>The profile &quot;%1&quot; was not saved: %2</source>
         <translation>El perfil «%1» no se guardó: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="328"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="282"/>
         <source>The profile file could not be read (%1).</source>
         <translation>No se pudo leer el archivo de perfil (%1).</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="373"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="327"/>
         <source>The profile &quot;%1&quot; was not imported: %2</source>
         <translation>El perfil «%1» no se importó: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="450"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="404"/>
         <source>Could not read the reference profile store %1 or its backup: %2</source>
         <translation>No se pudo leer el almacén de perfiles de referencia %1 ni su copia de seguridad: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="463"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="417"/>
         <source>The file %1 was not read: %2</source>
         <translation>No se leyó el archivo %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="513"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="467"/>
         <source>Could not move the unreadable profile store %1 aside to %2.</source>
         <translation>No se pudo apartar el almacén de perfiles ilegible %1 a %2.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="530"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="484"/>
         <source>Could not write the reference profile store %1: %2</source>
         <translation>No se pudo escribir el almacén de perfiles de referencia %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="562"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="516"/>
         <source>The built-in profile &quot;%1&quot; cannot be changed.</source>
         <translation>El perfil integrado «%1» no se puede cambiar.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="564"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="518"/>
         <source>There is no user profile &quot;%1&quot;.</source>
         <translation>No hay ningún perfil de usuario «%1».</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="566"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="520"/>
         <source>There is no profile &quot;%1&quot; to copy.</source>
         <translation>No hay ningún perfil «%1» que copiar.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="568"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="522"/>
         <source>The profile &quot;%1&quot; is used by recipes and cannot be deleted; archive it instead.</source>
         <translation>El perfil «%1» lo usan recetas y no se puede eliminar; archívelo en su lugar.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="570"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="524"/>
         <source>Not every recipe file could be read, so the profile &quot;%1&quot; may still be in use; archive it instead.</source>
         <translation>No se pudieron leer todos los archivos de recetas, por lo que el perfil «%1» puede seguir en uso; archívelo en su lugar.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="573"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="527"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot;; confirm to delete it.</source>
         <translation>Hay versiones de receta bloqueadas que hacen referencia al perfil «%1»; confirme para eliminarlo.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="575"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="529"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot; without a copy of its targets; archive it instead.</source>
         <translation>Hay versiones de receta bloqueadas que hacen referencia al perfil «%1» sin una copia de sus objetivos; archívelo en su lugar.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="578"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="532"/>
         <source>The built-in profile &quot;%1&quot; cannot be replaced by an import.</source>
         <translation>El perfil integrado «%1» no se puede sustituir mediante una importación.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="580"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="534"/>
         <source>The profile &quot;%1&quot; is already in the library.</source>
         <translation>El perfil «%1» ya está en la biblioteca.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="582"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="536"/>
         <source>The import file holds profiles with errors.</source>
         <translation>El archivo de importación contiene perfiles con errores.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="584"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="538"/>
         <source>The import was cancelled.</source>
         <translation>Se canceló la importación.</translation>
     </message>
@@ -43270,142 +43271,142 @@ Se usan los ajustes predeterminados y no se guardarán en esta sesión.</transla
         <translation>La humedad final ronda el %1%.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="106"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="107"/>
         <source>The recipe contains a substantial liquid phase. %1 contribute water, while %2 primarily act as humectants.</source>
         <translation>La receta contiene una fase líquida considerable. %1 aportan agua, mientras que %2 actúan principalmente como humectantes.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="111"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="112"/>
         <source>Detected water sources: %1.</source>
         <translation>Fuentes de agua detectadas: %1.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="113"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="114"/>
         <source>Liquid phase includes humectants (%1) that are not free water.</source>
         <translation>La fase líquida incluye humectantes (%1) que no son agua libre.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="118"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="119"/>
         <source>Modeled free water from water-bearing sources is elevated (%1 ml/kg dry basis).</source>
         <translation>El agua libre modelada de las fuentes con agua es elevada (%1 ml/kg en base seca).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="121"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="122"/>
         <source>Air-dried profile is assumed; shelf-stable drying is stricter.</source>
         <translation>Se supone un perfil de secado al aire; el secado de larga conservación es más estricto.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="123"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="124"/>
         <source>Shelf-stable drying profile is active in this estimate.</source>
         <translation>En esta estimación está activo el perfil de secado de larga conservación.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="127"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="128"/>
         <source>No strong humectant/preservative system was detected.</source>
         <translation>No se detectó un sistema humectante/conservante fuerte.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="129"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="130"/>
         <source>Oil level is relatively high and can affect rancidity risk.</source>
         <translation>El nivel de aceite es relativamente alto y puede afectar al riesgo de enranciamiento.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="133"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="134"/>
         <source>Salt detected at %1 g/kg.</source>
         <translation>Sal detectada: %1 g/kg.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="135"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="136"/>
         <source>Potassium sorbate detected at %1 g/kg.</source>
         <translation>Sorbato potásico detectado: %1 g/kg.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="137"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="138"/>
         <source>Sorbate/benzoate preservation support is present.</source>
         <translation>Hay apoyo a la conservación con sorbato/benzoato.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="142"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="143"/>
         <source>Propylene glycol support is present (%1 ml/kg).</source>
         <translation>Hay apoyo de propilenglicol (%1 ml/kg).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="143"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="144"/>
         <source>Propylene glycol support is present (%1 g/kg).</source>
         <translation>Hay apoyo de propilenglicol (%1 g/kg).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="150"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="151"/>
         <source>Glycerin humectant support is present (%1 ml/kg).</source>
         <translation>Hay apoyo de glicerina como humectante (%1 ml/kg).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="151"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="152"/>
         <source>Glycerin humectant support is present (%1 g/kg).</source>
         <translation>Hay apoyo de glicerina como humectante (%1 g/kg).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="155"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="156"/>
         <source>Shelf-stable logic reduced effective moisture in this estimate.</source>
         <translation>La lógica de larga conservación redujo la humedad efectiva en esta estimación.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="157"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="158"/>
         <source>Lower finished moisture plus preservation support helps shelf life.</source>
         <translation>Una humedad final más baja y el apoyo a la conservación mejoran la vida útil.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="160"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="161"/>
         <source>Estimate is model-based, not laboratory water activity.</source>
         <translation>La estimación se basa en un modelo, no en una actividad del agua de laboratorio.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="162"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="163"/>
         <source>Fresh bait should be stored cold/frozen unless a preservation system is added.</source>
         <translation>El cebo fresco debe guardarse en frío/congelado salvo que se añada un sistema de conservación.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="164"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="165"/>
         <source>Shelf-stable results require controlled drying and correct storage.</source>
         <translation>Los resultados de larga conservación requieren un secado controlado y un almacenamiento correcto.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="173"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="174"/>
         <source>Albumin can strengthen the protein matrix and influence moisture handling, but it does not replace whole egg.</source>
         <translation>La albúmina puede reforzar la matriz proteica e influir en el manejo de la humedad, pero no sustituye al huevo entero.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="177"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="178"/>
         <source>Shelf-stable recipe contains fresh eggs. Review preservation and drying.</source>
         <translation>La receta de larga conservación contiene huevos frescos. Revise la conservación y el secado.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="179"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="180"/>
         <source>Fresh eggs and powder contribute separately.</source>
         <translation>Los huevos frescos y el polvo contribuyen por separado.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="181"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="182"/>
         <source>Reconstitution water is advisory. Actual water has not been changed.</source>
         <translation>El agua de reconstitución es orientativa. El agua real no se ha cambiado.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="192"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="193"/>
         <source>Supplier liquid composition is used where available.</source>
         <translation>Se usa la composición de líquidos del proveedor cuando está disponible.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="194"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="195"/>
         <source>Some liquids use fallback moisture assumptions.</source>
         <translation>Algunos líquidos usan supuestos de humedad de respaldo.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="195"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="196"/>
         <source>Preservation detection uses catalog metadata with name fallback.</source>
         <translation>La detección de la conservación usa metadatos del catálogo con el nombre como respaldo.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="198"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="199"/>
         <source>Liquid-composition pH/salt may not yet affect every shelf path.</source>
         <translation>Puede que el pH/sal de la composición de líquidos aún no afecte a todas las vías de vida útil.</translation>
     </message>

@@ -980,7 +980,7 @@ Sva prava pridržana.</translation>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="130"/>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="510"/>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="55"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="56"/>
         <source>Low</source>
         <translation>Nisko</translation>
     </message>
@@ -1071,38 +1071,38 @@ Sva prava pridržana.</translation>
         <translation>Približni profil</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="41"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="42"/>
         <source>hydrolysate</source>
         <translation>hidrolizat</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="43"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="44"/>
         <source>free amino compound</source>
         <translation>slobodni aminokiselinski spoj</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="45"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="46"/>
         <source>soluble peptide</source>
         <translation>topljivi peptid</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="57"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="58"/>
         <source>Moderate</source>
         <translation>Umjereno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="59"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="60"/>
         <source>Strong</source>
         <translation>Snažno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="60"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="319"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="61"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="337"/>
         <source>Very Strong</source>
         <translation>Vrlo snažno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="419"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="425"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Otkriven je slab signal slobodnih aminokiselina / peptida.</translation>
     </message>
@@ -1356,58 +1356,58 @@ Sva prava pridržana.</translation>
         <translation>Poboljšava ukupnu ravnotežu mamca</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="276"/>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="339"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="277"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="340"/>
         <source>Recipe quality improved but the candidate did not pass all optimizer checks.</source>
         <translation>Kvaliteta recepta je poboljšana, ali kandidat nije prošao sve provjere optimizatora.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="278"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="279"/>
         <source>No meaningful improvement found</source>
         <translation>Nije pronađeno značajno poboljšanje</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="325"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="326"/>
         <source>Popup/wafter optimization successful (+%1 points)</source>
         <translation>Optimizacija pop-upa/waftera uspjela (+%1 bodova)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="327"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="328"/>
         <source>Popup/wafter optimization found an improvement (+%1 points)</source>
         <translation>Optimizacija pop-upa/waftera pronašla je poboljšanje (+%1 bodova)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="328"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="329"/>
         <source>Recipe quality: %1</source>
         <translation>Kvaliteta recepta: %1</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="332"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="333"/>
         <source>Optimization found a modest improvement (+%1 points)</source>
         <translation>Optimizacija je pronašla skromno poboljšanje (+%1 bodova)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="334"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="335"/>
         <source>Optimization successful (+%1 points)</source>
         <translation>Optimizacija uspjela (+%1 bodova)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="335"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="336"/>
         <source>Optimization successful</source>
         <translation>Optimizacija uspjela</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="341"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="342"/>
         <source>No popup/wafter candidate met quality and profile thresholds — see debug log.</source>
         <translation>Nijedan kandidat za pop-up/wafter nije zadovoljio pragove kvalitete i profila — pogledajte dnevnik otklanjanja pogrešaka.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="343"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="344"/>
         <source>No improvement found</source>
         <translation>Nije pronađeno poboljšanje</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="384"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="385"/>
         <source>No valid improvement found within constraints</source>
         <translation>Unutar ograničenja nije pronađeno valjano poboljšanje</translation>
     </message>
@@ -2937,173 +2937,173 @@ Oznake omiljenih, skrivenih i vlastitih sastojaka u ovoj sesiji počinju prazne.
 <context>
     <name>CatalogTab</name>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="54"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="59"/>
         <source>Dry</source>
         <translation>Suho</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="54"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="59"/>
         <source>Liquid</source>
         <translation>Tekuće</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="55"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="60"/>
         <source>Flavour</source>
         <translation>Aroma</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="81"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="96"/>
         <source>Search ingredient...</source>
         <translation>Pretraži sastojak...</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="91"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="607"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="106"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="624"/>
         <source>All Categories</source>
         <translation>Sve kategorije</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="95"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtriraj prema sekundarnoj klasi sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="96"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="158"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="611"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="111"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="173"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="628"/>
         <source>All Types</source>
         <translation>Sve vrste</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="107"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="599"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="122"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="616"/>
         <source>Compact View</source>
         <translation>Kompaktni prikaz</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="111"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="597"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="125"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="126"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="615"/>
         <source>About Ingredient Catalog</source>
         <translation>O katalogu sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="113"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="600"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="128"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="617"/>
         <source>Add Ingredient</source>
         <translation>Dodaj sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="116"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="601"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="131"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="618"/>
         <source>Edit</source>
         <translation>Uredi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="118"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="602"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="133"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="619"/>
         <source>Remove</source>
         <translation>Ukloni</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="525"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="542"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>Nema odgovarajućih sastojaka
 Pokušajte s drugim pojmom za pretraživanje ili očistite aktivne filtre.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="529"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="546"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>U Moje sastojke još nije dodan nijedan sastojak.
 Desnom tipkom kliknite sastojak i odaberite Dodaj u Moje sastojke.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="533"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="550"/>
         <source>No favourite ingredients yet.</source>
         <translation>Još nema omiljenih sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="536"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="553"/>
         <source>No recently used ingredients.</source>
         <translation>Nema nedavno korištenih sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="539"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="556"/>
         <source>No hidden ingredients.</source>
         <translation>Nema skrivenih sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="558"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="575"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="559"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="576"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 od %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="568"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="585"/>
         <source>All Ingredients</source>
         <translation>Svi sastojci</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="569"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="586"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
         <source>My Ingredients</source>
         <translation>Moji sastojci</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="570"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="587"/>
         <source>Favourites</source>
         <translation>Omiljeni</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="571"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="588"/>
         <source>Recent</source>
         <translation>Nedavni</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="572"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="589"/>
         <source>Hidden</source>
         <translation>Skriveno</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="575"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="592"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filtrirajte katalog prema Mojim sastojcima, Omiljenima, Nedavnima ili Skrivenima. Moji sastojci su vaša osobna zbirka, a ne količine zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="613"/>
         <source>Search ingredient…</source>
         <translation>Pretraži sastojak…</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="648"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="649"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Pregledajte sve sastojke dostupne u QVN-u.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="633"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="650"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Sastojci su grupirani po vrsti: suhi, tekući i arome.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="651"/>
         <source>How to use</source>
         <translation>Kako koristiti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="651"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -3114,48 +3114,48 @@ Desnom tipkom kliknite sastojak i odaberite Dodaj u Moje sastojke.</translation>
 • Omogućite kompaktni prikaz za više redaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Dodajte sastojke u Moje sastojke kako biste izgradili osobnu zbirku. Time se ne stvara zaliha u Mojoj zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="656"/>
         <source>Inventory indicator</source>
         <translation>Pokazatelj zalihe</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="656"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>Oznaka u prvom stupcu prikazuje sastojke koji su već na zalihi u Mojoj zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="665"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="682"/>
         <source>Showcase example stock</source>
         <translation>Ogledna zaliha za primjer</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="667"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="684"/>
         <source>In stock</source>
         <translation>Na zalihi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="669"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="686"/>
         <source>Not in stock</source>
         <translation>Nije na zalihi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="671"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
         <source>In My Ingredients.</source>
         <translation>U Mojim sastojcima.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="674"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="691"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="38"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Ukloni ovaj sastojak iz Omiljenih</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="675"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="692"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="39"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Dodaj ovaj sastojak u Omiljene</translation>
@@ -3707,17 +3707,17 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <translation>Analiziraj učinak sastojka…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="50"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="49"/>
         <source>Analyze removal</source>
         <translation>Analiziraj uklanjanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="51"/>
         <source>Analyze quantity change</source>
         <translation>Analiziraj promjenu količine</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="54"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="53"/>
         <source>Analyze replacement</source>
         <translation>Analiziraj zamjenu</translation>
     </message>
@@ -3738,77 +3738,77 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <translation>Recept se promijenio dok je analiza bila otvorena. Ništa nije primijenjeno.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="141"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="58"/>
         <source>No analysis baseline is available.</source>
         <translation>Nije dostupna osnovica analize.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="143"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="60"/>
         <source>Select an ingredient.</source>
         <translation>Odaberite sastojak.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="147"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="64"/>
         <source>The selected ingredient is not in the recipe.</source>
         <translation>Odabrani sastojak nije u receptu.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="155"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="72"/>
         <source>Enter a positive amount to add.</source>
         <translation>Unesite pozitivnu količinu za dodavanje.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="159"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="76"/>
         <source>Amount cannot be negative.</source>
         <translation>Količina ne može biti negativna.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="166"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="83"/>
         <source>Select a replacement ingredient.</source>
         <translation>Odaberite zamjenski sastojak.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="169"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="86"/>
         <source>Source and replacement ingredients must differ.</source>
         <translation>Izvorni i zamjenski sastojak moraju se razlikovati.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="174"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="91"/>
         <source>Enter a positive replacement amount.</source>
         <translation>Unesite pozitivnu zamjensku količinu.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="180"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="97"/>
         <source>Diminishing-returns tests require at least two increments.</source>
         <translation>Testovi opadajućeg povrata zahtijevaju najmanje dva koraka.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="182"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="99"/>
         <source>Increments must be positive.</source>
         <translation>Koraci moraju biti pozitivni.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="272"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="189"/>
         <source>Run an analysis before applying.</source>
         <translation>Pokrenite analizu prije primjene.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="275"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="192"/>
         <source>Diminishing-returns results cannot be applied directly.</source>
         <translation>Rezultati opadajućeg povrata ne mogu se izravno primijeniti.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="280"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="197"/>
         <source>The source recipe changed after this analysis was opened.</source>
         <translation>Izvorni recept promijenio se nakon otvaranja ove analize.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="313"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="230"/>
         <source>Diminishing-returns mode cannot be applied as a single change.</source>
         <translation>Način opadajućeg povrata ne može se primijeniti kao jedna promjena.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="316"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="233"/>
         <source>This kind of change cannot be applied.</source>
         <translation>Ova vrsta promjene ne može se primijeniti.</translation>
     </message>
@@ -3816,206 +3816,206 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
 <context>
     <name>ControlledIngredientImpactDialog</name>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="204"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="203"/>
         <source>Analyze ingredient impact</source>
         <translation>Analiziraj učinak sastojka</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="207"/>
         <source>Remove ingredient</source>
         <translation>Ukloni sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
         <source>Add ingredient</source>
         <translation>Dodaj sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="210"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
         <source>Change quantity</source>
         <translation>Promijeni količinu</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="211"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="210"/>
         <source>Replace ingredient</source>
         <translation>Zamijeni sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="211"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Diminishing returns</source>
         <translation>Opadajući povrat</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="214"/>
         <source>Analysis mode</source>
         <translation>Način analize</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="214"/>
         <source>Source ingredient</source>
         <translation>Izvorni sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="214"/>
         <source>Replacement ingredient</source>
         <translation>Zamjenski sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Current quantity</source>
         <translation>Trenutna količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Proposed quantity</source>
         <translation>Predložena količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Formula normalization</source>
         <translation>Normalizacija formule</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="223"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="222"/>
         <source> g/kg</source>
         <translation> g/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="223"/>
         <source>Preserve original amount</source>
         <translation>Zadrži izvornu količinu</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="225"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
         <source>Controlled tests renormalize formula shares through the existing analysis pipeline. Exact score stages stay distinct from informational observations.</source>
         <translation>Kontrolirani testovi ponovno normaliziraju udjele formule kroz postojeći analitički tijek. Točne faze ocjene ostaju odvojene od informativnih zapažanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="227"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="226"/>
         <source>Run analysis</source>
         <translation>Pokreni analizu</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="227"/>
         <source>Refresh baseline</source>
         <translation>Osvježi osnovicu</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
         <source>Analysis results</source>
         <translation>Rezultati analize</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="230"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
         <source>Before and after Recipe Performance scores and attribution</source>
         <translation>Ocjene performansi recepta prije i poslije te pripisivanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="230"/>
         <source>Run analysis to see results.</source>
         <translation>Pokrenite analizu kako biste vidjeli rezultate.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="232"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
         <source>Show advanced diagnostics</source>
         <translation>Prikaži naprednu dijagnostiku</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="234"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
         <source>Adds internal analysis identifiers and raw stage values for troubleshooting.</source>
         <translation>Dodaje interne identifikatore analize i sirove vrijednosti faza za otklanjanje poteškoća.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
         <source>Tested amount</source>
         <translation>Testirana količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
         <source>Final score</source>
         <translation>Konačna ocjena</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
         <source>Delta from baseline</source>
         <translation>Razlika od osnovice</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
         <source>Marginal change</source>
         <translation>Granična promjena</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
         <source>Notes</source>
         <translation>Bilješke</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="638"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="637"/>
         <source>Apply to recipe</source>
         <translation>Primijeni na recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
         <source>Copy summary</source>
         <translation>Kopiraj sažetak</translation>
     </message>
     <message>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="240"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="241"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="680"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="679"/>
         <source>Export report</source>
         <translation>Izvezi izvješće</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="242"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="241"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="530"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="529"/>
         <source>Analysis failed.</source>
         <translation>Analiza nije uspjela.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="589"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="588"/>
         <source>Exact score attribution</source>
         <translation>Točno pripisivanje ocjene</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="597"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="596"/>
         <source>Informational observation</source>
         <translation>Informativno zapažanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="613"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="612"/>
         <source>Compared with “%1” as it was when this window opened or was refreshed.</source>
         <translation>Uspoređeno s „%1” kakav je bio kada je ovaj prozor otvoren ili osvježen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="631"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="630"/>
         <source>The source recipe changed after this analysis was opened.</source>
         <translation>Izvorni recept promijenio se nakon otvaranja ove analize.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="651"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="650"/>
         <source>Apply this controlled change to the recipe? The recipe will recalculate normally after apply.</source>
         <translation>Primijeniti ovu kontroliranu promjenu na recept? Recept će se nakon primjene normalno ponovno izračunati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="665"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="664"/>
         <source>Summary copied.</source>
         <translation>Sažetak kopiran.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="696"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="695"/>
         <source>Could not write file.</source>
         <translation>Nije moguće zapisati datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="721"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="709"/>
         <source>Now compared with “%1” as it is.</source>
         <translation>Sada uspoređeno s „%1” kakav jest.</translation>
     </message>
@@ -9646,89 +9646,89 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
 <context>
     <name>IngredientAmino</name>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="58"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="48"/>
         <source>Complete protein amino profile available. Used for estimated limiting-amino analysis.</source>
         <translation>Dostupan je potpuni aminokiselinski profil proteina. Koristi se za procijenjenu analizu ograničavajućih aminokiselina.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="62"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="52"/>
         <source>Hydrolysate estimate. Used cautiously in limiting-amino analysis and separately in Free Amino Attraction.</source>
         <translation>Procjena hidrolizata. Koristi se oprezno u analizi ograničavajućih aminokiselina i zasebno u privlačnosti slobodnih aminokiselina.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="66"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="56"/>
         <source>Free amino compound. Not used as complete protein profile; contributes to Free Amino Attraction.</source>
         <translation>Slobodni aminospoj. Ne koristi se kao potpuni proteinski profil; doprinosi privlačnosti slobodnih aminokiselina.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="70"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="60"/>
         <source>No amino profile available.</source>
         <translation>Nema dostupnog aminokiselinskog profila.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="76"/>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="208"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="146"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="66"/>
         <source>Unknown source</source>
         <translation>Nepoznat izvor</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="77"/>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="242"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="180"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="67"/>
         <source>Unknown</source>
         <translation>Nepoznato</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="82"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="72"/>
         <source>%1, %2 confidence.</source>
         <translation>%1, pouzdanost %2.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="198"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="136"/>
         <source>Literature estimate</source>
         <translation>Procjena iz literature</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="200"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="138"/>
         <source>Manufacturer data sheet</source>
         <translation>Tehnički list proizvođača</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="202"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="140"/>
         <source>Measured / lab data</source>
         <translation>Izmjereni / laboratorijski podaci</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="204"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="142"/>
         <source>User-entered profile</source>
         <translation>Korisnički uneseni profil</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="237"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="175"/>
         <source>Intact protein</source>
         <translation>Netaknuti protein</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="239"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="177"/>
         <source>Hydrolysate estimate</source>
         <translation>Procjena hidrolizata</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="241"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="179"/>
         <source>Free amino compound</source>
         <translation>Slobodni aminospoj</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="260"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="83"/>
         <source>Free AA</source>
         <translation>Slobodne AK</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="262"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="85"/>
         <source>Hydro</source>
         <translation>Hidro</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="264"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="87"/>
         <source>Profile</source>
         <translation>Profil</translation>
     </message>
@@ -9761,7 +9761,7 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="213"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="48"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
         <source>Functional Knowledge</source>
         <translation>Funkcionalno znanje</translation>
     </message>
@@ -11769,12 +11769,12 @@ Prilagođeni identitet ostaje nepromijenjen. Naslijeđena referentna polja prest
 <context>
     <name>InsightsTab</name>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="238"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="239"/>
         <source>Main drivers</source>
         <translation>Glavni pokretači</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="239"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
         <source>Shelf support</source>
         <translation>Podrška trajnosti</translation>
     </message>
@@ -11790,18 +11790,18 @@ Prilagođeni identitet ostaje nepromijenjen. Naslijeđena referentna polja prest
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="171"/>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
         <source>Watch-outs</source>
         <translation>Na što paziti</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="172"/>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="242"/>
         <source>Data notes</source>
         <translation>Napomene o podacima</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="67"/>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="70"/>
         <source>Why these results?</source>
         <translation>Zašto ovi rezultati?</translation>
     </message>
@@ -12615,151 +12615,151 @@ Prilagođeni identitet ostaje nepromijenjen. Naslijeđena referentna polja prest
         <translation>Recepti iz Laboratorija recepata služe samo za testiranje. Prije primjene proizvodnih promjena spremite ih kao Moj recept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="24"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="26"/>
         <source>%1 literature</source>
         <translation>%1 literatura</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="25"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="27"/>
         <source>%1 measured</source>
         <translation>%1 izmjereno</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="26"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="28"/>
         <source>%1 approximate</source>
         <translation>%1 približno</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="27"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="29"/>
         <source>%1 fallback</source>
         <translation>%1 zamjensko</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="28"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="30"/>
         <source>%1 unknown</source>
         <translation>%1 nepoznato</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="33"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="35"/>
         <source>Sources: none identified</source>
         <translation>Izvori: nisu utvrđeni</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="34"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="36"/>
         <source>Sources: %1</source>
         <translation>Izvori: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="42"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="44"/>
         <source>⚠ %1
 </source>
         <translation>⚠ %1
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="49"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="51"/>
         <source>%1 — %2% of target</source>
         <translation>%1 — %2% cilja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="55"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="57"/>
         <source> (est.)</source>
         <translation> (procj.)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="64"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="66"/>
         <source>Main contributors: %1</source>
         <translation>Glavni doprinositelji: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="76"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="78"/>
         <source>Ingredients lowering this balance: %1</source>
         <translation>Sastojci koji snižavaju ovu ravnotežu: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="78"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="80"/>
         <source>No major lower-density ingredients detected.</source>
         <translation>Nisu otkriveni važniji sastojci niže gustoće.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="81"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="111"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="83"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="113"/>
         <source>Support classes: %1</source>
         <translation>Razredi podrške: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="89"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="91"/>
         <source>Main contributors:</source>
         <translation>Glavni doprinositelji:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="93"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="95"/>
         <source>, hydrolysate estimate</source>
         <translation>, procjena hidrolizata</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="104"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="106"/>
         <source>Ingredients lowering this balance:</source>
         <translation>Sastojci koji snižavaju ovu ravnotežu:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="107"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="109"/>
         <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
         <translation>Ovi retci dodaju proteinsku masu s nižom gustoćom aminokiselina za ovu skupinu; to nisu loši sastojci.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="118"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="120"/>
         <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
         <translation>Raščlamba po sastojcima ograničena je jer je pokrivenost ili pouzdanost aminokiselinskih profila niska.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="119"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="121"/>
         <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
         <translation>Ovo je ravnoteža na razini recepta. Ovdje navedeni sastojak nije loš; možda jednostavno ima manje ove skupine aminokiselina u odnosu na ciljnu ravnotežu.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="145"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="162"/>
         <source>Expand for a short note on limited amino profile coverage.</source>
         <translation>Proširite za kratku napomenu o ograničenoj pokrivenosti aminokiselinskim profilima.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="146"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="163"/>
         <source>Expand for a compact breakdown. Hover for full contributor details.</source>
         <translation>Proširite za sažetu raščlambu. Zadržite pokazivač za sve pojedinosti o doprinositeljima.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="154"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="171"/>
         <source>Measured catalog data</source>
         <translation>Izmjereni podaci kataloga</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="156"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="173"/>
         <source>Literature estimate</source>
         <translation>Procjena iz literature</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="158"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="175"/>
         <source>Approximate profile</source>
         <translation>Približni profil</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="160"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="177"/>
         <source>Ingredient-class fallback</source>
         <translation>Zamjenska vrijednost razreda sastojka</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="161"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="280"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="178"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="298"/>
         <source>Unknown</source>
         <translation>Nepoznato</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="179"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="196"/>
         <source>Why these amino groups are limiting</source>
         <translation>Zašto su ove skupine aminokiselina ograničavajuće</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="198"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="216"/>
         <source>Amino estimate confidence: %1
 Amino data coverage: %2%
 Dominant basis: %3</source>
@@ -12768,22 +12768,22 @@ Pokrivenost podacima o aminokiselinama: %2%
 Prevladavajuća osnova: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="201"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="219"/>
         <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
         <translation>Pouzdanost procjene aminokiselina nije pouzdanost podataka recepta niti pouzdanost pokazatelja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="203"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="221"/>
         <source>Data confidence status: %1</source>
         <translation>Stanje pouzdanosti podataka: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="205"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="223"/>
         <source>Coverage status: %1</source>
         <translation>Stanje pokrivenosti: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="207"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="225"/>
         <source>Data basis: %1
 Coverage: %2%
 Confidence: %3</source>
@@ -12792,199 +12792,199 @@ Pokrivenost: %2%
 Pouzdanost: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="208"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="226"/>
         <source>insufficient amino data</source>
         <translation>nedovoljno podataka o aminokiselinama</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="212"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="230"/>
         <source>Ingredients with known amino profiles: %1 / %2</source>
         <translation>Sastojci s poznatim aminokiselinskim profilom: %1 / %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="221"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="239"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="299"/>
         <source>not specified for this profile set</source>
         <translation>nije navedeno za ovaj skup profila</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="227"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="278"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="245"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="296"/>
         <source>Data source:</source>
         <translation>Izvor podataka:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="227"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="238"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="279"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="245"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="256"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="297"/>
         <source>Dominant tier: %1</source>
         <translation>Prevladavajuća razina: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="228"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="246"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="299"/>
         <source>References: %1</source>
         <translation>Reference: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="231"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="249"/>
         <source>%1 intact protein</source>
         <translation>%1 neoštećeni protein</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="233"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="251"/>
         <source>%1 hydrolysate estimate</source>
         <translation>%1 procjena hidrolizata</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="235"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="253"/>
         <source>Profile kind: %1</source>
         <translation>Vrsta profila: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="237"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="255"/>
         <source>Full source references:
 %1</source>
         <translation>Potpune reference izvora:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="238"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="256"/>
         <source>Amino data source transparency</source>
         <translation>Transparentnost izvora podataka o aminokiselinama</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="239"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="257"/>
         <source>Confidence reflects catalog source quality and profile kind.</source>
         <translation>Pouzdanost odražava kvalitetu izvora u katalogu i vrstu profila.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="258"/>
         <source>Coverage: %1%</source>
         <translation>Pokrivenost: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="242"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="260"/>
         <source>Primary reference: %1</source>
         <translation>Primarna referenca: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="244"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="262"/>
         <source>Note: %1</source>
         <translation>Bilješka: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="246"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="264"/>
         <source>Contributors:</source>
         <translation>Doprinositelji:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="252"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="270"/>
         <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
         <translation>Profili hidrolizata koriste smanjenu pouzdanost ograničavajućih aminokiselina; za signal otpuštanja pogledajte Privlačnost slobodnih aminokiselina.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="255"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="273"/>
         <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
         <translation>Procijenjena ravnoteža aminokiselina iz dostupnih podataka o proteinima sastojaka. Nije laboratorijska analiza niti potpuni aminokiselinski profil.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="258"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="286"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="276"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="304"/>
         <source>This card is informational and does not change the current Recipe Quality score.</source>
         <translation>Ova kartica je informativna i ne mijenja trenutnu ocjenu kvalitete recepta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="260"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="278"/>
         <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
         <translation>Pouzdanost se temelji na dostupnim aminokiselinskim profilima u katalogu i zamjenskom razvrstavanju.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="263"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
         <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
         <translation>Dio doprinosa aminokiselina dolazi iz procjena hidrolizata sa smanjenom pouzdanošću; za signal usmjeren na otpuštanje pogledajte Privlačnost slobodnih aminokiselina.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="269"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="287"/>
         <source>Not enough protein/amino data to estimate limiting amino acids.</source>
         <translation>Nema dovoljno podataka o proteinima/aminokiselinama za procjenu ograničavajućih aminokiselina.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="273"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="291"/>
         <source>Data confidence status: %1
 Coverage status: %2</source>
         <translation>Stanje pouzdanosti podataka: %1
 Stanje pokrivenosti: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="277"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
         <source>Data basis: insufficient amino data
 %1</source>
         <translation>Osnova podataka: nedovoljno podataka o aminokiselinama
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="284"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="302"/>
         <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
         <translation>Dodajte podatke o proteinima sastojaka za bolje približne procjene. Nije laboratorijska analiza.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="293"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="311"/>
         <source>Intensity: %1</source>
         <translation>Intenzitet: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="293"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="311"/>
         <source>Low</source>
         <translation>Nisko</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="294"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="312"/>
         <source>Signal: %1%</source>
         <translation>Signal: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="313"/>
         <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
         <translation>Hidrolizati: %1 g/kg (sastojaka: %2)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="299"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="317"/>
         <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
         <translation>Tekući hidrolizati: %1 ml/kg (sastojaka: %2)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="302"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="320"/>
         <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
         <translation>Slobodni aminokiselinski spojevi: %1 g/kg (sastojaka: %2)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="305"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="323"/>
         <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
         <translation>Topljivi peptidi: %1 g/kg (sastojaka: %2)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="309"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="327"/>
         <source>Top contributors:</source>
         <translation>Glavni doprinositelji:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="314"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="332"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Otkriven je slab signal slobodnih aminokiselina / peptida.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="317"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="335"/>
         <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
         <translation>Procijenjeni signal privlačnosti/otpuštanja iz topljivih proteina, hidrolizata, peptida i slobodnih aminokiselinskih spojeva.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="320"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="338"/>
         <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
         <translation>Vrlo jak topljivi aminokiselinski signal može povećati otpuštanje, ali smanjiti postojanost.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="323"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="341"/>
         <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
         <translation>Ovo je odvojeno od potpune kvalitete proteina i ne mijenja ocjenu kvalitete recepta.</translation>
     </message>
@@ -16589,13 +16589,13 @@ Zamjenske tekućine: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="715"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="725"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="163"/>
         <source>Open Folder</source>
         <translation>Otvori mapu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="716"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="726"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -16610,95 +16610,95 @@ Putanja:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="743"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="753"/>
         <source>Settings saved</source>
         <translation>Postavke su spremljene</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="746"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="756"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Postavke nisu spremljene.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="763"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="985"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="993"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="773"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="995"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1003"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="272"/>
         <source>Data not saved</source>
         <translation>Podaci nisu spremljeni</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="772"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="782"/>
         <source>Create Backup</source>
         <translation>Izradi sigurnosnu kopiju</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="779"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="789"/>
         <source>Backup Created</source>
         <translation>Sigurnosna kopija izrađena</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="780"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="790"/>
         <source>The backup was created successfully.</source>
         <translation>Sigurnosna kopija uspješno je izrađena.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="781"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="791"/>
         <source>File: %1</source>
         <translation>Datoteka: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="783"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="793"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation>Čuvajte ovu sigurnosnu kopiju na sigurnom mjestu. Vraćanje sigurnosne kopije koristite samo kada namjeravate zamijeniti trenutne podatke QVN-a.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="788"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="798"/>
         <source>Could not create backup.</source>
         <translation>Nije moguće izraditi sigurnosnu kopiju.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="789"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="799"/>
         <source>Backup Failed</source>
         <translation>Izrada sigurnosne kopije nije uspjela</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="796"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="827"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="835"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="806"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="837"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="845"/>
         <source>Restore Backup</source>
         <translation>Vrati sigurnosnu kopiju</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="797"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="807"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation>QVN sigurnosna kopija (*.zip);;Sve datoteke (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="804"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="865"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="814"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="875"/>
         <source>Restore Failed</source>
         <translation>Vraćanje nije uspjelo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="805"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="815"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>Odabranu sigurnosnu kopiju nije bilo moguće provjeriti i nije vraćena.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="806"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="816"/>
         <source>Current QVN data was not changed.</source>
         <translation>Trenutni podaci QVN-a nisu promijenjeni.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="807"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="817"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Odaberite valjanu QVN sigurnosnu kopiju (.zip) izrađenu naredbom Izradi sigurnosnu kopiju ili izvezite paket za podršku ako vam treba pomoć.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="813"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="823"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -16709,106 +16709,106 @@ Izrađeno: %3
 Datoteke za vraćanje: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="828"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="838"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Vratiti ovu sigurnosnu kopiju i zamijeniti trenutne podatke Quorvanea?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="830"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="840"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Trenutni recepti, zaliha, postavke i povezane lokalne datoteke podataka mogu biti zamijenjeni. Nespremljene izmjene u memoriji mogu se izgubiti. Nakon uspješnog vraćanja aplikacija će se morati ponovno učitati.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="833"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="843"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Najprije će se izraditi zaštitna sigurnosna kopija vaših trenutnih podataka. Ovo vraćanje ne može se poništiti osim vraćanjem te zaštitne kopije (ili druge sigurnosne kopije).</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="836"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="846"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="853"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="863"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Vraćanje nije uspjelo — podaci zaštićeni</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="855"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="865"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>Vraćanje nije uspjelo tijekom primjene vraćenih datoteka. Quorvane je pokušao poništiti promijenjene datoteke.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="856"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="866"/>
         <source>Rolled back files: %1</source>
         <translation>Poništene datoteke: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="858"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="868"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Prije vraćanja izrađena je zaštitna sigurnosna kopija vaših podataka:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="861"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="871"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation>Automatsko poništavanje nije dovršeno. Datoteke za oporavak nalaze se u:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="863"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="873"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Ako nešto izgleda pogrešno, ponovno pokrenite Quorvane i vratite gore prikazanu zaštitnu kopiju.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="866"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="876"/>
         <source>The backup could not be restored.</source>
         <translation>Sigurnosnu kopiju nije bilo moguće vratiti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="867"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="877"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>Trenutni podaci Quorvanea nisu promijenjeni.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="869"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="879"/>
         <source>Safety backup:</source>
         <translation>Zaštitna sigurnosna kopija:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="870"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="880"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Ponovno odaberite datoteku sigurnosne kopije, provjerite da je ne koristi druga aplikacija i ponovno pokušajte Vrati sigurnosnu kopiju.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="894"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="901"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="905"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="904"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="911"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="915"/>
         <source>Export Support Package</source>
         <translation>Izvezi paket za podršku</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="904"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="914"/>
         <source>Could not create support package.</source>
         <translation>Nije moguće izraditi paket za podršku.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="920"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="926"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="930"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="936"/>
         <source>Save Data Health Report</source>
         <translation>Spremi izvješće o stanju podataka</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="939"/>
         <source>Save Failed</source>
         <translation>Spremanje nije uspjelo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="930"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="940"/>
         <source>Could not write the data health report.</source>
         <translation>Nije moguće zapisati izvješće o stanju podataka.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="976"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="986"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -16819,32 +16819,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Njihove se izmjene gube kada se Quorvane zatvori, osim ako se kopija ne spremi negdje drugdje.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1001"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1011"/>
         <source>Save Copy Elsewhere</source>
         <translation>Spremi kopiju drugdje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1009"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1019"/>
         <source>Copies Saved</source>
         <translation>Kopije spremljene</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1010"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1020"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>Spremljena je kopija svake nespremljene datoteke.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1011"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1021"/>
         <source>Folder: %1</source>
         <translation>Mapa: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1016"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1026"/>
         <source>Copies Not Saved</source>
         <translation>Kopije nisu spremljene</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindow.cpp" line="1034"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1044"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -16857,24 +16857,24 @@ Njihove se izmjene gube kada se Quorvane zatvori, osim ako se kopija ne spremi n
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1108"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1118"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1118"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1128"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="37"/>
         <source>Inventory</source>
         <translation>Zaliha</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1119"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1129"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="38"/>
         <source>Price Intelligence</source>
         <translation>Cjenovna analitika</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1123"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1133"/>
         <source>Ready</source>
         <translation>Spremno</translation>
     </message>
@@ -20089,78 +20089,78 @@ Izvor cilja: %6
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="333"/>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="337"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="336"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="340"/>
         <source>Metric status</source>
         <translation>Stanje metrike</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="334"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="337"/>
         <source>No status available</source>
         <translation>Stanje nije dostupno</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="341"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="344"/>
         <source>unavailable</source>
         <translation>nedostupno</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="347"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="350"/>
         <source>%1 percent</source>
         <translation>%1 posto</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="349"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="352"/>
         <source>%1 out of 100</source>
         <translation>%1 od 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="354"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="357"/>
         <source>%1, %2, rating %3</source>
         <translation>%1, %2, ocjena %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="355"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="358"/>
         <source>%1, %2, status %3</source>
         <translation>%1, %2, stanje %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="360"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="363"/>
         <source>%1. Current value is in the %2 confidence band. The visual scale contains Low, Limited, Moderate, High, and Very High bands. Confidence describes data reliability, not recipe quality. %3</source>
         <translation>%1. Trenutna vrijednost je u rasponu pouzdanosti %2. Vizualna ljestvica sadrži raspone niska, ograničena, umjerena, visoka i vrlo visoka. Pouzdanost opisuje pouzdanost podataka, a ne kvalitetu recepta. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="367"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="370"/>
         <source>%1. The marker is in the %2 attraction range. The scale includes Weak, Moderate, Strong, Very Strong, and Exceptional. %3</source>
         <translation>%1. Oznaka je u rasponu privlačnosti %2. Ljestvica uključuje slabo, umjereno, snažno, vrlo snažno i iznimno. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="372"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="375"/>
         <source>%1. Current value is in the %2 recipe-rating range. The visual scale contains Critical, Weak, Acceptable, Good, and Excellent bands. %3</source>
         <translation>%1. Trenutna vrijednost je u rasponu ocjene recepta %2. Vizualna ljestvica sadrži raspone kritično, slabo, prihvatljivo, dobro i izvrsno. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="381"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="384"/>
         <source>Target range %1 to %2</source>
         <translation>Ciljni raspon %1 do %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="385"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="388"/>
         <source>Target point %1</source>
         <translation>Ciljna točka %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="386"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="389"/>
         <source>%1. Current value %2. Position %3. %4. %5</source>
         <translation>%1. Trenutna vrijednost %2. Položaj %3. %4. %5</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="392"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="395"/>
         <source>%1. Current value %2. Status %3. The marker shows magnitude on a shared multicolor profile scale, not a quality pass/fail verdict. %4</source>
         <translation>%1. Trenutna vrijednost %2. Stanje %3. Oznaka prikazuje veličinu na zajedničkoj višebojnoj ljestvici profila, a ne ocjenu kvalitete prolaz/pad. %4</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="396"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="399"/>
         <source>%1. Current value %2. Status %3. %4</source>
         <translation>%1. Trenutna vrijednost %2. Stanje %3. %4</translation>
     </message>
@@ -26261,9 +26261,9 @@ Ipak nastaviti?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="300"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="544"/>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="96"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="304"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="549"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="98"/>
         <source>Recipe Character Comparison</source>
         <translation>Usporedba karaktera recepata</translation>
     </message>
@@ -27382,215 +27382,215 @@ Ipak nastaviti?</translation>
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="138"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="137"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="138"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="137"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="146"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="144"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>%1 je dodan s %2 %3/kg, čime se povećavaju tekuća faza i potencijal privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="145"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>%1 je uklonjen, čime se smanjuje tekuća faza.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="149"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 je povećan za %2 %3/kg, čime se povećavaju suha tvar tekućina i potencijal privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="148"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 je smanjen za %2 %3/kg, čime se smanjuje tekuća faza.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>%1 je dodan s %2 %3/kg, čime se podržavaju vezanje i proteinska struktura.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="154"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>%1 je uklonjen, čime se smanjuje podrška vezanju.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 je povećan za %2 %3/kg, čime se podržavaju čvrstoća i proteinska struktura.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="154"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 je smanjen za %2 %3/kg, čime se smanjuje podrška vezanju.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>%1 je dodan s %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>%1 je uklonjen, čime se smanjuje masa žitarica.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 je povećan za %2 %3/kg, čime se dodaje masa žitarica.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 je smanjen za %2 %3/kg, čime se smanjuje masa žitarica.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
+        <source>%1 was removed.</source>
+        <translation>%1 je uklonjen.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
+        <source>%1 increased by %2 %3/kg, raising oil level.</source>
+        <translation>%1 je povećan za %2 %3/kg, čime se povećava razina ulja.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
-        <source>%1 was removed.</source>
-        <translation>%1 je uklonjen.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
-        <source>%1 increased by %2 %3/kg, raising oil level.</source>
-        <translation>%1 je povećan za %2 %3/kg, čime se povećava razina ulja.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="180"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 je smanjen za %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>%1 je dodan s %2 %3/kg, čime se dodaje podrška konzerviranju.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 je povećan za %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="225"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="333"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="223"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="331"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Odabrani recepti vrlo su slični; otkrivene su samo male promjene.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="293"/>
         <source>Protein %1 from %2% to %3%.</source>
         <translation>Proteini: %1 s %2% na %3%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="293"/>
         <source>protein</source>
         <translation>proteini</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
         <source>Fat %1 from %2% to %3%.</source>
         <translation>Masti: %1 s %2% na %3%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
         <source>fat</source>
         <translation>masti</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
         <source>Fibre %1 from %2% to %3%.</source>
         <translation>Vlakna: %1 s %2% na %3%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
         <source>fibre</source>
         <translation>vlakna</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="309"/>
         <source>increased</source>
         <translation>povećano</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="309"/>
         <source>decreased</source>
         <translation>smanjeno</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="318"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="316"/>
         <source>Nutrition data is incomplete for %1 of some dry ingredients, so that shift is not shown.</source>
         <translation>Nutritivni podaci (%1) nepotpuni su za neke suhe sastojke, pa taj pomak nije prikazan.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="320"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="318"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="322"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
         <translation>Veća tekuća faza — provjerite rizik pri sušenju i otpuštanju.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
         <source>Cost per kg rose noticeably.</source>
         <translation>Trošak po kg primjetno je porastao.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="328"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
         <source>Binding fell while liquid rose — review structure.</source>
         <translation>Vezanje je palo dok je tekućina porasla — pregledajte strukturu.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="330"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="328"/>
         <source>Oil increase may affect shelf and leakage.</source>
         <translation>Povećanje ulja može utjecati na trajnost i otpuštanje.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="338"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="336"/>
         <source>marine proteins</source>
         <translation>morske proteine</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="342"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="340"/>
         <source>liquid changes</source>
         <translation>promjene tekućina</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="343"/>
         <source>cereal and bulk ingredients</source>
         <translation>žitarice i sastojke za masu</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>Recept B razlikuje se uglavnom kroz %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
         <source> and </source>
         <translation> i </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="349"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>Recept B razlikuje se uglavnom kroz promjene sastojaka navedene u nastavku.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="349"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>Ukupni iznosi formulacije promijenili su se bez većih pomaka u retcima sastojaka.</translation>
     </message>
@@ -27598,22 +27598,22 @@ Ipak nastaviti?</translation>
 <context>
     <name>RecipeCompareTab</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="361"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="359"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Odaberite dva recepta kako biste vidjeli što se promijenilo.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
         <source>Major changes</source>
         <translation>Glavne promjene</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="365"/>
         <source>Nutrition</source>
         <translation>Prehrana</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
         <source>Watch-outs</source>
         <translation>Na što paziti</translation>
     </message>
@@ -27655,31 +27655,31 @@ Ipak nastaviti?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>A (g/kg)</source>
         <translation>A (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>B (g/kg)</source>
         <translation>B (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="179"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Δ (g/kg)</source>
         <translation>Δ (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="179"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
@@ -27712,7 +27712,7 @@ Ipak nastaviti?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="232"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="492"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="497"/>
         <source>Summary</source>
         <translation>Sažetak</translation>
     </message>
@@ -27820,240 +27820,240 @@ Ipak nastaviti?</translation>
         <translation>Izrađeno pri izvozu</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="39"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="38"/>
         <source>Recipe Comparison — %1 vs %2</source>
         <translation>Usporedba recepata — %1 i %2</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="61"/>
         <source>−</source>
         <translation>−</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="64"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="62"/>
         <source>Removed</source>
         <translation>Uklonjeno</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="67"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="65"/>
         <source>+</source>
         <translation>+</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="68"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
         <source>Added</source>
         <translation>Dodano</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="99"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="97"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select the second recipe&lt;/b&gt;&lt;br/&gt;Choose another recipe or version to complete the comparison.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Odaberite drugi recept&lt;/b&gt;&lt;br/&gt;Odaberite drugi recept ili verziju kako biste dovršili usporedbu.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="101"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="99"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select two recipes to compare&lt;/b&gt;&lt;br/&gt;Choose a recipe or version for each side.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Odaberite dva recepta za usporedbu&lt;/b&gt;&lt;br/&gt;Odaberite recept ili verziju za svaku stranu.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="178"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="176"/>
         <source>Character comparison is not available for these recipes.</source>
         <translation>Usporedba karaktera nije dostupna za ove recepte.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="206"/>
         <source>Added: %1</source>
         <translation>Dodano: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="206"/>
         <source>Added: –</source>
         <translation>Dodano: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="209"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
         <source>Removed: %1</source>
         <translation>Uklonjeno: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="209"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
         <source>Removed: –</source>
         <translation>Uklonjeno: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="211"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="209"/>
         <source>Biggest Increase: %1 (+%2 g)</source>
         <translation>Najveće povećanje: %1 (+%2 g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="213"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="211"/>
         <source>Biggest Increase: –</source>
         <translation>Najveće povećanje: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="215"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="213"/>
         <source>Biggest Decrease: %1 (%2 g)</source>
         <translation>Najveće smanjenje: %1 (%2 g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="217"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="215"/>
         <source>Biggest Decrease: –</source>
         <translation>Najveće smanjenje: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="218"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="216"/>
         <source>Change Severity: Minor</source>
         <translation>Ozbiljnost promjene: manja</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="219"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="217"/>
         <source>Change Severity: Moderate</source>
         <translation>Ozbiljnost promjene: umjerena</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="220"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="218"/>
         <source>Change Severity: Major</source>
         <translation>Ozbiljnost promjene: velika</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="229"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="227"/>
         <source>Texture shift: %1/%2 → %3/%4</source>
         <translation>Pomak teksture: %1/%2 → %3/%4</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="232"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="230"/>
         <source>Texture: unchanged</source>
         <translation>Tekstura: nepromijenjena</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="233"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="231"/>
         <source>Shelf life shift: %1 days → %2 days</source>
         <translation>Pomak roka trajanja: %1 dana → %2 dana</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="236"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="234"/>
         <source>Shelf life: unchanged</source>
         <translation>Rok trajanja: nepromijenjen</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="238"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="236"/>
         <source>Seasonal shift: W %1→%2 / S %3→%4</source>
         <translation>Sezonski pomak: Z %1→%2 / L %3→%4</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="241"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="239"/>
         <source>Seasonal performance: unchanged</source>
         <translation>Sezonske performanse: nepromijenjene</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="242"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="240"/>
         <source>shift</source>
         <translation>pomak</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="245"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="243"/>
         <source>⚠ Functional formulation drift detected.
 Review hydration, binding and structural balance.</source>
         <translation>⚠ Otkriven funkcionalni pomak formulacije.
 Pregledajte hidrataciju, vezanje i strukturnu ravnotežu.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="248"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="496"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="575"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="246"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="501"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="580"/>
         <source>New warnings: –</source>
         <translation>Nova upozorenja: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="249"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="247"/>
         <source>New warnings: %1</source>
         <translation>Nova upozorenja: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="251"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="497"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="576"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="249"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="502"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="581"/>
         <source>Resolved warnings: –</source>
         <translation>Riješena upozorenja: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="252"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="250"/>
         <source>Resolved warnings: %1</source>
         <translation>Riješena upozorenja: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="253"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="251"/>
         <source>Optimization impact: Increased risk</source>
         <translation>Učinak optimizacije: povećan rizik</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="255"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="253"/>
         <source>Optimization impact: Improved stability</source>
         <translation>Učinak optimizacije: poboljšana stabilnost</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="254"/>
         <source>Optimization impact: Unchanged</source>
         <translation>Učinak optimizacije: nepromijenjeno</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="258"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
         <source>New</source>
         <translation>Novo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="257"/>
         <source>Resolved</source>
         <translation>Riješeno</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="261"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
         <source>&lt;i&gt;No optimization differences detected between versions.&lt;/i&gt;</source>
         <translation>&lt;i&gt;Između verzija nisu otkrivene razlike u optimizaciji.&lt;/i&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="276"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="274"/>
         <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
 Higher data confidence means more reliable analysis, not a better recipe.</source>
         <translation>Pouzdanost podataka — A: %1 (%2%) · B: %3 (%4%)
 Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="276"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="307"/>
         <source>Recipe Quality Score</source>
         <translation>Ocjena kvalitete recepta</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="278"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="309"/>
         <source>Hookbait Performance</source>
         <translation>Performanse mamca za udicu</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="280"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="311"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="282"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="313"/>
         <source>Solubility</source>
         <translation>Topljivost</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="284"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="315"/>
         <source>Leakage</source>
         <translation>Otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="289"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="320"/>
         <source>Soluble release potential</source>
         <translation>Potencijal topljivog otpuštanja</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="291"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="322"/>
         <source>Structural retention</source>
         <translation>Strukturno zadržavanje</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="294"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="325"/>
         <source>Release quality</source>
         <translation>Kvaliteta otpuštanja</translation>
     </message>
@@ -28103,142 +28103,142 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
         <translation>Sastojci</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="215"/>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="77"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="219"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="79"/>
         <source>Why do these recipes differ?</source>
         <translation>Zašto se ovi recepti razlikuju?</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="243"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="247"/>
         <source>Differences</source>
         <translation>Razlike</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="266"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="270"/>
         <source>Performance delta</source>
         <translation>Razlika performansi</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="267"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="271"/>
         <source>Select two recipes to compare insight deltas.</source>
         <translation>Odaberite dva recepta kako biste usporedili razlike uvida.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="281"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="285"/>
         <source>Higher confidence does not mean the better recipe. Confidence reflects data completeness, not performance.</source>
         <translation>Veća pouzdanost ne znači bolji recept. Pouzdanost odražava potpunost podataka, a ne performanse.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="320"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="324"/>
         <source>View Compare Explanation</source>
         <translation>Prikaži objašnjenje usporedbe</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="321"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="325"/>
         <source>View Performance Breakdown</source>
         <translation>Prikaži raščlambu performansi</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="332"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="336"/>
         <source>Totals</source>
         <translation>Ukupno</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="339"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="343"/>
         <source>Dry (g)</source>
         <translation>Suho (g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="339"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="343"/>
         <source>Liquid (ml)</source>
         <translation>Tekuće (ml)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="339"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="343"/>
         <source>Eggs (count)</source>
         <translation>Jaja (broj)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="339"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="343"/>
         <source>Hydration (%)</source>
         <translation>Hidratacija (%)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="340"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="344"/>
         <source>Cost / kg</source>
         <translation>Trošak / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="364"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="368"/>
         <source>Change Severity</source>
         <translation>Ozbiljnost promjene</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="479"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="557"/>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="177"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="483"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="562"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="202"/>
         <source>Recipe Comparison</source>
         <translation>Usporedba recepata</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="480"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="481"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="484"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="485"/>
         <source>About Recipe Comparison</source>
         <translation>O usporedbi recepata</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="483"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="487"/>
         <source>Version:</source>
         <translation>Verzija:</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="485"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>Select recipe version</source>
         <translation>Odaberi verziju recepta</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="486"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="490"/>
         <source>Hide identical ingredients</source>
         <translation>Sakrij identične sastojke</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="487"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
         <source>Show % change</source>
         <translation>Prikaži promjenu u %</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="488"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="492"/>
         <source>Copy CSV</source>
         <translation>Kopiraj CSV</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
         <source>Save CSV…</source>
         <translation>Spremi CSV…</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="490"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="494"/>
         <source>Export Excel…</source>
         <translation>Izvezi Excel…</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="498"/>
         <source>Functional Shift</source>
         <translation>Funkcionalni pomak</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="494"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="499"/>
         <source>Optimization Delta</source>
         <translation>Razlika optimizacije</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="573"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="500"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="578"/>
         <source>Optimization impact: –</source>
         <translation>Učinak optimizacije: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="531"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="536"/>
         <source>Select the second recipe to compare insight deltas.</source>
         <translation>Odaberite drugi recept kako biste usporedili razlike uvida.</translation>
     </message>
@@ -28279,37 +28279,37 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
         <translation>Nije moguće zapisati datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="79"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="81"/>
         <source>Factual comparison of ingredient and composition changes between the two recipes.</source>
         <translation>Činjenična usporedba promjena sastojaka i sastava između dvaju recepata.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="81"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="83"/>
         <source>Score context</source>
         <translation>Kontekst ocjene</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="178"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="203"/>
         <source>Compare two recipes side by side.</source>
         <translation>Usporedite dva recepta jedan uz drugi.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="179"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="204"/>
         <source>Identify ingredient, cost, and hydration differences instantly.</source>
         <translation>Odmah prepoznajte razlike u sastojcima, trošku i hidrataciji.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="180"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="205"/>
         <source>Track formulation changes between versions.</source>
         <translation>Pratite promjene formulacije između verzija.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="181"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="206"/>
         <source>How comparison works</source>
         <translation>Kako funkcionira usporedba</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="182"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="207"/>
         <source>Recipes are normalized to 1 kg for accurate comparison.
 Ingredients are aligned automatically by name.
 Missing ingredients are marked as added or removed.</source>
@@ -28318,12 +28318,12 @@ Sastojci se automatski poravnavaju prema nazivu.
 Nedostajući sastojci označeni su kao dodani ili uklonjeni.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="184"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="209"/>
         <source>Understanding differences</source>
         <translation>Razumijevanje razlika</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="185"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="210"/>
         <source>Green values indicate increases.
 Red values indicate decreases.
 You can view absolute changes or percentage change.</source>
@@ -28332,36 +28332,36 @@ Crvene vrijednosti označavaju smanjenja.
 Možete prikazati apsolutne promjene ili promjenu u postocima.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="187"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="212"/>
         <source>Filtering &amp; clarity</source>
         <translation>Filtriranje &amp; preglednost</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="187"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="212"/>
         <source>Hide identical ingredients to focus on changes.
 Sort columns to quickly locate major differences.</source>
         <translation>Sakrijte identične sastojke kako biste se usredotočili na promjene.
 Razvrstajte stupce kako biste brzo pronašli velike razlike.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="189"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="214"/>
         <source>Version comparison</source>
         <translation>Usporedba verzija</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="189"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="214"/>
         <source>Select specific versions of a recipe to track evolution.
 This helps verify formulation adjustments before production.</source>
         <translation>Odaberite određene verzije recepta kako biste pratili njegov razvoj.
 To pomaže provjeriti prilagodbe formulacije prije proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="191"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="216"/>
         <source>Totals &amp; formulation impact</source>
         <translation>Ukupno &amp; učinak na formulaciju</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="192"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="217"/>
         <source>Totals show differences in:
 • Dry weight
 • Liquid phase
@@ -28380,12 +28380,12 @@ These metrics reveal functional and economic changes.</source>
 Ove metrike otkrivaju funkcionalne i ekonomske promjene.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="194"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="219"/>
         <source>Change summary</source>
         <translation>Sažetak promjena</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="194"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="219"/>
         <source>Quickly see:
 • Ingredients added or removed
 • Largest increases and decreases
@@ -28396,12 +28396,12 @@ Ove metrike otkrivaju funkcionalne i ekonomske promjene.</translation>
 • ukupni pomak formulacije</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="196"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="221"/>
         <source>Export &amp; reporting</source>
         <translation>Izvoz &amp; izvješća</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="196"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="221"/>
         <source>Copy results to clipboard for quick sharing.
 Save CSV for spreadsheets.
 Export a professional Excel report for documentation.</source>
@@ -28413,118 +28413,118 @@ Izvezite profesionalno Excel izvješće za dokumentaciju.</translation>
 <context>
     <name>RecipeConfidence</name>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="70"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="70"/>
         <source>No positive-mass ingredients to evaluate.</source>
         <translation>Nema sastojaka s pozitivnom masom za procjenu.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="74"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="74"/>
         <source>Empty recipe</source>
         <translation>Prazan recept</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="75"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="75"/>
         <source>This recipe has no positive ingredient amounts, so analysis confidence cannot be assessed.</source>
         <translation>Ovaj recept nema pozitivnih količina sastojaka, pa se pouzdanost analize ne može procijeniti.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="77"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="77"/>
         <source>Add ingredients with positive amounts.</source>
         <translation>Dodajte sastojke s pozitivnim količinama.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="95"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="95"/>
         <source>Nutrition Data</source>
         <translation>Nutritivni podaci</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="97"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="97"/>
         <source>Macro-data availability across the recipe mass.</source>
         <translation>Dostupnost podataka o makronutrijentima u masi recepta.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="106"/>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="115"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="106"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="115"/>
         <source>Amino Data</source>
         <translation>Podaci o aminokiselinama</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="107"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="107"/>
         <source>Amino confidence is not part of the overall hookbait confidence model for this bait type.</source>
         <translation>Pouzdanost aminokiselina nije dio ukupnog modela pouzdanosti mamca za udicu za ovu vrstu mamca.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="109"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="109"/>
         <source>Not applicable to overall confidence for this bait type.</source>
         <translation>Nije primjenjivo na ukupnu pouzdanost za ovu vrstu mamca.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="116"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="116"/>
         <source>Protein-mass amino profile coverage and source confidence.</source>
         <translation>Pokrivenost proteinske mase aminokiselinskim profilom i pouzdanost izvora.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="137"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="137"/>
         <source>Physical Data</source>
         <translation>Fizikalni podaci</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="139"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="139"/>
         <source>Explicit buoyancy, density, and physical-property coverage.</source>
         <translation>Pokrivenost izričitim podacima o plovnosti, gustoći i fizikalnim svojstvima.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="157"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="157"/>
         <source>Recipe Metadata</source>
         <translation>Metapodaci recepta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="159"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="159"/>
         <source>Preparation and recipe context completeness.</source>
         <translation>Potpunost konteksta pripreme i recepta.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="167"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="167"/>
         <source>Analysis is based on strong ingredient and nutrition coverage.</source>
         <translation>Analiza se temelji na snažnoj pokrivenosti sastojcima i prehranom.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="169"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="169"/>
         <source>Analysis is usable, with some data gaps or estimated values.</source>
         <translation>Analiza je upotrebljiva, uz neke nedostatke podataka ili procijenjene vrijednosti.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="171"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="171"/>
         <source>Analysis relies on partial evidence; review data gaps.</source>
         <translation>Analiza se oslanja na djelomične dokaze; pregledajte nedostatke podataka.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="175"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="175"/>
         <source>Supporting data is sparse; treat conclusions as provisional.</source>
         <translation>Potporni podaci su oskudni; zaključke smatrajte privremenima.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="289"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="289"/>
         <source>Ingredient Recognition</source>
         <translation>Prepoznavanje sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="290"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="290"/>
         <source>Share of recipe mass resolved to catalog ingredients.</source>
         <translation>Udio mase recepta povezan sa sastojcima iz kataloga.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="291"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="291"/>
         <source>Unresolved or custom rows reduce recognition.</source>
         <translation>Nepovezani ili prilagođeni retci smanjuju prepoznavanje.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="299"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="299"/>
         <source>Functional Evidence</source>
         <translation>Funkcionalni dokazi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="302"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="302"/>
         <source>Intelligence coverage and functional-systems evidence quality.</source>
         <translation>Pokrivenost analizom i kvaliteta dokaza funkcionalnih sustava.</translation>
     </message>
@@ -28923,7 +28923,7 @@ Izvezite profesionalno Excel izvješće za dokumentaciju.</translation>
     <name>RecipeDiagnosis</name>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="50"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="459"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="469"/>
         <source>Recommended action is available. It has not been applied.</source>
         <translation>Preporučena radnja je dostupna. Nije primijenjena.</translation>
     </message>
@@ -28944,22 +28944,22 @@ Izvezite profesionalno Excel izvješće za dokumentaciju.</translation>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="89"/>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="105"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="135"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="129"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="528"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="131"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="536"/>
         <source>Protein quality</source>
         <translation>Kvaliteta proteina</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="91"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="133"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="109"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="111"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="70"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="114"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="436"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="446"/>
         <source>No recommended adjustments</source>
         <translation>Nema preporučenih prilagodbi</translation>
     </message>
@@ -28972,12 +28972,12 @@ Izvezite profesionalno Excel izvješće za dokumentaciju.</translation>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="74"/>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="103"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="131"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="110"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="112"/>
         <source>Binding</source>
         <translation>Vezanje</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="111"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="113"/>
         <source>Solubility &amp; Release Potential</source>
         <translation>Topljivost &amp; potencijal otpuštanja</translation>
     </message>
@@ -28986,7 +28986,7 @@ Izvezite profesionalno Excel izvješće za dokumentaciju.</translation>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="85"/>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="99"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="127"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="112"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="114"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="71"/>
         <source>Leakage</source>
         <translation>Otpuštanje</translation>
@@ -28996,150 +28996,150 @@ Izvezite profesionalno Excel izvješće za dokumentaciju.</translation>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="83"/>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="97"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="125"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="113"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
         <source>Hardness</source>
         <translation>Tvrdoća</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="50"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="367"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="52"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="369"/>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="163"/>
         <source>Informational</source>
         <translation>Informativno</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="91"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="93"/>
         <source>Nutritional Fat and Oil Load — not a caloric energy value</source>
         <translation>Nutritivno opterećenje mastima i uljem — nije kalorijska vrijednost energije</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="95"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="97"/>
         <source>Fat and oil indicators only — not calories.</source>
         <translation>Samo pokazatelji masti i ulja — nisu kalorije.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="114"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="116"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="72"/>
         <source>Digestibility Index</source>
         <translation>Indeks probavljivosti</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="117"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="73"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Opterećenje mastima i uljem</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="157"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="165"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="159"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="167"/>
         <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="362"/>
         <source>Analysis confidence limited</source>
         <translation>Ograničena pouzdanost analize</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="162"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="164"/>
         <source>Informational amino-coverage magnitude — no approved protein quality target.</source>
         <translation>Informativna veličina pokrivenosti aminokiselinama — nema odobrenog cilja kvalitete proteina.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="172"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="174"/>
         <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="350"/>
         <source>Protein (finished bait)</source>
         <translation>Protein (gotov mamac)</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="174"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="176"/>
         <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="352"/>
         <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="371"/>
         <source>Amino coverage</source>
         <translation>Pokrivenost aminokiselinama</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="176"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="511"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="566"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="178"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="519"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="574"/>
         <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="357"/>
         <source>Confidence</source>
         <translation>Pouzdanost</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="178"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="180"/>
         <source>Limiting amino acid</source>
         <translation>Ograničavajuća aminokiselina</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="180"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="366"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="182"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="368"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="369"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="372"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="531"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="533"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="370"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="371"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="374"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="539"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="541"/>
         <source>Not enough data</source>
         <translation>Nedovoljno podataka</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="181"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="183"/>
         <source>Amino coverage informational bar</source>
         <translation>Informativna traka pokrivenosti aminokiselinama</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="182"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="184"/>
         <source>Marker shows amino coverage magnitude, not a quality verdict</source>
         <translation>Oznaka prikazuje veličinu pokrivenosti aminokiselinama, a ne ocjenu kvalitete</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="183"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="185"/>
         <source>No calibrated target range is available for this metric.</source>
         <translation>Za ovaj pokazatelj nije dostupan kalibrirani ciljni raspon.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="214"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="216"/>
         <source>Leakage is below the preferred Wafter range.</source>
         <translation>Otpuštanje je ispod preferiranog raspona za wafter.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="217"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="219"/>
         <source>Leakage is within the preferred Wafter range.</source>
         <translation>Otpuštanje je unutar preferiranog raspona za wafter.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="220"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="222"/>
         <source>Very high leakage exceeds the preferred Wafter range.</source>
         <translation>Vrlo veliko otpuštanje premašuje preferirani raspon za wafter.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="298"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="300"/>
         <source>Nutritional Fat</source>
         <translation>Nutritivne masti</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="303"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="305"/>
         <source>Finished fat</source>
         <translation>Masti u gotovom mamcu</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="473"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="475"/>
         <source>Predicted hardness is below target.</source>
         <translation>Predviđena tvrdoća je ispod cilja.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="475"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="477"/>
         <source>Predicted hardness is within target.</source>
         <translation>Predviđena tvrdoća je unutar cilja.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="477"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="479"/>
         <source>Predicted hardness is above target.</source>
         <translation>Predviđena tvrdoća je iznad cilja.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="558"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="566"/>
         <source>Relative soluble/release potential — not laboratory water solubility.</source>
         <translation>Relativni potencijal topljivosti/otpuštanja — nije laboratorijska topljivost u vodi.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="569"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="577"/>
         <source>Relative digestibility index — not a measured digestion percentage.</source>
         <translation>Relativni indeks probavljivosti — nije izmjereni postotak probave.</translation>
     </message>
@@ -29189,38 +29189,38 @@ Izvezite profesionalno Excel izvješće za dokumentaciju.</translation>
         <translation>U trenutnom receptu otkriveni su važni problemi. Pregledajte ih prije proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="410"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="555"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="420"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="565"/>
         <source>No recipe selected</source>
         <translation>Nije odabran recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="419"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="429"/>
         <source>Suggested Improvements</source>
         <translation>Predložena poboljšanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="421"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="431"/>
         <source>Advisory changes generated from existing analysis. Suggestions are not applied automatically.</source>
         <translation>Savjetodavne promjene izrađene iz postojeće analize. Prijedlozi se ne primjenjuju automatski.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="497"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="507"/>
         <source>Preview</source>
         <translation>Pregled</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="498"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="508"/>
         <source>Preview exact improvement before applying</source>
         <translation>Pogledajte točno poboljšanje prije primjene</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="62"/>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="65"/>
         <source>Why this critical point?</source>
         <translation>Zašto ova kritična točka?</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="72"/>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="75"/>
         <source>Why this suggestion?</source>
         <translation>Zašto ovaj prijedlog?</translation>
     </message>
@@ -29916,7 +29916,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="183"/>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityConsistency.cpp" line="127"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityConsistency.cpp" line="128"/>
         <source>Evidence status: experimental.</source>
         <translation>Stanje dokaza: eksperimentalno.</translation>
     </message>
@@ -30480,14 +30480,14 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Provjera mogućnosti poboljšanja…</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceMerging.cpp" line="98"/>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="60"/>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="157"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="173"/>
         <source>Binding improvement options could not be evaluated for this recipe.</source>
         <translation>Mogućnosti poboljšanja vezanja nije bilo moguće procijeniti za ovaj recept.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceMerging.cpp" line="131"/>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="93"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="35"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="63"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
@@ -30496,7 +30496,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Poboljšaj topljivu privlačnost</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceMerging.cpp" line="132"/>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="94"/>
         <source>Solubility and hardness improvement options could not be evaluated for this recipe.</source>
         <translation>Mogućnosti poboljšanja topljivosti i tvrdoće nije bilo moguće procijeniti za ovaj recept.</translation>
     </message>
@@ -30555,8 +30555,8 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Fino podesi ravnotežu aminokiselina</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceMerging.cpp" line="97"/>
-        <location filename="../src/advisor/AdviceMerging.cpp" line="108"/>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="59"/>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="70"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="65"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="134"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
@@ -31033,18 +31033,18 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>5–10 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="247"/>
+        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="202"/>
         <source>This recipe is already strong. Suggestions below are fine-tuning ideas only.</source>
         <translation>Ovaj recept je već jak. Prijedlozi u nastavku samo su ideje za fino podešavanje.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="249"/>
+        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="204"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
         <translation>Recept izgleda dobro uravnoteženo. Nisu otkriveni važniji prijedlozi za ručno poboljšanje.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="251"/>
-        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="281"/>
+        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="206"/>
+        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="236"/>
         <source>Estimated manual guidance based on current insight metrics.</source>
         <translation>Procijenjene ručne smjernice na temelju trenutnih pokazatelja uvida.</translation>
     </message>
@@ -31729,27 +31729,27 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Svježa jaja i cijelo jaje u prahu doprinose odvojeno.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="172"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="180"/>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="174"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="182"/>
         <source>Timeline estimates attraction release and softening, not guaranteed physical disintegration.</source>
         <translation>Vremenska crta procjenjuje ispuštanje privlačnosti i omekšavanje, a ne zajamčeno fizičko raspadanje.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="176"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="184"/>
         <source>Dough texture: %1</source>
         <translation>Tekstura tijesta: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="177"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="185"/>
         <source>Rolling behaviour: %1</source>
         <translation>Ponašanje pri valjanju: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="178"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="186"/>
         <source>Boilie firmness after boiling: %1</source>
         <translation>Čvrstoća boilija nakon kuhanja: %1</translation>
     </message>
@@ -31778,13 +31778,13 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="13"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="42"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="85"/>
-        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="355"/>
+        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="354"/>
         <source>Low</source>
         <translation>Nisko</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="22"/>
-        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="357"/>
+        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="356"/>
         <source>Moderate</source>
         <translation>Umjereno</translation>
     </message>
@@ -31875,7 +31875,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Problematično</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionCore.cpp" line="313"/>
+        <location filename="../src/analysis/insights/CompositionCore.cpp" line="314"/>
         <source>Scoring calibrated for bait style: %1</source>
         <translation>Ocjenjivanje kalibrirano za stil mamca: %1</translation>
     </message>
@@ -32025,379 +32025,380 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Niska probavljivost u kombinaciji s teškim vezivima može smanjiti odziv na hranu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="240"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="270"/>
         <source>Marine + Yeast synergy detected (enhanced amino attraction)</source>
         <translation>Otkrivena sinergija morskih sastojaka i kvasca (pojačana aminokiselinska privlačnost)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="243"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="273"/>
         <source>Marine + Hydrolysate synergy detected (feeding trigger boost)</source>
         <translation>Otkrivena sinergija morskih sastojaka i hidrolizata (pojačan okidač hranjenja)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="245"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="275"/>
         <source>Milk protein synergy improves digestibility</source>
         <translation>Sinergija mliječnih proteina poboljšava probavljivost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="247"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="277"/>
         <source>Birdfood + Oil synergy improves leakage</source>
         <translation>Sinergija hrane za ptice i ulja poboljšava otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="249"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="279"/>
         <source>Yeast + Extract synergy improves soluble attraction</source>
         <translation>Sinergija kvasca i ekstrakta poboljšava topljivu privlačnost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="315"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="345"/>
         <source>Egg albumin combined with fishmeal may produce overly hard boilies</source>
         <translation>Albumin jajeta u kombinaciji s ribljim brašnom može dati pretvrde boilije</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="318"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="348"/>
         <source>High oil ingredients with starch binders may reduce leakage</source>
         <translation>Sastojci bogati uljem sa škrobnim vezivima mogu smanjiti otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="321"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="351"/>
         <source>Birdfood combined with strong binders may reduce mix openness</source>
         <translation>Hrana za ptice u kombinaciji s jakim vezivima može smanjiti otvorenost smjese</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="325"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="355"/>
         <source>Semolina + egg albumin strongly improves binding strength</source>
         <translation>Griz i albumin jajeta znatno poboljšavaju jakost vezanja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="331"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="361"/>
         <source>Fishmeal + GLM creates strong feeding trigger</source>
         <translation>Riblje brašno i GLM stvaraju snažan okidač hranjenja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="333"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="363"/>
         <source>Birdfood with solubles increases leakage</source>
         <translation>Hrana za ptice s topljivim sastojcima povećava otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="367"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="431"/>
         <source>Marine Amino Complex detected (fishmeal + krill + hydrolysates)</source>
         <translation>Otkriven morski aminokiselinski kompleks (riblje brašno + kril + hidrolizati)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="372"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="436"/>
         <source>Soluble Amino Trigger Complex detected (yeast + hydrolysates)</source>
         <translation>Otkriven topljivi aminokiselinski kompleks okidača (kvasac + hidrolizati)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="377"/>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="389"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="441"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="453"/>
         <source>Digestibility Complex detected (marine proteins + milk proteins)</source>
         <translation>Otkriven kompleks probavljivosti (morski proteini + mliječni proteini)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="381"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="445"/>
         <source>Soluble Trigger Complex detected (yeast + hydrolysate + liver)</source>
         <translation>Otkriven topljivi kompleks okidača (kvasac + hidrolizat + jetra)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="385"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="449"/>
         <source>Energy Leakage Complex detected (birdfood + oil + soluble ingredients)</source>
         <translation>Otkriven energetski kompleks otpuštanja (hrana za ptice + ulje + topljivi sastojci)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="395"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="459"/>
         <source>Fishmeal works well with yeast extract to boost soluble attraction</source>
         <translation>Riblje brašno dobro se slaže s ekstraktom kvasca za pojačanje topljive privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="397"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="461"/>
         <source>Fishmeal mixes often benefit from hydrolysates such as liver powder or fish hydrolysate</source>
         <translation>Smjese od ribljeg brašna često imaju koristi od hidrolizata poput jetre u prahu ili ribljeg hidrolizata</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="401"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="465"/>
         <source>Birdfood mixes benefit from soluble triggers such as yeast extract or liver powder</source>
         <translation>Smjese od hrane za ptice imaju koristi od topljivih okidača poput ekstrakta kvasca ili jetre u prahu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="410"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="474"/>
         <source>Recipe shows strong cold water attraction profile</source>
         <translation>Recept pokazuje snažan profil privlačnosti u hladnoj vodi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="413"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="477"/>
         <source>High oil or dense ingredients may reduce cold water performance</source>
         <translation>Sastojci bogati uljem ili gusti sastojci mogu smanjiti učinkovitost u hladnoj vodi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="417"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="481"/>
         <source>Low binding may cause crumbly boilies</source>
         <translation>Slabo vezanje može uzrokovati mrvičaste boilije</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="419"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="483"/>
         <source>Very strong binding may reduce leakage</source>
         <translation>Vrlo jako vezanje može smanjiti otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="421"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="485"/>
         <source>Very soluble mix may break down too quickly</source>
         <translation>Vrlo topljiva smjesa mogla bi se prebrzo raspasti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="423"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="487"/>
         <source>High oil content may reduce cold water attraction</source>
         <translation>Visok udio ulja može smanjiti privlačnost u hladnoj vodi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="425"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="489"/>
         <source>Low digestibility may reduce feeding response</source>
         <translation>Niska probavljivost može smanjiti odziv na hranu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="427"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="491"/>
         <source>Mix lacks strong binder</source>
         <translation>Smjesi nedostaje jako vezivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="428"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="492"/>
         <source>Suggested binders: egg albumin, wheat gluten, blood plasma</source>
         <translation>Predložena veziva: albumin jajeta, pšenični gluten, krvna plazma</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="431"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="495"/>
         <source>Consider soluble ingredients to improve leakage (e.g. liver powder, yeast, hydrolysates)</source>
         <translation>Razmislite o topljivim sastojcima za bolje otpuštanje (npr. jetra u prahu, kvasac, hidrolizati)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="435"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="499"/>
         <source>Digestibility could improve with milk proteins or enzymatic fishmeal</source>
         <translation>Probavljivost bi se mogla poboljšati mliječnim proteinima ili enzimskim ribljim brašnom</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="485"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="549"/>
         <source>Soluble trigger density is very low</source>
         <translation>Gustoća topljivih okidača vrlo je niska</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="487"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="551"/>
         <source>Soluble trigger level is modest</source>
         <translation>Razina topljivih okidača je skromna</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="489"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="553"/>
         <source>Protein density may be too low for long-term foodbait</source>
         <translation>Gustoća proteina možda je preniska za dugoročni hranidbeni mamac</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="491"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="555"/>
         <source>Binder density is high and may restrict leakage</source>
         <translation>Gustoća veziva je visoka i može ograničiti otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="493"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="557"/>
         <source>Structural binder base may be insufficient</source>
         <translation>Strukturna baza veziva možda nije dovoljna</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="503"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="567"/>
         <source>Energy density is low which may limit feeding duration</source>
         <translation>Energetska gustoća je niska, što može ograničiti trajanje hranjenja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="505"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="569"/>
         <source>High oil intensity may reduce cold water attraction</source>
         <translation>Visok intenzitet ulja može smanjiti privlačnost u hladnoj vodi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="507"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="571"/>
         <source>Digestibility may be too low for optimal feeding response</source>
         <translation>Probavljivost je možda preniska za optimalan odziv na hranu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="509"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="573"/>
         <source>Marine bait lacks soluble amino triggers</source>
         <translation>Morskom mamcu nedostaju topljivi aminokiselinski okidači</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="511"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="575"/>
         <source>Weak point detected: %1</source>
         <translation>Otkrivena slaba točka: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="518"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="582"/>
         <source>Protein sources dominate the mix. Adding birdfood or semolina may improve texture</source>
         <translation>Izvori proteina prevladavaju u smjesi. Dodavanje hrane za ptice ili griza može poboljšati teksturu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="522"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="586"/>
         <source>Mix may lack structural base. Consider semolina or wheat gluten</source>
         <translation>Smjesi možda nedostaje strukturna baza. Razmislite o grizu ili pšeničnom glutenu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="525"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="589"/>
         <source>Energy density could improve with fish oil or salmon oil</source>
         <translation>Energetska gustoća mogla bi se poboljšati ribljim uljem ili uljem lososa</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="546"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="610"/>
         <source>%1 contributes a large share of recipe cost</source>
         <translation>%1 čini velik dio troška recepta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="557"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="621"/>
         <source>GLM powder is expensive. Consider squid powder, liver powder or krill hydrolysate.</source>
         <translation>GLM u prahu je skup. Razmislite o lignji u prahu, jetri u prahu ili hidrolizatu krila.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="560"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="624"/>
         <source>Cost optimization available: fishmeal is a premium cost driver. Partial replacement with CPSP or poultry protein may reduce cost, but could change nutrition and attraction performance.</source>
         <translation>Moguća je optimizacija troška: riblje brašno je skupi pokretač troška. Djelomična zamjena CPSP-om ili peradskim proteinom može smanjiti trošak, ali može promijeniti prehrambenu vrijednost i privlačnost.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="566"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="630"/>
         <source>%1 is a major cost driver. Review its inclusion rate or compare functionally suitable alternatives.</source>
         <translation>%1 je glavni pokretač troška. Preispitajte njegov udio ili usporedite funkcionalno prikladne zamjene.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="571"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="635"/>
         <source>General formulation idea: krill meal is sometimes partially replaced with shrimp meal or squid meal — simulate before adopting.</source>
         <translation>Opća ideja za formulaciju: brašno od krila ponekad se djelomično zamjenjuje brašnom od škampa ili lignje — simulirajte prije usvajanja.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="574"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="638"/>
         <source>Cost optimization available: liver powder is a premium cost driver. Partial replacement with yeast extract or hydrolysates may reduce cost, but could change the attraction profile.</source>
         <translation>Moguća je optimizacija troška: jetra u prahu je skupi pokretač troška. Djelomična zamjena ekstraktom kvasca ili hidrolizatima može smanjiti trošak, ali može promijeniti profil privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="579"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="643"/>
         <source>Squid powder is premium. Partial replacement with fish hydrolysate may reduce cost</source>
         <translation>Lignja u prahu je skupa. Djelomična zamjena ribljim hidrolizatom može smanjiti trošak</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="582"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="646"/>
         <source>CPSP is expensive. Poultry protein or LT fishmeal may provide similar nutrition</source>
         <translation>CPSP je skup. Peradski protein ili LT riblje brašno mogu dati sličnu prehrambenu vrijednost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="585"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="649"/>
         <source>Hydrolysates can sometimes be replaced with yeast extract to reduce cost</source>
         <translation>Hidrolizati se ponekad mogu zamijeniti ekstraktom kvasca radi smanjenja troška</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="601"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="665"/>
         <source>Consider reducing %1 by ~%2 g to soften mix</source>
         <translation>Razmislite o smanjenju sastojka %1 za ~%2 g kako bi smjesa bila mekša</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="606"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="670"/>
         <source>Increasing %1 by ~%2 g may improve leakage</source>
         <translation>Povećanje sastojka %1 za ~%2 g moglo bi poboljšati otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="696"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="760"/>
         <source>Shelf life may be limited due to high water activity</source>
         <translation>Trajnost može biti ograničena zbog visokog aktiviteta vode</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="698"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="762"/>
         <source>Recipe shows good shelf life stability</source>
         <translation>Recept pokazuje dobru stabilnost trajnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="138"/>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="209"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="219"/>
         <source>Fresh eggs</source>
         <translation>Svježa jaja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="135"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="145"/>
         <source>High finished yield keeps most wet-dough mass in the finished bait (moisture-retention factor — not the same as added free water).</source>
         <translation>Visok prinos gotovog mamca zadržava većinu mase vlažnog tijesta u gotovom mamcu (faktor zadržavanja vlage — nije isto što i dodana slobodna voda).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="140"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="150"/>
         <source>Low predicted drying loss — little mass leaves during air drying (separate from finished yield and residual moisture).</source>
         <translation>Nizak predviđeni gubitak sušenjem — malo mase izlazi tijekom sušenja na zraku (odvojeno od prinosa gotovog mamca i preostale vlage).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="148"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="158"/>
         <source>High egg content → may cause overly dense or rubbery bait</source>
         <translation>Visok udio jaja → može uzrokovati pregust ili gumast mamac</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="156"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="166"/>
         <source>High water ratio with high yield → structure may be too weak</source>
         <translation>Visok omjer vode uz visok prinos → struktura može biti preslaba</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="184"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="194"/>
         <source>Finished bait moisture is too high.</source>
         <translation>Vlaga gotovog mamca je previsoka.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="187"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="197"/>
         <source>Finished bait moisture is too low.</source>
         <translation>Vlaga gotovog mamca je preniska.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="192"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="202"/>
         <source>Finished-bait yield factor is low.</source>
         <translation>Faktor prinosa gotovog mamca je nizak.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="196"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="206"/>
         <source>Finished-bait protein is low.</source>
         <translation>Proteini gotovog mamca su niski.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="207"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="217"/>
         <source>Extra water</source>
         <translation>Dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="228"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="234"/>
         <source>Recipe water</source>
         <translation>Voda u receptu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="245"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="250"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="97"/>
         <source>Air-dried profile</source>
         <translation>Profil sušenja na zraku</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="530"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="543"/>
         <source>%1 exceeds optimal functional range</source>
         <translation>%1 premašuje optimalni funkcionalni raspon</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="533"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="546"/>
         <source>%1 exceeds safe functional limit</source>
         <translation>%1 premašuje sigurnu funkcionalnu granicu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="538"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="551"/>
         <source>%1 may be underused (optimal %2–%3 g)</source>
         <translation>%1 možda je premalo iskorišten (optimalno %2–%3 g)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="614"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="630"/>
         <source>%1 supports binding</source>
         <translation>%1 podržava vezanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="617"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="633"/>
         <source>%1 contributes to solubility</source>
         <translation>%1 doprinosi topljivosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="620"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="636"/>
         <source>%1 supports digestible protein content</source>
         <translation>%1 podržava sadržaj probavljivih proteina</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="622"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="638"/>
         <source>%1 adds oil contribution</source>
         <translation>%1 dodaje doprinos ulja</translation>
     </message>
@@ -32419,14 +32420,14 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="17"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="39"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="89"/>
-        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="359"/>
+        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="358"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="18"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="90"/>
-        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="361"/>
+        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="360"/>
         <source>Very High</source>
         <translation>Vrlo visoko</translation>
     </message>
@@ -32771,7 +32772,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Otkrivena je prevlast veziva. Smjesa bi mogla postati pretvrda.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="353"/>
+        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="352"/>
         <source>Very Low</source>
         <translation>Vrlo nisko</translation>
     </message>
@@ -32954,68 +32955,68 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>eggsPerKg nije valjan.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="233"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="214"/>
         <source>Despite normal hydration %, the mix behaves tighter.</source>
         <translation>Unatoč normalnom postotku hidratacije, smjesa se ponaša zbijenije.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="240"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="221"/>
         <source>Feels dry due to high absorption ingredients.</source>
         <translation>Djeluje suho zbog sastojaka koji jako upijaju.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="242"/>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="248"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="223"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="229"/>
         <source>Oil reduces effective hydration.</source>
         <translation>Ulje smanjuje učinkovitu hidrataciju.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="244"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="225"/>
         <source>Rolling workability is below the interpreted range for this mix.</source>
         <translation>Obradivost pri valjanju ispod je protumačenog raspona za ovu smjesu.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="246"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="227"/>
         <source>Rolling workability is above the interpreted range for this mix.</source>
         <translation>Obradivost pri valjanju iznad je protumačenog raspona za ovu smjesu.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="251"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="232"/>
         <source>Workable rolling hydration with humectant plasticizer support.</source>
         <translation>Obradiva hidratacija za valjanje uz podršku humektanta kao plastifikatora.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="253"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="234"/>
         <source>Balanced for high absorption mix.</source>
         <translation>Uravnoteženo za smjesu koja jako upija.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="255"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="236"/>
         <source>Rolling hydration is balanced for this absorption level.</source>
         <translation>Hidratacija za valjanje uravnotežena je za ovu razinu upijanja.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="257"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="238"/>
         <source>Oil slightly reduces effective hydration.</source>
         <translation>Ulje malo smanjuje učinkovitu hidrataciju.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="262"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="243"/>
         <source>Added water offsets dry ingredients.</source>
         <translation>Dodana voda nadoknađuje suhe sastojke.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="268"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="249"/>
         <source>Structural liquids carry part of the aqueous phase.</source>
         <translation>Strukturne tekućine nose dio vodene faze.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="270"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="251"/>
         <source>Water-dominant mix.</source>
         <translation>Smjesa u kojoj prevladava voda.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="276"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="257"/>
         <source>Hydration is balanced for this absorption level.</source>
         <translation>Hidratacija je uravnotežena za ovu razinu upijanja.</translation>
     </message>
@@ -33276,67 +33277,67 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>%1 ograničava ukupnu ravnotežu.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="22"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="23"/>
         <source>High formula share — associated with primary structural or nutritional presence (informational; not exact score causality).</source>
         <translation>Velik udio u formuli — povezan s primarnom strukturnom ili nutritivnom prisutnošću (informativno; nije točna uzročnost ocjene).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="25"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="26"/>
         <source>Moderate share — supportive presence in the blend (informational).</source>
         <translation>Umjeren udio — potporna prisutnost u smjesi (informativno).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="26"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="27"/>
         <source>Minor share — fine-tuning presence (informational).</source>
         <translation>Manji udio — prisutnost za fino podešavanje (informativno).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="28"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="29"/>
         <source>Very small share — further increases often yield little (informational interpretation; not controlled diminishing-returns evidence).</source>
         <translation>Vrlo mali udio — daljnja povećanja često malo donose (informativno tumačenje; nisu kontrolirani dokazi opadajućeg povrata).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="69"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="70"/>
         <source>Protein share appears elevated (at or above 55%). This is an observational note only; score unchanged.</source>
         <translation>Udio proteina čini se povišenim (55% ili više). Ovo je samo napomena iz opažanja; ocjena je nepromijenjena.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="72"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="73"/>
         <source>Binder share appears elevated (at or above 18%). Structure may dominate the blend (informational; score unchanged).</source>
         <translation>Udio veziva čini se povišenim (18% ili više). Struktura može dominirati smjesom (informativno; ocjena nepromijenjena).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="75"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="76"/>
         <source>Hydrolysate / soluble attraction share appears elevated (at or above 12%). Informational; score unchanged.</source>
         <translation>Udio hidrolizata / topljive privlačnosti čini se povišenim (12% ili više). Informativno; ocjena nepromijenjena.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="78"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="79"/>
         <source>Oil share appears elevated (at or above 10%). Cold-water leakage may slow (informational; score unchanged).</source>
         <translation>Udio ulja čini se povišenim (10% ili više). Otpuštanje u hladnoj vodi može se usporiti (informativno; ocjena nepromijenjena).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="81"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="82"/>
         <source>Milk protein share appears elevated (at or above 25%). Informational; score unchanged.</source>
         <translation>Udio mliječnih proteina čini se povišenim (25% ili više). Informativno; ocjena nepromijenjena.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="84"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="85"/>
         <source>Oil saturation signal appears high (oilScore at or above 0.75). Informational; score unchanged.</source>
         <translation>Signal zasićenosti uljem čini se visokim (oilScore 0,75 ili više). Informativno; ocjena nepromijenjena.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="86"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="87"/>
         <source>Soluble attraction profile appears elevated (solubility and leakage above preferred explanatory ranges). Informational; score unchanged.</source>
         <translation>Profil topljive privlačnosti čini se povišenim (topljivost i otpuštanje iznad preferiranih objasnidbenih raspona). Informativno; ocjena nepromijenjena.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="104"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="105"/>
         <source>Referenced in a formulation warning (informational; not exact score causality).</source>
         <translation>Naveden u upozorenju o formulaciji (informativno; nije točna uzročnost ocjene).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="156"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="158"/>
         <source>Category contribution change between recipes.</source>
         <translation>Promjena doprinosa kategorija između recepata.</translation>
     </message>
@@ -34574,118 +34575,118 @@ Izradit će se nova verzija. Postojeća povijest ostaje sačuvana.</translation>
         <translation>Preferirano: 60 g/kg suhe tvari ili više</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="133"/>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="146"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="178"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="191"/>
         <source>Trade-off</source>
         <translation>Kompromis</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="135"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="180"/>
         <source>Process note</source>
         <translation>Bilješka o postupku</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="139"/>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="160"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="184"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="205"/>
         <source>Review note</source>
         <translation>Bilješka za provjeru</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="148"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="193"/>
         <source>Cooking swelling note</source>
         <translation>Bilješka o bubrenju pri kuhanju</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="150"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="195"/>
         <source>Oil and attraction</source>
         <translation>Ulje i privlačnost</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="152"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="197"/>
         <source>Structure and release</source>
         <translation>Struktura i otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="154"/>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="196"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="199"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="241"/>
         <source>High egg content</source>
         <translation>Visok udio jaja</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="156"/>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="199"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="201"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="244"/>
         <source>High moisture retention factor</source>
         <translation>Visok faktor zadržavanja vlage</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="158"/>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="201"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="203"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="246"/>
         <source>Low drying loss</source>
         <translation>Nizak gubitak sušenjem</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="167"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="212"/>
         <source>Test breakdown time in water and adjust soluble ingredients only if the bait breaks down faster than intended.</source>
         <translation>Ispitajte vrijeme raspadanja u vodi i prilagodite topljive sastojke samo ako se mamac raspada brže nego što je predviđeno.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="171"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="216"/>
         <source>Review this during small-batch testing and adjust binders only if swelling causes handling problems.</source>
         <translation>Provjerite ovo tijekom testiranja male serije i prilagodite veziva samo ako bubrenje uzrokuje probleme pri rukovanju.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="174"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="219"/>
         <source>Review oil level for cold-water use; reducing oil or balancing it with soluble attractors may improve release.</source>
         <translation>Provjerite razinu ulja za upotrebu u hladnoj vodi; smanjenje ulja ili uravnoteženje topljivim atraktorima može poboljšati otpuštanje.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="177"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="222"/>
         <source>Check whether starch binders and oil level match your intended leakage profile.</source>
         <translation>Provjerite odgovaraju li škrobna veziva i razina ulja vašem željenom profilu otpuštanja.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="179"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="224"/>
         <source>Test finished bait hardness and leakage time; reduce hard binders only if release is too slow.</source>
         <translation>Ispitajte tvrdoću gotovog mamca i vrijeme otpuštanja; smanjite tvrda veziva samo ako je otpuštanje presporo.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="182"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="227"/>
         <source>Review egg level only if the bait feels too rubbery or dense after testing.</source>
         <translation>Provjerite udio jaja samo ako se mamac nakon testiranja čini pregumenim ili pregustim.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="184"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="229"/>
         <source>Review the drying profile or drying time if you need lower residual moisture or a harder finished bait.</source>
         <translation>Provjerite profil ili vrijeme sušenja ako vam treba manja preostala vlaga ili tvrđi gotov mamac.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="187"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="232"/>
         <source>Review this note during recipe testing.</source>
         <translation>Provjerite ovu bilješku tijekom testiranja recepta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="206"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="251"/>
         <source>Moisture warning</source>
         <translation>Upozorenje o vlazi</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="208"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="253"/>
         <source>Yield warning</source>
         <translation>Upozorenje o prinosu</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="210"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="255"/>
         <source>Binding warning</source>
         <translation>Upozorenje o vezanju</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="211"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="256"/>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="254"/>
         <source>Finished bait warning</source>
         <translation>Upozorenje o gotovom mamcu</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="137"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="182"/>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="256"/>
         <source>Finished bait note</source>
         <translation>Napomena o gotovom mamcu</translation>
@@ -34746,7 +34747,7 @@ Izradit će se nova verzija. Postojeća povijest ostaje sačuvana.</translation>
         <translation>Napomena analize aminokiselina</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="188"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="233"/>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="301"/>
         <source>Review this warning before production.</source>
         <translation>Pregledajte ovo upozorenje prije proizvodnje.</translation>
@@ -34762,7 +34763,7 @@ Izradit će se nova verzija. Postojeća povijest ostaje sačuvana.</translation>
     <message>
         <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="85"/>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="71"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="516"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="518"/>
         <source>Undo</source>
         <translation>Poništi</translation>
     </message>
@@ -35091,7 +35092,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="371"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
         <source>Hookbait</source>
         <translation>Mamac za udicu</translation>
     </message>
@@ -35210,25 +35211,25 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Colour / visual signal</source>
         <translation>Boja / vizualni signal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
         <source>Cold-water activation</source>
         <translation>Aktivacija u hladnoj vodi</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="374"/>
         <source>Colour / visual support</source>
         <translation>Podrška bojom / vizualna podrška</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
         <source>Lightweight structure</source>
         <translation>Lagana struktura</translation>
     </message>
@@ -35239,25 +35240,25 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="287"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
         <source>Low-oil base</source>
         <translation>Baza s malo ulja</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="288"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
         <source>Soluble protein support</source>
         <translation>Podrška topljivim proteinima</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
         <source>Digestible carrier</source>
         <translation>Probavljivi nosač</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="374"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="446"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="447"/>
         <source>Suggested Ingredient Direction</source>
         <translation>Predloženi smjer sastojaka</translation>
     </message>
@@ -35268,7 +35269,7 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="855"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="856"/>
         <source>Catalog not available.</source>
         <translation>Katalog nije dostupan.</translation>
     </message>
@@ -35475,7 +35476,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
         <source>Hardening binder</source>
         <translation>Vezivo za stvrdnjavanje</translation>
     </message>
@@ -35485,7 +35486,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="374"/>
         <source>Durability support</source>
         <translation>Podrška izdržljivosti</translation>
     </message>
@@ -35498,7 +35499,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
         <source>Attractor carrier</source>
         <translation>Nosač atraktora</translation>
     </message>
@@ -35510,7 +35511,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Hardness / durability</source>
         <translation>Tvrdoća / izdržljivost</translation>
     </message>
@@ -35520,7 +35521,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
         <source>Low-leakage structure</source>
         <translation>Struktura s malim otpuštanjem</translation>
     </message>
@@ -35542,20 +35543,20 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="268"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="371"/>
         <source>Oil / energy support</source>
         <translation>Podrška uljem / energijom</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="122"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="123"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="255"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="521"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="939"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="940"/>
         <source>Economy</source>
         <translation>Ekonomično</translation>
     </message>
@@ -35572,7 +35573,7 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="411"/>
         <source>Premium competition signal</source>
         <translation>Premium natjecateljski signal</translation>
     </message>
@@ -35652,7 +35653,7 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="388"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="389"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="98"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="582"/>
         <source>Fresh eggs</source>
@@ -35660,7 +35661,7 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="393"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="394"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="100"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="587"/>
         <source>Whole egg powder + water</source>
@@ -35901,7 +35902,7 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="243"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="244"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
@@ -35957,7 +35958,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="244"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="245"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
@@ -35968,7 +35969,7 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="243"/>
         <source>Boilie</source>
         <translation>Boili</translation>
     </message>
@@ -35982,8 +35983,8 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedReviewPage.cpp" line="253"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="262"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="726"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="727"/>
         <source>None</source>
         <translation>Ništa</translation>
     </message>
@@ -35992,7 +35993,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
         <source>Pop-up base</source>
         <translation>Pop-up baza</translation>
     </message>
@@ -36001,21 +36002,21 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
         <source>Wafter base</source>
         <translation>Wafter baza</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="248"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="249"/>
         <source>Marine / fishmeal heavy</source>
         <translation>Naglašeno morsko / riblje brašno</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="249"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
         <source>Balanced commercial</source>
         <translation>Uravnoteženo komercijalno</translation>
     </message>
@@ -36034,15 +36035,15 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="318"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Birdfood</source>
         <translation>Hrana za ptice</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
         <source>Sweet / creamy milk</source>
         <translation>Slatko / kremasto mlijeko</translation>
     </message>
@@ -36056,8 +36057,8 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Nut / seed</source>
         <translation>Orašasti plodovi / sjemenke</translation>
     </message>
@@ -36073,7 +36074,7 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="241"/>
         <source>Recipe name:</source>
         <translation>Naziv recepta:</translation>
     </message>
@@ -36097,14 +36098,14 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="245"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="246"/>
         <source>Recipe type:</source>
         <translation>Vrsta recepta:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="259"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="260"/>
         <source>Usage purpose:</source>
         <translation>Namjena:</translation>
     </message>
@@ -36313,7 +36314,7 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="286"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="287"/>
         <source>Budget:</source>
         <translation>Budžet:</translation>
     </message>
@@ -36340,7 +36341,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="725"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="726"/>
         <source>Balanced</source>
         <translation>Uravnoteženo</translation>
     </message>
@@ -36437,7 +36438,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="411"/>
         <source>Low-cost formulation</source>
         <translation>Niskobudžetna formulacija</translation>
     </message>
@@ -36845,7 +36846,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
         <source>Nuisance fish resistance</source>
         <translation>Otpornost na neželjene ribe</translation>
     </message>
@@ -36862,7 +36863,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
         <source>Crayfish / crab resistance</source>
         <translation>Otpornost na rakove</translation>
     </message>
@@ -36922,7 +36923,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Base / structure</source>
         <translation>Baza / struktura</translation>
     </message>
@@ -36948,7 +36949,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Binder / structure</source>
         <translation>Vezivo / struktura</translation>
     </message>
@@ -36974,7 +36975,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Cereal / carrier</source>
         <translation>Žitarice / nosač</translation>
     </message>
@@ -36989,7 +36990,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Fishmeal / marine meal</source>
         <translation>Riblje brašno / morsko brašno</translation>
     </message>
@@ -37004,7 +37005,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="371"/>
         <source>Digestible bulk</source>
         <translation>Probavljiva masa</translation>
     </message>
@@ -37033,7 +37034,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="220"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Attraction</source>
         <translation>Privlačnost</translation>
     </message>
@@ -37056,7 +37057,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Digestibility</source>
         <translation>Probavljivost</translation>
     </message>
@@ -37074,7 +37075,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="223"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Protein boost</source>
         <translation>Pojačanje proteina</translation>
     </message>
@@ -37091,7 +37092,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Solubility / leakage</source>
         <translation>Topljivost / otpuštanje</translation>
     </message>
@@ -37100,7 +37101,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
         <source>Warm-water food signal</source>
         <translation>Signal hrane za toplu vodu</translation>
     </message>
@@ -37119,7 +37120,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="234"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
         <source>Long-session food signal</source>
         <translation>Signal hrane za duge sesije</translation>
     </message>
@@ -37136,19 +37137,19 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
         <source>Flavour / sweetener</source>
         <translation>Aroma / sladilo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
         <source>Insect</source>
         <translation>Kukci</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="255"/>
         <source>Spicy</source>
         <translation>Začinjeno</translation>
     </message>
@@ -37166,7 +37167,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
         <source>Buoyancy support</source>
         <translation>Podrška plovnosti</translation>
     </message>
@@ -37176,7 +37177,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Buoyancy / density</source>
         <translation>Plovnost / gustoća</translation>
     </message>
@@ -37188,7 +37189,7 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="333"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
         <source>Density balancing ingredient</source>
         <translation>Sastojak za uravnoteženje gustoće</translation>
     </message>
@@ -37274,7 +37275,7 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="70"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="515"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="517"/>
         <source>Keep Change</source>
         <translation>Zadrži promjenu</translation>
     </message>
@@ -37284,13 +37285,13 @@ Tekuće opterećenje: %2 %
         <translation>Stanje: %1 (~%2 h u vodi)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="116"/>
         <source>Ingredient added to recipe</source>
         <translation>Sastojak dodan u recept</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="47"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="34"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="36"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="61"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="442"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
@@ -37304,25 +37305,25 @@ Tekuće opterećenje: %2 %
         <translation>Za trenutne podatke nije dostupan pregled poboljšanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="30"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="108"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Odaberite recept s dijagnostičkim pojedinostima kako biste otvorili izvješće.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="34"/>
         <source>Open the full diagnostic report. This does not change the recipe.</source>
         <translation>Otvorite potpuno dijagnostičko izvješće. Ovo ne mijenja recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="36"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="38"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="372"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="443"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Odaberite recept kako biste pregledali poboljšanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="293"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="295"/>
         <source>Dry</source>
         <translation>Suho</translation>
     </message>
@@ -37353,7 +37354,7 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="91"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="294"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="296"/>
         <source>Liquid ingredients</source>
         <translation>Tekući sastojci</translation>
     </message>
@@ -37625,191 +37626,191 @@ Tekuće opterećenje: %2 %
         <translation>Hidratacija %:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="295"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="297"/>
         <source>Eggs</source>
         <translation>Jaja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="296"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="298"/>
         <source>Extra water</source>
         <translation>Dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="297"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="299"/>
         <source>Wet dough</source>
         <translation>Mokro tijesto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="298"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="300"/>
         <source>Finished bait</source>
         <translation>Gotov mamac</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="301"/>
         <source>Yield</source>
         <translation>Prinos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="301"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="303"/>
         <source>Rolling hydration</source>
         <translation>Hidratacija za valjanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="302"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="304"/>
         <source>Rolling dough</source>
         <translation>Valjanje tijesta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="305"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="307"/>
         <source>Coverage</source>
         <translation>Pokrivenost</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="393"/>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="402"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="395"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="400"/>
         <source>Scale factor: %1x</source>
         <translation>Faktor skaliranja: %1x</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="415"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="308"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="417"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="301"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="304"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="47"/>
         <source>55%</source>
         <translation>55%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="416"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="308"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="313"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="418"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="301"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="48"/>
         <source>60%</source>
         <translation>60%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="417"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="308"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="419"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="301"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="49"/>
         <source>65%</source>
         <translation>65%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="472"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="474"/>
         <source>Recipe analysis</source>
         <translation>Analiza recepta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="473"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="475"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="173"/>
         <source>Production Approved</source>
         <translation>Odobreno za proizvodnju</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="477"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="479"/>
         <source>Recipe Info</source>
         <translation>Podaci o receptu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="478"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="480"/>
         <source>Recipe information</source>
         <translation>Podaci o receptu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="479"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="481"/>
         <source>Recipe information content</source>
         <translation>Sadržaj podataka o receptu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="484"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="486"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="157"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="425"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Preostala vlaga (procjena za sušenje na zraku)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="486"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="488"/>
         <source>Nutrition (dry mix):</source>
         <translation>Prehrana (suha smjesa):</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="487"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="489"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="287"/>
         <source>Total cost</source>
         <translation>Ukupni trošak</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="489"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="490"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="492"/>
         <source>Recipe Diagnostics</source>
         <translation>Dijagnostika recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="493"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="75"/>
         <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
         <translation>Sažetak dijagnostičkih nalaza. Za potpuno izvješće koristite Prikaži detaljnu dijagnostiku, a za pregled predloženih prilagodbi Poboljšaj.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="493"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="494"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="495"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
         <source>View Detailed Diagnostics</source>
         <translation>Prikaži detaljnu dijagnostiku</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="495"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="497"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="498"/>
         <source>Improve</source>
         <translation>Poboljšaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="498"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="500"/>
         <source>Batch Scaling</source>
         <translation>Skaliranje proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="499"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="501"/>
         <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
         <translation>Pregledajte količine sastojaka i tekućina za odabranu ciljnu veličinu proizvodne serije. Za pripremu koristite karticu Proizvodne serije, a Potvrdi proizvodnu seriju za upis u dnevnik proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="502"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="504"/>
         <source> kg</source>
         <translation> kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="503"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="505"/>
         <source>Preview target batch size. Changing this value does not record production.</source>
         <translation>Pregled ciljne veličine proizvodne serije. Promjena ove vrijednosti ne bilježi proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="506"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="508"/>
         <source>Target hydration</source>
         <translation>Ciljna hidratacija</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="509"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
         <source>Liquid Contribution</source>
         <translation>Doprinos tekućina</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="510"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="512"/>
         <source>View estimated liquid water and dry matter contribution.</source>
         <translation>Prikaži procijenjeni doprinos vode i suhe tvari iz tekućina.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="512"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="513"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="514"/>
         <source>View Liquid Jar</source>
         <translation>Prikaži posudu tekućina</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="513"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="515"/>
         <source>Open the liquid contribution jar for this hookbait recipe.</source>
         <translation>Otvori posudu doprinosa tekućina za ovaj recept mamca za udicu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="517"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="519"/>
         <source>Accept inventory changes</source>
         <translation>Prihvati promjene zalihe</translation>
     </message>
@@ -37824,18 +37825,18 @@ Tekuće opterećenje: %2 %
         <translation>Ova verzija je zaključana. Otključajte je ili izradite novu verziju kako biste primijenili promjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="169"/>
         <source>Optimizer backend is disabled for rebuild.</source>
         <translation>Pozadinski optimizator onemogućen je radi ponovne izgradnje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="186"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="197"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="199"/>
         <source>Preview</source>
         <translation>Pregled</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="230"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="232"/>
         <source>Apply Improvement</source>
         <translation>Primijeni poboljšanje</translation>
     </message>
@@ -37846,100 +37847,100 @@ Tekuće opterećenje: %2 %
         <translation>v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="115"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>Ovo je povijesna verzija i samo je za čitanje. Vratite se na trenutnu verziju kako biste primijenili promjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="116"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Ova verzija je zaključana (odobrena za proizvodnju) i samo je za čitanje. Otključajte je kako biste primijenili promjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="120"/>
         <source>Read-only Version</source>
         <translation>Verzija samo za čitanje</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="93"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="121"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="93"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="121"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Amount</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="93"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="121"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Usage %</source>
         <translation>Udio %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="99"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="64"/>
         <source>No direct contribution to the selected metric can be attributed to this ingredient from the current analysis ledgers.</source>
         <translation>Iz trenutnih analitičkih evidencija ovom sastojku ne može se pripisati izravan doprinos odabranoj metrici.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="33"/>
         <source>New Lab Recipe</source>
         <translation>Novi laboratorijski recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="33"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="76"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
         <source>New Recipe</source>
         <translation>Novi recept</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="239"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="37"/>
         <source>Recipe name</source>
         <translation>Naziv recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="48"/>
         <source>Usage Purpose:</source>
         <translation>Namjena:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="50"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="51"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="194"/>
         <source>Name:</source>
         <translation>Naziv:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="51"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="52"/>
         <source>Type:</source>
         <translation>Vrsta:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1503"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1514"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1504"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1515"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="76"/>
         <source>Please enter a recipe name.</source>
         <translation>Unesite naziv recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="83"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="84"/>
         <source>Duplicate name</source>
         <translation>Dvostruki naziv</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="84"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="85"/>
         <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
         <translation>Laboratorijski recept s ovim nazivom već postoji. Unesite drugi naziv ili promijenite vrstu.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="168"/>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="121"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="120"/>
         <source>Lab recipe created</source>
         <translation>Laboratorijski recept izrađen</translation>
     </message>
@@ -37960,7 +37961,7 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="215"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="274"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="436"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="439"/>
         <source>Save as My Recipe</source>
@@ -37972,32 +37973,32 @@ Tekuće opterećenje: %2 %
         <translation>Najprije odaberite laboratorijski recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="264"/>
         <source>Saved as My Recipe.</source>
         <translation>Spremljeno kao Moj recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="266"/>
         <source>All ingredients are available in Inventory.</source>
         <translation>Svi sastojci dostupni su u zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="277"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="268"/>
         <source>Some ingredients are not in your inventory yet:</source>
         <translation>Neki sastojci još nisu u vašoj zalihi:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="281"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="272"/>
         <source>…and %1 more.</source>
         <translation>…i još %1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="113"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>„%1” nije količina; zadržana je prethodna vrijednost. Upišite broj, npr. %2.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="119"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>„%1” nije prihvaćeno: nije broj.</translation>
     </message>
@@ -38012,72 +38013,72 @@ Tekuće opterećenje: %2 %
         <translation>Sastojak uklonjen iz recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="27"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="28"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="429"/>
         <source>Export Recipe</source>
         <translation>Izvezi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="31"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="32"/>
         <source>Please select a recipe to export.</source>
         <translation>Odaberite recept za izvoz.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="37"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="38"/>
         <source>Could not resolve active recipe version.</source>
         <translation>Nije moguće utvrditi aktivnu verziju recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="51"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="146"/>
         <source>Export Failed</source>
         <translation>Izvoz nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="53"/>
         <source>Recipe could not be exported.</source>
         <translation>Recept nije bilo moguće izvesti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="58"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="430"/>
         <source>Import Recipe</source>
         <translation>Uvezi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="60"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>QVN datoteke recepata (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="73"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="74"/>
         <source>Recipe Import Failed</source>
         <translation>Uvoz recepta nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="74"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="75"/>
         <source>Recipe file is invalid.</source>
         <translation>Datoteka recepta nije valjana.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="78"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="79"/>
         <source>Import Compatibility Warning</source>
         <translation>Upozorenje o kompatibilnosti uvoza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="117"/>
         <source>Import Completed with Warnings</source>
         <translation>Uvoz dovršen s upozorenjima</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="121"/>
         <source>Unresolved imported ingredients</source>
         <translation>Neriješeni uvezeni sastojci</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="122"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -38098,7 +38099,7 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="129"/>
         <source>Recipe imported</source>
         <translation>Recept uvezen</translation>
     </message>
@@ -38129,7 +38130,7 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="289"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="274"/>
         <source>Change summary:
 %1</source>
         <translation>Sažetak promjena:
@@ -38195,105 +38196,105 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
         <translation>Recepti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="108"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="106"/>
         <source>Recipe Lab is empty</source>
         <translation>Laboratorij recepata je prazan</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="108"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Započnite privremenu formulaciju ili koristite vođeni graditelj prije spremanja u Moje recepte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="109"/>
         <source>Start Recipe</source>
         <translation>Započni recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="112"/>
         <source>No saved recipes</source>
         <translation>Nema spremljenih recepata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="113"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Izradite ili uvezite recept kako biste počeli raditi u Mojim receptima.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="147"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="145"/>
         <source>No lab recipes</source>
         <translation>Nema laboratorijskih recepata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="243"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
         <source>Current • Production</source>
         <translation>Trenutna • Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="243"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
         <source>Historical • Production</source>
         <translation>Povijesna • Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="245"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="249"/>
         <source>Historical • Draft</source>
         <translation>Povijesna • Nacrt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="251"/>
         <source>Current • Draft • Modified</source>
         <translation>Trenutna • Nacrt • Izmijenjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="251"/>
         <source>Current • Draft</source>
         <translation>Trenutna • Nacrt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="248"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="252"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="279"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="266"/>
         <source>🔒 Production</source>
         <translation>🔒 Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Nacrt • Izmijenjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
         <source>✏ Draft</source>
         <translation>✏ Nacrt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="270"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="272"/>
         <source>🔒 Production Approved</source>
         <translation>🔒 Odobreno za proizvodnju</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="272"/>
         <source>✏ Draft Version</source>
         <translation>✏ Verzija nacrta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="289"/>
         <source>Unlock</source>
         <translation>Otključaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="289"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="448"/>
         <source>Lock</source>
         <translation>Zaključaj</translation>
@@ -38345,14 +38346,14 @@ v%2 • %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="188"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="112"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>Za trenutni recept nisu dostupne dijagnostičke pojedinosti.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="189"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="441"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="110"/>
         <source>Select a recipe to open detailed diagnostics.</source>
         <translation>Odaberite recept kako biste otvorili detaljnu dijagnostiku.</translation>
     </message>
@@ -38520,37 +38521,37 @@ v%2 • %3</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="260"/>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="142"/>
         <source>Recipe Notes</source>
         <translation>Bilješke recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="142"/>
         <source>Please select a recipe first</source>
         <translation>Najprije odaberite recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="303"/>
+        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="292"/>
         <source>Initial lab version</source>
         <translation>Početna laboratorijska verzija</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="48"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="44"/>
         <source>Base Mix: %1 g / %2 g · %3</source>
         <translation>Bazni mix: %1 g / %2 g · %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="48"/>
         <source>Base Mix: %1 g</source>
         <translation>Bazni mix: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="97"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="93"/>
         <source>✓ No urgent issues</source>
         <translation>✓ Nema hitnih problema</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="141"/>
         <source>Protein: %1 %
 Fat: %2 %
 Fiber: %3 %</source>
@@ -38559,7 +38560,7 @@ Masti: %2 %
 Vlakna: %3 %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="145"/>
         <source>Protein: %1
 Fat: %2
 Fiber: %3</source>
@@ -38568,22 +38569,22 @@ Masti: %2
 Vlakna: %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="150"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="146"/>
         <source>(Dry mix basis — not finished bait)</source>
         <translation>(Osnova suhe smjese — ne gotov mamac)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="224"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="217"/>
         <source>%1 — ⚠ far from 1000 g, check the amounts</source>
         <translation>%1 — ⚠ daleko od 1000 g, provjerite količine</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="233"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="226"/>
         <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
         <translation>Ukupna suha smjesa: %1 g. Analiza je normalizirana na osnovu od 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="239"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="232"/>
         <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
 Base Mix: %1 g (%2 of the 1000 g display basis)
 Egg System dry solids: +%3 g
@@ -38596,7 +38597,7 @@ Ukupna suha formulacija (svi suhi retci tablice): %4 g
 Ukupna suha tvar uklj. suhu tvar svježih jaja: %5 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="248"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="241"/>
         <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
 When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
 Fresh eggs and liquids are not included in this Base Mix total.</source>
@@ -38605,43 +38606,43 @@ Kada nema suhe tvari sustava jaja, bazni mix jednak je ukupnoj suhoj formulaciji
 Svježa jaja i tekućine nisu uključeni u ovaj ukupni bazni mix.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="304"/>
         <source>45%</source>
         <translation>45%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="304"/>
         <source>50%</source>
         <translation>50%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="313"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
         <source>52%</source>
         <translation>52%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="313"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
         <source>56%</source>
         <translation>56%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="332"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="325"/>
         <source>Critically Balanced</source>
         <translation>Kritično uravnoteženo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="327"/>
         <source>Slow Rise</source>
         <translation>Sporo izranjanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="328"/>
         <source>Slow Sink</source>
         <translation>Sporo tonjenje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="373"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="403"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="366"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="393"/>
         <source>Status</source>
         <translation>Stanje</translation>
     </message>
@@ -38812,104 +38813,104 @@ Laboratorij recepata skriva radnje proizvodnje i uvoza/izvoza te zadržava Sprem
 Proizvodne serije potvrđujte na kartici Proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="33"/>
         <source>Production Log history for past batches is not deleted by this action.</source>
         <translation>Ova radnja ne briše povijest prošlih proizvodnih serija u dnevniku proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="33"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="34"/>
         <source>This action cannot be undone.</source>
         <translation>Ova se radnja ne može poništiti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="35"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="36"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="323"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="117"/>
         <source>Unlock Recipe</source>
         <translation>Otključaj recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="118"/>
         <source>This version is production-approved. Type %1 to allow editing.</source>
         <translation>Ova verzija je odobrena za proizvodnju. Upišite %1 kako biste omogućili uređivanje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="123"/>
         <source>Still Locked</source>
         <translation>I dalje zaključano</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="124"/>
         <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
         <translation>Verzija ostaje zaključana. Za otključavanje upišite točno %1, velikim slovima.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="153"/>
         <source>Version Locked</source>
         <translation>Verzija zaključana</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="153"/>
         <source>Production-approved versions cannot be deleted.</source>
         <translation>Verzije odobrene za proizvodnju ne mogu se izbrisati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="159"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="220"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="160"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="206"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="208"/>
         <source>Delete Recipe</source>
         <translation>Izbriši recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="206"/>
         <source>Delete recipe &quot;%1&quot;?</source>
         <translation>Izbrisati recept „%1”?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="159"/>
         <source>This removes the only version and deletes the recipe.</source>
         <translation>Time se uklanja jedina verzija i briše recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="224"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="163"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="212"/>
         <source>Recipe deleted</source>
         <translation>Recept izbrisan</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="167"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="173"/>
         <source>Delete Version</source>
         <translation>Izbriši verziju</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="169"/>
         <source>Delete version v%1 from &quot;%2&quot;?</source>
         <translation>Izbrisati verziju v%1 iz „%2”?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="171"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
         <source>Only this version will be removed. Other versions of the recipe remain.</source>
         <translation>Uklonit će se samo ova verzija. Ostale verzije recepta ostaju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="197"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="185"/>
         <source>Version deleted</source>
         <translation>Verzija izbrisana</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="212"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="200"/>
         <source>Recipe Locked</source>
         <translation>Recept zaključan</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="213"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="201"/>
         <source>This recipe is production-approved and cannot be deleted.
 
 Unlock it first to allow deletion.</source>
@@ -38918,37 +38919,37 @@ Unlock it first to allow deletion.</source>
 Najprije ga otključajte kako biste omogućili brisanje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="219"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="207"/>
         <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
         <translation>Time se recept i sve njegove verzije uklanjaju iz Mojih recepata / Laboratorija recepata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="340"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="325"/>
         <source>Version History</source>
         <translation>Povijest verzija</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="340"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="325"/>
         <source>Version History is available in My Recipes.</source>
         <translation>Povijest verzija dostupna je u Mojim receptima.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="370"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="355"/>
         <source>Restore Version</source>
         <translation>Vrati verziju</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="371"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="356"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Ugrađeni ogledni recepti ne mogu se vratiti kao kopije za uređivanje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="388"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="373"/>
         <source>Restored from version %1</source>
         <translation>Vraćeno iz verzije %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="402"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
         <source>Restored as v%1</source>
         <translation>Vraćeno kao v%1</translation>
     </message>
@@ -39043,7 +39044,7 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>Navigacija recepata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="423"/>
         <source>Guided Builder</source>
         <translation>Vođeni graditelj</translation>
@@ -39085,7 +39086,7 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="437"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="123"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation>Izradite spremljeni recept u Mojim receptima iz ove laboratorijske formulacije. Ovo ne bilježi proizvodnju niti troši zalihu.</translation>
     </message>
@@ -39126,13 +39127,13 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="505"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="94"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="89"/>
         <source>Search inventory…</source>
         <translation>Pretraži zalihu…</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="506"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="92"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="87"/>
         <source>Inventory</source>
         <translation>Zaliha</translation>
     </message>
@@ -39194,7 +39195,7 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="131"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Izradite nedostajuće retke zalihe za sastojke ovog laboratorijskog recepta (količina počinje od nule). Postojeće stavke zalihe ostaju nepromijenjene.</translation>
     </message>
@@ -39216,7 +39217,7 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>Pouzdanost podataka</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="790"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="788"/>
         <source>Recipe editor</source>
         <translation>Uređivač recepata</translation>
     </message>
@@ -39241,117 +39242,117 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>Raspored vraćen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="19"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="20"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before production actions.</source>
         <translation>Recepti iz Laboratorija recepata služe samo za testiranje. Prije proizvodnih radnji spremite ih kao Moj recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="92"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="87"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="94"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="89"/>
         <source>Search catalog…</source>
         <translation>Pretraži katalog…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="104"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="99"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Ažurirajte ovaj recept prema trenutnim količinama i dostupnosti u zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="105"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="100"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>Zaliha odgovara ovom receptu — nema se što prihvatiti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="106"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="101"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Odaberite recept kako biste prihvatili promjene zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="125"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
         <translation>Otvorite laboratorijski recept prije spremanja u Moje recepte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="126"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
         <translation>Prebacite se na Laboratorij recepata kako biste koristili Spremi kao Moj recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="138"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="133"/>
         <source>Open a Lab recipe with ingredients first.</source>
         <translation>Najprije otvorite laboratorijski recept sa sastojcima.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="139"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="134"/>
         <source>Switch to Recipe Lab to add missing ingredients to Inventory.</source>
         <translation>Prebacite se na Laboratorij recepata kako biste dodali nedostajuće sastojke u zalihu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="139"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
         <translation>Otvorite vođeni graditelj kako biste istražili mogućnosti formulacije u Laboratoriju recepata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="140"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
         <translation>Prebacite se na Laboratorij recepata kako biste koristili vođeni graditelj.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="203"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="198"/>
         <source>Historical — read-only inspection</source>
         <translation>Povijesna — pregled samo za čitanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="204"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="199"/>
         <source>Current version (editable when unlocked)</source>
         <translation>Trenutna verzija (može se uređivati kada je otključana)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="209"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="204"/>
         <source>Older version: read-only. Back to Current returns to the version you can edit.</source>
         <translation>Starija verzija: samo za čitanje. Natrag na trenutnu vraća vas na verziju koju možete uređivati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="211"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="206"/>
         <source>This version is locked (production-approved). Unlock it to edit.</source>
         <translation>Ova verzija je zaključana (odobrena za proizvodnju). Otključajte je kako biste je uređivali.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="229"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="224"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
         <translation>Postoci su relativni u odnosu na suhe i aromatske sastojke. Dok još nema mase, vrijednosti se prikazuju kao 0 dok ne dodate količine.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="281"/>
         <source> 🔒 Production</source>
         <translation> 🔒 Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="281"/>
         <source> ✏ Draft</source>
         <translation> ✏ Nacrt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="349"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="344"/>
         <source>Select a recipe</source>
         <translation>Odaberite recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="345"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Odaberite recept kako biste vidjeli njegove sastojke, dijagnozu i kontrole proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="352"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="347"/>
         <source>No ingredients in this recipe</source>
         <translation>U ovom receptu nema sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="348"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Dodajte sastojke iz kataloga ili zalihe kako biste započeli formulaciju.</translation>
     </message>
@@ -39490,7 +39491,7 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Milk protein</source>
         <translation>Mliječni protein</translation>
     </message>
@@ -39520,7 +39521,7 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Protein base</source>
         <translation>Proteinska baza</translation>
     </message>
@@ -39719,7 +39720,7 @@ Označeni dodaci dodaju se referentnom osnovnom receptu.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>General</source>
         <translation>Općenito</translation>
     </message>
@@ -39782,7 +39783,7 @@ Označeni dodaci dodaju se referentnom osnovnom receptu.</translation>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Oil / energy</source>
         <translation>Ulje / energija</translation>
     </message>
@@ -40014,257 +40015,257 @@ Označeni dodaci dodaju se referentnom osnovnom receptu.</translation>
         <translation>Mamac za udicu / plovnost</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="101"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1503"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1514"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="102"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1504"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1515"/>
         <source>Guided Recipe Builder</source>
         <translation>Vođeni graditelj recepata</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="120"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="121"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="122"/>
         <source>Guided Builder help</source>
         <translation>Pomoć za vođeni graditelj</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="129"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="661"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="130"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="662"/>
         <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
         <translation>Izradite novi laboratorijski recept u četiri vođena koraka. Odabiri su samo polazište; sve ostaje kasnije promjenjivo.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="150"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="151"/>
         <source>Back</source>
         <translation>Natrag</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="152"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="153"/>
         <source>Next</source>
         <translation>Dalje</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="154"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="155"/>
         <source>Create New Lab Recipe</source>
         <translation>Izradi novi laboratorijski recept</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="156"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="157"/>
         <source>Create a new Lab recipe from the current selections.</source>
         <translation>Izradi novi laboratorijski recept iz trenutnih odabira.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="157"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="158"/>
         <source>Create Lab Recipe</source>
         <translation>Izradi laboratorijski recept</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="159"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="160"/>
         <source>Create a blank Lab recipe with no guided ingredients.</source>
         <translation>Izradi prazan laboratorijski recept bez vođenih sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="161"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="162"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="221"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="222"/>
         <source>Mode</source>
         <translation>Način</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="224"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="225"/>
         <source>Free Experiment</source>
         <translation>Slobodni eksperiment</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="225"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="226"/>
         <source>Guided Mode</source>
         <translation>Vođeni način</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="236"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="237"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="255"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="256"/>
         <source>Boilie style:</source>
         <translation>Vrsta boilija:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="264"/>
         <source>3 months shelf stable</source>
         <translation>Trajno na polici 3 mjeseca</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="264"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="265"/>
         <source>6 months shelf stable</source>
         <translation>Trajno na polici 6 mjeseci</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="265"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="266"/>
         <source>12+ months shelf stable</source>
         <translation>Trajno na polici 12+ mjeseci</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="266"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="267"/>
         <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
         <translation>Odaberite cilj trajnosti odvojeno od glavne strategije mamca.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="267"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="268"/>
         <source>Preservation Profile:</source>
         <translation>Profil konzerviranja:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="272"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="273"/>
         <source>Egg system:</source>
         <translation>Sustav jaja:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="276"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="277"/>
         <source>Strategy</source>
         <translation>Strategija</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="284"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="285"/>
         <source>Primary Strategy:</source>
         <translation>Glavna strategija:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="285"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="286"/>
         <source>Secondary Strategy:</source>
         <translation>Sporedna strategija:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="290"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="291"/>
         <source>Ingredient Availability</source>
         <translation>Dostupnost sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="291"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="292"/>
         <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
         <translation>Određuje daju li vođeni prijedlozi prednost sastojcima iz Mojih sastojaka ili onima koji su trenutno na stanju u Mojoj zalihi, ili se na njih ograničavaju.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="298"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="299"/>
         <source>Use full Ingredient Catalog</source>
         <translation>Koristi cijeli katalog sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="299"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="300"/>
         <source>Prefer My Ingredients or stock</source>
         <translation>Daj prednost Mojim sastojcima ili zalihi</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="300"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="301"/>
         <source>Use only My Ingredients or stock</source>
         <translation>Koristi samo Moje sastojke ili zalihu</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="319"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="320"/>
         <source>Guidance Preview</source>
         <translation>Pregled vođenja</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
         <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
         <translation>Odaberite strukturne kategorije koje ovaj laboratorijski recept treba sadržavati. Prijedlozi sastojaka bit će doređeni u kasnijim koracima.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="374"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
         <source>Pop-up / Wafter</source>
         <translation>Pop-up / Wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="378"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
         <source>Cold-water</source>
         <translation>Hladna voda</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="390"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="391"/>
         <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
         <translation>Odaberite neobavezne slojeve učinka za recept. Oni usmjeravaju prijedloge sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="400"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="401"/>
         <source>Functional Layers</source>
         <translation>Funkcionalni slojevi</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="433"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="434"/>
         <source>Review</source>
         <translation>Pregledaj</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="454"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="455"/>
         <source>Customize base recipe ingredients manually</source>
         <translation>Ručno prilagodite sastojke osnovnog recepta</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1405"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1406"/>
         <source>Guided preview</source>
         <translation>Vođeni pregled</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementPanel.cpp" line="28"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="468"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="469"/>
         <source>Select a reference ingredient to see compatible replacements.</source>
         <translation>Odaberite referentni sastojak da biste vidjeli odgovarajuće zamjene.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="470"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="471"/>
         <source>Base ingredient:</source>
         <translation>Osnovni sastojak:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="472"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="473"/>
         <source>Replace with:</source>
         <translation>Zamijeni s:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="474"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="475"/>
         <source>Amount:</source>
         <translation>Količina:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="476"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="477"/>
         <source>Role:</source>
         <translation>Uloga:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="495"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="496"/>
         <source>Add selected ingredients with safe starter amounts</source>
         <translation>Dodaj odabrane sastojke sa sigurnim početnim količinama</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="498"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="499"/>
         <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
         <translation>Dodaje odabrane predložene sastojke s opreznim početnim količinama. Kasnije ih možete urediti.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="659"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="660"/>
         <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
         <translation>Izradite prazan laboratorijski recept: odaberite naziv, vrstu i namjenu. Ne dodaju se vođeni prijedlozi.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="873"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="874"/>
         <source>Strategy note:</source>
         <translation>Napomena o strategiji:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="908"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="909"/>
         <source>No reference recipe matches these choices in the catalog.</source>
         <translation>Nijedan referentni recept u katalogu ne odgovara ovim odabirima.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="910"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="911"/>
         <source>Reference base recipe — %1</source>
         <translation>Referentni osnovni recept — %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="928"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="929"/>
         <source>%1
 Group: %2
 Role: %3
@@ -40275,17 +40276,17 @@ Uloga: %3
 Dio referentnog osnovnog recepta.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="929"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="930"/>
         <source>Reference Base Recipe</source>
         <translation>Referentni osnovni recept</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="948"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="949"/>
         <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
         <translation>Povoljnije zamjene su procjena jer još nisu spremljene cijene sastojaka. Smanjuju vjerojatno skupe sastojke uz istu ulogu. Odabrani retci primjenjuju se kao zamjene ili djelomične podjele, a ne kao dodaci. Uklonite oznaku sa svega što treba ostati premium.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="960"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="961"/>
         <source>%1
 Mode: %2
 Selected rows are applied as base replacements during create.</source>
@@ -40294,42 +40295,42 @@ Način: %2
 Odabrani retci primjenjuju se pri izradi kao zamjene u osnovi.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="985"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="986"/>
         <source>Optional Reference Liquids</source>
         <translation>Neobavezne referentne tekućine</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="947"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="948"/>
         <source>Budget substitutions</source>
         <translation>Povoljnije zamjene</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1020"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1021"/>
         <source>Reference recipe mode.</source>
         <translation>Način referentnog recepta.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1021"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1022"/>
         <source>The selected base recipe will be created as-is.</source>
         <translation>Odabrani osnovni recept bit će izrađen bez promjena.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1022"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1023"/>
         <source>Optional liquids are shown below but are not selected by default.</source>
         <translation>Neobavezne tekućine prikazane su ispod, ali nisu zadano odabrane.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1023"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1024"/>
         <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
         <translation>Odaberite strategiju, proračun ili dodatni sloj da biste vidjeli predložene dodatke.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1025"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1026"/>
         <source>No extra additions selected. This will create the reference recipe only.</source>
         <translation>Nisu odabrani dodatni sastojci. Izradit će se samo referentni recept.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1069"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1070"/>
         <source>No suggested ingredients for this strategy yet.</source>
         <translation>Još nema predloženih sastojaka za ovu strategiju.</translation>
     </message>
@@ -40529,7 +40530,7 @@ Odabrani retci primjenjuju se pri izradi kao zamjene u osnovi.</translation>
         <translation>Dodatna voda: ~%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1459"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1460"/>
         <source>Preservation Profile Additions</source>
         <translation>Dodaci profila konzerviranja</translation>
     </message>
@@ -40645,7 +40646,7 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 Koristite vođeni graditelj kao polaznu točku, a zatim doradite recept pomoću Uvida i vlastitog ribolovnog iskustva.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="535"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="536"/>
         <source>Preservation target support:</source>
         <translation>Podrška cilju konzerviranja:</translation>
     </message>
@@ -41523,92 +41524,92 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
 <context>
     <name>ReferenceProfileLibrary</name>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="193"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="192"/>
         <source>The profile &quot;%1&quot; was not saved: %2</source>
         <translation>Profil „%1” nije spremljen: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="328"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="282"/>
         <source>The profile file could not be read (%1).</source>
         <translation>Datoteku profila nije bilo moguće pročitati (%1).</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="373"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="327"/>
         <source>The profile &quot;%1&quot; was not imported: %2</source>
         <translation>Profil „%1” nije uvezen: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="450"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="404"/>
         <source>Could not read the reference profile store %1 or its backup: %2</source>
         <translation>Nije moguće pročitati spremište referentnih profila %1 ni njegovu sigurnosnu kopiju: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="463"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="417"/>
         <source>The file %1 was not read: %2</source>
         <translation>Datoteka %1 nije pročitana: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="513"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="467"/>
         <source>Could not move the unreadable profile store %1 aside to %2.</source>
         <translation>Nečitljivo spremište profila %1 nije bilo moguće premjestiti u %2.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="530"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="484"/>
         <source>Could not write the reference profile store %1: %2</source>
         <translation>Nije moguće zapisati spremište referentnih profila %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="562"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="516"/>
         <source>The built-in profile &quot;%1&quot; cannot be changed.</source>
         <translation>Ugrađeni profil „%1” ne može se mijenjati.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="564"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="518"/>
         <source>There is no user profile &quot;%1&quot;.</source>
         <translation>Ne postoji korisnički profil „%1”.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="566"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="520"/>
         <source>There is no profile &quot;%1&quot; to copy.</source>
         <translation>Ne postoji profil „%1” za kopiranje.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="568"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="522"/>
         <source>The profile &quot;%1&quot; is used by recipes and cannot be deleted; archive it instead.</source>
         <translation>Profil „%1” koriste recepti i ne može se izbrisati; umjesto toga ga arhivirajte.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="570"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="524"/>
         <source>Not every recipe file could be read, so the profile &quot;%1&quot; may still be in use; archive it instead.</source>
         <translation>Nije bilo moguće pročitati sve datoteke recepata, pa se profil „%1” možda još koristi; umjesto toga ga arhivirajte.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="573"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="527"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot;; confirm to delete it.</source>
         <translation>Zaključane verzije recepata upućuju na profil „%1”; potvrdite kako biste ga izbrisali.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="575"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="529"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot; without a copy of its targets; archive it instead.</source>
         <translation>Zaključane verzije recepata upućuju na profil „%1” bez kopije njegovih ciljeva; umjesto toga ga arhivirajte.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="578"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="532"/>
         <source>The built-in profile &quot;%1&quot; cannot be replaced by an import.</source>
         <translation>Ugrađeni profil „%1” ne može se zamijeniti uvozom.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="580"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="534"/>
         <source>The profile &quot;%1&quot; is already in the library.</source>
         <translation>Profil „%1” već je u knjižnici.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="582"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="536"/>
         <source>The import file holds profiles with errors.</source>
         <translation>Datoteka za uvoz sadrži profile s pogreškama.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="584"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="538"/>
         <source>The import was cancelled.</source>
         <translation>Uvoz je otkazan.</translation>
     </message>
@@ -43317,142 +43318,142 @@ Koriste se zadane postavke i neće se spremati u ovoj sesiji.</translation>
         <translation>Vlaga gotovog mamca je oko %1%.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="106"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="107"/>
         <source>The recipe contains a substantial liquid phase. %1 contribute water, while %2 primarily act as humectants.</source>
         <translation>Recept sadrži znatnu tekuću fazu. %1 doprinose vodom, dok %2 djeluju prvenstveno kao humektanti.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="111"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="112"/>
         <source>Detected water sources: %1.</source>
         <translation>Otkriveni izvori vode: %1.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="113"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="114"/>
         <source>Liquid phase includes humectants (%1) that are not free water.</source>
         <translation>Tekuća faza uključuje humektante (%1) koji nisu slobodna voda.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="118"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="119"/>
         <source>Modeled free water from water-bearing sources is elevated (%1 ml/kg dry basis).</source>
         <translation>Modelirana slobodna voda iz izvora koji sadrže vodu je povišena (%1 ml/kg na suhoj osnovi).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="121"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="122"/>
         <source>Air-dried profile is assumed; shelf-stable drying is stricter.</source>
         <translation>Pretpostavlja se profil sušenja na zraku; sušenje za trajnost na polici je strože.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="123"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="124"/>
         <source>Shelf-stable drying profile is active in this estimate.</source>
         <translation>U ovoj procjeni aktivan je profil sušenja za trajnost na polici.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="127"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="128"/>
         <source>No strong humectant/preservative system was detected.</source>
         <translation>Nije otkriven snažan sustav humektanata/konzervansa.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="129"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="130"/>
         <source>Oil level is relatively high and can affect rancidity risk.</source>
         <translation>Razina ulja relativno je visoka i može utjecati na rizik od užeglosti.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="133"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="134"/>
         <source>Salt detected at %1 g/kg.</source>
         <translation>Sol otkrivena u količini %1 g/kg.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="135"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="136"/>
         <source>Potassium sorbate detected at %1 g/kg.</source>
         <translation>Kalijev sorbat otkriven u količini %1 g/kg.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="137"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="138"/>
         <source>Sorbate/benzoate preservation support is present.</source>
         <translation>Prisutna je podrška konzerviranju sorbatom/benzoatom.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="142"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="143"/>
         <source>Propylene glycol support is present (%1 ml/kg).</source>
         <translation>Prisutna je podrška propilen glikolom (%1 ml/kg).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="143"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="144"/>
         <source>Propylene glycol support is present (%1 g/kg).</source>
         <translation>Prisutna je podrška propilen glikolom (%1 g/kg).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="150"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="151"/>
         <source>Glycerin humectant support is present (%1 ml/kg).</source>
         <translation>Prisutna je humektantna podrška glicerinom (%1 ml/kg).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="151"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="152"/>
         <source>Glycerin humectant support is present (%1 g/kg).</source>
         <translation>Prisutna je humektantna podrška glicerinom (%1 g/kg).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="155"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="156"/>
         <source>Shelf-stable logic reduced effective moisture in this estimate.</source>
         <translation>Logika trajnosti na polici smanjila je učinkovitu vlagu u ovoj procjeni.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="157"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="158"/>
         <source>Lower finished moisture plus preservation support helps shelf life.</source>
         <translation>Niža vlaga gotovog mamca uz podršku konzerviranju pomaže roku trajanja.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="160"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="161"/>
         <source>Estimate is model-based, not laboratory water activity.</source>
         <translation>Procjena se temelji na modelu, a ne na laboratorijskoj aktivnosti vode.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="162"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="163"/>
         <source>Fresh bait should be stored cold/frozen unless a preservation system is added.</source>
         <translation>Svježi mamac treba čuvati na hladnom/zamrznut osim ako se ne doda sustav konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="164"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="165"/>
         <source>Shelf-stable results require controlled drying and correct storage.</source>
         <translation>Rezultati trajnosti na polici zahtijevaju kontrolirano sušenje i pravilno skladištenje.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="173"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="174"/>
         <source>Albumin can strengthen the protein matrix and influence moisture handling, but it does not replace whole egg.</source>
         <translation>Albumin može ojačati proteinsku matricu i utjecati na rukovanje vlagom, ali ne zamjenjuje cijelo jaje.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="177"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="178"/>
         <source>Shelf-stable recipe contains fresh eggs. Review preservation and drying.</source>
         <translation>Recept trajan na polici sadrži svježa jaja. Pregledajte konzerviranje i sušenje.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="179"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="180"/>
         <source>Fresh eggs and powder contribute separately.</source>
         <translation>Svježa jaja i prah doprinose zasebno.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="181"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="182"/>
         <source>Reconstitution water is advisory. Actual water has not been changed.</source>
         <translation>Voda za rekonstituciju savjetodavna je. Stvarna voda nije promijenjena.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="192"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="193"/>
         <source>Supplier liquid composition is used where available.</source>
         <translation>Sastav tekućine dobavljača koristi se gdje je dostupan.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="194"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="195"/>
         <source>Some liquids use fallback moisture assumptions.</source>
         <translation>Neke tekućine koriste zamjenske pretpostavke o vlazi.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="195"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="196"/>
         <source>Preservation detection uses catalog metadata with name fallback.</source>
         <translation>Otkrivanje konzerviranja koristi metapodatke kataloga sa zamjenom prema nazivu.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="198"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="199"/>
         <source>Liquid-composition pH/salt may not yet affect every shelf path.</source>
         <translation>pH/sol iz sastava tekućine možda još ne utječu na svaki put procjene trajnosti.</translation>
     </message>

@@ -980,7 +980,7 @@ Tutti i diritti riservati.</translation>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="130"/>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="510"/>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="55"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="56"/>
         <source>Low</source>
         <translation>Basso</translation>
     </message>
@@ -1071,38 +1071,38 @@ Tutti i diritti riservati.</translation>
         <translation>Profilo approssimativo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="41"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="42"/>
         <source>hydrolysate</source>
         <translation>idrolizzato</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="43"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="44"/>
         <source>free amino compound</source>
         <translation>composto amminoacidico libero</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="45"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="46"/>
         <source>soluble peptide</source>
         <translation>peptide solubile</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="57"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="58"/>
         <source>Moderate</source>
         <translation>Moderato</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="59"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="60"/>
         <source>Strong</source>
         <translation>Forte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="60"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="319"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="61"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="337"/>
         <source>Very Strong</source>
         <translation>Molto forte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="419"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="425"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Rilevato un segnale basso di amminoacidi liberi / peptidi.</translation>
     </message>
@@ -1356,58 +1356,58 @@ Tutti i diritti riservati.</translation>
         <translation>Migliora l&apos;equilibrio complessivo dell&apos;esca</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="276"/>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="339"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="277"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="340"/>
         <source>Recipe quality improved but the candidate did not pass all optimizer checks.</source>
         <translation>La qualità della ricetta è migliorata ma il candidato non ha superato tutti i controlli dell&apos;ottimizzatore.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="278"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="279"/>
         <source>No meaningful improvement found</source>
         <translation>Nessun miglioramento significativo trovato</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="325"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="326"/>
         <source>Popup/wafter optimization successful (+%1 points)</source>
         <translation>Ottimizzazione pop-up/wafter riuscita (+%1 punti)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="327"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="328"/>
         <source>Popup/wafter optimization found an improvement (+%1 points)</source>
         <translation>L&apos;ottimizzazione pop-up/wafter ha trovato un miglioramento (+%1 punti)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="328"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="329"/>
         <source>Recipe quality: %1</source>
         <translation>Qualità della ricetta: %1</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="332"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="333"/>
         <source>Optimization found a modest improvement (+%1 points)</source>
         <translation>L&apos;ottimizzazione ha trovato un miglioramento modesto (+%1 punti)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="334"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="335"/>
         <source>Optimization successful (+%1 points)</source>
         <translation>Ottimizzazione riuscita (+%1 punti)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="335"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="336"/>
         <source>Optimization successful</source>
         <translation>Ottimizzazione riuscita</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="341"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="342"/>
         <source>No popup/wafter candidate met quality and profile thresholds — see debug log.</source>
         <translation>Nessun candidato pop-up/wafter ha raggiunto le soglie di qualità e di profilo — vedi il registro di debug.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="343"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="344"/>
         <source>No improvement found</source>
         <translation>Nessun miglioramento trovato</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="384"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="385"/>
         <source>No valid improvement found within constraints</source>
         <translation>Nessun miglioramento valido trovato entro i vincoli</translation>
     </message>
@@ -2936,173 +2936,173 @@ In questa sessione preferiti, nascosti e segni di possesso partono vuoti.</trans
 <context>
     <name>CatalogTab</name>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="54"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="59"/>
         <source>Dry</source>
         <translation>Secco</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="54"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="59"/>
         <source>Liquid</source>
         <translation>Liquido</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="55"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="60"/>
         <source>Flavour</source>
         <translation>Aroma</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="81"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="96"/>
         <source>Search ingredient...</source>
         <translation>Cerca ingrediente...</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="91"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="607"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="106"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="624"/>
         <source>All Categories</source>
         <translation>Tutte le categorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="95"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtra per classe secondaria dell&apos;ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="96"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="158"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="611"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="111"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="173"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="628"/>
         <source>All Types</source>
         <translation>Tutti i tipi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="107"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="599"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="122"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="616"/>
         <source>Compact View</source>
         <translation>Vista compatta</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="111"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="597"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="125"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="126"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="615"/>
         <source>About Ingredient Catalog</source>
         <translation>Informazioni sul catalogo ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="113"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="600"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="128"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="617"/>
         <source>Add Ingredient</source>
         <translation>Aggiungi ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="116"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="601"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="131"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="618"/>
         <source>Edit</source>
         <translation>Modifica</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="118"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="602"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="133"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="619"/>
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="525"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="542"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>Nessun ingrediente corrispondente
 Prova un altro termine di ricerca o cancella i filtri attivi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="529"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="546"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>Nessun ingrediente è ancora stato aggiunto a I miei ingredienti.
 Fai clic destro su un ingrediente e scegli Aggiungi a I miei ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="533"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="550"/>
         <source>No favourite ingredients yet.</source>
         <translation>Nessun ingrediente preferito.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="536"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="553"/>
         <source>No recently used ingredients.</source>
         <translation>Nessun ingrediente usato di recente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="539"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="556"/>
         <source>No hidden ingredients.</source>
         <translation>Nessun ingrediente nascosto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="558"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="575"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="559"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="576"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 di %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="568"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="585"/>
         <source>All Ingredients</source>
         <translation>Tutti gli ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="569"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="586"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
         <source>My Ingredients</source>
         <translation>I miei ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="570"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="587"/>
         <source>Favourites</source>
         <translation>Preferiti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="571"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="588"/>
         <source>Recent</source>
         <translation>Recenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="572"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="589"/>
         <source>Hidden</source>
         <translation>Nascosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="575"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="592"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filtra il catalogo per I miei ingredienti, Preferiti, Recenti o Nascosti. I miei ingredienti è la tua raccolta personale, non le quantità in scorta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="613"/>
         <source>Search ingredient…</source>
         <translation>Cerca ingrediente…</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="648"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogo ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="649"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Sfoglia tutti gli ingredienti disponibili in QVN.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="633"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="650"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Gli ingredienti sono raggruppati per tipo: secchi, liquidi e aromi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="651"/>
         <source>How to use</source>
         <translation>Come si usa</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="651"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -3113,48 +3113,48 @@ Fai clic destro su un ingrediente e scegli Aggiungi a I miei ingredienti.</trans
 • Attiva la vista compatta per vedere più righe</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Aggiungi ingredienti a I miei ingredienti per costruire la tua raccolta personale. Questo non crea scorte in Il mio magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="656"/>
         <source>Inventory indicator</source>
         <translation>Indicatore di magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="656"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>Il segno nella prima colonna indica gli ingredienti già in scorta in Il mio magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="665"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="682"/>
         <source>Showcase example stock</source>
         <translation>Scorte di esempio dimostrative</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="667"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="684"/>
         <source>In stock</source>
         <translation>In scorta</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="669"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="686"/>
         <source>Not in stock</source>
         <translation>Non in scorta</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="671"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
         <source>In My Ingredients.</source>
         <translation>In I miei ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="674"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="691"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="38"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Rimuovi questo ingrediente dai Preferiti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="675"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="692"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="39"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Aggiungi questo ingrediente ai Preferiti</translation>
@@ -3706,17 +3706,17 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <translation>Analizza l&apos;impatto degli ingredienti…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="50"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="49"/>
         <source>Analyze removal</source>
         <translation>Analizza la rimozione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="51"/>
         <source>Analyze quantity change</source>
         <translation>Analizza la variazione di quantità</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="54"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="53"/>
         <source>Analyze replacement</source>
         <translation>Analizza la sostituzione</translation>
     </message>
@@ -3737,77 +3737,77 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <translation>La ricetta è cambiata mentre l&apos;analisi era aperta. Non è stato applicato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="141"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="58"/>
         <source>No analysis baseline is available.</source>
         <translation>Nessun riferimento di base dell&apos;analisi disponibile.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="143"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="60"/>
         <source>Select an ingredient.</source>
         <translation>Seleziona un ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="147"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="64"/>
         <source>The selected ingredient is not in the recipe.</source>
         <translation>L&apos;ingrediente selezionato non è nella ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="155"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="72"/>
         <source>Enter a positive amount to add.</source>
         <translation>Inserisci una quantità positiva da aggiungere.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="159"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="76"/>
         <source>Amount cannot be negative.</source>
         <translation>La quantità non può essere negativa.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="166"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="83"/>
         <source>Select a replacement ingredient.</source>
         <translation>Seleziona un ingrediente sostitutivo.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="169"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="86"/>
         <source>Source and replacement ingredients must differ.</source>
         <translation>L&apos;ingrediente di partenza e quello sostitutivo devono essere diversi.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="174"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="91"/>
         <source>Enter a positive replacement amount.</source>
         <translation>Inserisci una quantità sostitutiva positiva.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="180"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="97"/>
         <source>Diminishing-returns tests require at least two increments.</source>
         <translation>I test sui rendimenti decrescenti richiedono almeno due incrementi.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="182"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="99"/>
         <source>Increments must be positive.</source>
         <translation>Gli incrementi devono essere positivi.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="272"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="189"/>
         <source>Run an analysis before applying.</source>
         <translation>Avvia un&apos;analisi prima di applicare.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="275"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="192"/>
         <source>Diminishing-returns results cannot be applied directly.</source>
         <translation>I risultati sui rendimenti decrescenti non possono essere applicati direttamente.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="280"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="197"/>
         <source>The source recipe changed after this analysis was opened.</source>
         <translation>La ricetta di partenza è cambiata dopo l&apos;apertura di questa analisi.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="313"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="230"/>
         <source>Diminishing-returns mode cannot be applied as a single change.</source>
         <translation>La modalità rendimenti decrescenti non può essere applicata come modifica singola.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="316"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="233"/>
         <source>This kind of change cannot be applied.</source>
         <translation>Questo tipo di modifica non può essere applicato.</translation>
     </message>
@@ -3815,206 +3815,206 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
 <context>
     <name>ControlledIngredientImpactDialog</name>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="204"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="203"/>
         <source>Analyze ingredient impact</source>
         <translation>Analizza l&apos;impatto dell&apos;ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="207"/>
         <source>Remove ingredient</source>
         <translation>Rimuovi ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
         <source>Add ingredient</source>
         <translation>Aggiungi ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="210"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
         <source>Change quantity</source>
         <translation>Cambia quantità</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="211"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="210"/>
         <source>Replace ingredient</source>
         <translation>Sostituisci ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="211"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Diminishing returns</source>
         <translation>Rendimenti decrescenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="214"/>
         <source>Analysis mode</source>
         <translation>Modalità di analisi</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="214"/>
         <source>Source ingredient</source>
         <translation>Ingrediente di partenza</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="214"/>
         <source>Replacement ingredient</source>
         <translation>Ingrediente sostitutivo</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Current quantity</source>
         <translation>Quantità attuale</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Proposed quantity</source>
         <translation>Quantità proposta</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Formula normalization</source>
         <translation>Normalizzazione della formula</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="223"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="222"/>
         <source> g/kg</source>
         <translation> g/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="223"/>
         <source>Preserve original amount</source>
         <translation>Mantieni la quantità originale</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="225"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
         <source>Controlled tests renormalize formula shares through the existing analysis pipeline. Exact score stages stay distinct from informational observations.</source>
         <translation>I test controllati rinormalizzano le quote della formula tramite la procedura di analisi esistente. Le fasi esatte del punteggio restano distinte dalle osservazioni informative.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="227"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="226"/>
         <source>Run analysis</source>
         <translation>Avvia analisi</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="227"/>
         <source>Refresh baseline</source>
         <translation>Aggiorna riferimento di base</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
         <source>Analysis results</source>
         <translation>Risultati dell&apos;analisi</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="230"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
         <source>Before and after Recipe Performance scores and attribution</source>
         <translation>Punteggi delle prestazioni della ricetta prima e dopo, con attribuzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="230"/>
         <source>Run analysis to see results.</source>
         <translation>Avvia l&apos;analisi per vedere i risultati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="232"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
         <source>Show advanced diagnostics</source>
         <translation>Mostra diagnostica avanzata</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="234"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
         <source>Adds internal analysis identifiers and raw stage values for troubleshooting.</source>
         <translation>Aggiunge identificatori interni dell&apos;analisi e valori grezzi delle fasi per la risoluzione dei problemi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
         <source>Tested amount</source>
         <translation>Quantità provata</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
         <source>Final score</source>
         <translation>Punteggio finale</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
         <source>Delta from baseline</source>
         <translation>Differenza dal riferimento di base</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
         <source>Marginal change</source>
         <translation>Variazione marginale</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
         <source>Notes</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="638"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="637"/>
         <source>Apply to recipe</source>
         <translation>Applica alla ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
         <source>Copy summary</source>
         <translation>Copia riepilogo</translation>
     </message>
     <message>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="240"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="241"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="680"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="679"/>
         <source>Export report</source>
         <translation>Esporta rapporto</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="242"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="241"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="530"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="529"/>
         <source>Analysis failed.</source>
         <translation>Analisi non riuscita.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="589"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="588"/>
         <source>Exact score attribution</source>
         <translation>Attribuzione esatta del punteggio</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="597"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="596"/>
         <source>Informational observation</source>
         <translation>Osservazione informativa</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="613"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="612"/>
         <source>Compared with “%1” as it was when this window opened or was refreshed.</source>
         <translation>Confrontato con “%1” com&apos;era quando questa finestra è stata aperta o aggiornata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="631"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="630"/>
         <source>The source recipe changed after this analysis was opened.</source>
         <translation>La ricetta di partenza è cambiata dopo l&apos;apertura di questa analisi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="651"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="650"/>
         <source>Apply this controlled change to the recipe? The recipe will recalculate normally after apply.</source>
         <translation>Applicare questa modifica controllata alla ricetta? Dopo l&apos;applicazione la ricetta verrà ricalcolata normalmente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="665"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="664"/>
         <source>Summary copied.</source>
         <translation>Riepilogo copiato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="696"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="695"/>
         <source>Could not write file.</source>
         <translation>Impossibile scrivere il file.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="721"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="709"/>
         <source>Now compared with “%1” as it is.</source>
         <translation>Ora confrontato con “%1” com&apos;è adesso.</translation>
     </message>
@@ -9645,89 +9645,89 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
 <context>
     <name>IngredientAmino</name>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="58"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="48"/>
         <source>Complete protein amino profile available. Used for estimated limiting-amino analysis.</source>
         <translation>Profilo amminoacidico proteico completo disponibile. Usato per l&apos;analisi stimata degli amminoacidi limitanti.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="62"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="52"/>
         <source>Hydrolysate estimate. Used cautiously in limiting-amino analysis and separately in Free Amino Attraction.</source>
         <translation>Stima da idrolizzato. Usata con cautela nell&apos;analisi degli amminoacidi limitanti e separatamente in Attrazione da amminoacidi liberi.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="66"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="56"/>
         <source>Free amino compound. Not used as complete protein profile; contributes to Free Amino Attraction.</source>
         <translation>Composto amminoacidico libero. Non usato come profilo proteico completo; contribuisce all&apos;Attrazione da amminoacidi liberi.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="70"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="60"/>
         <source>No amino profile available.</source>
         <translation>Nessun profilo amminoacidico disponibile.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="76"/>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="208"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="146"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="66"/>
         <source>Unknown source</source>
         <translation>Fonte sconosciuta</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="77"/>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="242"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="180"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="67"/>
         <source>Unknown</source>
         <translation>Sconosciuto</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="82"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="72"/>
         <source>%1, %2 confidence.</source>
         <translation>%1, affidabilità %2.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="198"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="136"/>
         <source>Literature estimate</source>
         <translation>Stima di letteratura</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="200"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="138"/>
         <source>Manufacturer data sheet</source>
         <translation>Scheda tecnica del produttore</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="202"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="140"/>
         <source>Measured / lab data</source>
         <translation>Dati misurati / di laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="204"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="142"/>
         <source>User-entered profile</source>
         <translation>Profilo inserito dall&apos;utente</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="237"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="175"/>
         <source>Intact protein</source>
         <translation>Proteine intatte</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="239"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="177"/>
         <source>Hydrolysate estimate</source>
         <translation>Stima da idrolizzato</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="241"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="179"/>
         <source>Free amino compound</source>
         <translation>Composto amminoacidico libero</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="260"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="83"/>
         <source>Free AA</source>
         <translation>AA liberi</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="262"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="85"/>
         <source>Hydro</source>
         <translation>Idro</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="264"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="87"/>
         <source>Profile</source>
         <translation>Profilo</translation>
     </message>
@@ -9760,7 +9760,7 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="213"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="48"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
         <source>Functional Knowledge</source>
         <translation>Conoscenze funzionali</translation>
     </message>
@@ -11767,12 +11767,12 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
 <context>
     <name>InsightsTab</name>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="238"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="239"/>
         <source>Main drivers</source>
         <translation>Fattori principali</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="239"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
         <source>Shelf support</source>
         <translation>Supporto alla conservazione</translation>
     </message>
@@ -11788,18 +11788,18 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="171"/>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
         <source>Watch-outs</source>
         <translation>Punti di attenzione</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="172"/>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="242"/>
         <source>Data notes</source>
         <translation>Note sui dati</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="67"/>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="70"/>
         <source>Why these results?</source>
         <translation>Perché questi risultati?</translation>
     </message>
@@ -12613,151 +12613,151 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
         <translation>Le ricette del Laboratorio ricette sono solo di prova. Salvale in Le mie ricette prima di applicare modifiche di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="24"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="26"/>
         <source>%1 literature</source>
         <translation>%1 da letteratura</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="25"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="27"/>
         <source>%1 measured</source>
         <translation>%1 misurati</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="26"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="28"/>
         <source>%1 approximate</source>
         <translation>%1 approssimati</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="27"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="29"/>
         <source>%1 fallback</source>
         <translation>%1 di ripiego</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="28"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="30"/>
         <source>%1 unknown</source>
         <translation>%1 sconosciuti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="33"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="35"/>
         <source>Sources: none identified</source>
         <translation>Fonti: nessuna individuata</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="34"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="36"/>
         <source>Sources: %1</source>
         <translation>Fonti: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="42"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="44"/>
         <source>⚠ %1
 </source>
         <translation>⚠ %1
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="49"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="51"/>
         <source>%1 — %2% of target</source>
         <translation>%1 — %2% dell&apos;obiettivo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="55"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="57"/>
         <source> (est.)</source>
         <translation> (stima)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="64"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="66"/>
         <source>Main contributors: %1</source>
         <translation>Contributi principali: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="76"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="78"/>
         <source>Ingredients lowering this balance: %1</source>
         <translation>Ingredienti che abbassano questo equilibrio: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="78"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="80"/>
         <source>No major lower-density ingredients detected.</source>
         <translation>Nessun ingrediente importante a densità inferiore rilevato.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="81"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="111"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="83"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="113"/>
         <source>Support classes: %1</source>
         <translation>Classi di supporto: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="89"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="91"/>
         <source>Main contributors:</source>
         <translation>Contributi principali:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="93"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="95"/>
         <source>, hydrolysate estimate</source>
         <translation>, stima da idrolizzato</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="104"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="106"/>
         <source>Ingredients lowering this balance:</source>
         <translation>Ingredienti che abbassano questo equilibrio:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="107"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="109"/>
         <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
         <translation>Queste righe aggiungono massa proteica con una densità amminoacidica inferiore per questo gruppo; non sono ingredienti scadenti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="118"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="120"/>
         <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
         <translation>La ripartizione per ingrediente è limitata perché copertura o affidabilità del profilo amminoacidico sono basse.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="119"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="121"/>
         <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
         <translation>Questo è l&apos;equilibrio a livello di ricetta. Un ingrediente elencato qui non è scadente; può semplicemente essere più povero di questo gruppo di amminoacidi rispetto all&apos;equilibrio obiettivo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="145"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="162"/>
         <source>Expand for a short note on limited amino profile coverage.</source>
         <translation>Espandi per una breve nota sulla copertura limitata del profilo amminoacidico.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="146"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="163"/>
         <source>Expand for a compact breakdown. Hover for full contributor details.</source>
         <translation>Espandi per una ripartizione compatta. Passa sopra con il mouse per tutti i dettagli sui contributi.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="154"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="171"/>
         <source>Measured catalog data</source>
         <translation>Dati misurati del catalogo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="156"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="173"/>
         <source>Literature estimate</source>
         <translation>Stima di letteratura</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="158"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="175"/>
         <source>Approximate profile</source>
         <translation>Profilo approssimativo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="160"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="177"/>
         <source>Ingredient-class fallback</source>
         <translation>Ripiego per classe di ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="161"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="280"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="178"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="298"/>
         <source>Unknown</source>
         <translation>Sconosciuto</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="179"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="196"/>
         <source>Why these amino groups are limiting</source>
         <translation>Perché questi gruppi di amminoacidi sono limitanti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="198"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="216"/>
         <source>Amino estimate confidence: %1
 Amino data coverage: %2%
 Dominant basis: %3</source>
@@ -12766,22 +12766,22 @@ Copertura dei dati amminoacidici: %2%
 Base prevalente: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="201"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="219"/>
         <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
         <translation>L&apos;affidabilità della stima amminoacidica non è l&apos;affidabilità dei dati della ricetta né l&apos;affidabilità delle metriche.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="203"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="221"/>
         <source>Data confidence status: %1</source>
         <translation>Stato dell&apos;affidabilità dei dati: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="205"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="223"/>
         <source>Coverage status: %1</source>
         <translation>Stato della copertura: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="207"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="225"/>
         <source>Data basis: %1
 Coverage: %2%
 Confidence: %3</source>
@@ -12790,199 +12790,199 @@ Copertura: %2%
 Affidabilità: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="208"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="226"/>
         <source>insufficient amino data</source>
         <translation>dati amminoacidici insufficienti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="212"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="230"/>
         <source>Ingredients with known amino profiles: %1 / %2</source>
         <translation>Ingredienti con profilo amminoacidico noto: %1 / %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="221"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="239"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="299"/>
         <source>not specified for this profile set</source>
         <translation>non specificato per questo insieme di profili</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="227"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="278"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="245"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="296"/>
         <source>Data source:</source>
         <translation>Fonte dei dati:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="227"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="238"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="279"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="245"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="256"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="297"/>
         <source>Dominant tier: %1</source>
         <translation>Livello prevalente: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="228"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="246"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="299"/>
         <source>References: %1</source>
         <translation>Riferimenti: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="231"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="249"/>
         <source>%1 intact protein</source>
         <translation>%1 proteine intatte</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="233"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="251"/>
         <source>%1 hydrolysate estimate</source>
         <translation>%1 stima da idrolizzato</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="235"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="253"/>
         <source>Profile kind: %1</source>
         <translation>Tipo di profilo: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="237"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="255"/>
         <source>Full source references:
 %1</source>
         <translation>Riferimenti completi alle fonti:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="238"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="256"/>
         <source>Amino data source transparency</source>
         <translation>Trasparenza sulle fonti dei dati amminoacidici</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="239"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="257"/>
         <source>Confidence reflects catalog source quality and profile kind.</source>
         <translation>L&apos;affidabilità riflette la qualità delle fonti del catalogo e il tipo di profilo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="258"/>
         <source>Coverage: %1%</source>
         <translation>Copertura: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="242"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="260"/>
         <source>Primary reference: %1</source>
         <translation>Riferimento principale: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="244"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="262"/>
         <source>Note: %1</source>
         <translation>Nota: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="246"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="264"/>
         <source>Contributors:</source>
         <translation>Contributi:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="252"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="270"/>
         <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
         <translation>I profili degli idrolizzati hanno un&apos;affidabilità ridotta sugli amminoacidi limitanti; vedi Attrazione da amminoacidi liberi per il segnale di rilascio.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="255"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="273"/>
         <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
         <translation>Equilibrio amminoacidico stimato dai dati proteici disponibili degli ingredienti. Non è un&apos;analisi di laboratorio né un profilo amminoacidico completo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="258"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="286"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="276"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="304"/>
         <source>This card is informational and does not change the current Recipe Quality score.</source>
         <translation>Questa scheda è informativa e non cambia l&apos;attuale punteggio di qualità della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="260"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="278"/>
         <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
         <translation>L&apos;affidabilità si basa sui profili amminoacidici disponibili nel catalogo e sulla classificazione di ripiego.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="263"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
         <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
         <translation>Parte del contributo amminoacidico proviene da stime sugli idrolizzati con affidabilità ridotta; vedi Attrazione da amminoacidi liberi per il segnale orientato al rilascio.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="269"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="287"/>
         <source>Not enough protein/amino data to estimate limiting amino acids.</source>
         <translation>Dati proteici/amminoacidici insufficienti per stimare gli amminoacidi limitanti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="273"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="291"/>
         <source>Data confidence status: %1
 Coverage status: %2</source>
         <translation>Stato dell&apos;affidabilità dei dati: %1
 Stato della copertura: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="277"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
         <source>Data basis: insufficient amino data
 %1</source>
         <translation>Base dei dati: dati amminoacidici insufficienti
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="284"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="302"/>
         <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
         <translation>Aggiungi i dati proteici degli ingredienti per stime approssimative migliori. Non è un&apos;analisi di laboratorio.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="293"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="311"/>
         <source>Intensity: %1</source>
         <translation>Intensità: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="293"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="311"/>
         <source>Low</source>
         <translation>Basso</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="294"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="312"/>
         <source>Signal: %1%</source>
         <translation>Segnale: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="313"/>
         <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
         <translation>Idrolizzati: %1 g/kg (%2 ingredienti)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="299"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="317"/>
         <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
         <translation>Idrolizzati liquidi: %1 ml/kg (%2 ingredienti)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="302"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="320"/>
         <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
         <translation>Composti amminoacidici liberi: %1 g/kg (%2 ingredienti)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="305"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="323"/>
         <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
         <translation>Peptidi solubili: %1 g/kg (%2 ingredienti)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="309"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="327"/>
         <source>Top contributors:</source>
         <translation>Contributi principali:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="314"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="332"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Rilevato un segnale basso di amminoacidi liberi / peptidi.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="317"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="335"/>
         <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
         <translation>Segnale stimato di attrazione/rilascio da proteine solubili, idrolizzati, peptidi e composti amminoacidici liberi.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="320"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="338"/>
         <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
         <translation>Un segnale amminoacidico solubile molto alto può aumentare il rilascio ma ridurre la persistenza.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="323"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="341"/>
         <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
         <translation>È distinto dalla qualità proteica completa e non cambia il punteggio di qualità della ricetta.</translation>
     </message>
@@ -16573,13 +16573,13 @@ Liquidi di ripiego: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="715"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="725"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="163"/>
         <source>Open Folder</source>
         <translation>Apri cartella</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="716"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="726"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -16594,95 +16594,95 @@ Percorso:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="743"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="753"/>
         <source>Settings saved</source>
         <translation>Impostazioni salvate</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="746"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="756"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Le impostazioni non sono state salvate.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="763"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="985"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="993"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="773"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="995"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1003"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="272"/>
         <source>Data not saved</source>
         <translation>Dati non salvati</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="772"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="782"/>
         <source>Create Backup</source>
         <translation>Crea backup</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="779"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="789"/>
         <source>Backup Created</source>
         <translation>Backup creato</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="780"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="790"/>
         <source>The backup was created successfully.</source>
         <translation>Il backup è stato creato correttamente.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="781"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="791"/>
         <source>File: %1</source>
         <translation>File: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="783"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="793"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation>Conserva questo backup in un luogo sicuro. Usa Ripristina backup solo quando intendi sostituire i dati attuali di QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="788"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="798"/>
         <source>Could not create backup.</source>
         <translation>Impossibile creare il backup.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="789"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="799"/>
         <source>Backup Failed</source>
         <translation>Backup non riuscito</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="796"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="827"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="835"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="806"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="837"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="845"/>
         <source>Restore Backup</source>
         <translation>Ripristina backup</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="797"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="807"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation>Backup QVN (*.zip);;Tutti i file (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="804"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="865"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="814"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="875"/>
         <source>Restore Failed</source>
         <translation>Ripristino non riuscito</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="805"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="815"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>Non è stato possibile convalidare il backup selezionato, che non è stato ripristinato.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="806"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="816"/>
         <source>Current QVN data was not changed.</source>
         <translation>I dati attuali di QVN non sono stati modificati.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="807"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="817"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Scegli un backup QVN valido (.zip) creato con Crea backup, oppure esporta un pacchetto di assistenza se ti serve aiuto.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="813"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="823"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -16693,106 +16693,106 @@ Creato: %3
 File da ripristinare: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="828"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="838"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Ripristinare questo backup e sostituire i dati attuali di Quorvane?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="830"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="840"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Ricette, magazzino, impostazioni e relativi file di dati locali attuali potrebbero essere sostituiti. Le modifiche non salvate in memoria potrebbero andare perse. Dopo un ripristino riuscito l&apos;applicazione dovrà essere ricaricata.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="833"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="843"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Prima verrà creato un backup di sicurezza dei dati attuali. Questo ripristino non può essere annullato se non ripristinando quel backup di sicurezza (o un altro backup).</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="836"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="846"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="853"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="863"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Ripristino non riuscito — dati protetti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="855"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="865"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>Il ripristino non è riuscito durante l&apos;applicazione dei file ripristinati. Quorvane ha tentato di annullare le modifiche ai file.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="856"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="866"/>
         <source>Rolled back files: %1</source>
         <translation>File riportati allo stato precedente: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="858"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="868"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Prima del ripristino è stato creato un backup di sicurezza dei tuoi dati:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="861"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="871"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation>Il ripristino automatico dello stato precedente è incompleto. I file di recupero si trovano in:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="863"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="873"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Se qualcosa non sembra corretto, riavvia Quorvane e ripristina il backup di sicurezza indicato sopra.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="866"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="876"/>
         <source>The backup could not be restored.</source>
         <translation>Non è stato possibile ripristinare il backup.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="867"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="877"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>I dati attuali di Quorvane non sono stati modificati.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="869"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="879"/>
         <source>Safety backup:</source>
         <translation>Backup di sicurezza:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="870"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="880"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Scegli di nuovo il file di backup, verifica che non sia in uso da un&apos;altra applicazione e riprova Ripristina backup.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="894"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="901"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="905"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="904"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="911"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="915"/>
         <source>Export Support Package</source>
         <translation>Esporta pacchetto di assistenza</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="904"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="914"/>
         <source>Could not create support package.</source>
         <translation>Impossibile creare il pacchetto di assistenza.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="920"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="926"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="930"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="936"/>
         <source>Save Data Health Report</source>
         <translation>Salva rapporto sullo stato dei dati</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="939"/>
         <source>Save Failed</source>
         <translation>Salvataggio non riuscito</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="930"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="940"/>
         <source>Could not write the data health report.</source>
         <translation>Impossibile scrivere il rapporto sullo stato dei dati.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="976"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="986"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -16803,32 +16803,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Le loro modifiche andranno perse alla chiusura di Quorvane, a meno che non se ne salvi una copia altrove.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1001"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1011"/>
         <source>Save Copy Elsewhere</source>
         <translation>Salva copia altrove</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1009"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1019"/>
         <source>Copies Saved</source>
         <translation>Copie salvate</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1010"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1020"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>È stata salvata una copia di ogni file non salvato.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1011"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1021"/>
         <source>Folder: %1</source>
         <translation>Cartella: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1016"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1026"/>
         <source>Copies Not Saved</source>
         <translation>Copie non salvate</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindow.cpp" line="1034"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1044"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -16839,24 +16839,24 @@ Le loro modifiche andranno perse alla chiusura di Quorvane, a meno che non se ne
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1108"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1118"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1118"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1128"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="37"/>
         <source>Inventory</source>
         <translation>Magazzino</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1119"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1129"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="38"/>
         <source>Price Intelligence</source>
         <translation>Analisi dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1123"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1133"/>
         <source>Ready</source>
         <translation>Pronto</translation>
     </message>
@@ -20064,78 +20064,78 @@ Fonte dell&apos;obiettivo: %6
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="333"/>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="337"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="336"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="340"/>
         <source>Metric status</source>
         <translation>Stato della metrica</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="334"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="337"/>
         <source>No status available</source>
         <translation>Nessuno stato disponibile</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="341"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="344"/>
         <source>unavailable</source>
         <translation>non disponibile</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="347"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="350"/>
         <source>%1 percent</source>
         <translation>%1 percento</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="349"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="352"/>
         <source>%1 out of 100</source>
         <translation>%1 su 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="354"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="357"/>
         <source>%1, %2, rating %3</source>
         <translation>%1, %2, valutazione %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="355"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="358"/>
         <source>%1, %2, status %3</source>
         <translation>%1, %2, stato %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="360"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="363"/>
         <source>%1. Current value is in the %2 confidence band. The visual scale contains Low, Limited, Moderate, High, and Very High bands. Confidence describes data reliability, not recipe quality. %3</source>
         <translation>%1. Il valore attuale è nella fascia di affidabilità %2. La scala visiva contiene le fasce Bassa, Limitata, Moderata, Alta e Molto alta. L&apos;affidabilità descrive l&apos;attendibilità dei dati, non la qualità della ricetta. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="367"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="370"/>
         <source>%1. The marker is in the %2 attraction range. The scale includes Weak, Moderate, Strong, Very Strong, and Exceptional. %3</source>
         <translation>%1. L&apos;indicatore è nell&apos;intervallo di attrazione %2. La scala comprende Debole, Moderata, Forte, Molto forte ed Eccezionale. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="372"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="375"/>
         <source>%1. Current value is in the %2 recipe-rating range. The visual scale contains Critical, Weak, Acceptable, Good, and Excellent bands. %3</source>
         <translation>%1. Il valore attuale è nell&apos;intervallo di valutazione della ricetta %2. La scala visiva contiene le fasce Critica, Debole, Accettabile, Buona ed Eccellente. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="381"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="384"/>
         <source>Target range %1 to %2</source>
         <translation>Intervallo obiettivo da %1 a %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="385"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="388"/>
         <source>Target point %1</source>
         <translation>Punto obiettivo %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="386"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="389"/>
         <source>%1. Current value %2. Position %3. %4. %5</source>
         <translation>%1. Valore attuale %2. Posizione %3. %4. %5</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="392"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="395"/>
         <source>%1. Current value %2. Status %3. The marker shows magnitude on a shared multicolor profile scale, not a quality pass/fail verdict. %4</source>
         <translation>%1. Valore attuale %2. Stato %3. L&apos;indicatore mostra l&apos;entità su una scala di profilo multicolore condivisa, non un giudizio di qualità superato/non superato. %4</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="396"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="399"/>
         <source>%1. Current value %2. Status %3. %4</source>
         <translation>%1. Valore attuale %2. Stato %3. %4</translation>
     </message>
@@ -26223,9 +26223,9 @@ Continuare comunque?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="300"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="544"/>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="96"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="304"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="549"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="98"/>
         <source>Recipe Character Comparison</source>
         <translation>Confronto del carattere delle ricette</translation>
     </message>
@@ -27344,215 +27344,215 @@ Continuare comunque?</translation>
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="138"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="137"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="138"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="137"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="146"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="144"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>%1 è stato aggiunto a %2 %3/kg, aumentando fase liquida e potenziale di attrazione.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="145"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>%1 è stato rimosso, riducendo la fase liquida.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="149"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 è aumentato di %2 %3/kg, aumentando sostanza secca liquida e potenziale di attrazione.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="148"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 è diminuito di %2 %3/kg, riducendo la fase liquida.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>%1 è stato aggiunto a %2 %3/kg, sostenendo legatura e struttura proteica.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="154"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>%1 è stato rimosso, riducendo il supporto alla legatura.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 è aumentato di %2 %3/kg, sostenendo compattezza e struttura proteica.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="154"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 è diminuito di %2 %3/kg, riducendo il supporto alla legatura.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>%1 è stato aggiunto a %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>%1 è stato rimosso, riducendo il volume di cereali.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 è aumentato di %2 %3/kg, aggiungendo volume di cereali.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 è diminuito di %2 %3/kg, riducendo il volume di cereali.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
+        <source>%1 was removed.</source>
+        <translation>%1 è stato rimosso.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
+        <source>%1 increased by %2 %3/kg, raising oil level.</source>
+        <translation>%1 è aumentato di %2 %3/kg, alzando il livello di olio.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
-        <source>%1 was removed.</source>
-        <translation>%1 è stato rimosso.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
-        <source>%1 increased by %2 %3/kg, raising oil level.</source>
-        <translation>%1 è aumentato di %2 %3/kg, alzando il livello di olio.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="180"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 è diminuito di %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>%1 è stato aggiunto a %2 %3/kg, aggiungendo supporto alla conservazione.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 è aumentato di %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="225"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="333"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="223"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="331"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Le ricette selezionate sono molto simili; sono state rilevate solo piccole modifiche.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="293"/>
         <source>Protein %1 from %2% to %3%.</source>
         <translation>Proteine: %1 da %2% a %3%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="293"/>
         <source>protein</source>
         <translation>proteine</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
         <source>Fat %1 from %2% to %3%.</source>
         <translation>Grassi: %1 da %2% a %3%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
         <source>fat</source>
         <translation>grassi</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
         <source>Fibre %1 from %2% to %3%.</source>
         <translation>Fibre: %1 da %2% a %3%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
         <source>fibre</source>
         <translation>fibre</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="309"/>
         <source>increased</source>
         <translation>aumentate</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="309"/>
         <source>decreased</source>
         <translation>diminuite</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="318"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="316"/>
         <source>Nutrition data is incomplete for %1 of some dry ingredients, so that shift is not shown.</source>
         <translation>I dati nutrizionali sono incompleti (%1) per alcuni ingredienti secchi, quindi quella variazione non viene mostrata.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="320"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="318"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="322"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
         <translation>Fase liquida più alta — controlla essiccazione e rischio di rilascio.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
         <source>Cost per kg rose noticeably.</source>
         <translation>Il costo per kg è aumentato sensibilmente.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="328"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
         <source>Binding fell while liquid rose — review structure.</source>
         <translation>La legatura è calata mentre il liquido è aumentato — rivedi la struttura.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="330"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="328"/>
         <source>Oil increase may affect shelf and leakage.</source>
         <translation>L&apos;aumento di olio può influire su conservazione e rilascio.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="338"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="336"/>
         <source>marine proteins</source>
         <translation>proteine marine</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="342"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="340"/>
         <source>liquid changes</source>
         <translation>modifiche ai liquidi</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="343"/>
         <source>cereal and bulk ingredients</source>
         <translation>ingredienti di cereali e di massa</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>La ricetta B differisce soprattutto per %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
         <source> and </source>
         <translation> e </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="349"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>La ricetta B differisce soprattutto per le modifiche agli ingredienti qui sotto.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="349"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>I totali della formulazione sono cambiati senza grandi variazioni nelle righe degli ingredienti.</translation>
     </message>
@@ -27560,22 +27560,22 @@ Continuare comunque?</translation>
 <context>
     <name>RecipeCompareTab</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="361"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="359"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Seleziona due ricette per vedere cosa è cambiato.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
         <source>Major changes</source>
         <translation>Modifiche principali</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="365"/>
         <source>Nutrition</source>
         <translation>Valori nutrizionali</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
         <source>Watch-outs</source>
         <translation>Punti di attenzione</translation>
     </message>
@@ -27617,31 +27617,31 @@ Continuare comunque?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>A (g/kg)</source>
         <translation>A (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>B (g/kg)</source>
         <translation>B (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="179"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Δ (g/kg)</source>
         <translation>Δ (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="179"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
@@ -27674,7 +27674,7 @@ Continuare comunque?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="232"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="492"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="497"/>
         <source>Summary</source>
         <translation>Riepilogo</translation>
     </message>
@@ -27782,240 +27782,240 @@ Continuare comunque?</translation>
         <translation>Generato all&apos;esportazione</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="39"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="38"/>
         <source>Recipe Comparison — %1 vs %2</source>
         <translation>Confronto ricette — %1 rispetto a %2</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="61"/>
         <source>−</source>
         <translation>−</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="64"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="62"/>
         <source>Removed</source>
         <translation>Rimosso</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="67"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="65"/>
         <source>+</source>
         <translation>+</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="68"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
         <source>Added</source>
         <translation>Aggiunto</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="99"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="97"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select the second recipe&lt;/b&gt;&lt;br/&gt;Choose another recipe or version to complete the comparison.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Seleziona la seconda ricetta&lt;/b&gt;&lt;br/&gt;Scegli un&apos;altra ricetta o versione per completare il confronto.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="101"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="99"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select two recipes to compare&lt;/b&gt;&lt;br/&gt;Choose a recipe or version for each side.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Seleziona due ricette da confrontare&lt;/b&gt;&lt;br/&gt;Scegli una ricetta o una versione per ciascun lato.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="178"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="176"/>
         <source>Character comparison is not available for these recipes.</source>
         <translation>Il confronto del carattere non è disponibile per queste ricette.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="206"/>
         <source>Added: %1</source>
         <translation>Aggiunti: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="206"/>
         <source>Added: –</source>
         <translation>Aggiunti: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="209"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
         <source>Removed: %1</source>
         <translation>Rimossi: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="209"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
         <source>Removed: –</source>
         <translation>Rimossi: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="211"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="209"/>
         <source>Biggest Increase: %1 (+%2 g)</source>
         <translation>Aumento maggiore: %1 (+%2 g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="213"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="211"/>
         <source>Biggest Increase: –</source>
         <translation>Aumento maggiore: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="215"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="213"/>
         <source>Biggest Decrease: %1 (%2 g)</source>
         <translation>Diminuzione maggiore: %1 (%2 g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="217"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="215"/>
         <source>Biggest Decrease: –</source>
         <translation>Diminuzione maggiore: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="218"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="216"/>
         <source>Change Severity: Minor</source>
         <translation>Entità della modifica: minore</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="219"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="217"/>
         <source>Change Severity: Moderate</source>
         <translation>Entità della modifica: moderata</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="220"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="218"/>
         <source>Change Severity: Major</source>
         <translation>Entità della modifica: rilevante</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="229"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="227"/>
         <source>Texture shift: %1/%2 → %3/%4</source>
         <translation>Variazione della consistenza: %1/%2 → %3/%4</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="232"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="230"/>
         <source>Texture: unchanged</source>
         <translation>Consistenza: invariata</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="233"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="231"/>
         <source>Shelf life shift: %1 days → %2 days</source>
         <translation>Variazione della conservabilità: %1 giorni → %2 giorni</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="236"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="234"/>
         <source>Shelf life: unchanged</source>
         <translation>Conservabilità: invariata</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="238"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="236"/>
         <source>Seasonal shift: W %1→%2 / S %3→%4</source>
         <translation>Variazione stagionale: I %1→%2 / E %3→%4</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="241"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="239"/>
         <source>Seasonal performance: unchanged</source>
         <translation>Prestazioni stagionali: invariate</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="242"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="240"/>
         <source>shift</source>
         <translation>variazione</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="245"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="243"/>
         <source>⚠ Functional formulation drift detected.
 Review hydration, binding and structural balance.</source>
         <translation>⚠ Rilevata una deriva funzionale della formulazione.
 Rivedi idratazione, legatura ed equilibrio strutturale.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="248"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="496"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="575"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="246"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="501"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="580"/>
         <source>New warnings: –</source>
         <translation>Nuovi avvisi: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="249"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="247"/>
         <source>New warnings: %1</source>
         <translation>Nuovi avvisi: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="251"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="497"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="576"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="249"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="502"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="581"/>
         <source>Resolved warnings: –</source>
         <translation>Avvisi risolti: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="252"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="250"/>
         <source>Resolved warnings: %1</source>
         <translation>Avvisi risolti: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="253"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="251"/>
         <source>Optimization impact: Increased risk</source>
         <translation>Impatto dell&apos;ottimizzazione: rischio aumentato</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="255"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="253"/>
         <source>Optimization impact: Improved stability</source>
         <translation>Impatto dell&apos;ottimizzazione: stabilità migliorata</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="254"/>
         <source>Optimization impact: Unchanged</source>
         <translation>Impatto dell&apos;ottimizzazione: invariato</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="258"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
         <source>New</source>
         <translation>Nuova</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="257"/>
         <source>Resolved</source>
         <translation>Risolto</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="261"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
         <source>&lt;i&gt;No optimization differences detected between versions.&lt;/i&gt;</source>
         <translation>&lt;i&gt;Nessuna differenza di ottimizzazione rilevata tra le versioni.&lt;/i&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="276"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="274"/>
         <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
 Higher data confidence means more reliable analysis, not a better recipe.</source>
         <translation>Affidabilità dei dati — A: %1 (%2%) · B: %3 (%4%)
 Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendibile, non una ricetta migliore.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="276"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="307"/>
         <source>Recipe Quality Score</source>
         <translation>Punteggio di qualità della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="278"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="309"/>
         <source>Hookbait Performance</source>
         <translation>Prestazioni dell&apos;innesco</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="280"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="311"/>
         <source>Structure</source>
         <translation>Struttura</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="282"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="313"/>
         <source>Solubility</source>
         <translation>Solubilità</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="284"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="315"/>
         <source>Leakage</source>
         <translation>Rilascio</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="289"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="320"/>
         <source>Soluble release potential</source>
         <translation>Potenziale di rilascio solubile</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="291"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="322"/>
         <source>Structural retention</source>
         <translation>Tenuta strutturale</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="294"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="325"/>
         <source>Release quality</source>
         <translation>Qualità del rilascio</translation>
     </message>
@@ -28065,142 +28065,142 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
         <translation>Ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="215"/>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="77"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="219"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="79"/>
         <source>Why do these recipes differ?</source>
         <translation>Perché queste ricette sono diverse?</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="243"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="247"/>
         <source>Differences</source>
         <translation>Differenze</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="266"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="270"/>
         <source>Performance delta</source>
         <translation>Variazione delle prestazioni</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="267"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="271"/>
         <source>Select two recipes to compare insight deltas.</source>
         <translation>Seleziona due ricette per confrontare le variazioni degli approfondimenti.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="281"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="285"/>
         <source>Higher confidence does not mean the better recipe. Confidence reflects data completeness, not performance.</source>
         <translation>Un&apos;affidabilità più alta non indica la ricetta migliore. L&apos;affidabilità riflette la completezza dei dati, non le prestazioni.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="320"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="324"/>
         <source>View Compare Explanation</source>
         <translation>Vedi la spiegazione del confronto</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="321"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="325"/>
         <source>View Performance Breakdown</source>
         <translation>Vedi la ripartizione delle prestazioni</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="332"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="336"/>
         <source>Totals</source>
         <translation>Totali</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="339"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="343"/>
         <source>Dry (g)</source>
         <translation>Secco (g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="339"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="343"/>
         <source>Liquid (ml)</source>
         <translation>Liquido (ml)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="339"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="343"/>
         <source>Eggs (count)</source>
         <translation>Uova (numero)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="339"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="343"/>
         <source>Hydration (%)</source>
         <translation>Idratazione (%)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="340"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="344"/>
         <source>Cost / kg</source>
         <translation>Costo / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="364"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="368"/>
         <source>Change Severity</source>
         <translation>Entità della modifica</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="479"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="557"/>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="177"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="483"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="562"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="202"/>
         <source>Recipe Comparison</source>
         <translation>Confronto ricette</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="480"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="481"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="484"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="485"/>
         <source>About Recipe Comparison</source>
         <translation>Informazioni sul confronto ricette</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="483"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="487"/>
         <source>Version:</source>
         <translation>Versione:</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="485"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>Select recipe version</source>
         <translation>Seleziona la versione della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="486"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="490"/>
         <source>Hide identical ingredients</source>
         <translation>Nascondi ingredienti identici</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="487"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
         <source>Show % change</source>
         <translation>Mostra variazione %</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="488"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="492"/>
         <source>Copy CSV</source>
         <translation>Copia CSV</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
         <source>Save CSV…</source>
         <translation>Salva CSV…</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="490"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="494"/>
         <source>Export Excel…</source>
         <translation>Esporta Excel…</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="498"/>
         <source>Functional Shift</source>
         <translation>Variazione funzionale</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="494"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="499"/>
         <source>Optimization Delta</source>
         <translation>Variazione dell&apos;ottimizzazione</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="573"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="500"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="578"/>
         <source>Optimization impact: –</source>
         <translation>Impatto dell&apos;ottimizzazione: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="531"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="536"/>
         <source>Select the second recipe to compare insight deltas.</source>
         <translation>Seleziona la seconda ricetta per confrontare le variazioni degli approfondimenti.</translation>
     </message>
@@ -28241,37 +28241,37 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
         <translation>Impossibile scrivere il file.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="79"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="81"/>
         <source>Factual comparison of ingredient and composition changes between the two recipes.</source>
         <translation>Confronto oggettivo delle modifiche di ingredienti e composizione tra le due ricette.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="81"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="83"/>
         <source>Score context</source>
         <translation>Contesto del punteggio</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="178"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="203"/>
         <source>Compare two recipes side by side.</source>
         <translation>Confronta due ricette affiancate.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="179"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="204"/>
         <source>Identify ingredient, cost, and hydration differences instantly.</source>
         <translation>Individua subito le differenze di ingredienti, costi e idratazione.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="180"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="205"/>
         <source>Track formulation changes between versions.</source>
         <translation>Segui le modifiche della formulazione tra le versioni.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="181"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="206"/>
         <source>How comparison works</source>
         <translation>Come funziona il confronto</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="182"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="207"/>
         <source>Recipes are normalized to 1 kg for accurate comparison.
 Ingredients are aligned automatically by name.
 Missing ingredients are marked as added or removed.</source>
@@ -28280,12 +28280,12 @@ Gli ingredienti sono allineati automaticamente per nome.
 Gli ingredienti mancanti sono segnati come aggiunti o rimossi.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="184"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="209"/>
         <source>Understanding differences</source>
         <translation>Capire le differenze</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="185"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="210"/>
         <source>Green values indicate increases.
 Red values indicate decreases.
 You can view absolute changes or percentage change.</source>
@@ -28294,36 +28294,36 @@ I valori rossi indicano diminuzioni.
 Puoi vedere le variazioni assolute o in percentuale.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="187"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="212"/>
         <source>Filtering &amp; clarity</source>
         <translation>Filtri e chiarezza</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="187"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="212"/>
         <source>Hide identical ingredients to focus on changes.
 Sort columns to quickly locate major differences.</source>
         <translation>Nascondi gli ingredienti identici per concentrarti sulle modifiche.
 Ordina le colonne per trovare rapidamente le differenze principali.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="189"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="214"/>
         <source>Version comparison</source>
         <translation>Confronto tra versioni</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="189"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="214"/>
         <source>Select specific versions of a recipe to track evolution.
 This helps verify formulation adjustments before production.</source>
         <translation>Seleziona versioni specifiche di una ricetta per seguirne l&apos;evoluzione.
 Aiuta a verificare le modifiche della formulazione prima della produzione.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="191"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="216"/>
         <source>Totals &amp; formulation impact</source>
         <translation>Totali e impatto sulla formulazione</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="192"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="217"/>
         <source>Totals show differences in:
 • Dry weight
 • Liquid phase
@@ -28342,12 +28342,12 @@ These metrics reveal functional and economic changes.</source>
 Queste metriche rivelano le variazioni funzionali ed economiche.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="194"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="219"/>
         <source>Change summary</source>
         <translation>Riepilogo delle modifiche</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="194"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="219"/>
         <source>Quickly see:
 • Ingredients added or removed
 • Largest increases and decreases
@@ -28358,12 +28358,12 @@ Queste metriche rivelano le variazioni funzionali ed economiche.</translation>
 • variazione complessiva della formulazione</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="196"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="221"/>
         <source>Export &amp; reporting</source>
         <translation>Esportazione e rapporti</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="196"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="221"/>
         <source>Copy results to clipboard for quick sharing.
 Save CSV for spreadsheets.
 Export a professional Excel report for documentation.</source>
@@ -28375,118 +28375,118 @@ Esporta un rapporto Excel professionale per la documentazione.</translation>
 <context>
     <name>RecipeConfidence</name>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="70"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="70"/>
         <source>No positive-mass ingredients to evaluate.</source>
         <translation>Nessun ingrediente con massa positiva da valutare.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="74"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="74"/>
         <source>Empty recipe</source>
         <translation>Ricetta vuota</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="75"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="75"/>
         <source>This recipe has no positive ingredient amounts, so analysis confidence cannot be assessed.</source>
         <translation>Questa ricetta non ha quantità positive di ingredienti, quindi l&apos;affidabilità dell&apos;analisi non può essere valutata.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="77"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="77"/>
         <source>Add ingredients with positive amounts.</source>
         <translation>Aggiungi ingredienti con quantità positive.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="95"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="95"/>
         <source>Nutrition Data</source>
         <translation>Dati nutrizionali</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="97"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="97"/>
         <source>Macro-data availability across the recipe mass.</source>
         <translation>Disponibilità dei dati sui macronutrienti sulla massa della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="106"/>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="115"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="106"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="115"/>
         <source>Amino Data</source>
         <translation>Dati amminoacidici</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="107"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="107"/>
         <source>Amino confidence is not part of the overall hookbait confidence model for this bait type.</source>
         <translation>L&apos;affidabilità amminoacidica non fa parte del modello di affidabilità complessiva degli inneschi per questo tipo di esca.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="109"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="109"/>
         <source>Not applicable to overall confidence for this bait type.</source>
         <translation>Non applicabile all&apos;affidabilità complessiva per questo tipo di esca.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="116"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="116"/>
         <source>Protein-mass amino profile coverage and source confidence.</source>
         <translation>Copertura del profilo amminoacidico della massa proteica e affidabilità delle fonti.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="137"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="137"/>
         <source>Physical Data</source>
         <translation>Dati fisici</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="139"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="139"/>
         <source>Explicit buoyancy, density, and physical-property coverage.</source>
         <translation>Copertura esplicita di galleggiamento, densità e proprietà fisiche.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="157"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="157"/>
         <source>Recipe Metadata</source>
         <translation>Metadati della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="159"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="159"/>
         <source>Preparation and recipe context completeness.</source>
         <translation>Completezza della preparazione e del contesto della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="167"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="167"/>
         <source>Analysis is based on strong ingredient and nutrition coverage.</source>
         <translation>L&apos;analisi si basa su una buona copertura di ingredienti e valori nutrizionali.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="169"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="169"/>
         <source>Analysis is usable, with some data gaps or estimated values.</source>
         <translation>L&apos;analisi è utilizzabile, con alcune lacune nei dati o valori stimati.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="171"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="171"/>
         <source>Analysis relies on partial evidence; review data gaps.</source>
         <translation>L&apos;analisi si basa su evidenze parziali; rivedi le lacune nei dati.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="175"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="175"/>
         <source>Supporting data is sparse; treat conclusions as provisional.</source>
         <translation>I dati di supporto sono scarsi; considera le conclusioni provvisorie.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="289"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="289"/>
         <source>Ingredient Recognition</source>
         <translation>Riconoscimento degli ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="290"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="290"/>
         <source>Share of recipe mass resolved to catalog ingredients.</source>
         <translation>Quota della massa della ricetta associata a ingredienti del catalogo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="291"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="291"/>
         <source>Unresolved or custom rows reduce recognition.</source>
         <translation>Le righe non risolte o personalizzate riducono il riconoscimento.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="299"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="299"/>
         <source>Functional Evidence</source>
         <translation>Evidenze funzionali</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="302"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="302"/>
         <source>Intelligence coverage and functional-systems evidence quality.</source>
         <translation>Copertura delle informazioni e qualità delle evidenze dei sistemi funzionali.</translation>
     </message>
@@ -28883,7 +28883,7 @@ Esporta un rapporto Excel professionale per la documentazione.</translation>
     <name>RecipeDiagnosis</name>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="50"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="459"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="469"/>
         <source>Recommended action is available. It has not been applied.</source>
         <translation>È disponibile un&apos;azione consigliata. Non è stata applicata.</translation>
     </message>
@@ -28904,22 +28904,22 @@ Esporta un rapporto Excel professionale per la documentazione.</translation>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="89"/>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="105"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="135"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="129"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="528"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="131"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="536"/>
         <source>Protein quality</source>
         <translation>Qualità proteica</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="91"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="133"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="109"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="111"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="70"/>
         <source>Structure</source>
         <translation>Struttura</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="114"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="436"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="446"/>
         <source>No recommended adjustments</source>
         <translation>Nessuna regolazione consigliata</translation>
     </message>
@@ -28932,12 +28932,12 @@ Esporta un rapporto Excel professionale per la documentazione.</translation>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="74"/>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="103"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="131"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="110"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="112"/>
         <source>Binding</source>
         <translation>Legatura</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="111"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="113"/>
         <source>Solubility &amp; Release Potential</source>
         <translation>Potenziale di solubilità e rilascio</translation>
     </message>
@@ -28946,7 +28946,7 @@ Esporta un rapporto Excel professionale per la documentazione.</translation>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="85"/>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="99"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="127"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="112"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="114"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="71"/>
         <source>Leakage</source>
         <translation>Rilascio</translation>
@@ -28956,150 +28956,150 @@ Esporta un rapporto Excel professionale per la documentazione.</translation>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="83"/>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="97"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="125"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="113"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
         <source>Hardness</source>
         <translation>Durezza</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="50"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="367"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="52"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="369"/>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="163"/>
         <source>Informational</source>
         <translation>Informativo</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="91"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="93"/>
         <source>Nutritional Fat and Oil Load — not a caloric energy value</source>
         <translation>Carico nutrizionale di grassi e oli — non è un valore calorico</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="95"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="97"/>
         <source>Fat and oil indicators only — not calories.</source>
         <translation>Solo indicatori di grassi e oli — non calorie.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="114"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="116"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="72"/>
         <source>Digestibility Index</source>
         <translation>Indice di digeribilità</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="117"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="73"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Carico di grassi e oli</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="157"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="165"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="159"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="167"/>
         <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="362"/>
         <source>Analysis confidence limited</source>
         <translation>Affidabilità dell&apos;analisi limitata</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="162"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="164"/>
         <source>Informational amino-coverage magnitude — no approved protein quality target.</source>
         <translation>Entità informativa della copertura amminoacidica — nessun obiettivo approvato di qualità proteica.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="172"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="174"/>
         <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="350"/>
         <source>Protein (finished bait)</source>
         <translation>Proteine (esca finita)</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="174"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="176"/>
         <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="352"/>
         <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="371"/>
         <source>Amino coverage</source>
         <translation>Copertura amminoacidica</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="176"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="511"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="566"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="178"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="519"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="574"/>
         <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="357"/>
         <source>Confidence</source>
         <translation>Affidabilità</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="178"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="180"/>
         <source>Limiting amino acid</source>
         <translation>Amminoacido limitante</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="180"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="366"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="182"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="368"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="369"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="372"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="531"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="533"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="370"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="371"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="374"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="539"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="541"/>
         <source>Not enough data</source>
         <translation>Dati insufficienti</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="181"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="183"/>
         <source>Amino coverage informational bar</source>
         <translation>Barra informativa della copertura amminoacidica</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="182"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="184"/>
         <source>Marker shows amino coverage magnitude, not a quality verdict</source>
         <translation>L&apos;indicatore mostra l&apos;entità della copertura amminoacidica, non un giudizio di qualità</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="183"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="185"/>
         <source>No calibrated target range is available for this metric.</source>
         <translation>Per questa metrica non è disponibile un intervallo obiettivo calibrato.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="214"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="216"/>
         <source>Leakage is below the preferred Wafter range.</source>
         <translation>Il rilascio è sotto l&apos;intervallo preferito per i wafter.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="217"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="219"/>
         <source>Leakage is within the preferred Wafter range.</source>
         <translation>Il rilascio è nell&apos;intervallo preferito per i wafter.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="220"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="222"/>
         <source>Very high leakage exceeds the preferred Wafter range.</source>
         <translation>Un rilascio molto alto supera l&apos;intervallo preferito per i wafter.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="298"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="300"/>
         <source>Nutritional Fat</source>
         <translation>Grassi nutrizionali</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="303"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="305"/>
         <source>Finished fat</source>
         <translation>Grassi dell&apos;esca finita</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="473"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="475"/>
         <source>Predicted hardness is below target.</source>
         <translation>La durezza prevista è sotto l&apos;obiettivo.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="475"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="477"/>
         <source>Predicted hardness is within target.</source>
         <translation>La durezza prevista è nell&apos;obiettivo.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="477"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="479"/>
         <source>Predicted hardness is above target.</source>
         <translation>La durezza prevista è sopra l&apos;obiettivo.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="558"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="566"/>
         <source>Relative soluble/release potential — not laboratory water solubility.</source>
         <translation>Potenziale relativo di solubilità/rilascio — non la solubilità in acqua di laboratorio.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="569"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="577"/>
         <source>Relative digestibility index — not a measured digestion percentage.</source>
         <translation>Indice di digeribilità relativo — non una percentuale di digestione misurata.</translation>
     </message>
@@ -29149,38 +29149,38 @@ Esporta un rapporto Excel professionale per la documentazione.</translation>
         <translation>Problemi importanti rilevati nella ricetta attuale. Rivedili prima della produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="410"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="555"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="420"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="565"/>
         <source>No recipe selected</source>
         <translation>Nessuna ricetta selezionata</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="419"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="429"/>
         <source>Suggested Improvements</source>
         <translation>Miglioramenti suggeriti</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="421"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="431"/>
         <source>Advisory changes generated from existing analysis. Suggestions are not applied automatically.</source>
         <translation>Modifiche consigliate generate dall&apos;analisi esistente. I suggerimenti non vengono applicati automaticamente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="497"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="507"/>
         <source>Preview</source>
         <translation>Anteprima</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="498"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="508"/>
         <source>Preview exact improvement before applying</source>
         <translation>Vedi il miglioramento esatto prima di applicarlo</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="62"/>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="65"/>
         <source>Why this critical point?</source>
         <translation>Perché questo punto critico?</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="72"/>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="75"/>
         <source>Why this suggestion?</source>
         <translation>Perché questo suggerimento?</translation>
     </message>
@@ -29874,7 +29874,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="183"/>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityConsistency.cpp" line="127"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityConsistency.cpp" line="128"/>
         <source>Evidence status: experimental.</source>
         <translation>Stato delle evidenze: sperimentale.</translation>
     </message>
@@ -30438,14 +30438,14 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>Verifica delle opzioni di miglioramento…</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceMerging.cpp" line="98"/>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="60"/>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="157"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="173"/>
         <source>Binding improvement options could not be evaluated for this recipe.</source>
         <translation>Non è stato possibile valutare le opzioni di miglioramento della legatura per questa ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceMerging.cpp" line="131"/>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="93"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="35"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="63"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
@@ -30454,7 +30454,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>Migliora l&apos;attrazione solubile</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceMerging.cpp" line="132"/>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="94"/>
         <source>Solubility and hardness improvement options could not be evaluated for this recipe.</source>
         <translation>Non è stato possibile valutare le opzioni di miglioramento di solubilità e durezza per questa ricetta.</translation>
     </message>
@@ -30513,8 +30513,8 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>Affina l&apos;equilibrio amminoacidico</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceMerging.cpp" line="97"/>
-        <location filename="../src/advisor/AdviceMerging.cpp" line="108"/>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="59"/>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="70"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="65"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="134"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
@@ -30991,18 +30991,18 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>5–10 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="247"/>
+        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="202"/>
         <source>This recipe is already strong. Suggestions below are fine-tuning ideas only.</source>
         <translation>Questa ricetta è già forte. I suggerimenti sotto sono solo idee di rifinitura.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="249"/>
+        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="204"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
         <translation>La ricetta sembra ben bilanciata. Nessun suggerimento importante di miglioramento manuale rilevato.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="251"/>
-        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="281"/>
+        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="206"/>
+        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="236"/>
         <source>Estimated manual guidance based on current insight metrics.</source>
         <translation>Indicazioni manuali stimate in base alle metriche attuali degli approfondimenti.</translation>
     </message>
@@ -31687,27 +31687,27 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>Uova fresche e uovo intero in polvere contribuiscono separatamente.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="172"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="180"/>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="174"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="182"/>
         <source>Timeline estimates attraction release and softening, not guaranteed physical disintegration.</source>
         <translation>La sequenza temporale stima il rilascio dell&apos;attrazione e l&apos;ammorbidimento, non una disgregazione fisica garantita.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="176"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="184"/>
         <source>Dough texture: %1</source>
         <translation>Consistenza dell&apos;impasto: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="177"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="185"/>
         <source>Rolling behaviour: %1</source>
         <translation>Comportamento in rullatura: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="178"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="186"/>
         <source>Boilie firmness after boiling: %1</source>
         <translation>Compattezza della boilie dopo la bollitura: %1</translation>
     </message>
@@ -31736,13 +31736,13 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="13"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="42"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="85"/>
-        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="355"/>
+        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="354"/>
         <source>Low</source>
         <translation>Basso</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="22"/>
-        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="357"/>
+        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="356"/>
         <source>Moderate</source>
         <translation>Moderato</translation>
     </message>
@@ -31833,7 +31833,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>Problematico</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionCore.cpp" line="313"/>
+        <location filename="../src/analysis/insights/CompositionCore.cpp" line="314"/>
         <source>Scoring calibrated for bait style: %1</source>
         <translation>Punteggio calibrato per lo stile di esca: %1</translation>
     </message>
@@ -31983,379 +31983,380 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>Una bassa digeribilità unita a leganti pesanti può ridurre la risposta alimentare</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="240"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="270"/>
         <source>Marine + Yeast synergy detected (enhanced amino attraction)</source>
         <translation>Rilevata sinergia marino + lievito (attrazione amminoacidica potenziata)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="243"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="273"/>
         <source>Marine + Hydrolysate synergy detected (feeding trigger boost)</source>
         <translation>Rilevata sinergia marino + idrolizzato (stimolo alimentare potenziato)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="245"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="275"/>
         <source>Milk protein synergy improves digestibility</source>
         <translation>La sinergia delle proteine del latte migliora la digeribilità</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="247"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="277"/>
         <source>Birdfood + Oil synergy improves leakage</source>
         <translation>La sinergia pastoncino + olio migliora il rilascio</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="249"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="279"/>
         <source>Yeast + Extract synergy improves soluble attraction</source>
         <translation>La sinergia lievito + estratto migliora l&apos;attrazione solubile</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="315"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="345"/>
         <source>Egg albumin combined with fishmeal may produce overly hard boilies</source>
         <translation>L&apos;albume unito alla farina di pesce può produrre boilies troppo dure</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="318"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="348"/>
         <source>High oil ingredients with starch binders may reduce leakage</source>
         <translation>Ingredienti ricchi di olio con leganti amidacei possono ridurre il rilascio</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="321"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="351"/>
         <source>Birdfood combined with strong binders may reduce mix openness</source>
         <translation>Il pastoncino unito a leganti forti può ridurre l&apos;apertura del mix</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="325"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="355"/>
         <source>Semolina + egg albumin strongly improves binding strength</source>
         <translation>Semola + albume migliorano molto la forza di legatura</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="331"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="361"/>
         <source>Fishmeal + GLM creates strong feeding trigger</source>
         <translation>Farina di pesce + GLM creano un forte stimolo alimentare</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="333"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="363"/>
         <source>Birdfood with solubles increases leakage</source>
         <translation>Il pastoncino con solubili aumenta il rilascio</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="367"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="431"/>
         <source>Marine Amino Complex detected (fishmeal + krill + hydrolysates)</source>
         <translation>Rilevato complesso amminoacidico marino (farina di pesce + krill + idrolizzati)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="372"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="436"/>
         <source>Soluble Amino Trigger Complex detected (yeast + hydrolysates)</source>
         <translation>Rilevato complesso di inneschi amminoacidici solubili (lievito + idrolizzati)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="377"/>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="389"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="441"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="453"/>
         <source>Digestibility Complex detected (marine proteins + milk proteins)</source>
         <translation>Rilevato complesso di digeribilità (proteine marine + proteine del latte)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="381"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="445"/>
         <source>Soluble Trigger Complex detected (yeast + hydrolysate + liver)</source>
         <translation>Rilevato complesso di inneschi solubili (lievito + idrolizzato + fegato)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="385"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="449"/>
         <source>Energy Leakage Complex detected (birdfood + oil + soluble ingredients)</source>
         <translation>Rilevato complesso energia-rilascio (pastoncino + olio + ingredienti solubili)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="395"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="459"/>
         <source>Fishmeal works well with yeast extract to boost soluble attraction</source>
         <translation>La farina di pesce funziona bene con l&apos;estratto di lievito per potenziare l&apos;attrazione solubile</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="397"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="461"/>
         <source>Fishmeal mixes often benefit from hydrolysates such as liver powder or fish hydrolysate</source>
         <translation>I mix di farina di pesce spesso traggono beneficio da idrolizzati come fegato in polvere o idrolizzato di pesce</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="401"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="465"/>
         <source>Birdfood mixes benefit from soluble triggers such as yeast extract or liver powder</source>
         <translation>I mix al pastoncino traggono beneficio da inneschi solubili come estratto di lievito o fegato in polvere</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="410"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="474"/>
         <source>Recipe shows strong cold water attraction profile</source>
         <translation>La ricetta mostra un forte profilo di attrazione in acqua fredda</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="413"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="477"/>
         <source>High oil or dense ingredients may reduce cold water performance</source>
         <translation>Ingredienti ricchi di olio o densi possono ridurre le prestazioni in acqua fredda</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="417"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="481"/>
         <source>Low binding may cause crumbly boilies</source>
         <translation>Una legatura bassa può rendere le boilies friabili</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="419"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="483"/>
         <source>Very strong binding may reduce leakage</source>
         <translation>Una legatura molto forte può ridurre il rilascio</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="421"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="485"/>
         <source>Very soluble mix may break down too quickly</source>
         <translation>Un mix molto solubile può disgregarsi troppo in fretta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="423"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="487"/>
         <source>High oil content may reduce cold water attraction</source>
         <translation>Un alto contenuto di olio può ridurre l&apos;attrazione in acqua fredda</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="425"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="489"/>
         <source>Low digestibility may reduce feeding response</source>
         <translation>Una bassa digeribilità può ridurre la risposta alimentare</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="427"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="491"/>
         <source>Mix lacks strong binder</source>
         <translation>Al mix manca un legante forte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="428"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="492"/>
         <source>Suggested binders: egg albumin, wheat gluten, blood plasma</source>
         <translation>Leganti suggeriti: albume, glutine di frumento, plasma sanguigno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="431"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="495"/>
         <source>Consider soluble ingredients to improve leakage (e.g. liver powder, yeast, hydrolysates)</source>
         <translation>Valuta ingredienti solubili per migliorare il rilascio (ad es. fegato in polvere, lievito, idrolizzati)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="435"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="499"/>
         <source>Digestibility could improve with milk proteins or enzymatic fishmeal</source>
         <translation>La digeribilità potrebbe migliorare con proteine del latte o farina di pesce enzimatica</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="485"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="549"/>
         <source>Soluble trigger density is very low</source>
         <translation>La densità di inneschi solubili è molto bassa</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="487"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="551"/>
         <source>Soluble trigger level is modest</source>
         <translation>Il livello di inneschi solubili è modesto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="489"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="553"/>
         <source>Protein density may be too low for long-term foodbait</source>
         <translation>La densità proteica potrebbe essere troppo bassa per un&apos;esca alimentare a lungo termine</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="491"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="555"/>
         <source>Binder density is high and may restrict leakage</source>
         <translation>La densità di legante è alta e può limitare il rilascio</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="493"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="557"/>
         <source>Structural binder base may be insufficient</source>
         <translation>La base strutturale di legante potrebbe essere insufficiente</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="503"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="567"/>
         <source>Energy density is low which may limit feeding duration</source>
         <translation>La densità energetica è bassa e può limitare la durata della pasturazione</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="505"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="569"/>
         <source>High oil intensity may reduce cold water attraction</source>
         <translation>Un&apos;alta intensità di olio può ridurre l&apos;attrazione in acqua fredda</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="507"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="571"/>
         <source>Digestibility may be too low for optimal feeding response</source>
         <translation>La digeribilità potrebbe essere troppo bassa per una risposta alimentare ottimale</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="509"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="573"/>
         <source>Marine bait lacks soluble amino triggers</source>
         <translation>All&apos;esca marina mancano inneschi amminoacidici solubili</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="511"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="575"/>
         <source>Weak point detected: %1</source>
         <translation>Punto debole rilevato: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="518"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="582"/>
         <source>Protein sources dominate the mix. Adding birdfood or semolina may improve texture</source>
         <translation>Le fonti proteiche dominano il mix. Aggiungere pastoncino o semola può migliorare la consistenza</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="522"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="586"/>
         <source>Mix may lack structural base. Consider semolina or wheat gluten</source>
         <translation>Al mix potrebbe mancare una base strutturale. Valuta semola o glutine di frumento</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="525"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="589"/>
         <source>Energy density could improve with fish oil or salmon oil</source>
         <translation>La densità energetica potrebbe migliorare con olio di pesce o di salmone</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="546"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="610"/>
         <source>%1 contributes a large share of recipe cost</source>
         <translation>%1 incide per una quota importante del costo della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="557"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="621"/>
         <source>GLM powder is expensive. Consider squid powder, liver powder or krill hydrolysate.</source>
         <translation>Il GLM in polvere è costoso. Valuta calamaro in polvere, fegato in polvere o idrolizzato di krill.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="560"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="624"/>
         <source>Cost optimization available: fishmeal is a premium cost driver. Partial replacement with CPSP or poultry protein may reduce cost, but could change nutrition and attraction performance.</source>
         <translation>Ottimizzazione dei costi disponibile: la farina di pesce è una voce di costo premium. Una sostituzione parziale con CPSP o proteine di pollame può ridurre il costo, ma può cambiare nutrizione e attrazione.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="566"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="630"/>
         <source>%1 is a major cost driver. Review its inclusion rate or compare functionally suitable alternatives.</source>
         <translation>%1 è una voce di costo principale. Rivedi la sua percentuale di inclusione o confronta alternative funzionalmente adatte.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="571"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="635"/>
         <source>General formulation idea: krill meal is sometimes partially replaced with shrimp meal or squid meal — simulate before adopting.</source>
         <translation>Idea generale di formulazione: la farina di krill viene talvolta sostituita in parte con farina di gamberi o di calamaro — simula prima di adottarla.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="574"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="638"/>
         <source>Cost optimization available: liver powder is a premium cost driver. Partial replacement with yeast extract or hydrolysates may reduce cost, but could change the attraction profile.</source>
         <translation>Ottimizzazione dei costi disponibile: il fegato in polvere è una voce di costo premium. Una sostituzione parziale con estratto di lievito o idrolizzati può ridurre il costo, ma può cambiare il profilo di attrazione.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="579"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="643"/>
         <source>Squid powder is premium. Partial replacement with fish hydrolysate may reduce cost</source>
         <translation>Il calamaro in polvere è premium. Una sostituzione parziale con idrolizzato di pesce può ridurre il costo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="582"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="646"/>
         <source>CPSP is expensive. Poultry protein or LT fishmeal may provide similar nutrition</source>
         <translation>Il CPSP è costoso. Proteine di pollame o farina di pesce LT possono fornire una nutrizione simile</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="585"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="649"/>
         <source>Hydrolysates can sometimes be replaced with yeast extract to reduce cost</source>
         <translation>Gli idrolizzati possono talvolta essere sostituiti con estratto di lievito per ridurre il costo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="601"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="665"/>
         <source>Consider reducing %1 by ~%2 g to soften mix</source>
         <translation>Valuta di ridurre %1 di ~%2 g per ammorbidire il mix</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="606"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="670"/>
         <source>Increasing %1 by ~%2 g may improve leakage</source>
         <translation>Aumentare %1 di ~%2 g può migliorare il rilascio</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="696"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="760"/>
         <source>Shelf life may be limited due to high water activity</source>
         <translation>La conservabilità potrebbe essere limitata a causa di un&apos;alta attività dell&apos;acqua</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="698"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="762"/>
         <source>Recipe shows good shelf life stability</source>
         <translation>La ricetta mostra una buona stabilità in conservazione</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="138"/>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="209"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="219"/>
         <source>Fresh eggs</source>
         <translation>Uova fresche</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="135"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="145"/>
         <source>High finished yield keeps most wet-dough mass in the finished bait (moisture-retention factor — not the same as added free water).</source>
         <translation>Una resa finale alta mantiene nell&apos;esca finita la maggior parte della massa dell&apos;impasto umido (fattore di ritenzione dell&apos;umidità — non è l&apos;acqua libera aggiunta).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="140"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="150"/>
         <source>Low predicted drying loss — little mass leaves during air drying (separate from finished yield and residual moisture).</source>
         <translation>Perdita in essiccazione prevista bassa — poca massa se ne va durante l&apos;essiccazione all&apos;aria (distinta da resa finale e umidità residua).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="148"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="158"/>
         <source>High egg content → may cause overly dense or rubbery bait</source>
         <translation>Alto contenuto di uova → può rendere l&apos;esca troppo densa o gommosa</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="156"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="166"/>
         <source>High water ratio with high yield → structure may be too weak</source>
         <translation>Alto rapporto di acqua con resa alta → la struttura potrebbe essere troppo debole</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="184"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="194"/>
         <source>Finished bait moisture is too high.</source>
         <translation>L&apos;umidità dell&apos;esca finita è troppo alta.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="187"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="197"/>
         <source>Finished bait moisture is too low.</source>
         <translation>L&apos;umidità dell&apos;esca finita è troppo bassa.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="192"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="202"/>
         <source>Finished-bait yield factor is low.</source>
         <translation>Il fattore di resa dell&apos;esca finita è basso.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="196"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="206"/>
         <source>Finished-bait protein is low.</source>
         <translation>Le proteine dell&apos;esca finita sono basse.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="207"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="217"/>
         <source>Extra water</source>
         <translation>Acqua aggiuntiva</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="228"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="234"/>
         <source>Recipe water</source>
         <translation>Acqua della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="245"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="250"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="97"/>
         <source>Air-dried profile</source>
         <translation>Profilo di essiccazione all&apos;aria</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="530"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="543"/>
         <source>%1 exceeds optimal functional range</source>
         <translation>%1 supera l&apos;intervallo funzionale ottimale</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="533"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="546"/>
         <source>%1 exceeds safe functional limit</source>
         <translation>%1 supera il limite funzionale sicuro</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="538"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="551"/>
         <source>%1 may be underused (optimal %2–%3 g)</source>
         <translation>%1 potrebbe essere sottoutilizzato (ottimale %2–%3 g)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="614"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="630"/>
         <source>%1 supports binding</source>
         <translation>%1 sostiene la legatura</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="617"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="633"/>
         <source>%1 contributes to solubility</source>
         <translation>%1 contribuisce alla solubilità</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="620"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="636"/>
         <source>%1 supports digestible protein content</source>
         <translation>%1 sostiene il contenuto di proteine digeribili</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="622"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="638"/>
         <source>%1 adds oil contribution</source>
         <translation>%1 aggiunge un contributo di olio</translation>
     </message>
@@ -32377,14 +32378,14 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="17"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="39"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="89"/>
-        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="359"/>
+        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="358"/>
         <source>High</source>
         <translation>Alto</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="18"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="90"/>
-        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="361"/>
+        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="360"/>
         <source>Very High</source>
         <translation>Molto alto</translation>
     </message>
@@ -32729,7 +32730,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>Rilevata prevalenza di leganti. Il mix potrebbe diventare troppo duro.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="353"/>
+        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="352"/>
         <source>Very Low</source>
         <translation>Molto basso</translation>
     </message>
@@ -32912,68 +32913,68 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>eggsPerKg non è valido.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="233"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="214"/>
         <source>Despite normal hydration %, the mix behaves tighter.</source>
         <translation>Nonostante una % di idratazione normale, il mix si comporta in modo più compatto.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="240"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="221"/>
         <source>Feels dry due to high absorption ingredients.</source>
         <translation>Risulta secco a causa di ingredienti molto assorbenti.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="242"/>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="248"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="223"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="229"/>
         <source>Oil reduces effective hydration.</source>
         <translation>L&apos;olio riduce l&apos;idratazione effettiva.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="244"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="225"/>
         <source>Rolling workability is below the interpreted range for this mix.</source>
         <translation>La lavorabilità in rullatura è sotto l&apos;intervallo interpretato per questo mix.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="246"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="227"/>
         <source>Rolling workability is above the interpreted range for this mix.</source>
         <translation>La lavorabilità in rullatura è sopra l&apos;intervallo interpretato per questo mix.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="251"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="232"/>
         <source>Workable rolling hydration with humectant plasticizer support.</source>
         <translation>Idratazione di rullatura lavorabile con il supporto plastificante degli umettanti.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="253"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="234"/>
         <source>Balanced for high absorption mix.</source>
         <translation>Bilanciato per un mix molto assorbente.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="255"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="236"/>
         <source>Rolling hydration is balanced for this absorption level.</source>
         <translation>L&apos;idratazione di rullatura è bilanciata per questo livello di assorbimento.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="257"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="238"/>
         <source>Oil slightly reduces effective hydration.</source>
         <translation>L&apos;olio riduce leggermente l&apos;idratazione effettiva.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="262"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="243"/>
         <source>Added water offsets dry ingredients.</source>
         <translation>L&apos;acqua aggiunta compensa gli ingredienti secchi.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="268"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="249"/>
         <source>Structural liquids carry part of the aqueous phase.</source>
         <translation>I liquidi strutturali portano parte della fase acquosa.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="270"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="251"/>
         <source>Water-dominant mix.</source>
         <translation>Mix a prevalenza d&apos;acqua.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="276"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="257"/>
         <source>Hydration is balanced for this absorption level.</source>
         <translation>L&apos;idratazione è bilanciata per questo livello di assorbimento.</translation>
     </message>
@@ -33234,67 +33235,67 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>%1 limita l&apos;equilibrio complessivo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="22"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="23"/>
         <source>High formula share — associated with primary structural or nutritional presence (informational; not exact score causality).</source>
         <translation>Quota elevata nella formula — associata a una presenza strutturale o nutrizionale principale (informativo; non una causalità esatta del punteggio).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="25"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="26"/>
         <source>Moderate share — supportive presence in the blend (informational).</source>
         <translation>Quota moderata — presenza di supporto nella miscela (informativo).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="26"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="27"/>
         <source>Minor share — fine-tuning presence (informational).</source>
         <translation>Quota minore — presenza di rifinitura (informativo).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="28"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="29"/>
         <source>Very small share — further increases often yield little (informational interpretation; not controlled diminishing-returns evidence).</source>
         <translation>Quota molto piccola — ulteriori aumenti spesso rendono poco (interpretazione informativa; non un&apos;evidenza controllata di rendimenti decrescenti).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="69"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="70"/>
         <source>Protein share appears elevated (at or above 55%). This is an observational note only; score unchanged.</source>
         <translation>La quota proteica sembra elevata (55% o più). È solo una nota osservativa; punteggio invariato.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="72"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="73"/>
         <source>Binder share appears elevated (at or above 18%). Structure may dominate the blend (informational; score unchanged).</source>
         <translation>La quota di legante sembra elevata (18% o più). La struttura può dominare la miscela (informativo; punteggio invariato).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="75"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="76"/>
         <source>Hydrolysate / soluble attraction share appears elevated (at or above 12%). Informational; score unchanged.</source>
         <translation>La quota di idrolizzati / attrazione solubile sembra elevata (12% o più). Informativo; punteggio invariato.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="78"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="79"/>
         <source>Oil share appears elevated (at or above 10%). Cold-water leakage may slow (informational; score unchanged).</source>
         <translation>La quota di olio sembra elevata (10% o più). Il rilascio in acqua fredda può rallentare (informativo; punteggio invariato).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="81"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="82"/>
         <source>Milk protein share appears elevated (at or above 25%). Informational; score unchanged.</source>
         <translation>La quota di proteine del latte sembra elevata (25% o più). Informativo; punteggio invariato.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="84"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="85"/>
         <source>Oil saturation signal appears high (oilScore at or above 0.75). Informational; score unchanged.</source>
         <translation>Il segnale di saturazione dell&apos;olio sembra alto (oilScore pari o superiore a 0,75). Informativo; punteggio invariato.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="86"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="87"/>
         <source>Soluble attraction profile appears elevated (solubility and leakage above preferred explanatory ranges). Informational; score unchanged.</source>
         <translation>Il profilo di attrazione solubile sembra elevato (solubilità e rilascio sopra gli intervalli esplicativi preferiti). Informativo; punteggio invariato.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="104"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="105"/>
         <source>Referenced in a formulation warning (informational; not exact score causality).</source>
         <translation>Citato in un avviso di formulazione (informativo; non una causalità esatta del punteggio).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="156"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="158"/>
         <source>Category contribution change between recipes.</source>
         <translation>Variazione del contributo per categoria tra le ricette.</translation>
     </message>
@@ -34532,118 +34533,118 @@ Verrà creata una nuova versione. Lo storico esistente viene mantenuto.</transla
         <translation>Preferito: 60 g/kg di sostanza secca o più</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="133"/>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="146"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="178"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="191"/>
         <source>Trade-off</source>
         <translation>Compromesso</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="135"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="180"/>
         <source>Process note</source>
         <translation>Nota di processo</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="139"/>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="160"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="184"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="205"/>
         <source>Review note</source>
         <translation>Nota di verifica</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="148"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="193"/>
         <source>Cooking swelling note</source>
         <translation>Nota sul rigonfiamento in cottura</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="150"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="195"/>
         <source>Oil and attraction</source>
         <translation>Olio e attrazione</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="152"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="197"/>
         <source>Structure and release</source>
         <translation>Struttura e rilascio</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="154"/>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="196"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="199"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="241"/>
         <source>High egg content</source>
         <translation>Alto contenuto di uova</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="156"/>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="199"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="201"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="244"/>
         <source>High moisture retention factor</source>
         <translation>Fattore alto di ritenzione dell&apos;umidità</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="158"/>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="201"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="203"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="246"/>
         <source>Low drying loss</source>
         <translation>Bassa perdita di essiccazione</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="167"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="212"/>
         <source>Test breakdown time in water and adjust soluble ingredients only if the bait breaks down faster than intended.</source>
         <translation>Verifica il tempo di disgregazione in acqua e modifica gli ingredienti solubili solo se l&apos;esca si disgrega più in fretta del previsto.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="171"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="216"/>
         <source>Review this during small-batch testing and adjust binders only if swelling causes handling problems.</source>
         <translation>Verificalo nelle prove con piccoli lotti e modifica i leganti solo se il rigonfiamento crea problemi di manipolazione.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="174"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="219"/>
         <source>Review oil level for cold-water use; reducing oil or balancing it with soluble attractors may improve release.</source>
         <translation>Rivedi il livello di olio per l&apos;uso in acqua fredda; ridurre l&apos;olio o bilanciarlo con attrattori solubili può migliorare il rilascio.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="177"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="222"/>
         <source>Check whether starch binders and oil level match your intended leakage profile.</source>
         <translation>Controlla se i leganti amidacei e il livello di olio corrispondono al profilo di rilascio desiderato.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="179"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="224"/>
         <source>Test finished bait hardness and leakage time; reduce hard binders only if release is too slow.</source>
         <translation>Verifica durezza e tempo di rilascio dell&apos;esca finita; riduci i leganti duri solo se il rilascio è troppo lento.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="182"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="227"/>
         <source>Review egg level only if the bait feels too rubbery or dense after testing.</source>
         <translation>Rivedi il livello di uova solo se dopo le prove l&apos;esca risulta troppo gommosa o densa.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="184"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="229"/>
         <source>Review the drying profile or drying time if you need lower residual moisture or a harder finished bait.</source>
         <translation>Rivedi il profilo o il tempo di essiccazione se ti serve meno umidità residua o un&apos;esca finita più dura.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="187"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="232"/>
         <source>Review this note during recipe testing.</source>
         <translation>Rivedi questa nota durante le prove della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="206"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="251"/>
         <source>Moisture warning</source>
         <translation>Avviso umidità</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="208"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="253"/>
         <source>Yield warning</source>
         <translation>Avviso resa</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="210"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="255"/>
         <source>Binding warning</source>
         <translation>Avviso legatura</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="211"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="256"/>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="254"/>
         <source>Finished bait warning</source>
         <translation>Avviso sull&apos;esca finita</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="137"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="182"/>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="256"/>
         <source>Finished bait note</source>
         <translation>Nota sull&apos;esca finita</translation>
@@ -34704,7 +34705,7 @@ Verrà creata una nuova versione. Lo storico esistente viene mantenuto.</transla
         <translation>Nota sulle informazioni amminoacidiche</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="188"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="233"/>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="301"/>
         <source>Review this warning before production.</source>
         <translation>Rivedi questo avviso prima della produzione.</translation>
@@ -34720,7 +34721,7 @@ Verrà creata una nuova versione. Lo storico esistente viene mantenuto.</transla
     <message>
         <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="85"/>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="71"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="516"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="518"/>
         <source>Undo</source>
         <translation>Annulla</translation>
     </message>
@@ -35049,7 +35050,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="371"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
         <source>Hookbait</source>
         <translation>Innesco</translation>
     </message>
@@ -35168,25 +35169,25 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Colour / visual signal</source>
         <translation>Colore / segnale visivo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
         <source>Cold-water activation</source>
         <translation>Attivazione in acqua fredda</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="374"/>
         <source>Colour / visual support</source>
         <translation>Supporto colore / visivo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
         <source>Lightweight structure</source>
         <translation>Struttura leggera</translation>
     </message>
@@ -35197,25 +35198,25 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="287"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
         <source>Low-oil base</source>
         <translation>Base povera di olio</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="288"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
         <source>Soluble protein support</source>
         <translation>Supporto di proteine solubili</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
         <source>Digestible carrier</source>
         <translation>Veicolo digeribile</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="374"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="446"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="447"/>
         <source>Suggested Ingredient Direction</source>
         <translation>Direzione suggerita per gli ingredienti</translation>
     </message>
@@ -35226,7 +35227,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="855"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="856"/>
         <source>Catalog not available.</source>
         <translation>Catalogo non disponibile.</translation>
     </message>
@@ -35433,7 +35434,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
         <source>Hardening binder</source>
         <translation>Legante indurente</translation>
     </message>
@@ -35443,7 +35444,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="374"/>
         <source>Durability support</source>
         <translation>Supporto alla resistenza</translation>
     </message>
@@ -35456,7 +35457,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
         <source>Attractor carrier</source>
         <translation>Veicolo dell&apos;attrattore</translation>
     </message>
@@ -35468,7 +35469,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Hardness / durability</source>
         <translation>Durezza / resistenza</translation>
     </message>
@@ -35478,7 +35479,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
         <source>Low-leakage structure</source>
         <translation>Struttura a basso rilascio</translation>
     </message>
@@ -35500,20 +35501,20 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="268"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="371"/>
         <source>Oil / energy support</source>
         <translation>Supporto di olio / energia</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="122"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="123"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="255"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="521"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="939"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="940"/>
         <source>Economy</source>
         <translation>Economica</translation>
     </message>
@@ -35530,7 +35531,7 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="411"/>
         <source>Premium competition signal</source>
         <translation>Segnale premium da competizione</translation>
     </message>
@@ -35610,7 +35611,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="388"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="389"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="98"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="582"/>
         <source>Fresh eggs</source>
@@ -35618,7 +35619,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="393"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="394"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="100"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="587"/>
         <source>Whole egg powder + water</source>
@@ -35859,7 +35860,7 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="243"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="244"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
@@ -35915,7 +35916,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="244"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="245"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
@@ -35926,7 +35927,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="243"/>
         <source>Boilie</source>
         <translation>Boilie</translation>
     </message>
@@ -35940,8 +35941,8 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedReviewPage.cpp" line="253"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="262"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="726"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="727"/>
         <source>None</source>
         <translation>Nessuna</translation>
     </message>
@@ -35950,7 +35951,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
         <source>Pop-up base</source>
         <translation>Base pop-up</translation>
     </message>
@@ -35959,21 +35960,21 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
         <source>Wafter base</source>
         <translation>Base wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="248"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="249"/>
         <source>Marine / fishmeal heavy</source>
         <translation>Ricca di pesce / farina di pesce</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="249"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
         <source>Balanced commercial</source>
         <translation>Bilanciata commerciale</translation>
     </message>
@@ -35992,15 +35993,15 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="318"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Birdfood</source>
         <translation>Pastoncino</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
         <source>Sweet / creamy milk</source>
         <translation>Dolce / cremosa al latte</translation>
     </message>
@@ -36014,8 +36015,8 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Nut / seed</source>
         <translation>Frutta secca / semi</translation>
     </message>
@@ -36031,7 +36032,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="241"/>
         <source>Recipe name:</source>
         <translation>Nome della ricetta:</translation>
     </message>
@@ -36055,14 +36056,14 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="245"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="246"/>
         <source>Recipe type:</source>
         <translation>Tipo di ricetta:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="259"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="260"/>
         <source>Usage purpose:</source>
         <translation>Scopo d&apos;uso:</translation>
     </message>
@@ -36271,7 +36272,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="286"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="287"/>
         <source>Budget:</source>
         <translation>Budget:</translation>
     </message>
@@ -36298,7 +36299,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="725"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="726"/>
         <source>Balanced</source>
         <translation>Bilanciata</translation>
     </message>
@@ -36395,7 +36396,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="411"/>
         <source>Low-cost formulation</source>
         <translation>Formulazione a basso costo</translation>
     </message>
@@ -36803,7 +36804,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
         <source>Nuisance fish resistance</source>
         <translation>Resistenza ai pesci di disturbo</translation>
     </message>
@@ -36820,7 +36821,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
         <source>Crayfish / crab resistance</source>
         <translation>Resistenza a gamberi / granchi</translation>
     </message>
@@ -36880,7 +36881,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Base / structure</source>
         <translation>Base / struttura</translation>
     </message>
@@ -36906,7 +36907,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Binder / structure</source>
         <translation>Legante / struttura</translation>
     </message>
@@ -36932,7 +36933,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Cereal / carrier</source>
         <translation>Cereali / veicolo</translation>
     </message>
@@ -36947,7 +36948,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Fishmeal / marine meal</source>
         <translation>Farina di pesce / farina marina</translation>
     </message>
@@ -36962,7 +36963,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="371"/>
         <source>Digestible bulk</source>
         <translation>Massa digeribile</translation>
     </message>
@@ -36991,7 +36992,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="220"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Attraction</source>
         <translation>Attrazione</translation>
     </message>
@@ -37014,7 +37015,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Digestibility</source>
         <translation>Digeribilità</translation>
     </message>
@@ -37032,7 +37033,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="223"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Protein boost</source>
         <translation>Apporto proteico</translation>
     </message>
@@ -37049,7 +37050,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Solubility / leakage</source>
         <translation>Solubilità / rilascio</translation>
     </message>
@@ -37058,7 +37059,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
         <source>Warm-water food signal</source>
         <translation>Segnale alimentare per acque calde</translation>
     </message>
@@ -37077,7 +37078,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="234"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
         <source>Long-session food signal</source>
         <translation>Segnale alimentare per sessioni lunghe</translation>
     </message>
@@ -37094,19 +37095,19 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
         <source>Flavour / sweetener</source>
         <translation>Aroma / dolcificante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
         <source>Insect</source>
         <translation>Insetti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="255"/>
         <source>Spicy</source>
         <translation>Speziato</translation>
     </message>
@@ -37124,7 +37125,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
         <source>Buoyancy support</source>
         <translation>Supporto al galleggiamento</translation>
     </message>
@@ -37134,7 +37135,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Buoyancy / density</source>
         <translation>Galleggiamento / densità</translation>
     </message>
@@ -37146,7 +37147,7 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="333"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
         <source>Density balancing ingredient</source>
         <translation>Ingrediente per bilanciare la densità</translation>
     </message>
@@ -37232,7 +37233,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="70"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="515"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="517"/>
         <source>Keep Change</source>
         <translation>Mantieni la modifica</translation>
     </message>
@@ -37242,13 +37243,13 @@ Carico liquido: %2 %
         <translation>Stato: %1 (~%2 h in acqua)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="116"/>
         <source>Ingredient added to recipe</source>
         <translation>Ingrediente aggiunto alla ricetta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="47"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="34"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="36"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="61"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="442"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
@@ -37262,25 +37263,25 @@ Carico liquido: %2 %
         <translation>Nessuna anteprima di miglioramento disponibile per i dati attuali.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="30"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="108"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Seleziona una ricetta con dettagli diagnostici per aprire il rapporto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="34"/>
         <source>Open the full diagnostic report. This does not change the recipe.</source>
         <translation>Apri il rapporto diagnostico completo. La ricetta non viene modificata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="36"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="38"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="372"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="443"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Seleziona una ricetta per rivedere i miglioramenti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="293"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="295"/>
         <source>Dry</source>
         <translation>Secco</translation>
     </message>
@@ -37311,7 +37312,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="91"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="294"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="296"/>
         <source>Liquid ingredients</source>
         <translation>Ingredienti liquidi</translation>
     </message>
@@ -37583,191 +37584,191 @@ Carico liquido: %2 %
         <translation>Idratazione %:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="295"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="297"/>
         <source>Eggs</source>
         <translation>Uova</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="296"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="298"/>
         <source>Extra water</source>
         <translation>Acqua aggiuntiva</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="297"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="299"/>
         <source>Wet dough</source>
         <translation>Impasto umido</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="298"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="300"/>
         <source>Finished bait</source>
         <translation>Esca finita</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="301"/>
         <source>Yield</source>
         <translation>Resa</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="301"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="303"/>
         <source>Rolling hydration</source>
         <translation>Idratazione di rullatura</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="302"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="304"/>
         <source>Rolling dough</source>
         <translation>Impasto da rullare</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="305"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="307"/>
         <source>Coverage</source>
         <translation>Copertura</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="393"/>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="402"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="395"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="400"/>
         <source>Scale factor: %1x</source>
         <translation>Fattore di scala: %1x</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="415"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="308"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="417"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="301"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="304"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="47"/>
         <source>55%</source>
         <translation>55%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="416"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="308"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="313"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="418"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="301"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="48"/>
         <source>60%</source>
         <translation>60%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="417"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="308"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="419"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="301"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="49"/>
         <source>65%</source>
         <translation>65%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="472"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="474"/>
         <source>Recipe analysis</source>
         <translation>Analisi della ricetta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="473"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="475"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="173"/>
         <source>Production Approved</source>
         <translation>Approvata per la produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="477"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="479"/>
         <source>Recipe Info</source>
         <translation>Info ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="478"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="480"/>
         <source>Recipe information</source>
         <translation>Informazioni sulla ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="479"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="481"/>
         <source>Recipe information content</source>
         <translation>Contenuto delle informazioni sulla ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="484"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="486"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="157"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="425"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Umidità residua (stima con essiccazione all&apos;aria)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="486"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="488"/>
         <source>Nutrition (dry mix):</source>
         <translation>Valori nutrizionali (mix secco):</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="487"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="489"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="287"/>
         <source>Total cost</source>
         <translation>Costo totale</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="489"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="490"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="492"/>
         <source>Recipe Diagnostics</source>
         <translation>Diagnostica della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="493"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="75"/>
         <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
         <translation>Riepilogo dei risultati diagnostici. Usa Vedi diagnostica dettagliata per il rapporto completo, o Migliora per rivedere le modifiche suggerite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="493"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="494"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="495"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
         <source>View Detailed Diagnostics</source>
         <translation>Vedi diagnostica dettagliata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="495"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="497"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="498"/>
         <source>Improve</source>
         <translation>Migliora</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="498"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="500"/>
         <source>Batch Scaling</source>
         <translation>Scalatura del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="499"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="501"/>
         <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
         <translation>Anteprima delle quantità di ingredienti e liquidi per la dimensione del lotto scelta. Usa la scheda Lotti di produzione per preparare e Registra lotto di produzione per il registro di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="502"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="504"/>
         <source> kg</source>
         <translation> kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="503"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="505"/>
         <source>Preview target batch size. Changing this value does not record production.</source>
         <translation>Anteprima della dimensione del lotto. Modificare questo valore non registra alcuna produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="506"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="508"/>
         <source>Target hydration</source>
         <translation>Idratazione obiettivo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="509"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
         <source>Liquid Contribution</source>
         <translation>Contributo dei liquidi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="510"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="512"/>
         <source>View estimated liquid water and dry matter contribution.</source>
         <translation>Vedi il contributo stimato di acqua e sostanza secca dei liquidi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="512"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="513"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="514"/>
         <source>View Liquid Jar</source>
         <translation>Vedi barattolo dei liquidi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="513"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="515"/>
         <source>Open the liquid contribution jar for this hookbait recipe.</source>
         <translation>Apri il barattolo del contributo dei liquidi per questa ricetta di innesco.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="517"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="519"/>
         <source>Accept inventory changes</source>
         <translation>Accetta modifiche al magazzino</translation>
     </message>
@@ -37782,18 +37783,18 @@ Carico liquido: %2 %
         <translation>Questa versione è bloccata. Sbloccala o crea una nuova versione per applicare modifiche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="169"/>
         <source>Optimizer backend is disabled for rebuild.</source>
         <translation>Il motore dell&apos;ottimizzatore è disattivato per la ricostruzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="186"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="197"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="199"/>
         <source>Preview</source>
         <translation>Anteprima</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="230"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="232"/>
         <source>Apply Improvement</source>
         <translation>Applica miglioramento</translation>
     </message>
@@ -37804,100 +37805,100 @@ Carico liquido: %2 %
         <translation>v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="115"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>Questa è una versione storica in sola lettura. Torna alla versione attuale per applicare modifiche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="116"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Questa versione è bloccata (approvata per la produzione) ed è in sola lettura. Sbloccala per applicare modifiche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="120"/>
         <source>Read-only Version</source>
         <translation>Versione in sola lettura</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="93"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="121"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="93"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="121"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Amount</source>
         <translation>Quantità</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="93"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="121"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Usage %</source>
         <translation>Uso %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="99"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="64"/>
         <source>No direct contribution to the selected metric can be attributed to this ingredient from the current analysis ledgers.</source>
         <translation>Dai registri di analisi attuali non è possibile attribuire a questo ingrediente alcun contributo diretto alla metrica selezionata.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="33"/>
         <source>New Lab Recipe</source>
         <translation>Nuova ricetta di laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="33"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="76"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
         <source>New Recipe</source>
         <translation>Nuova ricetta</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="239"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="37"/>
         <source>Recipe name</source>
         <translation>Nome della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="48"/>
         <source>Usage Purpose:</source>
         <translation>Scopo d&apos;uso:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="50"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="51"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="194"/>
         <source>Name:</source>
         <translation>Nome:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="51"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="52"/>
         <source>Type:</source>
         <translation>Tipo:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1503"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1514"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1504"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1515"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="76"/>
         <source>Please enter a recipe name.</source>
         <translation>Inserisci un nome per la ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="83"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="84"/>
         <source>Duplicate name</source>
         <translation>Nome duplicato</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="84"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="85"/>
         <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
         <translation>Esiste già una ricetta di laboratorio con questo nome. Inserisci un nome diverso o cambia il tipo.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="168"/>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="121"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="120"/>
         <source>Lab recipe created</source>
         <translation>Ricetta di laboratorio creata</translation>
     </message>
@@ -37918,7 +37919,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="215"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="274"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="436"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="439"/>
         <source>Save as My Recipe</source>
@@ -37930,32 +37931,32 @@ Carico liquido: %2 %
         <translation>Seleziona prima una ricetta di laboratorio.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="264"/>
         <source>Saved as My Recipe.</source>
         <translation>Salvata in Le mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="266"/>
         <source>All ingredients are available in Inventory.</source>
         <translation>Tutti gli ingredienti sono disponibili in magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="277"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="268"/>
         <source>Some ingredients are not in your inventory yet:</source>
         <translation>Alcuni ingredienti non sono ancora nel tuo magazzino:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="281"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="272"/>
         <source>…and %1 more.</source>
         <translation>…e altri %1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="113"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>&quot;%1&quot; non è una quantità; viene mantenuto il valore precedente. Digita un numero come %2.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="119"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>&quot;%1&quot; non è stato accettato: non è un numero.</translation>
     </message>
@@ -37970,72 +37971,72 @@ Carico liquido: %2 %
         <translation>Ingrediente rimosso dalla ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="27"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="28"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="429"/>
         <source>Export Recipe</source>
         <translation>Esporta ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="31"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="32"/>
         <source>Please select a recipe to export.</source>
         <translation>Seleziona una ricetta da esportare.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="37"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="38"/>
         <source>Could not resolve active recipe version.</source>
         <translation>Impossibile individuare la versione attiva della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="51"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="146"/>
         <source>Export Failed</source>
         <translation>Esportazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="53"/>
         <source>Recipe could not be exported.</source>
         <translation>Non è stato possibile esportare la ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="58"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="430"/>
         <source>Import Recipe</source>
         <translation>Importa ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="60"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>File di ricette QVN (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="73"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="74"/>
         <source>Recipe Import Failed</source>
         <translation>Importazione della ricetta non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="74"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="75"/>
         <source>Recipe file is invalid.</source>
         <translation>Il file della ricetta non è valido.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="78"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="79"/>
         <source>Import Compatibility Warning</source>
         <translation>Avviso di compatibilità dell&apos;importazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="117"/>
         <source>Import Completed with Warnings</source>
         <translation>Importazione completata con avvisi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="121"/>
         <source>Unresolved imported ingredients</source>
         <translation>Ingredienti importati non risolti</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="122"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -38052,7 +38053,7 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="129"/>
         <source>Recipe imported</source>
         <translation>Ricetta importata</translation>
     </message>
@@ -38083,7 +38084,7 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="289"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="274"/>
         <source>Change summary:
 %1</source>
         <translation>Riepilogo delle modifiche:
@@ -38148,105 +38149,105 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
         <translation>Ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="108"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="106"/>
         <source>Recipe Lab is empty</source>
         <translation>Il Laboratorio ricette è vuoto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="108"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Inizia una formulazione temporanea o usa il Costruttore guidato prima di salvarla in Le mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="109"/>
         <source>Start Recipe</source>
         <translation>Inizia ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="112"/>
         <source>No saved recipes</source>
         <translation>Nessuna ricetta salvata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="113"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Crea una ricetta o importane una per iniziare a lavorare in Le mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="147"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="145"/>
         <source>No lab recipes</source>
         <translation>Nessuna ricetta di laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="243"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
         <source>Current • Production</source>
         <translation>Attuale • Produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="243"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
         <source>Historical • Production</source>
         <translation>Storica • Produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="245"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="249"/>
         <source>Historical • Draft</source>
         <translation>Storica • Bozza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="251"/>
         <source>Current • Draft • Modified</source>
         <translation>Attuale • Bozza • Modificata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="251"/>
         <source>Current • Draft</source>
         <translation>Attuale • Bozza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="248"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="252"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="279"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="266"/>
         <source>🔒 Production</source>
         <translation>🔒 Produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Bozza • Modificata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
         <source>✏ Draft</source>
         <translation>✏ Bozza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="270"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="272"/>
         <source>🔒 Production Approved</source>
         <translation>🔒 Approvata per la produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="272"/>
         <source>✏ Draft Version</source>
         <translation>✏ Versione bozza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="289"/>
         <source>Unlock</source>
         <translation>Sblocca</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="289"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="448"/>
         <source>Lock</source>
         <translation>Blocca</translation>
@@ -38298,14 +38299,14 @@ v%2 • %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="188"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="112"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>Nessun dettaglio diagnostico disponibile per la ricetta attuale.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="189"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="441"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="110"/>
         <source>Select a recipe to open detailed diagnostics.</source>
         <translation>Seleziona una ricetta per aprire la diagnostica dettagliata.</translation>
     </message>
@@ -38473,37 +38474,37 @@ v%2 • %3</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="260"/>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="142"/>
         <source>Recipe Notes</source>
         <translation>Note della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="142"/>
         <source>Please select a recipe first</source>
         <translation>Seleziona prima una ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="303"/>
+        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="292"/>
         <source>Initial lab version</source>
         <translation>Versione di laboratorio iniziale</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="48"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="44"/>
         <source>Base Mix: %1 g / %2 g · %3</source>
         <translation>Mix base: %1 g / %2 g · %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="48"/>
         <source>Base Mix: %1 g</source>
         <translation>Mix base: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="97"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="93"/>
         <source>✓ No urgent issues</source>
         <translation>✓ Nessun problema urgente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="141"/>
         <source>Protein: %1 %
 Fat: %2 %
 Fiber: %3 %</source>
@@ -38512,7 +38513,7 @@ Grassi: %2 %
 Fibre: %3 %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="145"/>
         <source>Protein: %1
 Fat: %2
 Fiber: %3</source>
@@ -38521,22 +38522,22 @@ Grassi: %2
 Fibre: %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="150"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="146"/>
         <source>(Dry mix basis — not finished bait)</source>
         <translation>(Base mix secco — non esca finita)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="224"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="217"/>
         <source>%1 — ⚠ far from 1000 g, check the amounts</source>
         <translation>%1 — ⚠ lontano da 1000 g, controlla le quantità</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="233"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="226"/>
         <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
         <translation>Totale mix secco: %1 g. Analisi normalizzata su una base di 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="239"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="232"/>
         <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
 Base Mix: %1 g (%2 of the 1000 g display basis)
 Egg System dry solids: +%3 g
@@ -38549,7 +38550,7 @@ Formulazione secca totale (tutte le righe secche della tabella): %4 g
 Solidi secchi totali compresi i solidi delle uova fresche: %5 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="248"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="241"/>
         <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
 When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
 Fresh eggs and liquids are not included in this Base Mix total.</source>
@@ -38558,43 +38559,43 @@ Se non ci sono solidi secchi del sistema uova, il mix base è uguale alla formul
 Uova fresche e liquidi non sono inclusi in questo totale del mix base.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="304"/>
         <source>45%</source>
         <translation>45%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="304"/>
         <source>50%</source>
         <translation>50%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="313"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
         <source>52%</source>
         <translation>52%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="313"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
         <source>56%</source>
         <translation>56%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="332"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="325"/>
         <source>Critically Balanced</source>
         <translation>Bilanciamento critico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="327"/>
         <source>Slow Rise</source>
         <translation>Risalita lenta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="328"/>
         <source>Slow Sink</source>
         <translation>Affondamento lento</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="373"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="403"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="366"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="393"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
@@ -38765,104 +38766,104 @@ Il Laboratorio ricette nasconde le azioni di produzione e di importazione/esport
 Registra i lotti di produzione dalla scheda Lotti di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="33"/>
         <source>Production Log history for past batches is not deleted by this action.</source>
         <translation>Questa azione non elimina lo storico del registro di produzione dei lotti passati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="33"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="34"/>
         <source>This action cannot be undone.</source>
         <translation>Questa azione non può essere annullata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="35"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="36"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="323"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="117"/>
         <source>Unlock Recipe</source>
         <translation>Sblocca ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="118"/>
         <source>This version is production-approved. Type %1 to allow editing.</source>
         <translation>Questa versione è approvata per la produzione. Digita %1 per consentire la modifica.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="123"/>
         <source>Still Locked</source>
         <translation>Ancora bloccata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="124"/>
         <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
         <translation>La versione resta bloccata. Per sbloccarla, digita %1 esattamente, in lettere maiuscole.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="153"/>
         <source>Version Locked</source>
         <translation>Versione bloccata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="153"/>
         <source>Production-approved versions cannot be deleted.</source>
         <translation>Le versioni approvate per la produzione non possono essere eliminate.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="159"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="220"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="160"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="206"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="208"/>
         <source>Delete Recipe</source>
         <translation>Elimina ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="206"/>
         <source>Delete recipe &quot;%1&quot;?</source>
         <translation>Eliminare la ricetta &quot;%1&quot;?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="159"/>
         <source>This removes the only version and deletes the recipe.</source>
         <translation>Viene rimossa l&apos;unica versione e la ricetta viene eliminata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="224"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="163"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="212"/>
         <source>Recipe deleted</source>
         <translation>Ricetta eliminata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="167"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="173"/>
         <source>Delete Version</source>
         <translation>Elimina versione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="169"/>
         <source>Delete version v%1 from &quot;%2&quot;?</source>
         <translation>Eliminare la versione v%1 da &quot;%2&quot;?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="171"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
         <source>Only this version will be removed. Other versions of the recipe remain.</source>
         <translation>Verrà rimossa solo questa versione. Le altre versioni della ricetta restano.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="197"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="185"/>
         <source>Version deleted</source>
         <translation>Versione eliminata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="212"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="200"/>
         <source>Recipe Locked</source>
         <translation>Ricetta bloccata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="213"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="201"/>
         <source>This recipe is production-approved and cannot be deleted.
 
 Unlock it first to allow deletion.</source>
@@ -38871,37 +38872,37 @@ Unlock it first to allow deletion.</source>
 Sbloccala prima per consentirne l&apos;eliminazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="219"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="207"/>
         <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
         <translation>Questa azione rimuove la ricetta e tutte le sue versioni da Le mie ricette / Laboratorio ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="340"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="325"/>
         <source>Version History</source>
         <translation>Storico delle versioni</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="340"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="325"/>
         <source>Version History is available in My Recipes.</source>
         <translation>Lo storico delle versioni è disponibile in Le mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="370"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="355"/>
         <source>Restore Version</source>
         <translation>Ripristina versione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="371"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="356"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Le ricette dimostrative integrate non possono essere ripristinate come copie modificabili.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="388"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="373"/>
         <source>Restored from version %1</source>
         <translation>Ripristinata dalla versione %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="402"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
         <source>Restored as v%1</source>
         <translation>Ripristinata come v%1</translation>
     </message>
@@ -38996,7 +38997,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Navigazione delle ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="423"/>
         <source>Guided Builder</source>
         <translation>Costruttore guidato</translation>
@@ -39038,7 +39039,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="437"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="123"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation>Crea una ricetta salvata in Le mie ricette da questa formulazione di laboratorio. Non registra produzione né consuma magazzino.</translation>
     </message>
@@ -39079,13 +39080,13 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="505"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="94"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="89"/>
         <source>Search inventory…</source>
         <translation>Cerca nel magazzino…</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="506"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="92"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="87"/>
         <source>Inventory</source>
         <translation>Magazzino</translation>
     </message>
@@ -39147,7 +39148,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="131"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Crea le righe di magazzino mancanti per gli ingredienti di questa ricetta di laboratorio (la quantità parte da zero). Gli articoli di magazzino esistenti restano invariati.</translation>
     </message>
@@ -39169,7 +39170,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Affidabilità dei dati</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="790"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="788"/>
         <source>Recipe editor</source>
         <translation>Editor della ricetta</translation>
     </message>
@@ -39194,117 +39195,117 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Disposizione ripristinata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="19"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="20"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before production actions.</source>
         <translation>Le ricette del Laboratorio ricette sono solo di prova. Salvale in Le mie ricette prima delle azioni di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="92"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="87"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogo ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="94"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="89"/>
         <source>Search catalog…</source>
         <translation>Cerca nel catalogo…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="104"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="99"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Aggiorna questa ricetta in base alle quantità e alla disponibilità attuali del magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="105"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="100"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>Il magazzino corrisponde a questa ricetta — niente da accettare.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="106"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="101"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Seleziona una ricetta per accettare le modifiche al magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="125"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
         <translation>Apri una ricetta di laboratorio prima di salvarla in Le mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="126"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
         <translation>Passa al Laboratorio ricette per usare Salva in Le mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="138"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="133"/>
         <source>Open a Lab recipe with ingredients first.</source>
         <translation>Apri prima una ricetta di laboratorio con ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="139"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="134"/>
         <source>Switch to Recipe Lab to add missing ingredients to Inventory.</source>
         <translation>Passa al Laboratorio ricette per aggiungere gli ingredienti mancanti al magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="139"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
         <translation>Apri il Costruttore guidato per esplorare opzioni di formulazione nel Laboratorio ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="140"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
         <translation>Passa al Laboratorio ricette per usare il Costruttore guidato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="203"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="198"/>
         <source>Historical — read-only inspection</source>
         <translation>Storica — consultazione in sola lettura</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="204"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="199"/>
         <source>Current version (editable when unlocked)</source>
         <translation>Versione attuale (modificabile se sbloccata)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="209"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="204"/>
         <source>Older version: read-only. Back to Current returns to the version you can edit.</source>
         <translation>Versione precedente: sola lettura. Torna all&apos;attuale riporta alla versione modificabile.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="211"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="206"/>
         <source>This version is locked (production-approved). Unlock it to edit.</source>
         <translation>Questa versione è bloccata (approvata per la produzione). Sbloccala per modificarla.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="229"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="224"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
         <translation>Le percentuali sono relative agli ingredienti secchi + aromi. Finché non c&apos;è massa, i valori restano a 0 fino a quando aggiungi quantità.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="281"/>
         <source> 🔒 Production</source>
         <translation> 🔒 Produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="281"/>
         <source> ✏ Draft</source>
         <translation> ✏ Bozza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="349"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="344"/>
         <source>Select a recipe</source>
         <translation>Seleziona una ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="345"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Scegli una ricetta per vederne ingredienti, diagnosi e controlli di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="352"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="347"/>
         <source>No ingredients in this recipe</source>
         <translation>Nessun ingrediente in questa ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="348"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Aggiungi ingredienti dal catalogo o dal magazzino per iniziare la formulazione.</translation>
     </message>
@@ -39443,7 +39444,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Milk protein</source>
         <translation>Proteine del latte</translation>
     </message>
@@ -39473,7 +39474,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Protein base</source>
         <translation>Base proteica</translation>
     </message>
@@ -39672,7 +39673,7 @@ Le aggiunte spuntate si sommano alla ricetta base di riferimento.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>General</source>
         <translation>Generale</translation>
     </message>
@@ -39735,7 +39736,7 @@ Le aggiunte spuntate si sommano alla ricetta base di riferimento.</translation>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Oil / energy</source>
         <translation>Olio / energia</translation>
     </message>
@@ -39967,257 +39968,257 @@ Le aggiunte spuntate si sommano alla ricetta base di riferimento.</translation>
         <translation>Innesco / galleggiamento</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="101"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1503"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1514"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="102"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1504"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1515"/>
         <source>Guided Recipe Builder</source>
         <translation>Costruttore guidato di ricette</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="120"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="121"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="122"/>
         <source>Guided Builder help</source>
         <translation>Guida del costruttore guidato</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="129"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="661"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="130"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="662"/>
         <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
         <translation>Crea una nuova ricetta di laboratorio in quattro passaggi guidati. Le scelte servono solo da punto di partenza; tutto resta modificabile in seguito.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="150"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="151"/>
         <source>Back</source>
         <translation>Indietro</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="152"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="153"/>
         <source>Next</source>
         <translation>Avanti</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="154"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="155"/>
         <source>Create New Lab Recipe</source>
         <translation>Crea nuova ricetta di laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="156"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="157"/>
         <source>Create a new Lab recipe from the current selections.</source>
         <translation>Crea una nuova ricetta di laboratorio dalle scelte attuali.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="157"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="158"/>
         <source>Create Lab Recipe</source>
         <translation>Crea ricetta di laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="159"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="160"/>
         <source>Create a blank Lab recipe with no guided ingredients.</source>
         <translation>Crea una ricetta di laboratorio vuota senza ingredienti guidati.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="161"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="162"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="221"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="222"/>
         <source>Mode</source>
         <translation>Modalità</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="224"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="225"/>
         <source>Free Experiment</source>
         <translation>Esperimento libero</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="225"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="226"/>
         <source>Guided Mode</source>
         <translation>Modalità guidata</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="236"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="237"/>
         <source>Recipe</source>
         <translation>Ricetta</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="255"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="256"/>
         <source>Boilie style:</source>
         <translation>Stile di boilie:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="264"/>
         <source>3 months shelf stable</source>
         <translation>Conservabile 3 mesi</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="264"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="265"/>
         <source>6 months shelf stable</source>
         <translation>Conservabile 6 mesi</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="265"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="266"/>
         <source>12+ months shelf stable</source>
         <translation>Conservabile 12+ mesi</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="266"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="267"/>
         <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
         <translation>Scegli un obiettivo di conservazione separato dalla strategia principale dell&apos;esca.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="267"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="268"/>
         <source>Preservation Profile:</source>
         <translation>Profilo di conservazione:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="272"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="273"/>
         <source>Egg system:</source>
         <translation>Sistema uova:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="276"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="277"/>
         <source>Strategy</source>
         <translation>Strategia</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="284"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="285"/>
         <source>Primary Strategy:</source>
         <translation>Strategia principale:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="285"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="286"/>
         <source>Secondary Strategy:</source>
         <translation>Strategia secondaria:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="290"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="291"/>
         <source>Ingredient Availability</source>
         <translation>Disponibilità degli ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="291"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="292"/>
         <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
         <translation>Stabilisce se i suggerimenti guidati preferiscono o si limitano agli ingredienti in I miei ingredienti o attualmente disponibili in Il mio magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="298"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="299"/>
         <source>Use full Ingredient Catalog</source>
         <translation>Usa l&apos;intero catalogo ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="299"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="300"/>
         <source>Prefer My Ingredients or stock</source>
         <translation>Preferisci I miei ingredienti o le scorte</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="300"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="301"/>
         <source>Use only My Ingredients or stock</source>
         <translation>Usa solo I miei ingredienti o le scorte</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="319"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="320"/>
         <source>Guidance Preview</source>
         <translation>Anteprima della guida</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
         <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
         <translation>Scegli le categorie strutturali che questa ricetta di laboratorio deve includere. I suggerimenti di ingredienti verranno affinati nei passaggi successivi.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="374"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
         <source>Pop-up / Wafter</source>
         <translation>Pop-up / Wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="378"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
         <source>Cold-water</source>
         <translation>Acqua fredda</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="390"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="391"/>
         <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
         <translation>Scegli livelli di prestazione facoltativi per la ricetta. Guideranno i suggerimenti di ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="400"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="401"/>
         <source>Functional Layers</source>
         <translation>Livelli funzionali</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="433"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="434"/>
         <source>Review</source>
         <translation>Rivedi</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="454"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="455"/>
         <source>Customize base recipe ingredients manually</source>
         <translation>Personalizza a mano gli ingredienti della ricetta base</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1405"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1406"/>
         <source>Guided preview</source>
         <translation>Anteprima guidata</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementPanel.cpp" line="28"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="468"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="469"/>
         <source>Select a reference ingredient to see compatible replacements.</source>
         <translation>Seleziona un ingrediente di riferimento per vedere le sostituzioni compatibili.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="470"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="471"/>
         <source>Base ingredient:</source>
         <translation>Ingrediente base:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="472"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="473"/>
         <source>Replace with:</source>
         <translation>Sostituisci con:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="474"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="475"/>
         <source>Amount:</source>
         <translation>Quantità:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="476"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="477"/>
         <source>Role:</source>
         <translation>Ruolo:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="495"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="496"/>
         <source>Add selected ingredients with safe starter amounts</source>
         <translation>Aggiungi gli ingredienti selezionati con quantità iniziali sicure</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="498"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="499"/>
         <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
         <translation>Aggiunge gli ingredienti suggeriti selezionati con quantità iniziali prudenti. Potrai modificarli in seguito.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="659"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="660"/>
         <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
         <translation>Crea una ricetta di laboratorio vuota: scegli nome, tipo e scopo d&apos;uso. Non vengono aggiunti suggerimenti guidati.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="873"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="874"/>
         <source>Strategy note:</source>
         <translation>Nota sulla strategia:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="908"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="909"/>
         <source>No reference recipe matches these choices in the catalog.</source>
         <translation>Nessuna ricetta di riferimento del catalogo corrisponde a queste scelte.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="910"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="911"/>
         <source>Reference base recipe — %1</source>
         <translation>Ricetta base di riferimento — %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="928"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="929"/>
         <source>%1
 Group: %2
 Role: %3
@@ -40228,17 +40229,17 @@ Ruolo: %3
 Parte della ricetta base di riferimento.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="929"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="930"/>
         <source>Reference Base Recipe</source>
         <translation>Ricetta base di riferimento</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="948"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="949"/>
         <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
         <translation>Le sostituzioni economiche sono indicative perché non sono ancora salvati prezzi degli ingredienti. Riducono gli ingredienti probabilmente costosi mantenendo lo stesso ruolo. Le righe selezionate vengono applicate come sostituzioni o suddivisioni parziali, non come aggiunte. Togli la spunta a ciò che vuoi mantenere premium.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="960"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="961"/>
         <source>%1
 Mode: %2
 Selected rows are applied as base replacements during create.</source>
@@ -40247,42 +40248,42 @@ Modalità: %2
 Le righe selezionate vengono applicate come sostituzioni della base alla creazione.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="985"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="986"/>
         <source>Optional Reference Liquids</source>
         <translation>Liquidi di riferimento facoltativi</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="947"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="948"/>
         <source>Budget substitutions</source>
         <translation>Sostituzioni economiche</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1020"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1021"/>
         <source>Reference recipe mode.</source>
         <translation>Modalità ricetta di riferimento.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1021"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1022"/>
         <source>The selected base recipe will be created as-is.</source>
         <translation>La ricetta base selezionata verrà creata così com&apos;è.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1022"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1023"/>
         <source>Optional liquids are shown below but are not selected by default.</source>
         <translation>I liquidi facoltativi sono mostrati sotto ma non sono selezionati per impostazione predefinita.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1023"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1024"/>
         <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
         <translation>Scegli una strategia, un budget o un livello aggiuntivo per vedere le aggiunte suggerite.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1025"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1026"/>
         <source>No extra additions selected. This will create the reference recipe only.</source>
         <translation>Nessuna aggiunta selezionata. Verrà creata solo la ricetta di riferimento.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1069"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1070"/>
         <source>No suggested ingredients for this strategy yet.</source>
         <translation>Ancora nessun ingrediente suggerito per questa strategia.</translation>
     </message>
@@ -40482,7 +40483,7 @@ Le righe selezionate vengono applicate come sostituzioni della base alla creazio
         <translation>Acqua extra: ~%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1459"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1460"/>
         <source>Preservation Profile Additions</source>
         <translation>Aggiunte del profilo di conservazione</translation>
     </message>
@@ -40598,7 +40599,7 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 Usa il Costruttore guidato come punto di partenza, poi affina la ricetta con Approfondimenti e la tua esperienza di pesca.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="535"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="536"/>
         <source>Preservation target support:</source>
         <translation>Supporto all&apos;obiettivo di conservazione:</translation>
     </message>
@@ -41476,92 +41477,92 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
 <context>
     <name>ReferenceProfileLibrary</name>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="193"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="192"/>
         <source>The profile &quot;%1&quot; was not saved: %2</source>
         <translation>Il profilo &quot;%1&quot; non è stato salvato: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="328"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="282"/>
         <source>The profile file could not be read (%1).</source>
         <translation>Non è stato possibile leggere il file dei profili (%1).</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="373"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="327"/>
         <source>The profile &quot;%1&quot; was not imported: %2</source>
         <translation>Il profilo &quot;%1&quot; non è stato importato: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="450"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="404"/>
         <source>Could not read the reference profile store %1 or its backup: %2</source>
         <translation>Impossibile leggere l&apos;archivio dei profili di riferimento %1 o il suo backup: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="463"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="417"/>
         <source>The file %1 was not read: %2</source>
         <translation>Il file %1 non è stato letto: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="513"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="467"/>
         <source>Could not move the unreadable profile store %1 aside to %2.</source>
         <translation>Impossibile spostare da parte l&apos;archivio dei profili illeggibile %1 in %2.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="530"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="484"/>
         <source>Could not write the reference profile store %1: %2</source>
         <translation>Impossibile scrivere l&apos;archivio dei profili di riferimento %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="562"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="516"/>
         <source>The built-in profile &quot;%1&quot; cannot be changed.</source>
         <translation>Il profilo integrato &quot;%1&quot; non può essere modificato.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="564"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="518"/>
         <source>There is no user profile &quot;%1&quot;.</source>
         <translation>Non esiste un profilo utente &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="566"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="520"/>
         <source>There is no profile &quot;%1&quot; to copy.</source>
         <translation>Non esiste un profilo &quot;%1&quot; da copiare.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="568"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="522"/>
         <source>The profile &quot;%1&quot; is used by recipes and cannot be deleted; archive it instead.</source>
         <translation>Il profilo &quot;%1&quot; è usato da ricette e non può essere eliminato; archivialo invece.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="570"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="524"/>
         <source>Not every recipe file could be read, so the profile &quot;%1&quot; may still be in use; archive it instead.</source>
         <translation>Non è stato possibile leggere tutti i file delle ricette, quindi il profilo &quot;%1&quot; potrebbe essere ancora in uso; archivialo invece.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="573"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="527"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot;; confirm to delete it.</source>
         <translation>Versioni bloccate di ricette fanno riferimento al profilo &quot;%1&quot;; conferma per eliminarlo.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="575"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="529"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot; without a copy of its targets; archive it instead.</source>
         <translation>Versioni bloccate di ricette fanno riferimento al profilo &quot;%1&quot; senza una copia dei suoi obiettivi; archivialo invece.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="578"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="532"/>
         <source>The built-in profile &quot;%1&quot; cannot be replaced by an import.</source>
         <translation>Il profilo integrato &quot;%1&quot; non può essere sostituito da un&apos;importazione.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="580"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="534"/>
         <source>The profile &quot;%1&quot; is already in the library.</source>
         <translation>Il profilo &quot;%1&quot; è già nella libreria.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="582"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="536"/>
         <source>The import file holds profiles with errors.</source>
         <translation>Il file di importazione contiene profili con errori.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="584"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="538"/>
         <source>The import was cancelled.</source>
         <translation>L&apos;importazione è stata annullata.</translation>
     </message>
@@ -43270,142 +43271,142 @@ Vengono usate le impostazioni predefinite, che non verranno salvate in questa se
         <translation>L&apos;umidità finale è circa del %1%.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="106"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="107"/>
         <source>The recipe contains a substantial liquid phase. %1 contribute water, while %2 primarily act as humectants.</source>
         <translation>La ricetta contiene una fase liquida consistente. %1 apportano acqua, mentre %2 agiscono principalmente come umettanti.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="111"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="112"/>
         <source>Detected water sources: %1.</source>
         <translation>Fonti d&apos;acqua rilevate: %1.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="113"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="114"/>
         <source>Liquid phase includes humectants (%1) that are not free water.</source>
         <translation>La fase liquida include umettanti (%1) che non sono acqua libera.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="118"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="119"/>
         <source>Modeled free water from water-bearing sources is elevated (%1 ml/kg dry basis).</source>
         <translation>L&apos;acqua libera modellata dalle fonti che contengono acqua è elevata (%1 ml/kg su base secca).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="121"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="122"/>
         <source>Air-dried profile is assumed; shelf-stable drying is stricter.</source>
         <translation>Si presume un profilo di essiccazione all&apos;aria; l&apos;essiccazione per la lunga conservazione è più rigorosa.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="123"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="124"/>
         <source>Shelf-stable drying profile is active in this estimate.</source>
         <translation>In questa stima è attivo il profilo di essiccazione per la lunga conservazione.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="127"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="128"/>
         <source>No strong humectant/preservative system was detected.</source>
         <translation>Non è stato rilevato un sistema umettante/conservante forte.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="129"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="130"/>
         <source>Oil level is relatively high and can affect rancidity risk.</source>
         <translation>Il livello di olio è relativamente alto e può influire sul rischio di irrancidimento.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="133"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="134"/>
         <source>Salt detected at %1 g/kg.</source>
         <translation>Sale rilevato a %1 g/kg.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="135"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="136"/>
         <source>Potassium sorbate detected at %1 g/kg.</source>
         <translation>Sorbato di potassio rilevato a %1 g/kg.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="137"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="138"/>
         <source>Sorbate/benzoate preservation support is present.</source>
         <translation>È presente un supporto conservante di sorbato/benzoato.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="142"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="143"/>
         <source>Propylene glycol support is present (%1 ml/kg).</source>
         <translation>È presente un supporto di glicole propilenico (%1 ml/kg).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="143"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="144"/>
         <source>Propylene glycol support is present (%1 g/kg).</source>
         <translation>È presente un supporto di glicole propilenico (%1 g/kg).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="150"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="151"/>
         <source>Glycerin humectant support is present (%1 ml/kg).</source>
         <translation>È presente un supporto umettante di glicerina (%1 ml/kg).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="151"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="152"/>
         <source>Glycerin humectant support is present (%1 g/kg).</source>
         <translation>È presente un supporto umettante di glicerina (%1 g/kg).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="155"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="156"/>
         <source>Shelf-stable logic reduced effective moisture in this estimate.</source>
         <translation>La logica di lunga conservazione ha ridotto l&apos;umidità effettiva in questa stima.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="157"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="158"/>
         <source>Lower finished moisture plus preservation support helps shelf life.</source>
         <translation>Un&apos;umidità finale più bassa unita al supporto conservante favorisce la conservabilità.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="160"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="161"/>
         <source>Estimate is model-based, not laboratory water activity.</source>
         <translation>La stima si basa su un modello, non su un&apos;attività dell&apos;acqua di laboratorio.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="162"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="163"/>
         <source>Fresh bait should be stored cold/frozen unless a preservation system is added.</source>
         <translation>Le esche fresche vanno conservate al fresco/congelate, salvo che si aggiunga un sistema conservante.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="164"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="165"/>
         <source>Shelf-stable results require controlled drying and correct storage.</source>
         <translation>I risultati di lunga conservazione richiedono un&apos;essiccazione controllata e una conservazione corretta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="173"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="174"/>
         <source>Albumin can strengthen the protein matrix and influence moisture handling, but it does not replace whole egg.</source>
         <translation>L&apos;albume può rafforzare la matrice proteica e influire sulla gestione dell&apos;umidità, ma non sostituisce l&apos;uovo intero.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="177"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="178"/>
         <source>Shelf-stable recipe contains fresh eggs. Review preservation and drying.</source>
         <translation>La ricetta a lunga conservazione contiene uova fresche. Rivedi conservazione ed essiccazione.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="179"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="180"/>
         <source>Fresh eggs and powder contribute separately.</source>
         <translation>Uova fresche e uovo in polvere contribuiscono separatamente.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="181"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="182"/>
         <source>Reconstitution water is advisory. Actual water has not been changed.</source>
         <translation>L&apos;acqua di ricostituzione è indicativa. L&apos;acqua effettiva non è stata modificata.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="192"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="193"/>
         <source>Supplier liquid composition is used where available.</source>
         <translation>Dove disponibile si usa la composizione del liquido del fornitore.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="194"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="195"/>
         <source>Some liquids use fallback moisture assumptions.</source>
         <translation>Alcuni liquidi usano ipotesi di umidità di ripiego.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="195"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="196"/>
         <source>Preservation detection uses catalog metadata with name fallback.</source>
         <translation>Il rilevamento della conservazione usa i metadati del catalogo con ripiego sul nome.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="198"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="199"/>
         <source>Liquid-composition pH/salt may not yet affect every shelf path.</source>
         <translation>pH/sale della composizione del liquido potrebbero non influire ancora su ogni percorso di conservazione.</translation>
     </message>

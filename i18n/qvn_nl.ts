@@ -980,7 +980,7 @@ Alle rechten voorbehouden.</translation>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="130"/>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="510"/>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="55"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="56"/>
         <source>Low</source>
         <translation>Laag</translation>
     </message>
@@ -1071,38 +1071,38 @@ Alle rechten voorbehouden.</translation>
         <translation>Benaderend profiel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="41"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="42"/>
         <source>hydrolysate</source>
         <translation>hydrolysaat</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="43"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="44"/>
         <source>free amino compound</source>
         <translation>vrije aminoverbinding</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="45"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="46"/>
         <source>soluble peptide</source>
         <translation>oplosbaar peptide</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="57"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="58"/>
         <source>Moderate</source>
         <translation>Matig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="59"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="60"/>
         <source>Strong</source>
         <translation>Sterk</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="60"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="319"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="61"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="337"/>
         <source>Very Strong</source>
         <translation>Zeer sterk</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="419"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="425"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Laag signaal van vrije aminozuren / peptiden gevonden.</translation>
     </message>
@@ -1356,58 +1356,58 @@ Alle rechten voorbehouden.</translation>
         <translation>Verbetert de totale balans van het aas</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="276"/>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="339"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="277"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="340"/>
         <source>Recipe quality improved but the candidate did not pass all optimizer checks.</source>
         <translation>De receptkwaliteit is verbeterd, maar de kandidaat heeft niet alle controles van de optimalisatie doorstaan.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="278"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="279"/>
         <source>No meaningful improvement found</source>
         <translation>Geen wezenlijke verbetering gevonden</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="325"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="326"/>
         <source>Popup/wafter optimization successful (+%1 points)</source>
         <translation>Pop-up-/wafteroptimalisatie geslaagd (+%1 punten)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="327"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="328"/>
         <source>Popup/wafter optimization found an improvement (+%1 points)</source>
         <translation>Pop-up-/wafteroptimalisatie heeft een verbetering gevonden (+%1 punten)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="328"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="329"/>
         <source>Recipe quality: %1</source>
         <translation>Receptkwaliteit: %1</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="332"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="333"/>
         <source>Optimization found a modest improvement (+%1 points)</source>
         <translation>De optimalisatie heeft een bescheiden verbetering gevonden (+%1 punten)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="334"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="335"/>
         <source>Optimization successful (+%1 points)</source>
         <translation>Optimalisatie geslaagd (+%1 punten)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="335"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="336"/>
         <source>Optimization successful</source>
         <translation>Optimalisatie geslaagd</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="341"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="342"/>
         <source>No popup/wafter candidate met quality and profile thresholds — see debug log.</source>
         <translation>Geen pop-up-/wafterkandidaat voldeed aan de drempels voor kwaliteit en profiel — zie het foutopsporingslogboek.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="343"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="344"/>
         <source>No improvement found</source>
         <translation>Geen verbetering gevonden</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="384"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="385"/>
         <source>No valid improvement found within constraints</source>
         <translation>Geen geldige verbetering gevonden binnen de beperkingen</translation>
     </message>
@@ -2936,173 +2936,173 @@ Favorieten, verborgen en eigen markeringen beginnen in deze sessie leeg.</transl
 <context>
     <name>CatalogTab</name>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="54"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="59"/>
         <source>Dry</source>
         <translation>Droog</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="54"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="59"/>
         <source>Liquid</source>
         <translation>Vloeibaar</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="55"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="60"/>
         <source>Flavour</source>
         <translation>Flavour</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="81"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="96"/>
         <source>Search ingredient...</source>
         <translation>Ingrediënt zoeken...</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="91"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="607"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="106"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="624"/>
         <source>All Categories</source>
         <translation>Alle categorieën</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="95"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filteren op secundaire ingrediëntklasse</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="96"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="158"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="611"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="111"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="173"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="628"/>
         <source>All Types</source>
         <translation>Alle typen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="107"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="599"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="122"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="616"/>
         <source>Compact View</source>
         <translation>Compacte weergave</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="111"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="597"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="125"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="126"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="615"/>
         <source>About Ingredient Catalog</source>
         <translation>Over de ingrediëntencatalogus</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="113"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="600"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="128"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="617"/>
         <source>Add Ingredient</source>
         <translation>Ingrediënt toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="116"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="601"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="131"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="618"/>
         <source>Edit</source>
         <translation>Bewerken</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="118"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="602"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="133"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="619"/>
         <source>Remove</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="525"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="542"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>Geen overeenkomende ingrediënten
 Probeer een andere zoekterm of wis de actieve filters.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="529"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="546"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>Er zijn nog geen ingrediënten aan Mijn ingrediënten toegevoegd.
 Klik met rechts op een ingrediënt en kies Toevoegen aan Mijn ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="533"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="550"/>
         <source>No favourite ingredients yet.</source>
         <translation>Nog geen favoriete ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="536"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="553"/>
         <source>No recently used ingredients.</source>
         <translation>Geen recent gebruikte ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="539"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="556"/>
         <source>No hidden ingredients.</source>
         <translation>Geen verborgen ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="558"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="575"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="559"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="576"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 van %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="568"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="585"/>
         <source>All Ingredients</source>
         <translation>Alle ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="569"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="586"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
         <source>My Ingredients</source>
         <translation>Mijn ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="570"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="587"/>
         <source>Favourites</source>
         <translation>Favorieten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="571"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="588"/>
         <source>Recent</source>
         <translation>Recent</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="572"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="589"/>
         <source>Hidden</source>
         <translation>Verborgen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="575"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="592"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filter de catalogus op Mijn ingrediënten, Favorieten, Recent of Verborgen. Mijn ingrediënten is je persoonlijke verzameling, geen voorraadhoeveelheden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="613"/>
         <source>Search ingredient…</source>
         <translation>Ingrediënt zoeken…</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="648"/>
         <source>Ingredient Catalog</source>
         <translation>Ingrediëntencatalogus</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="649"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Blader door alle ingrediënten die in QVN beschikbaar zijn.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="633"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="650"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Ingrediënten zijn gegroepeerd per type: droog, vloeibaar en flavour.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="651"/>
         <source>How to use</source>
         <translation>Gebruik</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="651"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -3113,48 +3113,48 @@ Klik met rechts op een ingrediënt en kies Toevoegen aan Mijn ingrediënten.</tr
 • Schakel Compacte weergave in om meer rijen te zien</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Voeg ingrediënten toe aan Mijn ingrediënten om je persoonlijke verzameling op te bouwen. Dit maakt geen voorraad aan in Mijn voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="656"/>
         <source>Inventory indicator</source>
         <translation>Voorraadindicator</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="656"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>De markering in de eerste kolom toont ingrediënten die al in Mijn voorraad op voorraad zijn.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="665"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="682"/>
         <source>Showcase example stock</source>
         <translation>Voorbeeldvoorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="667"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="684"/>
         <source>In stock</source>
         <translation>Op voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="669"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="686"/>
         <source>Not in stock</source>
         <translation>Niet op voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="671"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
         <source>In My Ingredients.</source>
         <translation>In Mijn ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="674"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="691"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="38"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Dit ingrediënt uit Favorieten verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="675"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="692"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="39"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Dit ingrediënt aan Favorieten toevoegen</translation>
@@ -3706,17 +3706,17 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <translation>Impact van ingrediënten analyseren…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="50"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="49"/>
         <source>Analyze removal</source>
         <translation>Verwijderen analyseren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="51"/>
         <source>Analyze quantity change</source>
         <translation>Hoeveelheidswijziging analyseren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="54"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="53"/>
         <source>Analyze replacement</source>
         <translation>Vervanging analyseren</translation>
     </message>
@@ -3737,77 +3737,77 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <translation>Het recept is gewijzigd terwijl de analyse open stond. Er is niets toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="141"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="58"/>
         <source>No analysis baseline is available.</source>
         <translation>Er is geen uitgangsanalyse beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="143"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="60"/>
         <source>Select an ingredient.</source>
         <translation>Kies een ingrediënt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="147"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="64"/>
         <source>The selected ingredient is not in the recipe.</source>
         <translation>Het gekozen ingrediënt staat niet in het recept.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="155"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="72"/>
         <source>Enter a positive amount to add.</source>
         <translation>Voer een positieve hoeveelheid in om toe te voegen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="159"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="76"/>
         <source>Amount cannot be negative.</source>
         <translation>De hoeveelheid mag niet negatief zijn.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="166"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="83"/>
         <source>Select a replacement ingredient.</source>
         <translation>Kies een vervangend ingrediënt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="169"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="86"/>
         <source>Source and replacement ingredients must differ.</source>
         <translation>Bron- en vervangend ingrediënt moeten verschillen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="174"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="91"/>
         <source>Enter a positive replacement amount.</source>
         <translation>Voer een positieve vervangende hoeveelheid in.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="180"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="97"/>
         <source>Diminishing-returns tests require at least two increments.</source>
         <translation>Tests voor afnemende meeropbrengst vereisen minstens twee stappen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="182"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="99"/>
         <source>Increments must be positive.</source>
         <translation>Stappen moeten positief zijn.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="272"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="189"/>
         <source>Run an analysis before applying.</source>
         <translation>Voer een analyse uit voordat je toepast.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="275"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="192"/>
         <source>Diminishing-returns results cannot be applied directly.</source>
         <translation>Resultaten van afnemende meeropbrengst kunnen niet rechtstreeks worden toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="280"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="197"/>
         <source>The source recipe changed after this analysis was opened.</source>
         <translation>Het bronrecept is gewijzigd nadat deze analyse werd geopend.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="313"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="230"/>
         <source>Diminishing-returns mode cannot be applied as a single change.</source>
         <translation>De modus afnemende meeropbrengst kan niet als één wijziging worden toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="316"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="233"/>
         <source>This kind of change cannot be applied.</source>
         <translation>Dit soort wijziging kan niet worden toegepast.</translation>
     </message>
@@ -3815,206 +3815,206 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
 <context>
     <name>ControlledIngredientImpactDialog</name>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="204"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="203"/>
         <source>Analyze ingredient impact</source>
         <translation>Impact van ingrediënt analyseren</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="207"/>
         <source>Remove ingredient</source>
         <translation>Ingrediënt verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
         <source>Add ingredient</source>
         <translation>Ingrediënt toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="210"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
         <source>Change quantity</source>
         <translation>Hoeveelheid wijzigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="211"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="210"/>
         <source>Replace ingredient</source>
         <translation>Ingrediënt vervangen</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="211"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Diminishing returns</source>
         <translation>Afnemende meeropbrengst</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="214"/>
         <source>Analysis mode</source>
         <translation>Analysemodus</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="214"/>
         <source>Source ingredient</source>
         <translation>Broningrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="214"/>
         <source>Replacement ingredient</source>
         <translation>Vervangend ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Current quantity</source>
         <translation>Huidige hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Proposed quantity</source>
         <translation>Voorgestelde hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Formula normalization</source>
         <translation>Normalisatie van de formule</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="223"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="222"/>
         <source> g/kg</source>
         <translation> g/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="223"/>
         <source>Preserve original amount</source>
         <translation>Oorspronkelijke hoeveelheid behouden</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="225"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
         <source>Controlled tests renormalize formula shares through the existing analysis pipeline. Exact score stages stay distinct from informational observations.</source>
         <translation>Gecontroleerde tests normaliseren de aandelen in de formule opnieuw via de bestaande analysepijplijn. Exacte scorestappen blijven gescheiden van informatieve waarnemingen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="227"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="226"/>
         <source>Run analysis</source>
         <translation>Analyse uitvoeren</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="227"/>
         <source>Refresh baseline</source>
         <translation>Uitgangssituatie vernieuwen</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
         <source>Analysis results</source>
         <translation>Analyseresultaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="230"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
         <source>Before and after Recipe Performance scores and attribution</source>
         <translation>Receptprestatiescores en toeschrijving voor en na</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="230"/>
         <source>Run analysis to see results.</source>
         <translation>Voer een analyse uit om resultaten te zien.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="232"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
         <source>Show advanced diagnostics</source>
         <translation>Geavanceerde diagnose tonen</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="234"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
         <source>Adds internal analysis identifiers and raw stage values for troubleshooting.</source>
         <translation>Voegt interne analyse-ID&apos;s en ruwe stapwaarden toe voor probleemoplossing.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
         <source>Tested amount</source>
         <translation>Geteste hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
         <source>Final score</source>
         <translation>Eindscore</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
         <source>Delta from baseline</source>
         <translation>Verschil met uitgangssituatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
         <source>Marginal change</source>
         <translation>Marginale wijziging</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
         <source>Notes</source>
         <translation>Notities</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="638"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="637"/>
         <source>Apply to recipe</source>
         <translation>Op recept toepassen</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
         <source>Copy summary</source>
         <translation>Samenvatting kopiëren</translation>
     </message>
     <message>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="240"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="241"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="680"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="679"/>
         <source>Export report</source>
         <translation>Rapport exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="242"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="241"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="530"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="529"/>
         <source>Analysis failed.</source>
         <translation>Analyse mislukt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="589"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="588"/>
         <source>Exact score attribution</source>
         <translation>Exacte scoretoeschrijving</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="597"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="596"/>
         <source>Informational observation</source>
         <translation>Informatieve waarneming</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="613"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="612"/>
         <source>Compared with “%1” as it was when this window opened or was refreshed.</source>
         <translation>Vergeleken met &quot;%1&quot; zoals het was toen dit venster werd geopend of vernieuwd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="631"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="630"/>
         <source>The source recipe changed after this analysis was opened.</source>
         <translation>Het bronrecept is gewijzigd nadat deze analyse werd geopend.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="651"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="650"/>
         <source>Apply this controlled change to the recipe? The recipe will recalculate normally after apply.</source>
         <translation>Deze gecontroleerde wijziging op het recept toepassen? Het recept wordt na het toepassen normaal herberekend.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="665"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="664"/>
         <source>Summary copied.</source>
         <translation>Samenvatting gekopieerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="696"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="695"/>
         <source>Could not write file.</source>
         <translation>Bestand kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="721"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="709"/>
         <source>Now compared with “%1” as it is.</source>
         <translation>Nu vergeleken met &quot;%1&quot; zoals het nu is.</translation>
     </message>
@@ -9645,89 +9645,89 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
 <context>
     <name>IngredientAmino</name>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="58"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="48"/>
         <source>Complete protein amino profile available. Used for estimated limiting-amino analysis.</source>
         <translation>Volledig eiwitaminoprofiel beschikbaar. Gebruikt voor de geschatte analyse van beperkende aminozuren.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="62"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="52"/>
         <source>Hydrolysate estimate. Used cautiously in limiting-amino analysis and separately in Free Amino Attraction.</source>
         <translation>Hydrolysaatschatting. Voorzichtig gebruikt in de analyse van beperkende aminozuren en apart in Aantrekking door vrije aminozuren.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="66"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="56"/>
         <source>Free amino compound. Not used as complete protein profile; contributes to Free Amino Attraction.</source>
         <translation>Vrije aminoverbinding. Niet gebruikt als volledig eiwitprofiel; draagt bij aan Aantrekking door vrije aminozuren.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="70"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="60"/>
         <source>No amino profile available.</source>
         <translation>Geen aminoprofiel beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="76"/>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="208"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="146"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="66"/>
         <source>Unknown source</source>
         <translation>Onbekende bron</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="77"/>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="242"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="180"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="67"/>
         <source>Unknown</source>
         <translation>Onbekend</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="82"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="72"/>
         <source>%1, %2 confidence.</source>
         <translation>%1, betrouwbaarheid %2.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="198"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="136"/>
         <source>Literature estimate</source>
         <translation>Literatuurschatting</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="200"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="138"/>
         <source>Manufacturer data sheet</source>
         <translation>Gegevensblad fabrikant</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="202"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="140"/>
         <source>Measured / lab data</source>
         <translation>Gemeten / laboratoriumgegevens</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="204"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="142"/>
         <source>User-entered profile</source>
         <translation>Door gebruiker ingevoerd profiel</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="237"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="175"/>
         <source>Intact protein</source>
         <translation>Intact eiwit</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="239"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="177"/>
         <source>Hydrolysate estimate</source>
         <translation>Hydrolysaatschatting</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="241"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="179"/>
         <source>Free amino compound</source>
         <translation>Vrije aminoverbinding</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="260"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="83"/>
         <source>Free AA</source>
         <translation>Vrije AZ</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="262"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="85"/>
         <source>Hydro</source>
         <translation>Hydro</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="264"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="87"/>
         <source>Profile</source>
         <translation>Profiel</translation>
     </message>
@@ -9760,7 +9760,7 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="213"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="48"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
         <source>Functional Knowledge</source>
         <translation>Functionele kennis</translation>
     </message>
@@ -11767,12 +11767,12 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
 <context>
     <name>InsightsTab</name>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="238"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="239"/>
         <source>Main drivers</source>
         <translation>Belangrijkste factoren</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="239"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
         <source>Shelf support</source>
         <translation>Ondersteuning houdbaarheid</translation>
     </message>
@@ -11788,18 +11788,18 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="171"/>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
         <source>Watch-outs</source>
         <translation>Aandachtspunten</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="172"/>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="242"/>
         <source>Data notes</source>
         <translation>Opmerkingen over gegevens</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="67"/>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="70"/>
         <source>Why these results?</source>
         <translation>Waarom deze resultaten?</translation>
     </message>
@@ -12613,151 +12613,151 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
         <translation>Recepten in Receptenlab zijn alleen om te testen. Sla op als Mijn recept voordat je productiewijzigingen toepast.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="24"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="26"/>
         <source>%1 literature</source>
         <translation>%1 literatuur</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="25"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="27"/>
         <source>%1 measured</source>
         <translation>%1 gemeten</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="26"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="28"/>
         <source>%1 approximate</source>
         <translation>%1 bij benadering</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="27"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="29"/>
         <source>%1 fallback</source>
         <translation>%1 terugval</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="28"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="30"/>
         <source>%1 unknown</source>
         <translation>%1 onbekend</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="33"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="35"/>
         <source>Sources: none identified</source>
         <translation>Bronnen: geen gevonden</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="34"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="36"/>
         <source>Sources: %1</source>
         <translation>Bronnen: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="42"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="44"/>
         <source>⚠ %1
 </source>
         <translation>⚠ %1
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="49"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="51"/>
         <source>%1 — %2% of target</source>
         <translation>%1 — %2% van het doel</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="55"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="57"/>
         <source> (est.)</source>
         <translation> (gesch.)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="64"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="66"/>
         <source>Main contributors: %1</source>
         <translation>Belangrijkste bijdragers: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="76"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="78"/>
         <source>Ingredients lowering this balance: %1</source>
         <translation>Ingrediënten die deze balans verlagen: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="78"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="80"/>
         <source>No major lower-density ingredients detected.</source>
         <translation>Geen belangrijke ingrediënten met lagere dichtheid gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="81"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="111"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="83"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="113"/>
         <source>Support classes: %1</source>
         <translation>Ondersteuningsklassen: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="89"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="91"/>
         <source>Main contributors:</source>
         <translation>Belangrijkste bijdragers:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="93"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="95"/>
         <source>, hydrolysate estimate</source>
         <translation>, schatting hydrolysaat</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="104"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="106"/>
         <source>Ingredients lowering this balance:</source>
         <translation>Ingrediënten die deze balans verlagen:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="107"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="109"/>
         <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
         <translation>Deze regels voegen eiwitmassa toe met een lagere aminodichtheid voor deze groep; het zijn geen slechte ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="118"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="120"/>
         <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
         <translation>Het overzicht per ingrediënt is beperkt omdat de dekking of betrouwbaarheid van de aminoprofielen laag is.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="119"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="121"/>
         <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
         <translation>Dit is de balans op receptniveau. Een ingrediënt dat hier staat is niet slecht; het bevat misschien gewoon minder van deze aminogroep dan de doelbalans.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="145"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="162"/>
         <source>Expand for a short note on limited amino profile coverage.</source>
         <translation>Uitvouwen voor een korte opmerking over de beperkte dekking van aminoprofielen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="146"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="163"/>
         <source>Expand for a compact breakdown. Hover for full contributor details.</source>
         <translation>Uitvouwen voor een compact overzicht. Beweeg de muis erover voor alle details van de bijdragers.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="154"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="171"/>
         <source>Measured catalog data</source>
         <translation>Gemeten cataloguswaarden</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="156"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="173"/>
         <source>Literature estimate</source>
         <translation>Literatuurschatting</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="158"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="175"/>
         <source>Approximate profile</source>
         <translation>Benaderend profiel</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="160"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="177"/>
         <source>Ingredient-class fallback</source>
         <translation>Terugval op ingrediëntklasse</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="161"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="280"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="178"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="298"/>
         <source>Unknown</source>
         <translation>Onbekend</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="179"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="196"/>
         <source>Why these amino groups are limiting</source>
         <translation>Waarom deze aminogroepen beperkend zijn</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="198"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="216"/>
         <source>Amino estimate confidence: %1
 Amino data coverage: %2%
 Dominant basis: %3</source>
@@ -12766,22 +12766,22 @@ Dekking aminogegevens: %2%
 Overheersende basis: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="201"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="219"/>
         <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
         <translation>De betrouwbaarheid van de aminoschatting is niet de gegevensbetrouwbaarheid van het recept en niet de betrouwbaarheid van een maatstaf.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="203"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="221"/>
         <source>Data confidence status: %1</source>
         <translation>Status gegevensbetrouwbaarheid: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="205"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="223"/>
         <source>Coverage status: %1</source>
         <translation>Status dekking: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="207"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="225"/>
         <source>Data basis: %1
 Coverage: %2%
 Confidence: %3</source>
@@ -12790,199 +12790,199 @@ Dekking: %2%
 Betrouwbaarheid: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="208"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="226"/>
         <source>insufficient amino data</source>
         <translation>onvoldoende aminogegevens</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="212"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="230"/>
         <source>Ingredients with known amino profiles: %1 / %2</source>
         <translation>Ingrediënten met bekende aminoprofielen: %1 / %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="221"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="239"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="299"/>
         <source>not specified for this profile set</source>
         <translation>niet opgegeven voor deze profielset</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="227"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="278"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="245"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="296"/>
         <source>Data source:</source>
         <translation>Gegevensbron:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="227"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="238"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="279"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="245"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="256"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="297"/>
         <source>Dominant tier: %1</source>
         <translation>Overheersend niveau: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="228"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="246"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="299"/>
         <source>References: %1</source>
         <translation>Bronnen: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="231"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="249"/>
         <source>%1 intact protein</source>
         <translation>%1 intact eiwit</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="233"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="251"/>
         <source>%1 hydrolysate estimate</source>
         <translation>%1 schatting hydrolysaat</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="235"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="253"/>
         <source>Profile kind: %1</source>
         <translation>Profielsoort: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="237"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="255"/>
         <source>Full source references:
 %1</source>
         <translation>Volledige bronvermeldingen:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="238"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="256"/>
         <source>Amino data source transparency</source>
         <translation>Transparantie van de bron van aminogegevens</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="239"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="257"/>
         <source>Confidence reflects catalog source quality and profile kind.</source>
         <translation>De betrouwbaarheid geeft de kwaliteit van de catalogusbron en de profielsoort weer.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="258"/>
         <source>Coverage: %1%</source>
         <translation>Dekking: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="242"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="260"/>
         <source>Primary reference: %1</source>
         <translation>Primaire bron: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="244"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="262"/>
         <source>Note: %1</source>
         <translation>Notitie: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="246"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="264"/>
         <source>Contributors:</source>
         <translation>Bijdragers:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="252"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="270"/>
         <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
         <translation>Hydrolysaatprofielen hebben een lagere betrouwbaarheid voor beperkende aminozuren; zie Aantrekking door vrije aminozuren voor het afgiftesignaal.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="255"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="273"/>
         <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
         <translation>Geschatte aminozuurbalans uit de beschikbare eiwitgegevens van de ingrediënten. Geen laboratoriumanalyse of volledig aminoprofiel.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="258"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="286"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="276"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="304"/>
         <source>This card is informational and does not change the current Recipe Quality score.</source>
         <translation>Deze kaart is informatief en verandert de huidige receptkwaliteitsscore niet.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="260"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="278"/>
         <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
         <translation>De betrouwbaarheid is gebaseerd op de beschikbare aminoprofielen in de catalogus en de terugvalindeling.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="263"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
         <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
         <translation>Een deel van de aminobijdrage komt uit schattingen voor hydrolysaten met een lagere betrouwbaarheid; zie Aantrekking door vrije aminozuren voor het afgiftegerichte signaal.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="269"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="287"/>
         <source>Not enough protein/amino data to estimate limiting amino acids.</source>
         <translation>Niet genoeg eiwit-/aminogegevens om beperkende aminozuren te schatten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="273"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="291"/>
         <source>Data confidence status: %1
 Coverage status: %2</source>
         <translation>Status gegevensbetrouwbaarheid: %1
 Status dekking: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="277"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
         <source>Data basis: insufficient amino data
 %1</source>
         <translation>Gegevensbasis: onvoldoende aminogegevens
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="284"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="302"/>
         <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
         <translation>Voeg eiwitgegevens van ingrediënten toe voor betere benaderende schattingen. Geen laboratoriumanalyse.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="293"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="311"/>
         <source>Intensity: %1</source>
         <translation>Intensiteit: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="293"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="311"/>
         <source>Low</source>
         <translation>Laag</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="294"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="312"/>
         <source>Signal: %1%</source>
         <translation>Signaal: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="313"/>
         <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
         <translation>Hydrolysaten: %1 g/kg (%2 ingrediënten)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="299"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="317"/>
         <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
         <translation>Vloeibare hydrolysaten: %1 ml/kg (%2 ingrediënten)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="302"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="320"/>
         <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
         <translation>Vrije aminoverbindingen: %1 g/kg (%2 ingrediënten)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="305"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="323"/>
         <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
         <translation>Oplosbare peptiden: %1 g/kg (%2 ingrediënten)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="309"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="327"/>
         <source>Top contributors:</source>
         <translation>Grootste bijdragers:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="314"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="332"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Laag signaal van vrije aminozuren / peptiden gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="317"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="335"/>
         <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
         <translation>Geschat aantrekkings-/afgiftesignaal uit oplosbare eiwitten, hydrolysaten, peptiden en vrije aminoverbindingen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="320"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="338"/>
         <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
         <translation>Een zeer hoog oplosbaar aminosignaal kan de afgifte verhogen maar de duurzaamheid verminderen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="323"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="341"/>
         <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
         <translation>Dit staat los van de volledige eiwitkwaliteit en verandert de receptkwaliteitsscore niet.</translation>
     </message>
@@ -16573,13 +16573,13 @@ Vloeistoffen met terugval: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="715"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="725"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="163"/>
         <source>Open Folder</source>
         <translation>Map openen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="716"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="726"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -16594,95 +16594,95 @@ Pad:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="743"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="753"/>
         <source>Settings saved</source>
         <translation>Instellingen opgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="746"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="756"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Instellingen zijn niet opgeslagen.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="763"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="985"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="993"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="773"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="995"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1003"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="272"/>
         <source>Data not saved</source>
         <translation>Gegevens niet opgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="772"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="782"/>
         <source>Create Backup</source>
         <translation>Back-up maken</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="779"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="789"/>
         <source>Backup Created</source>
         <translation>Back-up gemaakt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="780"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="790"/>
         <source>The backup was created successfully.</source>
         <translation>De back-up is gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="781"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="791"/>
         <source>File: %1</source>
         <translation>Bestand: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="783"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="793"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation>Bewaar deze back-up op een veilige plek. Gebruik Back-up terugzetten alleen als je de huidige QVN-gegevens wilt vervangen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="788"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="798"/>
         <source>Could not create backup.</source>
         <translation>Back-up kon niet worden gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="789"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="799"/>
         <source>Backup Failed</source>
         <translation>Back-up mislukt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="796"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="827"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="835"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="806"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="837"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="845"/>
         <source>Restore Backup</source>
         <translation>Back-up terugzetten</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="797"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="807"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation>QVN-back-up (*.zip);;Alle bestanden (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="804"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="865"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="814"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="875"/>
         <source>Restore Failed</source>
         <translation>Terugzetten mislukt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="805"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="815"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>De gekozen back-up kon niet worden gevalideerd en is niet teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="806"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="816"/>
         <source>Current QVN data was not changed.</source>
         <translation>De huidige QVN-gegevens zijn niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="807"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="817"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Kies een geldige QVN-back-up (.zip) die met Back-up maken is gemaakt, of exporteer een ondersteuningspakket als je hulp nodig hebt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="813"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="823"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -16693,106 +16693,106 @@ Gemaakt: %3
 Te herstellen bestanden: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="828"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="838"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Deze back-up terugzetten en de huidige Quorvane-gegevens vervangen?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="830"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="840"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Huidige recepten, voorraad, instellingen en bijbehorende lokale gegevensbestanden kunnen worden vervangen. Niet-opgeslagen bewerkingen in het geheugen kunnen verloren gaan. Na een geslaagd herstel moet de applicatie opnieuw laden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="833"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="843"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Eerst wordt een veiligheidsback-up van je huidige gegevens gemaakt. Dit herstel kan alleen ongedaan worden gemaakt door die veiligheidsback-up (of een andere back-up) terug te zetten.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="836"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="846"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="853"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="863"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Terugzetten mislukt – gegevens beschermd</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="855"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="865"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>Het terugzetten is mislukt tijdens het toepassen van de herstelde bestanden. Quorvane heeft geprobeerd de gewijzigde bestanden terug te draaien.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="856"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="866"/>
         <source>Rolled back files: %1</source>
         <translation>Teruggedraaide bestanden: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="858"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="868"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Vóór het terugzetten is een veiligheidsback-up van je gegevens gemaakt:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="861"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="871"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation>Automatisch terugdraaien was onvolledig. Herstelbestanden staan nog in:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="863"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="873"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Als iets niet klopt, start Quorvane opnieuw en zet de hierboven getoonde veiligheidsback-up terug.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="866"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="876"/>
         <source>The backup could not be restored.</source>
         <translation>De back-up kon niet worden teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="867"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="877"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>De huidige Quorvane-gegevens zijn niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="869"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="879"/>
         <source>Safety backup:</source>
         <translation>Veiligheidsback-up:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="870"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="880"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Kies het back-upbestand opnieuw, controleer dat het niet door een andere applicatie wordt gebruikt en probeer Back-up terugzetten opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="894"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="901"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="905"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="904"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="911"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="915"/>
         <source>Export Support Package</source>
         <translation>Ondersteuningspakket exporteren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="904"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="914"/>
         <source>Could not create support package.</source>
         <translation>Ondersteuningspakket kon niet worden gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="920"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="926"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="930"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="936"/>
         <source>Save Data Health Report</source>
         <translation>Gegevensgezondheidsrapport opslaan</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="939"/>
         <source>Save Failed</source>
         <translation>Opslaan mislukt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="930"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="940"/>
         <source>Could not write the data health report.</source>
         <translation>Het gegevensgezondheidsrapport kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="976"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="986"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -16803,32 +16803,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Hun wijzigingen gaan verloren wanneer Quorvane afsluit, tenzij er elders een kopie wordt opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1001"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1011"/>
         <source>Save Copy Elsewhere</source>
         <translation>Kopie elders opslaan</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1009"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1019"/>
         <source>Copies Saved</source>
         <translation>Kopieën opgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1010"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1020"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>Van elk niet-opgeslagen bestand is een kopie opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1011"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1021"/>
         <source>Folder: %1</source>
         <translation>Map: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1016"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1026"/>
         <source>Copies Not Saved</source>
         <translation>Kopieën niet opgeslagen</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindow.cpp" line="1034"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1044"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -16839,24 +16839,24 @@ Hun wijzigingen gaan verloren wanneer Quorvane afsluit, tenzij er elders een kop
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1108"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1118"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1118"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1128"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="37"/>
         <source>Inventory</source>
         <translation>Voorraad</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1119"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1129"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="38"/>
         <source>Price Intelligence</source>
         <translation>Prijsinformatie</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1123"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1133"/>
         <source>Ready</source>
         <translation>Gereed</translation>
     </message>
@@ -20064,78 +20064,78 @@ Doelbron: %6
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="333"/>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="337"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="336"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="340"/>
         <source>Metric status</source>
         <translation>Status maatstaf</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="334"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="337"/>
         <source>No status available</source>
         <translation>Geen status beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="341"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="344"/>
         <source>unavailable</source>
         <translation>niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="347"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="350"/>
         <source>%1 percent</source>
         <translation>%1 procent</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="349"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="352"/>
         <source>%1 out of 100</source>
         <translation>%1 van de 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="354"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="357"/>
         <source>%1, %2, rating %3</source>
         <translation>%1, %2, beoordeling %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="355"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="358"/>
         <source>%1, %2, status %3</source>
         <translation>%1, %2, status %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="360"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="363"/>
         <source>%1. Current value is in the %2 confidence band. The visual scale contains Low, Limited, Moderate, High, and Very High bands. Confidence describes data reliability, not recipe quality. %3</source>
         <translation>%1. De huidige waarde ligt in de betrouwbaarheidsband %2. De visuele schaal bevat de banden Laag, Beperkt, Matig, Hoog en Zeer hoog. Betrouwbaarheid beschrijft de betrouwbaarheid van de gegevens, niet de receptkwaliteit. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="367"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="370"/>
         <source>%1. The marker is in the %2 attraction range. The scale includes Weak, Moderate, Strong, Very Strong, and Exceptional. %3</source>
         <translation>%1. De markering ligt in het aantrekkingsbereik %2. De schaal omvat Zwak, Matig, Sterk, Zeer sterk en Uitzonderlijk. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="372"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="375"/>
         <source>%1. Current value is in the %2 recipe-rating range. The visual scale contains Critical, Weak, Acceptable, Good, and Excellent bands. %3</source>
         <translation>%1. De huidige waarde ligt in het receptbeoordelingsbereik %2. De visuele schaal bevat de banden Kritiek, Zwak, Aanvaardbaar, Goed en Uitstekend. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="381"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="384"/>
         <source>Target range %1 to %2</source>
         <translation>Doelbereik %1 tot %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="385"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="388"/>
         <source>Target point %1</source>
         <translation>Doelpunt %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="386"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="389"/>
         <source>%1. Current value %2. Position %3. %4. %5</source>
         <translation>%1. Huidige waarde %2. Positie %3. %4. %5</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="392"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="395"/>
         <source>%1. Current value %2. Status %3. The marker shows magnitude on a shared multicolor profile scale, not a quality pass/fail verdict. %4</source>
         <translation>%1. Huidige waarde %2. Status %3. De markering toont de grootte op een gedeelde veelkleurige profielschaal, geen kwaliteitsoordeel geslaagd/gezakt. %4</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="396"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="399"/>
         <source>%1. Current value %2. Status %3. %4</source>
         <translation>%1. Huidige waarde %2. Status %3. %4</translation>
     </message>
@@ -26223,9 +26223,9 @@ Toch doorgaan?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="300"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="544"/>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="96"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="304"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="549"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="98"/>
         <source>Recipe Character Comparison</source>
         <translation>Vergelijking van het receptkarakter</translation>
     </message>
@@ -27344,215 +27344,215 @@ Toch doorgaan?</translation>
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="138"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="137"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="138"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="137"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="146"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="144"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>%1 is toegevoegd met %2 %3/kg, wat de vloeibare fase en het aantrekkingspotentieel verhoogt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="145"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>%1 is verwijderd, wat de vloeibare fase verlaagt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="149"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 is met %2 %3/kg verhoogd, wat de droge stof uit vloeistoffen en het aantrekkingspotentieel verhoogt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="148"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 is met %2 %3/kg verlaagd, wat de vloeibare fase verlaagt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>%1 is toegevoegd met %2 %3/kg, ter ondersteuning van binding en eiwitstructuur.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="154"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>%1 is verwijderd, wat de ondersteuning van de binding vermindert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 is met %2 %3/kg verhoogd, ter ondersteuning van stevigheid en eiwitstructuur.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="154"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 is met %2 %3/kg verlaagd, wat de ondersteuning van de binding vermindert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>%1 is toegevoegd met %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>%1 is verwijderd, wat het graanvolume vermindert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 is met %2 %3/kg verhoogd, wat graanvolume toevoegt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 is met %2 %3/kg verlaagd, wat het graanvolume vermindert.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
+        <source>%1 was removed.</source>
+        <translation>%1 is verwijderd.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
+        <source>%1 increased by %2 %3/kg, raising oil level.</source>
+        <translation>%1 is met %2 %3/kg verhoogd, wat het olieniveau verhoogt.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
-        <source>%1 was removed.</source>
-        <translation>%1 is verwijderd.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
-        <source>%1 increased by %2 %3/kg, raising oil level.</source>
-        <translation>%1 is met %2 %3/kg verhoogd, wat het olieniveau verhoogt.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="180"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 is met %2 %3/kg verlaagd.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>%1 is toegevoegd met %2 %3/kg, wat conserveringsondersteuning toevoegt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 is met %2 %3/kg verhoogd.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="225"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="333"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="223"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="331"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>De gekozen recepten lijken sterk op elkaar; er zijn alleen kleine wijzigingen gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="293"/>
         <source>Protein %1 from %2% to %3%.</source>
         <translation>Eiwit %1 van %2% naar %3%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="293"/>
         <source>protein</source>
         <translation>eiwit</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
         <source>Fat %1 from %2% to %3%.</source>
         <translation>Vet %1 van %2% naar %3%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
         <source>fat</source>
         <translation>vet</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
         <source>Fibre %1 from %2% to %3%.</source>
         <translation>Vezels %1 van %2% naar %3%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
         <source>fibre</source>
         <translation>vezels</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="309"/>
         <source>increased</source>
         <translation>gestegen</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="309"/>
         <source>decreased</source>
         <translation>gedaald</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="318"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="316"/>
         <source>Nutrition data is incomplete for %1 of some dry ingredients, so that shift is not shown.</source>
         <translation>Voedingsgegevens zijn voor %1 bij sommige droge ingrediënten onvolledig, dus die verschuiving wordt niet getoond.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="320"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="318"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="322"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
         <translation>Hogere vloeibare fase — controleer het risico bij drogen en afgifte.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
         <source>Cost per kg rose noticeably.</source>
         <translation>De kosten per kg zijn merkbaar gestegen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="328"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
         <source>Binding fell while liquid rose — review structure.</source>
         <translation>De binding is gedaald terwijl de vloeistof is gestegen — controleer de structuur.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="330"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="328"/>
         <source>Oil increase may affect shelf and leakage.</source>
         <translation>Meer olie kan houdbaarheid en afgifte beïnvloeden.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="338"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="336"/>
         <source>marine proteins</source>
         <translation>mariene eiwitten</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="342"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="340"/>
         <source>liquid changes</source>
         <translation>vloeistofwijzigingen</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="343"/>
         <source>cereal and bulk ingredients</source>
         <translation>granen en volume-ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>Recept B verschilt vooral door %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
         <source> and </source>
         <translation> en </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="349"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>Recept B verschilt vooral door de ingrediëntwijzigingen hieronder.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="349"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>De totalen van de samenstelling zijn veranderd zonder grote verschuivingen in ingrediëntregels.</translation>
     </message>
@@ -27560,22 +27560,22 @@ Toch doorgaan?</translation>
 <context>
     <name>RecipeCompareTab</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="361"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="359"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Kies twee recepten om te zien wat er is veranderd.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
         <source>Major changes</source>
         <translation>Grote wijzigingen</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="365"/>
         <source>Nutrition</source>
         <translation>Voedingswaarde</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
         <source>Watch-outs</source>
         <translation>Aandachtspunten</translation>
     </message>
@@ -27617,31 +27617,31 @@ Toch doorgaan?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>A (g/kg)</source>
         <translation>A (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>B (g/kg)</source>
         <translation>B (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="179"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Δ (g/kg)</source>
         <translation>Δ (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="179"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
@@ -27674,7 +27674,7 @@ Toch doorgaan?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="232"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="492"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="497"/>
         <source>Summary</source>
         <translation>Samenvatting</translation>
     </message>
@@ -27782,240 +27782,240 @@ Toch doorgaan?</translation>
         <translation>Gemaakt bij export</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="39"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="38"/>
         <source>Recipe Comparison — %1 vs %2</source>
         <translation>Receptvergelijking — %1 vs. %2</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="61"/>
         <source>−</source>
         <translation>−</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="64"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="62"/>
         <source>Removed</source>
         <translation>Verwijderd</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="67"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="65"/>
         <source>+</source>
         <translation>+</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="68"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
         <source>Added</source>
         <translation>Toegevoegd</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="99"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="97"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select the second recipe&lt;/b&gt;&lt;br/&gt;Choose another recipe or version to complete the comparison.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Kies het tweede recept&lt;/b&gt;&lt;br/&gt;Kies een ander recept of een andere versie om de vergelijking te voltooien.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="101"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="99"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select two recipes to compare&lt;/b&gt;&lt;br/&gt;Choose a recipe or version for each side.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Kies twee recepten om te vergelijken&lt;/b&gt;&lt;br/&gt;Kies voor elke kant een recept of versie.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="178"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="176"/>
         <source>Character comparison is not available for these recipes.</source>
         <translation>Voor deze recepten is geen karaktervergelijking beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="206"/>
         <source>Added: %1</source>
         <translation>Toegevoegd: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="206"/>
         <source>Added: –</source>
         <translation>Toegevoegd: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="209"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
         <source>Removed: %1</source>
         <translation>Verwijderd: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="209"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
         <source>Removed: –</source>
         <translation>Verwijderd: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="211"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="209"/>
         <source>Biggest Increase: %1 (+%2 g)</source>
         <translation>Grootste toename: %1 (+%2 g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="213"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="211"/>
         <source>Biggest Increase: –</source>
         <translation>Grootste toename: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="215"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="213"/>
         <source>Biggest Decrease: %1 (%2 g)</source>
         <translation>Grootste afname: %1 (%2 g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="217"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="215"/>
         <source>Biggest Decrease: –</source>
         <translation>Grootste afname: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="218"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="216"/>
         <source>Change Severity: Minor</source>
         <translation>Ernst van de wijziging: klein</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="219"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="217"/>
         <source>Change Severity: Moderate</source>
         <translation>Ernst van de wijziging: matig</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="220"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="218"/>
         <source>Change Severity: Major</source>
         <translation>Ernst van de wijziging: groot</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="229"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="227"/>
         <source>Texture shift: %1/%2 → %3/%4</source>
         <translation>Textuurverschuiving: %1/%2 → %3/%4</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="232"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="230"/>
         <source>Texture: unchanged</source>
         <translation>Textuur: ongewijzigd</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="233"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="231"/>
         <source>Shelf life shift: %1 days → %2 days</source>
         <translation>Verschuiving houdbaarheid: %1 dagen → %2 dagen</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="236"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="234"/>
         <source>Shelf life: unchanged</source>
         <translation>Houdbaarheid: ongewijzigd</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="238"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="236"/>
         <source>Seasonal shift: W %1→%2 / S %3→%4</source>
         <translation>Seizoensverschuiving: W %1→%2 / Z %3→%4</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="241"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="239"/>
         <source>Seasonal performance: unchanged</source>
         <translation>Seizoensprestaties: ongewijzigd</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="242"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="240"/>
         <source>shift</source>
         <translation>verschuiving</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="245"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="243"/>
         <source>⚠ Functional formulation drift detected.
 Review hydration, binding and structural balance.</source>
         <translation>⚠ Functionele afwijking in de samenstelling gevonden.
 Controleer hydratatie, binding en structurele balans.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="248"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="496"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="575"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="246"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="501"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="580"/>
         <source>New warnings: –</source>
         <translation>Nieuwe waarschuwingen: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="249"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="247"/>
         <source>New warnings: %1</source>
         <translation>Nieuwe waarschuwingen: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="251"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="497"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="576"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="249"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="502"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="581"/>
         <source>Resolved warnings: –</source>
         <translation>Opgeloste waarschuwingen: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="252"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="250"/>
         <source>Resolved warnings: %1</source>
         <translation>Opgeloste waarschuwingen: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="253"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="251"/>
         <source>Optimization impact: Increased risk</source>
         <translation>Impact optimalisatie: verhoogd risico</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="255"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="253"/>
         <source>Optimization impact: Improved stability</source>
         <translation>Impact optimalisatie: verbeterde stabiliteit</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="254"/>
         <source>Optimization impact: Unchanged</source>
         <translation>Impact optimalisatie: ongewijzigd</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="258"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
         <source>New</source>
         <translation>Nieuw</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="257"/>
         <source>Resolved</source>
         <translation>Opgelost</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="261"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
         <source>&lt;i&gt;No optimization differences detected between versions.&lt;/i&gt;</source>
         <translation>&lt;i&gt;Geen optimalisatieverschillen tussen de versies gevonden.&lt;/i&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="276"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="274"/>
         <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
 Higher data confidence means more reliable analysis, not a better recipe.</source>
         <translation>Gegevensbetrouwbaarheid — A: %1 (%2%) · B: %3 (%4%)
 Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen beter recept.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="276"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="307"/>
         <source>Recipe Quality Score</source>
         <translation>Receptkwaliteitsscore</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="278"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="309"/>
         <source>Hookbait Performance</source>
         <translation>Haakaasprestaties</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="280"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="311"/>
         <source>Structure</source>
         <translation>Structuur</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="282"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="313"/>
         <source>Solubility</source>
         <translation>Oplosbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="284"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="315"/>
         <source>Leakage</source>
         <translation>Afgifte</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="289"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="320"/>
         <source>Soluble release potential</source>
         <translation>Oplosbaar afgiftepotentieel</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="291"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="322"/>
         <source>Structural retention</source>
         <translation>Structureel behoud</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="294"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="325"/>
         <source>Release quality</source>
         <translation>Afgiftekwaliteit</translation>
     </message>
@@ -28065,142 +28065,142 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
         <translation>Ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="215"/>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="77"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="219"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="79"/>
         <source>Why do these recipes differ?</source>
         <translation>Waarom verschillen deze recepten?</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="243"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="247"/>
         <source>Differences</source>
         <translation>Verschillen</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="266"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="270"/>
         <source>Performance delta</source>
         <translation>Prestatieverschil</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="267"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="271"/>
         <source>Select two recipes to compare insight deltas.</source>
         <translation>Kies twee recepten om de verschillen in inzichten te vergelijken.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="281"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="285"/>
         <source>Higher confidence does not mean the better recipe. Confidence reflects data completeness, not performance.</source>
         <translation>Een hogere betrouwbaarheid betekent niet het betere recept. Betrouwbaarheid geeft de volledigheid van de gegevens weer, niet de prestaties.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="320"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="324"/>
         <source>View Compare Explanation</source>
         <translation>Vergelijkingsuitleg bekijken</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="321"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="325"/>
         <source>View Performance Breakdown</source>
         <translation>Prestatie-uitsplitsing bekijken</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="332"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="336"/>
         <source>Totals</source>
         <translation>Totalen</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="339"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="343"/>
         <source>Dry (g)</source>
         <translation>Droog (g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="339"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="343"/>
         <source>Liquid (ml)</source>
         <translation>Vloeistof (ml)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="339"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="343"/>
         <source>Eggs (count)</source>
         <translation>Eieren (aantal)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="339"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="343"/>
         <source>Hydration (%)</source>
         <translation>Hydratatie (%)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="340"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="344"/>
         <source>Cost / kg</source>
         <translation>Kosten / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="364"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="368"/>
         <source>Change Severity</source>
         <translation>Ernst van de wijziging</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="479"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="557"/>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="177"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="483"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="562"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="202"/>
         <source>Recipe Comparison</source>
         <translation>Receptvergelijking</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="480"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="481"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="484"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="485"/>
         <source>About Recipe Comparison</source>
         <translation>Over Receptvergelijking</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="483"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="487"/>
         <source>Version:</source>
         <translation>Versie:</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="485"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>Select recipe version</source>
         <translation>Receptversie kiezen</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="486"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="490"/>
         <source>Hide identical ingredients</source>
         <translation>Identieke ingrediënten verbergen</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="487"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
         <source>Show % change</source>
         <translation>%-wijziging tonen</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="488"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="492"/>
         <source>Copy CSV</source>
         <translation>CSV kopiëren</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
         <source>Save CSV…</source>
         <translation>CSV opslaan…</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="490"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="494"/>
         <source>Export Excel…</source>
         <translation>Excel exporteren…</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="498"/>
         <source>Functional Shift</source>
         <translation>Functionele verschuiving</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="494"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="499"/>
         <source>Optimization Delta</source>
         <translation>Optimalisatieverschil</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="573"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="500"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="578"/>
         <source>Optimization impact: –</source>
         <translation>Impact optimalisatie: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="531"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="536"/>
         <source>Select the second recipe to compare insight deltas.</source>
         <translation>Kies het tweede recept om de verschillen in inzichten te vergelijken.</translation>
     </message>
@@ -28241,37 +28241,37 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
         <translation>Bestand kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="79"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="81"/>
         <source>Factual comparison of ingredient and composition changes between the two recipes.</source>
         <translation>Feitelijke vergelijking van de wijzigingen in ingrediënten en samenstelling tussen de twee recepten.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="81"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="83"/>
         <source>Score context</source>
         <translation>Scorecontext</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="178"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="203"/>
         <source>Compare two recipes side by side.</source>
         <translation>Vergelijk twee recepten naast elkaar.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="179"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="204"/>
         <source>Identify ingredient, cost, and hydration differences instantly.</source>
         <translation>Zie direct de verschillen in ingrediënten, kosten en hydratatie.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="180"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="205"/>
         <source>Track formulation changes between versions.</source>
         <translation>Volg wijzigingen in de samenstelling tussen versies.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="181"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="206"/>
         <source>How comparison works</source>
         <translation>Zo werkt vergelijken</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="182"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="207"/>
         <source>Recipes are normalized to 1 kg for accurate comparison.
 Ingredients are aligned automatically by name.
 Missing ingredients are marked as added or removed.</source>
@@ -28280,12 +28280,12 @@ Ingrediënten worden automatisch op naam uitgelijnd.
 Ontbrekende ingrediënten worden als toegevoegd of verwijderd gemarkeerd.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="184"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="209"/>
         <source>Understanding differences</source>
         <translation>Verschillen begrijpen</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="185"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="210"/>
         <source>Green values indicate increases.
 Red values indicate decreases.
 You can view absolute changes or percentage change.</source>
@@ -28294,36 +28294,36 @@ Rode waarden geven een afname aan.
 Je kunt absolute wijzigingen of procentuele wijzigingen bekijken.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="187"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="212"/>
         <source>Filtering &amp; clarity</source>
         <translation>Filteren &amp; overzicht</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="187"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="212"/>
         <source>Hide identical ingredients to focus on changes.
 Sort columns to quickly locate major differences.</source>
         <translation>Verberg identieke ingrediënten om je op wijzigingen te richten.
 Sorteer kolommen om grote verschillen snel te vinden.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="189"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="214"/>
         <source>Version comparison</source>
         <translation>Versievergelijking</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="189"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="214"/>
         <source>Select specific versions of a recipe to track evolution.
 This helps verify formulation adjustments before production.</source>
         <translation>Kies specifieke versies van een recept om de ontwikkeling te volgen.
 Zo kun je aanpassingen in de samenstelling controleren vóór de productie.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="191"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="216"/>
         <source>Totals &amp; formulation impact</source>
         <translation>Totalen &amp; impact op de samenstelling</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="192"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="217"/>
         <source>Totals show differences in:
 • Dry weight
 • Liquid phase
@@ -28342,12 +28342,12 @@ These metrics reveal functional and economic changes.</source>
 Deze cijfers laten functionele en economische veranderingen zien.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="194"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="219"/>
         <source>Change summary</source>
         <translation>Samenvatting van wijzigingen</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="194"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="219"/>
         <source>Quickly see:
 • Ingredients added or removed
 • Largest increases and decreases
@@ -28358,12 +28358,12 @@ Deze cijfers laten functionele en economische veranderingen zien.</translation>
 • Algemene verschuiving in de samenstelling</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="196"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="221"/>
         <source>Export &amp; reporting</source>
         <translation>Export &amp; rapportage</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="196"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="221"/>
         <source>Copy results to clipboard for quick sharing.
 Save CSV for spreadsheets.
 Export a professional Excel report for documentation.</source>
@@ -28375,118 +28375,118 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
 <context>
     <name>RecipeConfidence</name>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="70"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="70"/>
         <source>No positive-mass ingredients to evaluate.</source>
         <translation>Geen ingrediënten met positieve massa om te beoordelen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="74"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="74"/>
         <source>Empty recipe</source>
         <translation>Leeg recept</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="75"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="75"/>
         <source>This recipe has no positive ingredient amounts, so analysis confidence cannot be assessed.</source>
         <translation>Dit recept heeft geen positieve ingrediënthoeveelheden, dus de betrouwbaarheid van de analyse kan niet worden beoordeeld.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="77"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="77"/>
         <source>Add ingredients with positive amounts.</source>
         <translation>Voeg ingrediënten met positieve hoeveelheden toe.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="95"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="95"/>
         <source>Nutrition Data</source>
         <translation>Voedingsgegevens</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="97"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="97"/>
         <source>Macro-data availability across the recipe mass.</source>
         <translation>Beschikbaarheid van macrogegevens over de receptmassa.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="106"/>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="115"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="106"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="115"/>
         <source>Amino Data</source>
         <translation>Aminogegevens</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="107"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="107"/>
         <source>Amino confidence is not part of the overall hookbait confidence model for this bait type.</source>
         <translation>Aminobetrouwbaarheid maakt voor dit aastype geen deel uit van het algemene betrouwbaarheidsmodel voor haakaas.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="109"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="109"/>
         <source>Not applicable to overall confidence for this bait type.</source>
         <translation>Niet van toepassing op de algemene betrouwbaarheid voor dit aastype.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="116"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="116"/>
         <source>Protein-mass amino profile coverage and source confidence.</source>
         <translation>Dekking van aminoprofielen over de eiwitmassa en betrouwbaarheid van de bronnen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="137"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="137"/>
         <source>Physical Data</source>
         <translation>Fysische gegevens</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="139"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="139"/>
         <source>Explicit buoyancy, density, and physical-property coverage.</source>
         <translation>Dekking van expliciet drijfvermogen, dichtheid en fysische eigenschappen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="157"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="157"/>
         <source>Recipe Metadata</source>
         <translation>Receptmetadata</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="159"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="159"/>
         <source>Preparation and recipe context completeness.</source>
         <translation>Volledigheid van bereiding en receptcontext.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="167"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="167"/>
         <source>Analysis is based on strong ingredient and nutrition coverage.</source>
         <translation>De analyse is gebaseerd op een sterke dekking van ingrediënt- en voedingsgegevens.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="169"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="169"/>
         <source>Analysis is usable, with some data gaps or estimated values.</source>
         <translation>De analyse is bruikbaar, met enkele ontbrekende gegevens of geschatte waarden.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="171"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="171"/>
         <source>Analysis relies on partial evidence; review data gaps.</source>
         <translation>De analyse steunt op gedeeltelijk bewijs; bekijk de ontbrekende gegevens.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="175"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="175"/>
         <source>Supporting data is sparse; treat conclusions as provisional.</source>
         <translation>Ondersteunende gegevens zijn schaars; beschouw conclusies als voorlopig.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="289"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="289"/>
         <source>Ingredient Recognition</source>
         <translation>Ingrediëntherkenning</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="290"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="290"/>
         <source>Share of recipe mass resolved to catalog ingredients.</source>
         <translation>Aandeel van de receptmassa dat aan catalogusingrediënten is gekoppeld.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="291"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="291"/>
         <source>Unresolved or custom rows reduce recognition.</source>
         <translation>Niet-gekoppelde of eigen rijen verlagen de herkenning.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="299"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="299"/>
         <source>Functional Evidence</source>
         <translation>Functioneel bewijs</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="302"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="302"/>
         <source>Intelligence coverage and functional-systems evidence quality.</source>
         <translation>Dekking van de analyse en kwaliteit van het bewijs voor functionele systemen.</translation>
     </message>
@@ -28883,7 +28883,7 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
     <name>RecipeDiagnosis</name>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="50"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="459"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="469"/>
         <source>Recommended action is available. It has not been applied.</source>
         <translation>Er is een aanbevolen actie beschikbaar. Deze is niet toegepast.</translation>
     </message>
@@ -28904,22 +28904,22 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="89"/>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="105"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="135"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="129"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="528"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="131"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="536"/>
         <source>Protein quality</source>
         <translation>Eiwitkwaliteit</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="91"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="133"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="109"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="111"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="70"/>
         <source>Structure</source>
         <translation>Structuur</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="114"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="436"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="446"/>
         <source>No recommended adjustments</source>
         <translation>Geen aanbevolen aanpassingen</translation>
     </message>
@@ -28932,12 +28932,12 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="74"/>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="103"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="131"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="110"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="112"/>
         <source>Binding</source>
         <translation>Binding</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="111"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="113"/>
         <source>Solubility &amp; Release Potential</source>
         <translation>Oplosbaarheid &amp; afgiftepotentieel</translation>
     </message>
@@ -28946,7 +28946,7 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="85"/>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="99"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="127"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="112"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="114"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="71"/>
         <source>Leakage</source>
         <translation>Afgifte</translation>
@@ -28956,150 +28956,150 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="83"/>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="97"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="125"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="113"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
         <source>Hardness</source>
         <translation>Hardheid</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="50"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="367"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="52"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="369"/>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="163"/>
         <source>Informational</source>
         <translation>Informatief</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="91"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="93"/>
         <source>Nutritional Fat and Oil Load — not a caloric energy value</source>
         <translation>Vet- en olielading uit de voeding — geen calorische energiewaarde</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="95"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="97"/>
         <source>Fat and oil indicators only — not calories.</source>
         <translation>Alleen indicatoren voor vet en olie — geen calorieën.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="114"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="116"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="72"/>
         <source>Digestibility Index</source>
         <translation>Verteerbaarheidsindex</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="117"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="73"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Vet- en olielading</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="157"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="165"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="159"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="167"/>
         <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="362"/>
         <source>Analysis confidence limited</source>
         <translation>Betrouwbaarheid van de analyse beperkt</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="162"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="164"/>
         <source>Informational amino-coverage magnitude — no approved protein quality target.</source>
         <translation>Informatieve grootte van de aminodekking — geen goedgekeurd doel voor eiwitkwaliteit.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="172"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="174"/>
         <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="350"/>
         <source>Protein (finished bait)</source>
         <translation>Eiwit (afgewerkt aas)</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="174"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="176"/>
         <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="352"/>
         <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="371"/>
         <source>Amino coverage</source>
         <translation>Aminodekking</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="176"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="511"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="566"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="178"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="519"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="574"/>
         <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="357"/>
         <source>Confidence</source>
         <translation>Betrouwbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="178"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="180"/>
         <source>Limiting amino acid</source>
         <translation>Beperkend aminozuur</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="180"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="366"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="182"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="368"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="369"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="372"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="531"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="533"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="370"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="371"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="374"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="539"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="541"/>
         <source>Not enough data</source>
         <translation>Niet genoeg gegevens</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="181"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="183"/>
         <source>Amino coverage informational bar</source>
         <translation>Informatieve balk voor aminodekking</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="182"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="184"/>
         <source>Marker shows amino coverage magnitude, not a quality verdict</source>
         <translation>De markering toont de grootte van de aminodekking, geen kwaliteitsoordeel</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="183"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="185"/>
         <source>No calibrated target range is available for this metric.</source>
         <translation>Voor deze maatstaf is geen gekalibreerd doelbereik beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="214"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="216"/>
         <source>Leakage is below the preferred Wafter range.</source>
         <translation>De afgifte ligt onder het gewenste bereik voor een wafter.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="217"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="219"/>
         <source>Leakage is within the preferred Wafter range.</source>
         <translation>De afgifte ligt binnen het gewenste bereik voor een wafter.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="220"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="222"/>
         <source>Very high leakage exceeds the preferred Wafter range.</source>
         <translation>Zeer veel afgifte overschrijdt het gewenste bereik voor een wafter.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="298"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="300"/>
         <source>Nutritional Fat</source>
         <translation>Vet in de voeding</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="303"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="305"/>
         <source>Finished fat</source>
         <translation>Vet in het afgewerkte aas</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="473"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="475"/>
         <source>Predicted hardness is below target.</source>
         <translation>De voorspelde hardheid ligt onder het doel.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="475"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="477"/>
         <source>Predicted hardness is within target.</source>
         <translation>De voorspelde hardheid ligt binnen het doel.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="477"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="479"/>
         <source>Predicted hardness is above target.</source>
         <translation>De voorspelde hardheid ligt boven het doel.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="558"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="566"/>
         <source>Relative soluble/release potential — not laboratory water solubility.</source>
         <translation>Relatief oplosbaar / afgiftepotentieel — geen oplosbaarheid in water zoals in een laboratorium gemeten.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="569"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="577"/>
         <source>Relative digestibility index — not a measured digestion percentage.</source>
         <translation>Relatieve verteerbaarheidsindex — geen gemeten verteringspercentage.</translation>
     </message>
@@ -29149,38 +29149,38 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
         <translation>Belangrijke problemen gevonden in het huidige recept. Bekijk ze vóór de productie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="410"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="555"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="420"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="565"/>
         <source>No recipe selected</source>
         <translation>Geen recept gekozen</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="419"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="429"/>
         <source>Suggested Improvements</source>
         <translation>Voorgestelde verbeteringen</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="421"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="431"/>
         <source>Advisory changes generated from existing analysis. Suggestions are not applied automatically.</source>
         <translation>Adviserende wijzigingen op basis van de bestaande analyse. Suggesties worden niet automatisch toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="497"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="507"/>
         <source>Preview</source>
         <translation>Voorbeeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="498"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="508"/>
         <source>Preview exact improvement before applying</source>
         <translation>Bekijk de exacte verbetering voordat u die toepast</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="62"/>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="65"/>
         <source>Why this critical point?</source>
         <translation>Waarom dit kritieke punt?</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="72"/>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="75"/>
         <source>Why this suggestion?</source>
         <translation>Waarom deze suggestie?</translation>
     </message>
@@ -29874,7 +29874,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="183"/>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityConsistency.cpp" line="127"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityConsistency.cpp" line="128"/>
         <source>Evidence status: experimental.</source>
         <translation>Status van het bewijs: experimenteel.</translation>
     </message>
@@ -30438,14 +30438,14 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Verbetermogelijkheden controleren…</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceMerging.cpp" line="98"/>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="60"/>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="157"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="173"/>
         <source>Binding improvement options could not be evaluated for this recipe.</source>
         <translation>Verbeteropties voor de binding konden voor dit recept niet worden beoordeeld.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceMerging.cpp" line="131"/>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="93"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="35"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="63"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
@@ -30454,7 +30454,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Oplosbare aantrekkingskracht verbeteren</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceMerging.cpp" line="132"/>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="94"/>
         <source>Solubility and hardness improvement options could not be evaluated for this recipe.</source>
         <translation>Verbeteropties voor oplosbaarheid en hardheid konden voor dit recept niet worden beoordeeld.</translation>
     </message>
@@ -30513,8 +30513,8 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Aminobalans verfijnen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceMerging.cpp" line="97"/>
-        <location filename="../src/advisor/AdviceMerging.cpp" line="108"/>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="59"/>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="70"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="65"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="134"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
@@ -30991,18 +30991,18 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>5–10 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="247"/>
+        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="202"/>
         <source>This recipe is already strong. Suggestions below are fine-tuning ideas only.</source>
         <translation>Dit recept is al sterk. De suggesties hieronder zijn alleen ideeën om te verfijnen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="249"/>
+        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="204"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
         <translation>Het recept lijkt goed in balans. Geen grote handmatige verbetersuggesties gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="251"/>
-        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="281"/>
+        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="206"/>
+        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="236"/>
         <source>Estimated manual guidance based on current insight metrics.</source>
         <translation>Geschatte handmatige richtlijn op basis van de huidige inzichtmaatstaven.</translation>
     </message>
@@ -31687,27 +31687,27 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Verse eieren en heel-eipoeder dragen apart bij.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="172"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="180"/>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="174"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="182"/>
         <source>Timeline estimates attraction release and softening, not guaranteed physical disintegration.</source>
         <translation>De tijdlijn schat de afgifte van lokstoffen en het zacht worden, niet een gegarandeerd fysiek uiteenvallen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="176"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="184"/>
         <source>Dough texture: %1</source>
         <translation>Textuur van het deeg: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="177"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="185"/>
         <source>Rolling behaviour: %1</source>
         <translation>Rolgedrag: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="178"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="186"/>
         <source>Boilie firmness after boiling: %1</source>
         <translation>Stevigheid van de boilie na het koken: %1</translation>
     </message>
@@ -31736,13 +31736,13 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="13"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="42"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="85"/>
-        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="355"/>
+        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="354"/>
         <source>Low</source>
         <translation>Laag</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="22"/>
-        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="357"/>
+        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="356"/>
         <source>Moderate</source>
         <translation>Matig</translation>
     </message>
@@ -31833,7 +31833,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Problematisch</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionCore.cpp" line="313"/>
+        <location filename="../src/analysis/insights/CompositionCore.cpp" line="314"/>
         <source>Scoring calibrated for bait style: %1</source>
         <translation>Score gekalibreerd voor aasstijl: %1</translation>
     </message>
@@ -31983,379 +31983,380 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Lage verteerbaarheid gecombineerd met zware bindmiddelen kan de voerrespons verlagen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="240"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="270"/>
         <source>Marine + Yeast synergy detected (enhanced amino attraction)</source>
         <translation>Synergie marien + gist gevonden (versterkte aantrekking door aminozuren)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="243"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="273"/>
         <source>Marine + Hydrolysate synergy detected (feeding trigger boost)</source>
         <translation>Synergie marien + hydrolysaat gevonden (sterkere voertrigger)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="245"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="275"/>
         <source>Milk protein synergy improves digestibility</source>
         <translation>Synergie van melkeiwitten verbetert de verteerbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="247"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="277"/>
         <source>Birdfood + Oil synergy improves leakage</source>
         <translation>Synergie vogelvoer + olie verbetert de afgifte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="249"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="279"/>
         <source>Yeast + Extract synergy improves soluble attraction</source>
         <translation>Synergie gist + extract verbetert de oplosbare aantrekkingskracht</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="315"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="345"/>
         <source>Egg albumin combined with fishmeal may produce overly hard boilies</source>
         <translation>Eiwitpoeder (albumine) gecombineerd met vismeel kan te harde boilies opleveren</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="318"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="348"/>
         <source>High oil ingredients with starch binders may reduce leakage</source>
         <translation>Olierijke ingrediënten met zetmeelbindmiddelen kunnen de afgifte verlagen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="321"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="351"/>
         <source>Birdfood combined with strong binders may reduce mix openness</source>
         <translation>Vogelvoer gecombineerd met sterke bindmiddelen kan de openheid van de mix verlagen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="325"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="355"/>
         <source>Semolina + egg albumin strongly improves binding strength</source>
         <translation>Griesmeel + eiwitpoeder (albumine) verbetert de bindingssterkte sterk</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="331"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="361"/>
         <source>Fishmeal + GLM creates strong feeding trigger</source>
         <translation>Vismeel + GLM vormt een sterke voertrigger</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="333"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="363"/>
         <source>Birdfood with solubles increases leakage</source>
         <translation>Vogelvoer met oplosbare stoffen verhoogt de afgifte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="367"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="431"/>
         <source>Marine Amino Complex detected (fishmeal + krill + hydrolysates)</source>
         <translation>Marien aminocomplex gevonden (vismeel + krill + hydrolysaten)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="372"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="436"/>
         <source>Soluble Amino Trigger Complex detected (yeast + hydrolysates)</source>
         <translation>Oplosbaar aminotriggercomplex gevonden (gist + hydrolysaten)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="377"/>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="389"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="441"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="453"/>
         <source>Digestibility Complex detected (marine proteins + milk proteins)</source>
         <translation>Verteerbaarheidscomplex gevonden (mariene eiwitten + melkeiwitten)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="381"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="445"/>
         <source>Soluble Trigger Complex detected (yeast + hydrolysate + liver)</source>
         <translation>Oplosbaar triggercomplex gevonden (gist + hydrolysaat + lever)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="385"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="449"/>
         <source>Energy Leakage Complex detected (birdfood + oil + soluble ingredients)</source>
         <translation>Energie-afgiftecomplex gevonden (vogelvoer + olie + oplosbare ingrediënten)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="395"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="459"/>
         <source>Fishmeal works well with yeast extract to boost soluble attraction</source>
         <translation>Vismeel werkt goed met gistextract om de oplosbare aantrekkingskracht te versterken</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="397"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="461"/>
         <source>Fishmeal mixes often benefit from hydrolysates such as liver powder or fish hydrolysate</source>
         <translation>Vismeelmixen hebben vaak baat bij hydrolysaten zoals leverpoeder of vishydrolysaat</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="401"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="465"/>
         <source>Birdfood mixes benefit from soluble triggers such as yeast extract or liver powder</source>
         <translation>Vogelvoermixen hebben baat bij oplosbare triggers zoals gistextract of leverpoeder</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="410"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="474"/>
         <source>Recipe shows strong cold water attraction profile</source>
         <translation>Het recept toont een sterk aantrekkingsprofiel voor koud water</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="413"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="477"/>
         <source>High oil or dense ingredients may reduce cold water performance</source>
         <translation>Olierijke of dichte ingrediënten kunnen de prestaties in koud water verlagen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="417"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="481"/>
         <source>Low binding may cause crumbly boilies</source>
         <translation>Lage binding kan kruimelige boilies geven</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="419"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="483"/>
         <source>Very strong binding may reduce leakage</source>
         <translation>Zeer sterke binding kan de afgifte verlagen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="421"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="485"/>
         <source>Very soluble mix may break down too quickly</source>
         <translation>Een zeer goed oplosbare mix kan te snel uiteenvallen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="423"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="487"/>
         <source>High oil content may reduce cold water attraction</source>
         <translation>Een hoog oliegehalte kan de aantrekkingskracht in koud water verlagen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="425"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="489"/>
         <source>Low digestibility may reduce feeding response</source>
         <translation>Lage verteerbaarheid kan de voerrespons verlagen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="427"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="491"/>
         <source>Mix lacks strong binder</source>
         <translation>De mix mist een sterk bindmiddel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="428"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="492"/>
         <source>Suggested binders: egg albumin, wheat gluten, blood plasma</source>
         <translation>Voorgestelde bindmiddelen: eiwitpoeder (albumine), tarwegluten, bloedplasma</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="431"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="495"/>
         <source>Consider soluble ingredients to improve leakage (e.g. liver powder, yeast, hydrolysates)</source>
         <translation>Overweeg oplosbare ingrediënten om de afgifte te verbeteren (bijv. leverpoeder, gist, hydrolysaten)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="435"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="499"/>
         <source>Digestibility could improve with milk proteins or enzymatic fishmeal</source>
         <translation>De verteerbaarheid kan verbeteren met melkeiwitten of enzymatisch vismeel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="485"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="549"/>
         <source>Soluble trigger density is very low</source>
         <translation>De dichtheid van oplosbare triggers is zeer laag</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="487"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="551"/>
         <source>Soluble trigger level is modest</source>
         <translation>Het niveau van oplosbare triggers is bescheiden</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="489"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="553"/>
         <source>Protein density may be too low for long-term foodbait</source>
         <translation>De eiwitdichtheid kan te laag zijn voor langdurig voeraas</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="491"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="555"/>
         <source>Binder density is high and may restrict leakage</source>
         <translation>De dichtheid van bindmiddelen is hoog en kan de afgifte beperken</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="493"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="557"/>
         <source>Structural binder base may be insufficient</source>
         <translation>De basis van structurele bindmiddelen kan onvoldoende zijn</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="503"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="567"/>
         <source>Energy density is low which may limit feeding duration</source>
         <translation>De energiedichtheid is laag, wat de voerduur kan beperken</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="505"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="569"/>
         <source>High oil intensity may reduce cold water attraction</source>
         <translation>Een hoge olie-intensiteit kan de aantrekkingskracht in koud water verlagen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="507"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="571"/>
         <source>Digestibility may be too low for optimal feeding response</source>
         <translation>De verteerbaarheid kan te laag zijn voor een optimale voerrespons</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="509"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="573"/>
         <source>Marine bait lacks soluble amino triggers</source>
         <translation>Het mariene aas mist oplosbare aminotriggers</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="511"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="575"/>
         <source>Weak point detected: %1</source>
         <translation>Zwak punt gevonden: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="518"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="582"/>
         <source>Protein sources dominate the mix. Adding birdfood or semolina may improve texture</source>
         <translation>Eiwitbronnen overheersen de mix. Vogelvoer of griesmeel toevoegen kan de textuur verbeteren</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="522"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="586"/>
         <source>Mix may lack structural base. Consider semolina or wheat gluten</source>
         <translation>De mix kan een structurele basis missen. Overweeg griesmeel of tarwegluten</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="525"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="589"/>
         <source>Energy density could improve with fish oil or salmon oil</source>
         <translation>De energiedichtheid kan verbeteren met visolie of zalmolie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="546"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="610"/>
         <source>%1 contributes a large share of recipe cost</source>
         <translation>%1 neemt een groot deel van de receptkosten voor zijn rekening</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="557"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="621"/>
         <source>GLM powder is expensive. Consider squid powder, liver powder or krill hydrolysate.</source>
         <translation>GLM-poeder is duur. Overweeg inktvispoeder, leverpoeder of krillhydrolysaat.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="560"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="624"/>
         <source>Cost optimization available: fishmeal is a premium cost driver. Partial replacement with CPSP or poultry protein may reduce cost, but could change nutrition and attraction performance.</source>
         <translation>Kostenoptimalisatie mogelijk: vismeel is een dure kostenpost. Gedeeltelijke vervanging door CPSP of pluimvee-eiwit kan de kosten verlagen, maar kan voedingswaarde en aantrekkingskracht veranderen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="566"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="630"/>
         <source>%1 is a major cost driver. Review its inclusion rate or compare functionally suitable alternatives.</source>
         <translation>%1 is een grote kostenpost. Bekijk de dosering of vergelijk functioneel geschikte alternatieven.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="571"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="635"/>
         <source>General formulation idea: krill meal is sometimes partially replaced with shrimp meal or squid meal — simulate before adopting.</source>
         <translation>Algemeen idee voor de samenstelling: krillmeel wordt soms gedeeltelijk vervangen door garnalenmeel of inktvismeel — simuleer dit voordat je het overneemt.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="574"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="638"/>
         <source>Cost optimization available: liver powder is a premium cost driver. Partial replacement with yeast extract or hydrolysates may reduce cost, but could change the attraction profile.</source>
         <translation>Kostenoptimalisatie mogelijk: leverpoeder is een dure kostenpost. Gedeeltelijke vervanging door gistextract of hydrolysaten kan de kosten verlagen, maar kan het aantrekkingsprofiel veranderen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="579"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="643"/>
         <source>Squid powder is premium. Partial replacement with fish hydrolysate may reduce cost</source>
         <translation>Inktvispoeder is duur. Gedeeltelijke vervanging door vishydrolysaat kan de kosten verlagen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="582"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="646"/>
         <source>CPSP is expensive. Poultry protein or LT fishmeal may provide similar nutrition</source>
         <translation>CPSP is duur. Pluimvee-eiwit of LT-vismeel kan een vergelijkbare voedingswaarde leveren</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="585"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="649"/>
         <source>Hydrolysates can sometimes be replaced with yeast extract to reduce cost</source>
         <translation>Hydrolysaten kunnen soms door gistextract worden vervangen om kosten te besparen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="601"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="665"/>
         <source>Consider reducing %1 by ~%2 g to soften mix</source>
         <translation>Overweeg %1 met ~%2 g te verlagen om de mix zachter te maken</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="606"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="670"/>
         <source>Increasing %1 by ~%2 g may improve leakage</source>
         <translation>%1 met ~%2 g verhogen kan de afgifte verbeteren</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="696"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="760"/>
         <source>Shelf life may be limited due to high water activity</source>
         <translation>De houdbaarheid kan beperkt zijn door een hoge wateractiviteit</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="698"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="762"/>
         <source>Recipe shows good shelf life stability</source>
         <translation>Het recept toont een goede houdbaarheid</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="138"/>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="209"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="219"/>
         <source>Fresh eggs</source>
         <translation>Verse eieren</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="135"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="145"/>
         <source>High finished yield keeps most wet-dough mass in the finished bait (moisture-retention factor — not the same as added free water).</source>
         <translation>Een hoge opbrengst houdt de meeste massa van het natte deeg in het afgewerkte aas (factor voor vochtbehoud — niet hetzelfde als toegevoegd vrij water).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="140"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="150"/>
         <source>Low predicted drying loss — little mass leaves during air drying (separate from finished yield and residual moisture).</source>
         <translation>Laag voorspeld droogverlies — er gaat weinig massa verloren bij het luchtdrogen (los van opbrengst en restvocht).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="148"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="158"/>
         <source>High egg content → may cause overly dense or rubbery bait</source>
         <translation>Veel ei → kan te dicht of rubberachtig aas opleveren</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="156"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="166"/>
         <source>High water ratio with high yield → structure may be too weak</source>
         <translation>Hoge waterverhouding met hoge opbrengst → de structuur kan te zwak zijn</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="184"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="194"/>
         <source>Finished bait moisture is too high.</source>
         <translation>Het vochtgehalte van het afgewerkte aas is te hoog.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="187"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="197"/>
         <source>Finished bait moisture is too low.</source>
         <translation>Het vochtgehalte van het afgewerkte aas is te laag.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="192"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="202"/>
         <source>Finished-bait yield factor is low.</source>
         <translation>De opbrengstfactor van het afgewerkte aas is laag.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="196"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="206"/>
         <source>Finished-bait protein is low.</source>
         <translation>Het eiwitgehalte van het afgewerkte aas is laag.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="207"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="217"/>
         <source>Extra water</source>
         <translation>Extra water</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="228"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="234"/>
         <source>Recipe water</source>
         <translation>Water in het recept</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="245"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="250"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="97"/>
         <source>Air-dried profile</source>
         <translation>Luchtgedroogd profiel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="530"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="543"/>
         <source>%1 exceeds optimal functional range</source>
         <translation>%1 overschrijdt het optimale functionele bereik</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="533"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="546"/>
         <source>%1 exceeds safe functional limit</source>
         <translation>%1 overschrijdt de veilige functionele grens</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="538"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="551"/>
         <source>%1 may be underused (optimal %2–%3 g)</source>
         <translation>%1 wordt mogelijk te weinig gebruikt (optimaal %2–%3 g)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="614"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="630"/>
         <source>%1 supports binding</source>
         <translation>%1 ondersteunt de binding</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="617"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="633"/>
         <source>%1 contributes to solubility</source>
         <translation>%1 draagt bij aan de oplosbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="620"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="636"/>
         <source>%1 supports digestible protein content</source>
         <translation>%1 ondersteunt het gehalte aan verteerbaar eiwit</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="622"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="638"/>
         <source>%1 adds oil contribution</source>
         <translation>%1 levert een bijdrage aan olie</translation>
     </message>
@@ -32377,14 +32378,14 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="17"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="39"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="89"/>
-        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="359"/>
+        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="358"/>
         <source>High</source>
         <translation>Hoog</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="18"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="90"/>
-        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="361"/>
+        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="360"/>
         <source>Very High</source>
         <translation>Zeer hoog</translation>
     </message>
@@ -32729,7 +32730,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Overheersing van bindmiddelen gevonden. De mix kan te hard worden.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="353"/>
+        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="352"/>
         <source>Very Low</source>
         <translation>Zeer laag</translation>
     </message>
@@ -32912,68 +32913,68 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>eggsPerKg is ongeldig.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="233"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="214"/>
         <source>Despite normal hydration %, the mix behaves tighter.</source>
         <translation>Ondanks een normaal hydratatie-% gedraagt de mix zich strakker.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="240"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="221"/>
         <source>Feels dry due to high absorption ingredients.</source>
         <translation>Voelt droog aan door sterk absorberende ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="242"/>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="248"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="223"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="229"/>
         <source>Oil reduces effective hydration.</source>
         <translation>Olie vermindert de effectieve hydratatie.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="244"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="225"/>
         <source>Rolling workability is below the interpreted range for this mix.</source>
         <translation>De rolbaarheid ligt onder het geïnterpreteerde bereik voor deze mix.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="246"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="227"/>
         <source>Rolling workability is above the interpreted range for this mix.</source>
         <translation>De rolbaarheid ligt boven het geïnterpreteerde bereik voor deze mix.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="251"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="232"/>
         <source>Workable rolling hydration with humectant plasticizer support.</source>
         <translation>Verwerkbare rolhydratatie met ondersteuning van een bevochtigende weekmaker.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="253"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="234"/>
         <source>Balanced for high absorption mix.</source>
         <translation>Gebalanceerd voor een sterk absorberende mix.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="255"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="236"/>
         <source>Rolling hydration is balanced for this absorption level.</source>
         <translation>De rolhydratatie is gebalanceerd voor dit absorptieniveau.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="257"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="238"/>
         <source>Oil slightly reduces effective hydration.</source>
         <translation>Olie vermindert de effectieve hydratatie licht.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="262"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="243"/>
         <source>Added water offsets dry ingredients.</source>
         <translation>Toegevoegd water compenseert de droge ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="268"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="249"/>
         <source>Structural liquids carry part of the aqueous phase.</source>
         <translation>Structurele vloeistoffen dragen een deel van de waterfase.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="270"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="251"/>
         <source>Water-dominant mix.</source>
         <translation>Mix met overwegend water.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="276"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="257"/>
         <source>Hydration is balanced for this absorption level.</source>
         <translation>De hydratatie is gebalanceerd voor dit absorptieniveau.</translation>
     </message>
@@ -33234,67 +33235,67 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>%1 beperkt de totale balans.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="22"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="23"/>
         <source>High formula share — associated with primary structural or nutritional presence (informational; not exact score causality).</source>
         <translation>Groot aandeel in de formule — hangt samen met een primaire structurele of voedingsrol (informatief; geen exacte scoreoorzaak).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="25"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="26"/>
         <source>Moderate share — supportive presence in the blend (informational).</source>
         <translation>Matig aandeel — ondersteunende rol in het mengsel (informatief).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="26"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="27"/>
         <source>Minor share — fine-tuning presence (informational).</source>
         <translation>Klein aandeel — rol voor verfijning (informatief).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="28"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="29"/>
         <source>Very small share — further increases often yield little (informational interpretation; not controlled diminishing-returns evidence).</source>
         <translation>Zeer klein aandeel — verder verhogen levert vaak weinig op (informatieve interpretatie; geen gecontroleerd bewijs van afnemende meeropbrengst).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="69"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="70"/>
         <source>Protein share appears elevated (at or above 55%). This is an observational note only; score unchanged.</source>
         <translation>Het eiwitaandeel lijkt verhoogd (55% of meer). Dit is alleen een waarneming; de score is ongewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="72"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="73"/>
         <source>Binder share appears elevated (at or above 18%). Structure may dominate the blend (informational; score unchanged).</source>
         <translation>Het aandeel bindmiddelen lijkt verhoogd (18% of meer). De structuur kan het mengsel overheersen (informatief; score ongewijzigd).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="75"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="76"/>
         <source>Hydrolysate / soluble attraction share appears elevated (at or above 12%). Informational; score unchanged.</source>
         <translation>Het aandeel hydrolysaten / oplosbare aantrekking lijkt verhoogd (12% of meer). Informatief; score ongewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="78"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="79"/>
         <source>Oil share appears elevated (at or above 10%). Cold-water leakage may slow (informational; score unchanged).</source>
         <translation>Het olieaandeel lijkt verhoogd (10% of meer). De afgifte in koud water kan vertragen (informatief; score ongewijzigd).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="81"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="82"/>
         <source>Milk protein share appears elevated (at or above 25%). Informational; score unchanged.</source>
         <translation>Het melkeiwitaandeel lijkt verhoogd (25% of meer). Informatief; score ongewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="84"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="85"/>
         <source>Oil saturation signal appears high (oilScore at or above 0.75). Informational; score unchanged.</source>
         <translation>Het signaal voor olieverzadiging lijkt hoog (oilScore 0.75 of meer). Informatief; score ongewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="86"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="87"/>
         <source>Soluble attraction profile appears elevated (solubility and leakage above preferred explanatory ranges). Informational; score unchanged.</source>
         <translation>Het profiel van oplosbare aantrekking lijkt verhoogd (oplosbaarheid en afgifte boven de verklarende voorkeursbereiken). Informatief; score ongewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="104"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="105"/>
         <source>Referenced in a formulation warning (informational; not exact score causality).</source>
         <translation>Genoemd in een waarschuwing over de samenstelling (informatief; geen exacte scoreoorzaak).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="156"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="158"/>
         <source>Category contribution change between recipes.</source>
         <translation>Wijziging in categoriebijdrage tussen recepten.</translation>
     </message>
@@ -34532,118 +34533,118 @@ Er wordt een nieuwe versie aangemaakt. De bestaande geschiedenis blijft behouden
         <translation>Gewenst: 60 g/kg droge stof of meer</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="133"/>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="146"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="178"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="191"/>
         <source>Trade-off</source>
         <translation>Afweging</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="135"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="180"/>
         <source>Process note</source>
         <translation>Procesnotitie</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="139"/>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="160"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="184"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="205"/>
         <source>Review note</source>
         <translation>Controlenotitie</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="148"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="193"/>
         <source>Cooking swelling note</source>
         <translation>Notitie over zwellen bij het koken</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="150"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="195"/>
         <source>Oil and attraction</source>
         <translation>Olie en aantrekkingskracht</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="152"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="197"/>
         <source>Structure and release</source>
         <translation>Structuur en afgifte</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="154"/>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="196"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="199"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="241"/>
         <source>High egg content</source>
         <translation>Veel ei</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="156"/>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="199"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="201"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="244"/>
         <source>High moisture retention factor</source>
         <translation>Hoge factor voor vochtvasthouden</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="158"/>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="201"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="203"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="246"/>
         <source>Low drying loss</source>
         <translation>Laag droogverlies</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="167"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="212"/>
         <source>Test breakdown time in water and adjust soluble ingredients only if the bait breaks down faster than intended.</source>
         <translation>Test de afbraaktijd in water en pas oplosbare ingrediënten alleen aan als het aas sneller afbreekt dan bedoeld.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="171"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="216"/>
         <source>Review this during small-batch testing and adjust binders only if swelling causes handling problems.</source>
         <translation>Controleer dit bij het testen van een kleine batch en pas bindmiddelen alleen aan als het zwellen problemen bij het verwerken geeft.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="174"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="219"/>
         <source>Review oil level for cold-water use; reducing oil or balancing it with soluble attractors may improve release.</source>
         <translation>Controleer het oliegehalte voor gebruik in koud water; minder olie of olie in balans brengen met oplosbare lokstoffen kan de afgifte verbeteren.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="177"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="222"/>
         <source>Check whether starch binders and oil level match your intended leakage profile.</source>
         <translation>Controleer of de zetmeelbindmiddelen en het oliegehalte passen bij het afgifteprofiel dat je wilt.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="179"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="224"/>
         <source>Test finished bait hardness and leakage time; reduce hard binders only if release is too slow.</source>
         <translation>Test de hardheid en de afgiftetijd van het afgewerkte aas; verminder harde bindmiddelen alleen als de afgifte te traag is.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="182"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="227"/>
         <source>Review egg level only if the bait feels too rubbery or dense after testing.</source>
         <translation>Controleer het eigehalte alleen als het aas na het testen te rubberachtig of te dicht aanvoelt.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="184"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="229"/>
         <source>Review the drying profile or drying time if you need lower residual moisture or a harder finished bait.</source>
         <translation>Controleer het droogprofiel of de droogtijd als je minder restvocht of harder afgewerkt aas wilt.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="187"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="232"/>
         <source>Review this note during recipe testing.</source>
         <translation>Controleer deze notitie bij het testen van het recept.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="206"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="251"/>
         <source>Moisture warning</source>
         <translation>Vochtwaarschuwing</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="208"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="253"/>
         <source>Yield warning</source>
         <translation>Opbrengstwaarschuwing</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="210"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="255"/>
         <source>Binding warning</source>
         <translation>Bindingswaarschuwing</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="211"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="256"/>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="254"/>
         <source>Finished bait warning</source>
         <translation>Waarschuwing afgewerkt aas</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="137"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="182"/>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="256"/>
         <source>Finished bait note</source>
         <translation>Opmerking afgewerkt aas</translation>
@@ -34704,7 +34705,7 @@ Er wordt een nieuwe versie aangemaakt. De bestaande geschiedenis blijft behouden
         <translation>Opmerking amino-analyse</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="188"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="233"/>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="301"/>
         <source>Review this warning before production.</source>
         <translation>Bekijk deze waarschuwing vóór de productie.</translation>
@@ -34720,7 +34721,7 @@ Er wordt een nieuwe versie aangemaakt. De bestaande geschiedenis blijft behouden
     <message>
         <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="85"/>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="71"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="516"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="518"/>
         <source>Undo</source>
         <translation>Ongedaan maken</translation>
     </message>
@@ -35049,7 +35050,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="371"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
         <source>Hookbait</source>
         <translation>Haakaas</translation>
     </message>
@@ -35168,25 +35169,25 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Colour / visual signal</source>
         <translation>Kleur / visueel signaal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
         <source>Cold-water activation</source>
         <translation>Activering in koud water</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="374"/>
         <source>Colour / visual support</source>
         <translation>Kleur / visuele ondersteuning</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
         <source>Lightweight structure</source>
         <translation>Lichte structuur</translation>
     </message>
@@ -35197,25 +35198,25 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="287"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
         <source>Low-oil base</source>
         <translation>Olie-arme basis</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="288"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
         <source>Soluble protein support</source>
         <translation>Ondersteuning met oplosbaar eiwit</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
         <source>Digestible carrier</source>
         <translation>Verteerbare drager</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="374"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="446"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="447"/>
         <source>Suggested Ingredient Direction</source>
         <translation>Voorgestelde ingrediëntrichting</translation>
     </message>
@@ -35226,7 +35227,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="855"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="856"/>
         <source>Catalog not available.</source>
         <translation>Catalogus niet beschikbaar.</translation>
     </message>
@@ -35433,7 +35434,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
         <source>Hardening binder</source>
         <translation>Hardend bindmiddel</translation>
     </message>
@@ -35443,7 +35444,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="374"/>
         <source>Durability support</source>
         <translation>Ondersteuning duurzaamheid</translation>
     </message>
@@ -35456,7 +35457,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
         <source>Attractor carrier</source>
         <translation>Lokstofdrager</translation>
     </message>
@@ -35468,7 +35469,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Hardness / durability</source>
         <translation>Hardheid / duurzaamheid</translation>
     </message>
@@ -35478,7 +35479,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
         <source>Low-leakage structure</source>
         <translation>Structuur met weinig afgifte</translation>
     </message>
@@ -35500,20 +35501,20 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="268"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="371"/>
         <source>Oil / energy support</source>
         <translation>Ondersteuning olie / energie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="122"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="123"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="255"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="521"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="939"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="940"/>
         <source>Economy</source>
         <translation>Voordelig</translation>
     </message>
@@ -35530,7 +35531,7 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="411"/>
         <source>Premium competition signal</source>
         <translation>Premium wedstrijdsignaal</translation>
     </message>
@@ -35610,7 +35611,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="388"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="389"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="98"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="582"/>
         <source>Fresh eggs</source>
@@ -35618,7 +35619,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="393"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="394"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="100"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="587"/>
         <source>Whole egg powder + water</source>
@@ -35859,7 +35860,7 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="243"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="244"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
@@ -35915,7 +35916,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="244"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="245"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
@@ -35926,7 +35927,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="243"/>
         <source>Boilie</source>
         <translation>Boilie</translation>
     </message>
@@ -35940,8 +35941,8 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedReviewPage.cpp" line="253"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="262"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="726"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="727"/>
         <source>None</source>
         <translation>Geen</translation>
     </message>
@@ -35950,7 +35951,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
         <source>Pop-up base</source>
         <translation>Pop-up-basis</translation>
     </message>
@@ -35959,21 +35960,21 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
         <source>Wafter base</source>
         <translation>Wafterbasis</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="248"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="249"/>
         <source>Marine / fishmeal heavy</source>
         <translation>Veel marien / vismeel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="249"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
         <source>Balanced commercial</source>
         <translation>Gebalanceerd commercieel</translation>
     </message>
@@ -35992,15 +35993,15 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="318"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Birdfood</source>
         <translation>Vogelvoer</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
         <source>Sweet / creamy milk</source>
         <translation>Zoete / romige melk</translation>
     </message>
@@ -36014,8 +36015,8 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Nut / seed</source>
         <translation>Noot / zaad</translation>
     </message>
@@ -36031,7 +36032,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="241"/>
         <source>Recipe name:</source>
         <translation>Receptnaam:</translation>
     </message>
@@ -36055,14 +36056,14 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="245"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="246"/>
         <source>Recipe type:</source>
         <translation>Recepttype:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="259"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="260"/>
         <source>Usage purpose:</source>
         <translation>Gebruiksdoel:</translation>
     </message>
@@ -36271,7 +36272,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="286"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="287"/>
         <source>Budget:</source>
         <translation>Budget:</translation>
     </message>
@@ -36298,7 +36299,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="725"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="726"/>
         <source>Balanced</source>
         <translation>Gebalanceerd</translation>
     </message>
@@ -36395,7 +36396,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="411"/>
         <source>Low-cost formulation</source>
         <translation>Goedkope samenstelling</translation>
     </message>
@@ -36803,7 +36804,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
         <source>Nuisance fish resistance</source>
         <translation>Bestendigheid tegen ongewenste vis</translation>
     </message>
@@ -36820,7 +36821,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
         <source>Crayfish / crab resistance</source>
         <translation>Bestendigheid tegen rivierkreeft / krab</translation>
     </message>
@@ -36880,7 +36881,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Base / structure</source>
         <translation>Basis / structuur</translation>
     </message>
@@ -36906,7 +36907,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Binder / structure</source>
         <translation>Bindmiddel / structuur</translation>
     </message>
@@ -36932,7 +36933,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Cereal / carrier</source>
         <translation>Graan / drager</translation>
     </message>
@@ -36947,7 +36948,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Fishmeal / marine meal</source>
         <translation>Vismeel / marien meel</translation>
     </message>
@@ -36962,7 +36963,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="371"/>
         <source>Digestible bulk</source>
         <translation>Verteerbaar volume</translation>
     </message>
@@ -36991,7 +36992,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="220"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Attraction</source>
         <translation>Aantrekkingskracht</translation>
     </message>
@@ -37014,7 +37015,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Digestibility</source>
         <translation>Verteerbaarheid</translation>
     </message>
@@ -37032,7 +37033,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="223"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Protein boost</source>
         <translation>Eiwitboost</translation>
     </message>
@@ -37049,7 +37050,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Solubility / leakage</source>
         <translation>Oplosbaarheid / afgifte</translation>
     </message>
@@ -37058,7 +37059,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
         <source>Warm-water food signal</source>
         <translation>Voedingssignaal voor warm water</translation>
     </message>
@@ -37077,7 +37078,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="234"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
         <source>Long-session food signal</source>
         <translation>Voedingssignaal voor lange sessies</translation>
     </message>
@@ -37094,19 +37095,19 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
         <source>Flavour / sweetener</source>
         <translation>Flavour / zoetstof</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
         <source>Insect</source>
         <translation>Insect</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="255"/>
         <source>Spicy</source>
         <translation>Pittig</translation>
     </message>
@@ -37124,7 +37125,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
         <source>Buoyancy support</source>
         <translation>Ondersteuning drijfvermogen</translation>
     </message>
@@ -37134,7 +37135,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Buoyancy / density</source>
         <translation>Drijfvermogen / dichtheid</translation>
     </message>
@@ -37146,7 +37147,7 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="333"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
         <source>Density balancing ingredient</source>
         <translation>Ingrediënt voor dichtheidsbalans</translation>
     </message>
@@ -37232,7 +37233,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="70"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="515"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="517"/>
         <source>Keep Change</source>
         <translation>Wijziging behouden</translation>
     </message>
@@ -37242,13 +37243,13 @@ Vloeistoflading: %2 %
         <translation>Status: %1 (~%2 u in water)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="116"/>
         <source>Ingredient added to recipe</source>
         <translation>Ingrediënt aan recept toegevoegd</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="47"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="34"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="36"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="61"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="442"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
@@ -37262,25 +37263,25 @@ Vloeistoflading: %2 %
         <translation>Voor de huidige gegevens is geen voorbeeld van verbeteringen beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="30"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="108"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Kies een recept met diagnosedetails om het rapport te openen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="34"/>
         <source>Open the full diagnostic report. This does not change the recipe.</source>
         <translation>Het volledige diagnoserapport openen. Dit wijzigt het recept niet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="36"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="38"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="372"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="443"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Kies een recept om verbeteringen te bekijken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="293"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="295"/>
         <source>Dry</source>
         <translation>Droog</translation>
     </message>
@@ -37311,7 +37312,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="91"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="294"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="296"/>
         <source>Liquid ingredients</source>
         <translation>Vloeibare ingrediënten</translation>
     </message>
@@ -37583,191 +37584,191 @@ Vloeistoflading: %2 %
         <translation>Hydratatie %:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="295"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="297"/>
         <source>Eggs</source>
         <translation>Eieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="296"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="298"/>
         <source>Extra water</source>
         <translation>Extra water</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="297"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="299"/>
         <source>Wet dough</source>
         <translation>Nat deeg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="298"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="300"/>
         <source>Finished bait</source>
         <translation>Afgewerkt aas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="301"/>
         <source>Yield</source>
         <translation>Opbrengst</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="301"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="303"/>
         <source>Rolling hydration</source>
         <translation>Rolhydratatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="302"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="304"/>
         <source>Rolling dough</source>
         <translation>Rolbaar deeg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="305"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="307"/>
         <source>Coverage</source>
         <translation>Dekking</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="393"/>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="402"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="395"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="400"/>
         <source>Scale factor: %1x</source>
         <translation>Schaalfactor: %1x</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="415"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="308"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="417"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="301"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="304"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="47"/>
         <source>55%</source>
         <translation>55%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="416"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="308"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="313"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="418"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="301"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="48"/>
         <source>60%</source>
         <translation>60%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="417"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="308"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="419"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="301"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="49"/>
         <source>65%</source>
         <translation>65%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="472"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="474"/>
         <source>Recipe analysis</source>
         <translation>Receptanalyse</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="473"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="475"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="173"/>
         <source>Production Approved</source>
         <translation>Goedgekeurd voor productie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="477"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="479"/>
         <source>Recipe Info</source>
         <translation>Receptinfo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="478"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="480"/>
         <source>Recipe information</source>
         <translation>Receptinformatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="479"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="481"/>
         <source>Recipe information content</source>
         <translation>Inhoud receptinformatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="484"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="486"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="157"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="425"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Restvocht (luchtgedroogd, schatting)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="486"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="488"/>
         <source>Nutrition (dry mix):</source>
         <translation>Voedingswaarde (droge mix):</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="487"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="489"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="287"/>
         <source>Total cost</source>
         <translation>Totale kosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="489"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="490"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="492"/>
         <source>Recipe Diagnostics</source>
         <translation>Receptdiagnose</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="493"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="75"/>
         <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
         <translation>Samenvatting van de diagnosebevindingen. Gebruik Gedetailleerde diagnose bekijken voor het volledige rapport, of Verbeteren om voorgestelde aanpassingen te bekijken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="493"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="494"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="495"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
         <source>View Detailed Diagnostics</source>
         <translation>Gedetailleerde diagnose bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="495"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="497"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="498"/>
         <source>Improve</source>
         <translation>Verbeteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="498"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="500"/>
         <source>Batch Scaling</source>
         <translation>Batch schalen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="499"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="501"/>
         <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
         <translation>Bekijk vooraf de ingrediënt- en vloeistofhoeveelheden voor de gekozen batchgrootte. Gebruik het tabblad Batches om voor te bereiden en Batch vastleggen om in het productielogboek vast te leggen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="502"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="504"/>
         <source> kg</source>
         <translation> kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="503"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="505"/>
         <source>Preview target batch size. Changing this value does not record production.</source>
         <translation>Voorbeeld van de batchgrootte. Het wijzigen van deze waarde legt geen productie vast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="506"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="508"/>
         <source>Target hydration</source>
         <translation>Doelhydratatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="509"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
         <source>Liquid Contribution</source>
         <translation>Vloeistofbijdrage</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="510"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="512"/>
         <source>View estimated liquid water and dry matter contribution.</source>
         <translation>Bekijk de geschatte bijdrage van vloeibaar water en droge stof.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="512"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="513"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="514"/>
         <source>View Liquid Jar</source>
         <translation>Vloeistofpot bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="513"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="515"/>
         <source>Open the liquid contribution jar for this hookbait recipe.</source>
         <translation>De vloeistofbijdragepot voor dit haakaasrecept openen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="517"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="519"/>
         <source>Accept inventory changes</source>
         <translation>Voorraadwijzigingen accepteren</translation>
     </message>
@@ -37782,18 +37783,18 @@ Vloeistoflading: %2 %
         <translation>Deze versie is vergrendeld. Ontgrendel haar of maak een nieuwe versie om wijzigingen toe te passen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="169"/>
         <source>Optimizer backend is disabled for rebuild.</source>
         <translation>De optimalisatie-backend is uitgeschakeld voor herbouw.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="186"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="197"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="199"/>
         <source>Preview</source>
         <translation>Voorbeeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="230"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="232"/>
         <source>Apply Improvement</source>
         <translation>Verbetering toepassen</translation>
     </message>
@@ -37804,100 +37805,100 @@ Vloeistoflading: %2 %
         <translation>v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="115"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>Dit is een historische versie en is alleen-lezen. Ga terug naar de huidige versie om wijzigingen toe te passen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="116"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Deze versie is vergrendeld (goedgekeurd voor productie) en alleen-lezen. Ontgrendel haar om wijzigingen toe te passen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="120"/>
         <source>Read-only Version</source>
         <translation>Alleen-lezen versie</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="93"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="121"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="93"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="121"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Amount</source>
         <translation>Hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="93"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="121"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Usage %</source>
         <translation>Gebruik %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="99"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="64"/>
         <source>No direct contribution to the selected metric can be attributed to this ingredient from the current analysis ledgers.</source>
         <translation>Uit de huidige analyseoverzichten kan aan dit ingrediënt geen directe bijdrage aan de gekozen maatstaf worden toegeschreven.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="33"/>
         <source>New Lab Recipe</source>
         <translation>Nieuw labrecept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="33"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="76"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
         <source>New Recipe</source>
         <translation>Nieuw recept</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="239"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="37"/>
         <source>Recipe name</source>
         <translation>Receptnaam</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="48"/>
         <source>Usage Purpose:</source>
         <translation>Gebruiksdoel:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="50"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="51"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="194"/>
         <source>Name:</source>
         <translation>Naam:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="51"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="52"/>
         <source>Type:</source>
         <translation>Type:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1503"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1514"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1504"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1515"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="76"/>
         <source>Please enter a recipe name.</source>
         <translation>Voer een receptnaam in.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="83"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="84"/>
         <source>Duplicate name</source>
         <translation>Dubbele naam</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="84"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="85"/>
         <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
         <translation>Er bestaat al een labrecept met deze naam. Voer een andere naam in of wijzig het type.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="168"/>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="121"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="120"/>
         <source>Lab recipe created</source>
         <translation>Labrecept gemaakt</translation>
     </message>
@@ -37918,7 +37919,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="215"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="274"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="436"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="439"/>
         <source>Save as My Recipe</source>
@@ -37930,32 +37931,32 @@ Vloeistoflading: %2 %
         <translation>Kies eerst een labrecept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="264"/>
         <source>Saved as My Recipe.</source>
         <translation>Opgeslagen als Mijn recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="266"/>
         <source>All ingredients are available in Inventory.</source>
         <translation>Alle ingrediënten zijn in de voorraad beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="277"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="268"/>
         <source>Some ingredients are not in your inventory yet:</source>
         <translation>Sommige ingrediënten staan nog niet in je voorraad:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="281"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="272"/>
         <source>…and %1 more.</source>
         <translation>…en nog %1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="113"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>&quot;%1&quot; is geen hoeveelheid; de vorige waarde blijft behouden. Typ een getal zoals %2.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="119"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>&quot;%1&quot; is niet geaccepteerd: het is geen getal.</translation>
     </message>
@@ -37970,72 +37971,72 @@ Vloeistoflading: %2 %
         <translation>Ingrediënt uit recept verwijderd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="27"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="28"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="429"/>
         <source>Export Recipe</source>
         <translation>Recept exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="31"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="32"/>
         <source>Please select a recipe to export.</source>
         <translation>Kies een recept om te exporteren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="37"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="38"/>
         <source>Could not resolve active recipe version.</source>
         <translation>De actieve receptversie kon niet worden bepaald.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="51"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="146"/>
         <source>Export Failed</source>
         <translation>Exporteren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="53"/>
         <source>Recipe could not be exported.</source>
         <translation>Het recept kon niet worden geëxporteerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="58"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="430"/>
         <source>Import Recipe</source>
         <translation>Recept importeren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="60"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>QVN-receptbestanden (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="73"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="74"/>
         <source>Recipe Import Failed</source>
         <translation>Recept importeren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="74"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="75"/>
         <source>Recipe file is invalid.</source>
         <translation>Het receptbestand is ongeldig.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="78"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="79"/>
         <source>Import Compatibility Warning</source>
         <translation>Waarschuwing importcompatibiliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="117"/>
         <source>Import Completed with Warnings</source>
         <translation>Import voltooid met waarschuwingen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="121"/>
         <source>Unresolved imported ingredients</source>
         <translation>Niet-gekoppelde geïmporteerde ingrediënten</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="122"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -38052,7 +38053,7 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="129"/>
         <source>Recipe imported</source>
         <translation>Recept geïmporteerd</translation>
     </message>
@@ -38083,7 +38084,7 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="289"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="274"/>
         <source>Change summary:
 %1</source>
         <translation>Samenvatting van wijzigingen:
@@ -38148,105 +38149,105 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
         <translation>Recepten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="108"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="106"/>
         <source>Recipe Lab is empty</source>
         <translation>Receptenlab is leeg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="108"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Begin een tijdelijke samenstelling of gebruik de begeleide bouwer voordat je haar opslaat in Mijn recepten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="109"/>
         <source>Start Recipe</source>
         <translation>Recept beginnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="112"/>
         <source>No saved recipes</source>
         <translation>Geen opgeslagen recepten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="113"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Maak of importeer een recept om in Mijn recepten aan de slag te gaan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="147"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="145"/>
         <source>No lab recipes</source>
         <translation>Geen labrecepten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="243"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
         <source>Current • Production</source>
         <translation>Huidig • Productie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="243"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
         <source>Historical • Production</source>
         <translation>Historisch • Productie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="245"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="249"/>
         <source>Historical • Draft</source>
         <translation>Historisch • Concept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="251"/>
         <source>Current • Draft • Modified</source>
         <translation>Huidig • Concept • Gewijzigd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="251"/>
         <source>Current • Draft</source>
         <translation>Huidig • Concept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="248"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="252"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="279"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="266"/>
         <source>🔒 Production</source>
         <translation>🔒 Productie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Concept • Gewijzigd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
         <source>✏ Draft</source>
         <translation>✏ Concept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="270"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="272"/>
         <source>🔒 Production Approved</source>
         <translation>🔒 Goedgekeurd voor productie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="272"/>
         <source>✏ Draft Version</source>
         <translation>✏ Conceptversie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="289"/>
         <source>Unlock</source>
         <translation>Ontgrendelen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="289"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="448"/>
         <source>Lock</source>
         <translation>Vergrendelen</translation>
@@ -38298,14 +38299,14 @@ v%2 • %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="188"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="112"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>Voor het huidige recept zijn geen diagnosedetails beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="189"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="441"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="110"/>
         <source>Select a recipe to open detailed diagnostics.</source>
         <translation>Kies een recept om de gedetailleerde diagnose te openen.</translation>
     </message>
@@ -38473,37 +38474,37 @@ v%2 • %3</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="260"/>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="142"/>
         <source>Recipe Notes</source>
         <translation>Receptnotities</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="142"/>
         <source>Please select a recipe first</source>
         <translation>Kies eerst een recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="303"/>
+        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="292"/>
         <source>Initial lab version</source>
         <translation>Eerste labversie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="48"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="44"/>
         <source>Base Mix: %1 g / %2 g · %3</source>
         <translation>Basismix: %1 g / %2 g · %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="48"/>
         <source>Base Mix: %1 g</source>
         <translation>Basismix: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="97"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="93"/>
         <source>✓ No urgent issues</source>
         <translation>✓ Geen dringende problemen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="141"/>
         <source>Protein: %1 %
 Fat: %2 %
 Fiber: %3 %</source>
@@ -38512,7 +38513,7 @@ Vet: %2 %
 Vezels: %3 %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="145"/>
         <source>Protein: %1
 Fat: %2
 Fiber: %3</source>
@@ -38521,22 +38522,22 @@ Vet: %2
 Vezels: %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="150"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="146"/>
         <source>(Dry mix basis — not finished bait)</source>
         <translation>(Basis droge mix — niet het afgewerkte aas)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="224"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="217"/>
         <source>%1 — ⚠ far from 1000 g, check the amounts</source>
         <translation>%1 — ⚠ ver van 1000 g, controleer de hoeveelheden</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="233"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="226"/>
         <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
         <translation>Totaal droge mix: %1 g. Analyse genormaliseerd op een basis van 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="239"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="232"/>
         <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
 Base Mix: %1 g (%2 of the 1000 g display basis)
 Egg System dry solids: +%3 g
@@ -38549,7 +38550,7 @@ Totale droge samenstelling (alle droge tabelregels): %4 g
 Totale droge stof incl. droge stof van verse eieren: %5 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="248"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="241"/>
         <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
 When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
 Fresh eggs and liquids are not included in this Base Mix total.</source>
@@ -38558,43 +38559,43 @@ Als er geen droge stof van het eisysteem aanwezig is, is de basismix gelijk aan 
 Verse eieren en vloeistoffen tellen niet mee in dit totaal van de basismix.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="304"/>
         <source>45%</source>
         <translation>45%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="304"/>
         <source>50%</source>
         <translation>50%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="313"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
         <source>52%</source>
         <translation>52%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="313"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
         <source>56%</source>
         <translation>56%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="332"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="325"/>
         <source>Critically Balanced</source>
         <translation>Kritisch gebalanceerd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="327"/>
         <source>Slow Rise</source>
         <translation>Langzaam stijgend</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="328"/>
         <source>Slow Sink</source>
         <translation>Langzaam zinkend</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="373"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="403"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="366"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="393"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -38765,104 +38766,104 @@ Receptenlab verbergt productie- en import-/exportacties en houdt Opslaan als Mij
 Leg batches vast vanuit het tabblad Batches.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="33"/>
         <source>Production Log history for past batches is not deleted by this action.</source>
         <translation>De geschiedenis van eerdere batches in het productielogboek wordt door deze actie niet verwijderd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="33"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="34"/>
         <source>This action cannot be undone.</source>
         <translation>Deze actie kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="35"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="36"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="323"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="117"/>
         <source>Unlock Recipe</source>
         <translation>Recept ontgrendelen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="118"/>
         <source>This version is production-approved. Type %1 to allow editing.</source>
         <translation>Deze versie is goedgekeurd voor productie. Typ %1 om bewerken toe te staan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="123"/>
         <source>Still Locked</source>
         <translation>Nog steeds vergrendeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="124"/>
         <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
         <translation>De versie blijft vergrendeld. Typ %1 exact, in hoofdletters, om haar te ontgrendelen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="153"/>
         <source>Version Locked</source>
         <translation>Versie vergrendeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="153"/>
         <source>Production-approved versions cannot be deleted.</source>
         <translation>Voor productie goedgekeurde versies kunnen niet worden verwijderd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="159"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="220"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="160"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="206"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="208"/>
         <source>Delete Recipe</source>
         <translation>Recept verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="206"/>
         <source>Delete recipe &quot;%1&quot;?</source>
         <translation>Recept &quot;%1&quot; verwijderen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="159"/>
         <source>This removes the only version and deletes the recipe.</source>
         <translation>Hiermee wordt de enige versie verwijderd en het recept gewist.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="224"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="163"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="212"/>
         <source>Recipe deleted</source>
         <translation>Recept verwijderd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="167"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="173"/>
         <source>Delete Version</source>
         <translation>Versie verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="169"/>
         <source>Delete version v%1 from &quot;%2&quot;?</source>
         <translation>Versie v%1 van &quot;%2&quot; verwijderen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="171"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
         <source>Only this version will be removed. Other versions of the recipe remain.</source>
         <translation>Alleen deze versie wordt verwijderd. Andere versies van het recept blijven behouden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="197"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="185"/>
         <source>Version deleted</source>
         <translation>Versie verwijderd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="212"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="200"/>
         <source>Recipe Locked</source>
         <translation>Recept vergrendeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="213"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="201"/>
         <source>This recipe is production-approved and cannot be deleted.
 
 Unlock it first to allow deletion.</source>
@@ -38871,37 +38872,37 @@ Unlock it first to allow deletion.</source>
 Ontgrendel het eerst om verwijderen toe te staan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="219"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="207"/>
         <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
         <translation>Hiermee worden het recept en al zijn versies uit Mijn recepten / Receptenlab verwijderd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="340"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="325"/>
         <source>Version History</source>
         <translation>Versiegeschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="340"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="325"/>
         <source>Version History is available in My Recipes.</source>
         <translation>Versiegeschiedenis is beschikbaar in Mijn recepten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="370"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="355"/>
         <source>Restore Version</source>
         <translation>Versie terugzetten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="371"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="356"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Ingebouwde voorbeeldrecepten kunnen niet als bewerkbare kopieën worden teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="388"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="373"/>
         <source>Restored from version %1</source>
         <translation>Teruggezet vanuit versie %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="402"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
         <source>Restored as v%1</source>
         <translation>Teruggezet als v%1</translation>
     </message>
@@ -38996,7 +38997,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Receptnavigatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="423"/>
         <source>Guided Builder</source>
         <translation>Begeleide bouwer</translation>
@@ -39038,7 +39039,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="437"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="123"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation>Maak van deze labsamenstelling een opgeslagen recept in Mijn recepten. Dit legt geen productie vast en verbruikt geen voorraad.</translation>
     </message>
@@ -39079,13 +39080,13 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="505"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="94"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="89"/>
         <source>Search inventory…</source>
         <translation>Voorraad doorzoeken…</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="506"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="92"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="87"/>
         <source>Inventory</source>
         <translation>Voorraad</translation>
     </message>
@@ -39147,7 +39148,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="131"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Maak ontbrekende voorraadrijen aan voor ingrediënten in dit labrecept (hoeveelheid begint bij nul). Bestaande voorraaditems blijven ongewijzigd.</translation>
     </message>
@@ -39169,7 +39170,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Gegevensbetrouwbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="790"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="788"/>
         <source>Recipe editor</source>
         <translation>Recepteditor</translation>
     </message>
@@ -39194,117 +39195,117 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Indeling hersteld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="19"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="20"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before production actions.</source>
         <translation>Recepten in Receptenlab zijn alleen om te testen. Sla op als Mijn recept voordat je productieacties uitvoert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="92"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="87"/>
         <source>Ingredient Catalog</source>
         <translation>Ingrediëntencatalogus</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="94"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="89"/>
         <source>Search catalog…</source>
         <translation>Catalogus doorzoeken…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="104"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="99"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Dit recept bijwerken zodat het overeenkomt met de huidige voorraadhoeveelheden en beschikbaarheid.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="105"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="100"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>De voorraad komt overeen met dit recept — niets te accepteren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="106"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="101"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Kies een recept om voorraadwijzigingen te accepteren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="125"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
         <translation>Open een labrecept voordat je het opslaat in Mijn recepten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="126"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
         <translation>Schakel over naar Receptenlab om Opslaan als Mijn recept te gebruiken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="138"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="133"/>
         <source>Open a Lab recipe with ingredients first.</source>
         <translation>Open eerst een labrecept met ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="139"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="134"/>
         <source>Switch to Recipe Lab to add missing ingredients to Inventory.</source>
         <translation>Schakel over naar Receptenlab om ontbrekende ingrediënten aan de voorraad toe te voegen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="139"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
         <translation>Open de begeleide bouwer om samenstellingsopties in Receptenlab te verkennen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="140"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
         <translation>Schakel over naar Receptenlab om de begeleide bouwer te gebruiken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="203"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="198"/>
         <source>Historical — read-only inspection</source>
         <translation>Historisch — alleen-lezen inzage</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="204"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="199"/>
         <source>Current version (editable when unlocked)</source>
         <translation>Huidige versie (bewerkbaar wanneer ontgrendeld)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="209"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="204"/>
         <source>Older version: read-only. Back to Current returns to the version you can edit.</source>
         <translation>Oudere versie: alleen-lezen. Terug naar huidig brengt je naar de versie die je kunt bewerken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="211"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="206"/>
         <source>This version is locked (production-approved). Unlock it to edit.</source>
         <translation>Deze versie is vergrendeld (goedgekeurd voor productie). Ontgrendel haar om te bewerken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="229"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="224"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
         <translation>Percentages zijn relatief ten opzichte van droge + flavouringrediënten. Zolang er nog geen massa is, tonen de waarden 0 tot je hoeveelheden toevoegt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="281"/>
         <source> 🔒 Production</source>
         <translation> 🔒 Productie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="281"/>
         <source> ✏ Draft</source>
         <translation> ✏ Concept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="349"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="344"/>
         <source>Select a recipe</source>
         <translation>Kies een recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="345"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Kies een recept om de ingrediënten, de diagnose en de productie-instellingen te bekijken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="352"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="347"/>
         <source>No ingredients in this recipe</source>
         <translation>Geen ingrediënten in dit recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="348"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Voeg ingrediënten toe uit de catalogus of de voorraad om met de samenstelling te beginnen.</translation>
     </message>
@@ -39443,7 +39444,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Milk protein</source>
         <translation>Melkeiwit</translation>
     </message>
@@ -39473,7 +39474,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Protein base</source>
         <translation>Eiwitbasis</translation>
     </message>
@@ -39672,7 +39673,7 @@ Aangevinkte toevoegingen komen bovenop het referentiebasisrecept.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>General</source>
         <translation>Algemeen</translation>
     </message>
@@ -39735,7 +39736,7 @@ Aangevinkte toevoegingen komen bovenop het referentiebasisrecept.</translation>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Oil / energy</source>
         <translation>Olie / energie</translation>
     </message>
@@ -39967,257 +39968,257 @@ Aangevinkte toevoegingen komen bovenop het referentiebasisrecept.</translation>
         <translation>Haakaas / drijfvermogen</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="101"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1503"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1514"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="102"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1504"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1515"/>
         <source>Guided Recipe Builder</source>
         <translation>Begeleide receptbouwer</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="120"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="121"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="122"/>
         <source>Guided Builder help</source>
         <translation>Help bij de begeleide bouwer</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="129"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="661"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="130"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="662"/>
         <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
         <translation>Maak een nieuw labrecept in vier begeleide stappen. De keuzes zijn alleen een begin; alles blijft daarna bewerkbaar.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="150"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="151"/>
         <source>Back</source>
         <translation>Terug</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="152"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="153"/>
         <source>Next</source>
         <translation>Volgende</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="154"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="155"/>
         <source>Create New Lab Recipe</source>
         <translation>Nieuw labrecept maken</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="156"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="157"/>
         <source>Create a new Lab recipe from the current selections.</source>
         <translation>Een nieuw labrecept maken uit de huidige keuzes.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="157"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="158"/>
         <source>Create Lab Recipe</source>
         <translation>Labrecept maken</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="159"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="160"/>
         <source>Create a blank Lab recipe with no guided ingredients.</source>
         <translation>Een leeg labrecept maken zonder begeleide ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="161"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="162"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="221"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="222"/>
         <source>Mode</source>
         <translation>Modus</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="224"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="225"/>
         <source>Free Experiment</source>
         <translation>Vrij experiment</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="225"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="226"/>
         <source>Guided Mode</source>
         <translation>Begeleide modus</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="236"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="237"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="255"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="256"/>
         <source>Boilie style:</source>
         <translation>Boiliestijl:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="264"/>
         <source>3 months shelf stable</source>
         <translation>3 maanden houdbaar</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="264"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="265"/>
         <source>6 months shelf stable</source>
         <translation>6 maanden houdbaar</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="265"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="266"/>
         <source>12+ months shelf stable</source>
         <translation>12+ maanden houdbaar</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="266"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="267"/>
         <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
         <translation>Kies een houdbaarheidsdoel los van de hoofdstrategie van het aas.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="267"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="268"/>
         <source>Preservation Profile:</source>
         <translation>Conserveringsprofiel:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="272"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="273"/>
         <source>Egg system:</source>
         <translation>Eisysteem:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="276"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="277"/>
         <source>Strategy</source>
         <translation>Strategie</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="284"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="285"/>
         <source>Primary Strategy:</source>
         <translation>Hoofdstrategie:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="285"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="286"/>
         <source>Secondary Strategy:</source>
         <translation>Nevenstrategie:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="290"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="291"/>
         <source>Ingredient Availability</source>
         <translation>Beschikbaarheid van ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="291"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="292"/>
         <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
         <translation>Bepaalt of begeleide suggesties de voorkeur geven aan, of zich beperken tot, ingrediënten uit Mijn ingrediënten of die nu op voorraad zijn in Mijn voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="298"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="299"/>
         <source>Use full Ingredient Catalog</source>
         <translation>Volledige ingrediëntencatalogus gebruiken</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="299"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="300"/>
         <source>Prefer My Ingredients or stock</source>
         <translation>Voorkeur voor Mijn ingrediënten of voorraad</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="300"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="301"/>
         <source>Use only My Ingredients or stock</source>
         <translation>Alleen Mijn ingrediënten of voorraad gebruiken</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="319"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="320"/>
         <source>Guidance Preview</source>
         <translation>Voorbeeld van de begeleiding</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
         <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
         <translation>Kies de structuurcategorieën die dit labrecept moet bevatten. De ingrediëntsuggesties worden in latere stappen verfijnd.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="374"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
         <source>Pop-up / Wafter</source>
         <translation>Pop-up / Wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="378"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
         <source>Cold-water</source>
         <translation>Koud water</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="390"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="391"/>
         <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
         <translation>Kies optionele prestatielagen voor het recept. Ze sturen de ingrediëntsuggesties.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="400"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="401"/>
         <source>Functional Layers</source>
         <translation>Functionele lagen</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="433"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="434"/>
         <source>Review</source>
         <translation>Controleren</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="454"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="455"/>
         <source>Customize base recipe ingredients manually</source>
         <translation>Ingrediënten van het basisrecept handmatig aanpassen</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1405"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1406"/>
         <source>Guided preview</source>
         <translation>Begeleid voorbeeld</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementPanel.cpp" line="28"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="468"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="469"/>
         <source>Select a reference ingredient to see compatible replacements.</source>
         <translation>Kies een referentie-ingrediënt om passende vervangers te zien.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="470"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="471"/>
         <source>Base ingredient:</source>
         <translation>Basisingrediënt:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="472"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="473"/>
         <source>Replace with:</source>
         <translation>Vervangen door:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="474"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="475"/>
         <source>Amount:</source>
         <translation>Hoeveelheid:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="476"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="477"/>
         <source>Role:</source>
         <translation>Rol:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="495"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="496"/>
         <source>Add selected ingredients with safe starter amounts</source>
         <translation>Gekozen ingrediënten toevoegen met veilige starthoeveelheden</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="498"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="499"/>
         <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
         <translation>Voegt de gekozen voorgestelde ingrediënten toe met voorzichtige starthoeveelheden. U kunt ze daarna bewerken.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="659"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="660"/>
         <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
         <translation>Een leeg labrecept maken: kies naam, type en gebruiksdoel. Er worden geen begeleide suggesties toegevoegd.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="873"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="874"/>
         <source>Strategy note:</source>
         <translation>Strategienotitie:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="908"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="909"/>
         <source>No reference recipe matches these choices in the catalog.</source>
         <translation>Geen referentierecept in de catalogus past bij deze keuzes.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="910"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="911"/>
         <source>Reference base recipe — %1</source>
         <translation>Referentiebasisrecept — %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="928"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="929"/>
         <source>%1
 Group: %2
 Role: %3
@@ -40228,17 +40229,17 @@ Rol: %3
 Deel van het referentiebasisrecept.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="929"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="930"/>
         <source>Reference Base Recipe</source>
         <translation>Referentiebasisrecept</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="948"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="949"/>
         <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
         <translation>Budgetvervangingen zijn een schatting omdat er nog geen ingrediëntprijzen zijn opgeslagen. Ze verminderen waarschijnlijk dure ingrediënten met dezelfde rol. Gekozen regels worden toegepast als vervanging of gedeeltelijke splitsing, niet als toevoeging. Vink uit wat premium moet blijven.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="960"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="961"/>
         <source>%1
 Mode: %2
 Selected rows are applied as base replacements during create.</source>
@@ -40247,42 +40248,42 @@ Modus: %2
 Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="985"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="986"/>
         <source>Optional Reference Liquids</source>
         <translation>Optionele referentievloeistoffen</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="947"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="948"/>
         <source>Budget substitutions</source>
         <translation>Budgetvervangingen</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1020"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1021"/>
         <source>Reference recipe mode.</source>
         <translation>Modus referentierecept.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1021"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1022"/>
         <source>The selected base recipe will be created as-is.</source>
         <translation>Het gekozen basisrecept wordt ongewijzigd gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1022"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1023"/>
         <source>Optional liquids are shown below but are not selected by default.</source>
         <translation>Optionele vloeistoffen staan hieronder maar zijn standaard niet geselecteerd.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1023"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1024"/>
         <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
         <translation>Kies een strategie, budget of extra laag om voorgestelde toevoegingen te zien.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1025"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1026"/>
         <source>No extra additions selected. This will create the reference recipe only.</source>
         <translation>Geen extra toevoegingen gekozen. Alleen het referentierecept wordt gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1069"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1070"/>
         <source>No suggested ingredients for this strategy yet.</source>
         <translation>Nog geen voorgestelde ingrediënten voor deze strategie.</translation>
     </message>
@@ -40482,7 +40483,7 @@ Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
         <translation>Extra water: ~%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1459"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1460"/>
         <source>Preservation Profile Additions</source>
         <translation>Toevoegingen van het conserveringsprofiel</translation>
     </message>
@@ -40598,7 +40599,7 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 Gebruik de begeleide bouwer als startpunt en verfijn het recept daarna met Inzichten en je eigen viservaring.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="535"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="536"/>
         <source>Preservation target support:</source>
         <translation>Ondersteuning voor het conserveringsdoel:</translation>
     </message>
@@ -41476,92 +41477,92 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
 <context>
     <name>ReferenceProfileLibrary</name>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="193"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="192"/>
         <source>The profile &quot;%1&quot; was not saved: %2</source>
         <translation>Het profiel &quot;%1&quot; is niet opgeslagen: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="328"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="282"/>
         <source>The profile file could not be read (%1).</source>
         <translation>Het profielbestand kon niet worden gelezen (%1).</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="373"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="327"/>
         <source>The profile &quot;%1&quot; was not imported: %2</source>
         <translation>Het profiel &quot;%1&quot; is niet geïmporteerd: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="450"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="404"/>
         <source>Could not read the reference profile store %1 or its backup: %2</source>
         <translation>De opslag van referentieprofielen %1 of de back-up ervan kon niet worden gelezen: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="463"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="417"/>
         <source>The file %1 was not read: %2</source>
         <translation>Het bestand %1 is niet gelezen: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="513"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="467"/>
         <source>Could not move the unreadable profile store %1 aside to %2.</source>
         <translation>De onleesbare profielopslag %1 kon niet opzij worden gezet naar %2.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="530"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="484"/>
         <source>Could not write the reference profile store %1: %2</source>
         <translation>De opslag van referentieprofielen %1 kon niet worden geschreven: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="562"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="516"/>
         <source>The built-in profile &quot;%1&quot; cannot be changed.</source>
         <translation>Het ingebouwde profiel &quot;%1&quot; kan niet worden gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="564"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="518"/>
         <source>There is no user profile &quot;%1&quot;.</source>
         <translation>Er is geen gebruikersprofiel &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="566"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="520"/>
         <source>There is no profile &quot;%1&quot; to copy.</source>
         <translation>Er is geen profiel &quot;%1&quot; om te kopiëren.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="568"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="522"/>
         <source>The profile &quot;%1&quot; is used by recipes and cannot be deleted; archive it instead.</source>
         <translation>Het profiel &quot;%1&quot; wordt door recepten gebruikt en kan niet worden verwijderd; archiveer het in plaats daarvan.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="570"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="524"/>
         <source>Not every recipe file could be read, so the profile &quot;%1&quot; may still be in use; archive it instead.</source>
         <translation>Niet elk receptbestand kon worden gelezen, dus het profiel &quot;%1&quot; is mogelijk nog in gebruik; archiveer het in plaats daarvan.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="573"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="527"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot;; confirm to delete it.</source>
         <translation>Vergrendelde receptversies verwijzen naar het profiel &quot;%1&quot;; bevestig om het te verwijderen.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="575"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="529"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot; without a copy of its targets; archive it instead.</source>
         <translation>Vergrendelde receptversies verwijzen naar het profiel &quot;%1&quot; zonder kopie van de doelen; archiveer het in plaats daarvan.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="578"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="532"/>
         <source>The built-in profile &quot;%1&quot; cannot be replaced by an import.</source>
         <translation>Het ingebouwde profiel &quot;%1&quot; kan niet door een import worden vervangen.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="580"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="534"/>
         <source>The profile &quot;%1&quot; is already in the library.</source>
         <translation>Het profiel &quot;%1&quot; staat al in de bibliotheek.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="582"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="536"/>
         <source>The import file holds profiles with errors.</source>
         <translation>Het importbestand bevat profielen met fouten.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="584"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="538"/>
         <source>The import was cancelled.</source>
         <translation>De import is geannuleerd.</translation>
     </message>
@@ -43270,142 +43271,142 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
         <translation>Het eindvocht ligt rond %1%.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="106"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="107"/>
         <source>The recipe contains a substantial liquid phase. %1 contribute water, while %2 primarily act as humectants.</source>
         <translation>Het recept bevat een aanzienlijke vloeibare fase. %1 leveren water, terwijl %2 vooral als bevochtigingsmiddel werken.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="111"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="112"/>
         <source>Detected water sources: %1.</source>
         <translation>Gevonden waterbronnen: %1.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="113"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="114"/>
         <source>Liquid phase includes humectants (%1) that are not free water.</source>
         <translation>De vloeibare fase bevat bevochtigingsmiddelen (%1) die geen vrij water zijn.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="118"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="119"/>
         <source>Modeled free water from water-bearing sources is elevated (%1 ml/kg dry basis).</source>
         <translation>Het gemodelleerde vrije water uit waterhoudende bronnen is verhoogd (%1 ml/kg droge basis).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="121"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="122"/>
         <source>Air-dried profile is assumed; shelf-stable drying is stricter.</source>
         <translation>Er wordt een luchtgedroogd profiel aangenomen; drogen voor houdbaarheid is strenger.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="123"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="124"/>
         <source>Shelf-stable drying profile is active in this estimate.</source>
         <translation>In deze schatting is het droogprofiel voor houdbaarheid actief.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="127"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="128"/>
         <source>No strong humectant/preservative system was detected.</source>
         <translation>Er is geen sterk systeem van bevochtigings- of conserveermiddelen gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="129"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="130"/>
         <source>Oil level is relatively high and can affect rancidity risk.</source>
         <translation>Het olieniveau is relatief hoog en kan het risico op ranzigheid beïnvloeden.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="133"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="134"/>
         <source>Salt detected at %1 g/kg.</source>
         <translation>Zout gevonden: %1 g/kg.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="135"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="136"/>
         <source>Potassium sorbate detected at %1 g/kg.</source>
         <translation>Kaliumsorbaat gevonden: %1 g/kg.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="137"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="138"/>
         <source>Sorbate/benzoate preservation support is present.</source>
         <translation>Conserveringsondersteuning met sorbaat/benzoaat is aanwezig.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="142"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="143"/>
         <source>Propylene glycol support is present (%1 ml/kg).</source>
         <translation>Ondersteuning met propyleenglycol is aanwezig (%1 ml/kg).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="143"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="144"/>
         <source>Propylene glycol support is present (%1 g/kg).</source>
         <translation>Ondersteuning met propyleenglycol is aanwezig (%1 g/kg).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="150"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="151"/>
         <source>Glycerin humectant support is present (%1 ml/kg).</source>
         <translation>Ondersteuning met glycerine als bevochtigingsmiddel is aanwezig (%1 ml/kg).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="151"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="152"/>
         <source>Glycerin humectant support is present (%1 g/kg).</source>
         <translation>Ondersteuning met glycerine als bevochtigingsmiddel is aanwezig (%1 g/kg).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="155"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="156"/>
         <source>Shelf-stable logic reduced effective moisture in this estimate.</source>
         <translation>De houdbaarheidslogica heeft in deze schatting het effectieve vocht verlaagd.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="157"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="158"/>
         <source>Lower finished moisture plus preservation support helps shelf life.</source>
         <translation>Een lager eindvocht plus conserveringsondersteuning helpt de houdbaarheid.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="160"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="161"/>
         <source>Estimate is model-based, not laboratory water activity.</source>
         <translation>De schatting is gebaseerd op een model, niet op wateractiviteit uit het laboratorium.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="162"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="163"/>
         <source>Fresh bait should be stored cold/frozen unless a preservation system is added.</source>
         <translation>Vers aas moet koel/bevroren worden bewaard, tenzij er een conserveringssysteem wordt toegevoegd.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="164"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="165"/>
         <source>Shelf-stable results require controlled drying and correct storage.</source>
         <translation>Houdbare resultaten vereisen gecontroleerd drogen en juiste opslag.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="173"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="174"/>
         <source>Albumin can strengthen the protein matrix and influence moisture handling, but it does not replace whole egg.</source>
         <translation>Albumine kan de eiwitmatrix versterken en de vochthuishouding beïnvloeden, maar vervangt geen heel ei.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="177"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="178"/>
         <source>Shelf-stable recipe contains fresh eggs. Review preservation and drying.</source>
         <translation>Het houdbare recept bevat verse eieren. Controleer conservering en drogen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="179"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="180"/>
         <source>Fresh eggs and powder contribute separately.</source>
         <translation>Verse eieren en poeder dragen afzonderlijk bij.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="181"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="182"/>
         <source>Reconstitution water is advisory. Actual water has not been changed.</source>
         <translation>Reconstitutiewater is een advies. Het werkelijke water is niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="192"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="193"/>
         <source>Supplier liquid composition is used where available.</source>
         <translation>De vloeistofsamenstelling van de leverancier wordt gebruikt waar beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="194"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="195"/>
         <source>Some liquids use fallback moisture assumptions.</source>
         <translation>Sommige vloeistoffen gebruiken terugvalaannames voor vocht.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="195"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="196"/>
         <source>Preservation detection uses catalog metadata with name fallback.</source>
         <translation>Conserveringsherkenning gebruikt catalogusmetadata met terugval op de naam.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="198"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="199"/>
         <source>Liquid-composition pH/salt may not yet affect every shelf path.</source>
         <translation>pH/zout uit de vloeistofsamenstelling beïnvloedt mogelijk nog niet elk houdbaarheidspad.</translation>
     </message>

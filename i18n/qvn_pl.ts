@@ -980,7 +980,7 @@ Wszelkie prawa zastrzeżone.</translation>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="130"/>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="510"/>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="55"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="56"/>
         <source>Low</source>
         <translation>Niska</translation>
     </message>
@@ -1071,38 +1071,38 @@ Wszelkie prawa zastrzeżone.</translation>
         <translation>Profil przybliżony</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="41"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="42"/>
         <source>hydrolysate</source>
         <translation>hydrolizat</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="43"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="44"/>
         <source>free amino compound</source>
         <translation>wolny związek aminowy</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="45"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="46"/>
         <source>soluble peptide</source>
         <translation>rozpuszczalny peptyd</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="57"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="58"/>
         <source>Moderate</source>
         <translation>Umiarkowany</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="59"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="60"/>
         <source>Strong</source>
         <translation>Silny</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="60"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="319"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="61"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="337"/>
         <source>Very Strong</source>
         <translation>Bardzo silny</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="419"/>
+        <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="425"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Wykryto słaby sygnał wolnych aminokwasów / peptydów.</translation>
     </message>
@@ -1356,58 +1356,58 @@ Wszelkie prawa zastrzeżone.</translation>
         <translation>Poprawia ogólne wyważenie przynęty</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="276"/>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="339"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="277"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="340"/>
         <source>Recipe quality improved but the candidate did not pass all optimizer checks.</source>
         <translation>Jakość receptury się poprawiła, ale kandydat nie przeszedł wszystkich kontroli optymalizatora.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="278"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="279"/>
         <source>No meaningful improvement found</source>
         <translation>Nie znaleziono istotnej poprawy</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="325"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="326"/>
         <source>Popup/wafter optimization successful (+%1 points)</source>
         <translation>Optymalizacja pop-upa/waftera udana (+%1 pkt)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="327"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="328"/>
         <source>Popup/wafter optimization found an improvement (+%1 points)</source>
         <translation>Optymalizacja pop-upa/waftera znalazła poprawę (+%1 pkt)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="328"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="329"/>
         <source>Recipe quality: %1</source>
         <translation>Jakość receptury: %1</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="332"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="333"/>
         <source>Optimization found a modest improvement (+%1 points)</source>
         <translation>Optymalizacja znalazła niewielką poprawę (+%1 pkt)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="334"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="335"/>
         <source>Optimization successful (+%1 points)</source>
         <translation>Optymalizacja udana (+%1 pkt)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="335"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="336"/>
         <source>Optimization successful</source>
         <translation>Optymalizacja udana</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="341"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="342"/>
         <source>No popup/wafter candidate met quality and profile thresholds — see debug log.</source>
         <translation>Żaden kandydat pop-up/wafter nie spełnił progów jakości i profilu — zobacz dziennik diagnostyczny.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="343"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="344"/>
         <source>No improvement found</source>
         <translation>Nie znaleziono poprawy</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="384"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="385"/>
         <source>No valid improvement found within constraints</source>
         <translation>W ramach ograniczeń nie znaleziono prawidłowej poprawy</translation>
     </message>
@@ -2937,173 +2937,173 @@ W tej sesji ulubione, ukryte i posiadane oznaczenia zaczynają się od nowa.</tr
 <context>
     <name>CatalogTab</name>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="54"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="59"/>
         <source>Dry</source>
         <translation>Suche</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="54"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="59"/>
         <source>Liquid</source>
         <translation>Płynne</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="55"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="60"/>
         <source>Flavour</source>
         <translation>Aromaty</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="81"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="96"/>
         <source>Search ingredient...</source>
         <translation>Szukaj składnika...</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="91"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="607"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="106"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="624"/>
         <source>All Categories</source>
         <translation>Wszystkie kategorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="95"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtruj według dodatkowej klasy składnika</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="96"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="158"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="611"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="111"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="173"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="628"/>
         <source>All Types</source>
         <translation>Wszystkie typy</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="107"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="599"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="122"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="616"/>
         <source>Compact View</source>
         <translation>Widok kompaktowy</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="111"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="597"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="125"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="126"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="615"/>
         <source>About Ingredient Catalog</source>
         <translation>O Katalogu składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="113"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="600"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="128"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="617"/>
         <source>Add Ingredient</source>
         <translation>Dodaj składnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="116"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="601"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="131"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="618"/>
         <source>Edit</source>
         <translation>Edytuj</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="118"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="602"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="133"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="619"/>
         <source>Remove</source>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="525"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="542"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>Brak pasujących składników
 Spróbuj innego wyszukiwania lub wyczyść aktywne filtry.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="529"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="546"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>Do Moich składników nie dodano jeszcze żadnych składników.
 Kliknij składnik prawym przyciskiem i wybierz Dodaj do Moich składników.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="533"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="550"/>
         <source>No favourite ingredients yet.</source>
         <translation>Brak ulubionych składników.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="536"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="553"/>
         <source>No recently used ingredients.</source>
         <translation>Brak ostatnio używanych składników.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="539"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="556"/>
         <source>No hidden ingredients.</source>
         <translation>Brak ukrytych składników.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="558"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="575"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="559"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="576"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 z %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="568"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="585"/>
         <source>All Ingredients</source>
         <translation>Wszystkie składniki</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="569"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="586"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
         <source>My Ingredients</source>
         <translation>Moje składniki</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="570"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="587"/>
         <source>Favourites</source>
         <translation>Ulubione</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="571"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="588"/>
         <source>Recent</source>
         <translation>Ostatnie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="572"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="589"/>
         <source>Hidden</source>
         <translation>Ukryte</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="575"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="592"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filtruj Katalog według Moich składników, Ulubionych, Ostatnich lub Ukrytych. Moje składniki to Twoja osobista kolekcja, a nie stan magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="613"/>
         <source>Search ingredient…</source>
         <translation>Szukaj składnika…</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="648"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="649"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Przeglądaj wszystkie składniki dostępne w QVN.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="633"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="650"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Składniki są pogrupowane według rodzaju: suche, płynne i aromaty.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="651"/>
         <source>How to use</source>
         <translation>Jak używać</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="651"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -3114,48 +3114,48 @@ Kliknij składnik prawym przyciskiem i wybierz Dodaj do Moich składników.</tra
 • Włącz widok kompaktowy, aby zobaczyć więcej wierszy</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Dodawaj składniki do Moich składników, aby zbudować osobistą kolekcję. Nie tworzy to stanu w Moim magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="656"/>
         <source>Inventory indicator</source>
         <translation>Wskaźnik magazynu</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="656"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>Znacznik w pierwszej kolumnie pokazuje składniki, które są już w Moim magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="665"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="682"/>
         <source>Showcase example stock</source>
         <translation>Przykładowy stan pokazowy</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="667"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="684"/>
         <source>In stock</source>
         <translation>W magazynie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="669"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="686"/>
         <source>Not in stock</source>
         <translation>Brak w magazynie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="671"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
         <source>In My Ingredients.</source>
         <translation>W Moich składnikach.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="674"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="691"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="38"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Usuń ten składnik z ulubionych</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="675"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="692"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="39"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Dodaj ten składnik do ulubionych</translation>
@@ -3707,17 +3707,17 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <translation>Analizuj wpływ składnika…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="50"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="49"/>
         <source>Analyze removal</source>
         <translation>Analizuj usunięcie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="51"/>
         <source>Analyze quantity change</source>
         <translation>Analizuj zmianę ilości</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="54"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="53"/>
         <source>Analyze replacement</source>
         <translation>Analizuj zastąpienie</translation>
     </message>
@@ -3738,77 +3738,77 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <translation>Receptura zmieniła się, gdy analiza była otwarta. Niczego nie zastosowano.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="141"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="58"/>
         <source>No analysis baseline is available.</source>
         <translation>Brak dostępnej bazowej analizy.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="143"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="60"/>
         <source>Select an ingredient.</source>
         <translation>Wybierz składnik.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="147"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="64"/>
         <source>The selected ingredient is not in the recipe.</source>
         <translation>Wybranego składnika nie ma w recepturze.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="155"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="72"/>
         <source>Enter a positive amount to add.</source>
         <translation>Wprowadź dodatnią ilość do dodania.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="159"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="76"/>
         <source>Amount cannot be negative.</source>
         <translation>Ilość nie może być ujemna.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="166"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="83"/>
         <source>Select a replacement ingredient.</source>
         <translation>Wybierz składnik zastępczy.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="169"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="86"/>
         <source>Source and replacement ingredients must differ.</source>
         <translation>Składnik źródłowy i zastępczy muszą być różne.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="174"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="91"/>
         <source>Enter a positive replacement amount.</source>
         <translation>Wprowadź dodatnią ilość zastępczą.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="180"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="97"/>
         <source>Diminishing-returns tests require at least two increments.</source>
         <translation>Testy malejących przyrostów wymagają co najmniej dwóch kroków.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="182"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="99"/>
         <source>Increments must be positive.</source>
         <translation>Kroki muszą być dodatnie.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="272"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="189"/>
         <source>Run an analysis before applying.</source>
         <translation>Przed zastosowaniem uruchom analizę.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="275"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="192"/>
         <source>Diminishing-returns results cannot be applied directly.</source>
         <translation>Wyników malejących przyrostów nie można zastosować bezpośrednio.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="280"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="197"/>
         <source>The source recipe changed after this analysis was opened.</source>
         <translation>Receptura źródłowa zmieniła się po otwarciu tej analizy.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="313"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="230"/>
         <source>Diminishing-returns mode cannot be applied as a single change.</source>
         <translation>Trybu malejących przyrostów nie można zastosować jako pojedynczej zmiany.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="316"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="233"/>
         <source>This kind of change cannot be applied.</source>
         <translation>Tego rodzaju zmiany nie można zastosować.</translation>
     </message>
@@ -3816,206 +3816,206 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
 <context>
     <name>ControlledIngredientImpactDialog</name>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="204"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="203"/>
         <source>Analyze ingredient impact</source>
         <translation>Analizuj wpływ składnika</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="207"/>
         <source>Remove ingredient</source>
         <translation>Usuń składnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
         <source>Add ingredient</source>
         <translation>Dodaj składnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="210"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
         <source>Change quantity</source>
         <translation>Zmień ilość</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="211"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="210"/>
         <source>Replace ingredient</source>
         <translation>Zastąp składnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="211"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Diminishing returns</source>
         <translation>Malejące przyrosty</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="214"/>
         <source>Analysis mode</source>
         <translation>Tryb analizy</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="214"/>
         <source>Source ingredient</source>
         <translation>Składnik źródłowy</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="214"/>
         <source>Replacement ingredient</source>
         <translation>Składnik zastępczy</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Current quantity</source>
         <translation>Obecna ilość</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Proposed quantity</source>
         <translation>Proponowana ilość</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Formula normalization</source>
         <translation>Normalizacja receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="223"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="222"/>
         <source> g/kg</source>
         <translation> g/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="223"/>
         <source>Preserve original amount</source>
         <translation>Zachowaj pierwotną ilość</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="225"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
         <source>Controlled tests renormalize formula shares through the existing analysis pipeline. Exact score stages stay distinct from informational observations.</source>
         <translation>Testy kontrolowane ponownie normalizują udziały receptury przez istniejący potok analizy. Dokładne etapy wskaźnika pozostają oddzielone od obserwacji informacyjnych.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="227"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="226"/>
         <source>Run analysis</source>
         <translation>Uruchom analizę</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="227"/>
         <source>Refresh baseline</source>
         <translation>Odśwież bazę</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
         <source>Analysis results</source>
         <translation>Wyniki analizy</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="230"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
         <source>Before and after Recipe Performance scores and attribution</source>
         <translation>Wskaźniki działania receptury przed i po oraz przypisanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="230"/>
         <source>Run analysis to see results.</source>
         <translation>Uruchom analizę, aby zobaczyć wyniki.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="232"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
         <source>Show advanced diagnostics</source>
         <translation>Pokaż diagnostykę zaawansowaną</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="234"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
         <source>Adds internal analysis identifiers and raw stage values for troubleshooting.</source>
         <translation>Dodaje wewnętrzne identyfikatory analizy i surowe wartości etapów do rozwiązywania problemów.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
         <source>Tested amount</source>
         <translation>Testowana ilość</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
         <source>Final score</source>
         <translation>Wynik końcowy</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
         <source>Delta from baseline</source>
         <translation>Różnica względem bazy</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
         <source>Marginal change</source>
         <translation>Zmiana krańcowa</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
         <source>Notes</source>
         <translation>Notatki</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="638"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="637"/>
         <source>Apply to recipe</source>
         <translation>Zastosuj do receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
         <source>Copy summary</source>
         <translation>Kopiuj podsumowanie</translation>
     </message>
     <message>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="240"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="241"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="680"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="679"/>
         <source>Export report</source>
         <translation>Eksportuj raport</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="242"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="241"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="530"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="529"/>
         <source>Analysis failed.</source>
         <translation>Analiza nie powiodła się.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="589"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="588"/>
         <source>Exact score attribution</source>
         <translation>Dokładne przypisanie wskaźnika</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="597"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="596"/>
         <source>Informational observation</source>
         <translation>Obserwacja informacyjna</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="613"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="612"/>
         <source>Compared with “%1” as it was when this window opened or was refreshed.</source>
         <translation>Porównano z „%1” w stanie z chwili otwarcia lub odświeżenia tego okna.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="631"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="630"/>
         <source>The source recipe changed after this analysis was opened.</source>
         <translation>Receptura źródłowa zmieniła się po otwarciu tej analizy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="651"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="650"/>
         <source>Apply this controlled change to the recipe? The recipe will recalculate normally after apply.</source>
         <translation>Zastosować tę kontrolowaną zmianę do receptury? Po zastosowaniu receptura zostanie normalnie przeliczona.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="665"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="664"/>
         <source>Summary copied.</source>
         <translation>Skopiowano podsumowanie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="696"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="695"/>
         <source>Could not write file.</source>
         <translation>Nie można zapisać pliku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="721"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="709"/>
         <source>Now compared with “%1” as it is.</source>
         <translation>Teraz porównano z „%1” w obecnym stanie.</translation>
     </message>
@@ -9646,89 +9646,89 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
 <context>
     <name>IngredientAmino</name>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="58"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="48"/>
         <source>Complete protein amino profile available. Used for estimated limiting-amino analysis.</source>
         <translation>Dostępny pełny profil aminokwasowy białka. Używany w szacunkowej analizie aminokwasów ograniczających.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="62"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="52"/>
         <source>Hydrolysate estimate. Used cautiously in limiting-amino analysis and separately in Free Amino Attraction.</source>
         <translation>Szacunek hydrolizatu. Używany ostrożnie w analizie aminokwasów ograniczających i osobno w przywabianiu wolnych aminokwasów.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="66"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="56"/>
         <source>Free amino compound. Not used as complete protein profile; contributes to Free Amino Attraction.</source>
         <translation>Wolny związek aminowy. Nieużywany jako pełny profil białka; wnosi wkład w przywabianie wolnych aminokwasów.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="70"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="60"/>
         <source>No amino profile available.</source>
         <translation>Brak profilu aminokwasowego.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="76"/>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="208"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="146"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="66"/>
         <source>Unknown source</source>
         <translation>Nieznane źródło</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="77"/>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="242"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="180"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="67"/>
         <source>Unknown</source>
         <translation>Nieznany</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="82"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="72"/>
         <source>%1, %2 confidence.</source>
         <translation>%1, pewność: %2.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="198"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="136"/>
         <source>Literature estimate</source>
         <translation>Szacunek z literatury</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="200"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="138"/>
         <source>Manufacturer data sheet</source>
         <translation>Karta danych producenta</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="202"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="140"/>
         <source>Measured / lab data</source>
         <translation>Dane zmierzone / laboratoryjne</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="204"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="142"/>
         <source>User-entered profile</source>
         <translation>Profil wprowadzony przez użytkownika</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="237"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="175"/>
         <source>Intact protein</source>
         <translation>Białko nienaruszone</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="239"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="177"/>
         <source>Hydrolysate estimate</source>
         <translation>Szacunek hydrolizatu</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="241"/>
+        <location filename="../src/catalog/IngredientAmino.cpp" line="179"/>
         <source>Free amino compound</source>
         <translation>Wolny związek aminowy</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="260"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="83"/>
         <source>Free AA</source>
         <translation>Wolne AA</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="262"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="85"/>
         <source>Hydro</source>
         <translation>Hydro</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientAmino.cpp" line="264"/>
+        <location filename="../src/catalog/IngredientAminoCell.cpp" line="87"/>
         <source>Profile</source>
         <translation>Profil</translation>
     </message>
@@ -9761,7 +9761,7 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="213"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="48"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
         <source>Functional Knowledge</source>
         <translation>Wiedza funkcjonalna</translation>
     </message>
@@ -11769,12 +11769,12 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
 <context>
     <name>InsightsTab</name>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="238"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="239"/>
         <source>Main drivers</source>
         <translation>Główne czynniki</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="239"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
         <source>Shelf support</source>
         <translation>Wsparcie trwałości</translation>
     </message>
@@ -11790,18 +11790,18 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="171"/>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
         <source>Watch-outs</source>
         <translation>Na co uważać</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="172"/>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="242"/>
         <source>Data notes</source>
         <translation>Uwagi o danych</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="67"/>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="70"/>
         <source>Why these results?</source>
         <translation>Skąd te wyniki?</translation>
     </message>
@@ -12615,151 +12615,151 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
         <translation>Receptury laboratorium służą tylko do testów. Przed zastosowaniem zmian produkcyjnych zapisz je jako „Moją recepturę”.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="24"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="26"/>
         <source>%1 literature</source>
         <translation>%1 z literatury</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="25"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="27"/>
         <source>%1 measured</source>
         <translation>%1 zmierzone</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="26"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="28"/>
         <source>%1 approximate</source>
         <translation>%1 przybliżone</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="27"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="29"/>
         <source>%1 fallback</source>
         <translation>%1 zastępcze</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="28"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="30"/>
         <source>%1 unknown</source>
         <translation>%1 nieznane</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="33"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="35"/>
         <source>Sources: none identified</source>
         <translation>Źródła: nie zidentyfikowano</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="34"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="36"/>
         <source>Sources: %1</source>
         <translation>Źródła: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="42"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="44"/>
         <source>⚠ %1
 </source>
         <translation>⚠ %1
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="49"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="51"/>
         <source>%1 — %2% of target</source>
         <translation>%1 — %2% celu</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="55"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="57"/>
         <source> (est.)</source>
         <translation> (szac.)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="64"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="66"/>
         <source>Main contributors: %1</source>
         <translation>Główne składniki wnoszące wkład: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="76"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="78"/>
         <source>Ingredients lowering this balance: %1</source>
         <translation>Składniki obniżające tę równowagę: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="78"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="80"/>
         <source>No major lower-density ingredients detected.</source>
         <translation>Nie wykryto istotnych składników o niższej gęstości.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="81"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="111"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="83"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="113"/>
         <source>Support classes: %1</source>
         <translation>Klasy wsparcia: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="89"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="91"/>
         <source>Main contributors:</source>
         <translation>Główne składniki wnoszące wkład:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="93"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="95"/>
         <source>, hydrolysate estimate</source>
         <translation>, szacunek hydrolizatu</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="104"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="106"/>
         <source>Ingredients lowering this balance:</source>
         <translation>Składniki obniżające tę równowagę:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="107"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="109"/>
         <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
         <translation>Te pozycje dodają masę białka o niższej gęstości aminokwasów dla tej grupy; nie są to złe składniki.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="118"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="120"/>
         <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
         <translation>Zestawienie na poziomie składników jest ograniczone, ponieważ pokrycie lub pewność profilu aminokwasowego jest niska.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="119"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="121"/>
         <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
         <translation>To równowaga na poziomie receptury. Składnik wymieniony tutaj nie jest zły; może po prostu zawierać mniej tej grupy aminokwasów w porównaniu z docelową równowagą.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="145"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="162"/>
         <source>Expand for a short note on limited amino profile coverage.</source>
         <translation>Rozwiń, aby zobaczyć krótką uwagę o ograniczonym pokryciu profilem aminokwasowym.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="146"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="163"/>
         <source>Expand for a compact breakdown. Hover for full contributor details.</source>
         <translation>Rozwiń, aby zobaczyć zwięzłe zestawienie. Najedź kursorem, aby zobaczyć pełne szczegóły składników.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="154"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="171"/>
         <source>Measured catalog data</source>
         <translation>Zmierzone dane katalogowe</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="156"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="173"/>
         <source>Literature estimate</source>
         <translation>Szacunek z literatury</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="158"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="175"/>
         <source>Approximate profile</source>
         <translation>Profil przybliżony</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="160"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="177"/>
         <source>Ingredient-class fallback</source>
         <translation>Wartość zastępcza klasy składnika</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="161"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="280"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="178"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="298"/>
         <source>Unknown</source>
         <translation>Nieznany</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="179"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="196"/>
         <source>Why these amino groups are limiting</source>
         <translation>Dlaczego te grupy aminokwasów są ograniczające</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="198"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="216"/>
         <source>Amino estimate confidence: %1
 Amino data coverage: %2%
 Dominant basis: %3</source>
@@ -12768,22 +12768,22 @@ Pokrycie danymi aminokwasowymi: %2%
 Dominująca podstawa: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="201"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="219"/>
         <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
         <translation>Pewność szacunku aminokwasów nie jest pewnością danych receptury ani pewnością miary.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="203"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="221"/>
         <source>Data confidence status: %1</source>
         <translation>Stan pewności danych: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="205"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="223"/>
         <source>Coverage status: %1</source>
         <translation>Stan pokrycia: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="207"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="225"/>
         <source>Data basis: %1
 Coverage: %2%
 Confidence: %3</source>
@@ -12792,199 +12792,199 @@ Pokrycie: %2%
 Pewność: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="208"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="226"/>
         <source>insufficient amino data</source>
         <translation>niewystarczające dane aminokwasowe</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="212"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="230"/>
         <source>Ingredients with known amino profiles: %1 / %2</source>
         <translation>Składniki ze znanym profilem aminokwasowym: %1 / %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="221"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="239"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="299"/>
         <source>not specified for this profile set</source>
         <translation>nieokreślone dla tego zestawu profili</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="227"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="278"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="245"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="296"/>
         <source>Data source:</source>
         <translation>Źródło danych:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="227"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="238"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="279"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="245"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="256"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="297"/>
         <source>Dominant tier: %1</source>
         <translation>Dominujący poziom: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="228"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="246"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="299"/>
         <source>References: %1</source>
         <translation>Odwołania: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="231"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="249"/>
         <source>%1 intact protein</source>
         <translation>%1 białko nienaruszone</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="233"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="251"/>
         <source>%1 hydrolysate estimate</source>
         <translation>%1 szacunek hydrolizatu</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="235"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="253"/>
         <source>Profile kind: %1</source>
         <translation>Rodzaj profilu: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="237"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="255"/>
         <source>Full source references:
 %1</source>
         <translation>Pełne odwołania do źródeł:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="238"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="256"/>
         <source>Amino data source transparency</source>
         <translation>Przejrzystość źródeł danych aminokwasowych</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="239"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="257"/>
         <source>Confidence reflects catalog source quality and profile kind.</source>
         <translation>Pewność odzwierciedla jakość źródła katalogowego i rodzaj profilu.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="258"/>
         <source>Coverage: %1%</source>
         <translation>Pokrycie: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="242"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="260"/>
         <source>Primary reference: %1</source>
         <translation>Główne źródło: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="244"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="262"/>
         <source>Note: %1</source>
         <translation>Uwaga: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="246"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="264"/>
         <source>Contributors:</source>
         <translation>Składniki wnoszące wkład:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="252"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="270"/>
         <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
         <translation>Profile hydrolizatów mają obniżoną pewność aminokwasów ograniczających; sygnał uwalniania znajdziesz w sekcji przywabiania wolnych aminokwasów.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="255"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="273"/>
         <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
         <translation>Szacowana równowaga aminokwasowa na podstawie dostępnych danych o białku składników. Nie jest to analiza laboratoryjna ani pełny profil aminokwasowy.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="258"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="286"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="276"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="304"/>
         <source>This card is informational and does not change the current Recipe Quality score.</source>
         <translation>Ta karta ma charakter informacyjny i nie zmienia bieżącego wskaźnika jakości receptury.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="260"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="278"/>
         <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
         <translation>Pewność opiera się na dostępnych katalogowych profilach aminokwasowych i klasyfikacji zastępczej.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="263"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
         <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
         <translation>Część wkładu aminokwasowego pochodzi z szacunków hydrolizatów o obniżonej pewności; sygnał związany z uwalnianiem znajdziesz w sekcji przywabiania wolnych aminokwasów.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="269"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="287"/>
         <source>Not enough protein/amino data to estimate limiting amino acids.</source>
         <translation>Za mało danych o białku/aminokwasach, aby oszacować aminokwasy ograniczające.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="273"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="291"/>
         <source>Data confidence status: %1
 Coverage status: %2</source>
         <translation>Stan pewności danych: %1
 Stan pokrycia: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="277"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
         <source>Data basis: insufficient amino data
 %1</source>
         <translation>Podstawa danych: niewystarczające dane aminokwasowe
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="284"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="302"/>
         <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
         <translation>Dodaj dane o białku składników, aby uzyskać lepsze szacunki przybliżone. Nie jest to analiza laboratoryjna.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="293"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="311"/>
         <source>Intensity: %1</source>
         <translation>Intensywność: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="293"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="311"/>
         <source>Low</source>
         <translation>Niska</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="294"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="312"/>
         <source>Signal: %1%</source>
         <translation>Sygnał: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="313"/>
         <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
         <translation>Hydrolizaty: %1 g/kg (składniki: %2)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="299"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="317"/>
         <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
         <translation>Płynne hydrolizaty: %1 ml/kg (składniki: %2)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="302"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="320"/>
         <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
         <translation>Wolne związki aminowe: %1 g/kg (składniki: %2)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="305"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="323"/>
         <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
         <translation>Rozpuszczalne peptydy: %1 g/kg (składniki: %2)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="309"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="327"/>
         <source>Top contributors:</source>
         <translation>Najważniejsze składniki wnoszące wkład:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="314"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="332"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Wykryto słaby sygnał wolnych aminokwasów / peptydów.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="317"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="335"/>
         <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
         <translation>Szacowany sygnał przywabiania/uwalniania z rozpuszczalnych białek, hydrolizatów, peptydów i wolnych związków aminowych.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="320"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="338"/>
         <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
         <translation>Bardzo silny rozpuszczalny sygnał aminokwasowy może zwiększać uwalnianie, ale skracać trwałość działania.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="323"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="341"/>
         <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
         <translation>Jest to niezależne od jakości pełnego białka i nie zmienia wskaźnika jakości receptury.</translation>
     </message>
@@ -16589,13 +16589,13 @@ Płyny wg założeń zastępczych: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="715"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="725"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="163"/>
         <source>Open Folder</source>
         <translation>Otwórz folder</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="716"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="726"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -16610,95 +16610,95 @@ Path:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="743"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="753"/>
         <source>Settings saved</source>
         <translation>Ustawienia zapisane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="746"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="756"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Ustawienia nie zostały zapisane.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="763"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="985"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="993"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="773"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="995"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1003"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="272"/>
         <source>Data not saved</source>
         <translation>Dane nie zostały zapisane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="772"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="782"/>
         <source>Create Backup</source>
         <translation>Utwórz kopię zapasową</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="779"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="789"/>
         <source>Backup Created</source>
         <translation>Kopia zapasowa utworzona</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="780"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="790"/>
         <source>The backup was created successfully.</source>
         <translation>Kopia zapasowa została utworzona.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="781"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="791"/>
         <source>File: %1</source>
         <translation>Plik: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="783"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="793"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation>Przechowuj tę kopię w bezpiecznym miejscu. Używaj Przywróć kopię zapasową tylko wtedy, gdy chcesz zastąpić bieżące dane QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="788"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="798"/>
         <source>Could not create backup.</source>
         <translation>Nie można utworzyć kopii zapasowej.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="789"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="799"/>
         <source>Backup Failed</source>
         <translation>Kopia zapasowa nie powiodła się</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="796"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="827"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="835"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="806"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="837"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="845"/>
         <source>Restore Backup</source>
         <translation>Przywróć kopię zapasową</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="797"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="807"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation>Kopia zapasowa QVN (*.zip);;Wszystkie pliki (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="804"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="865"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="814"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="875"/>
         <source>Restore Failed</source>
         <translation>Przywracanie nie powiodło się</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="805"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="815"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>Wybranej kopii zapasowej nie można było zweryfikować i nie została przywrócona.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="806"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="816"/>
         <source>Current QVN data was not changed.</source>
         <translation>Bieżące dane QVN nie zostały zmienione.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="807"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="817"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Wybierz prawidłową kopię zapasową QVN (.zip) utworzoną przez Utwórz kopię zapasową albo wyeksportuj Pakiet wsparcia, jeśli potrzebujesz pomocy.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="813"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="823"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -16709,106 +16709,106 @@ Utworzono: %3
 Pliki do przywrócenia: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="828"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="838"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Przywrócić tę kopię zapasową i zastąpić bieżące dane Quorvane?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="830"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="840"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Bieżące receptury, magazyn, ustawienia i powiązane lokalne pliki danych mogą zostać zastąpione. Niezapisane zmiany w pamięci mogą zostać utracone. Po udanym przywróceniu aplikacja musi zostać ponownie załadowana.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="833"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="843"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Najpierw zostanie utworzona kopia bezpieczeństwa bieżących danych. Tego przywrócenia nie można cofnąć inaczej niż przez przywrócenie tej kopii bezpieczeństwa (lub innej kopii).</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="836"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="846"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="853"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="863"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Przywracanie nie powiodło się — dane chronione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="855"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="865"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>Przywracanie nie powiodło się podczas zapisywania przywróconych plików. Quorvane próbował wycofać zmienione pliki.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="856"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="866"/>
         <source>Rolled back files: %1</source>
         <translation>Wycofane pliki: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="858"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="868"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Przed przywróceniem utworzono kopię bezpieczeństwa danych:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="861"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="871"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation>Automatyczne wycofanie nie powiodło się w całości. Pliki odzyskiwania pozostają w:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="863"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="873"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Jeśli coś wygląda nieprawidłowo, uruchom Quorvane ponownie i przywróć kopię bezpieczeństwa podaną powyżej.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="866"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="876"/>
         <source>The backup could not be restored.</source>
         <translation>Nie można przywrócić kopii zapasowej.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="867"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="877"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>Bieżące dane Quorvane nie zostały zmienione.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="869"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="879"/>
         <source>Safety backup:</source>
         <translation>Kopia bezpieczeństwa:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="870"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="880"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Wybierz ponownie plik kopii, sprawdź, czy nie jest używany przez inną aplikację, i spróbuj ponownie Przywróć kopię zapasową.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="894"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="901"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="905"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="904"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="911"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="915"/>
         <source>Export Support Package</source>
         <translation>Eksportuj pakiet dla pomocy technicznej</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="904"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="914"/>
         <source>Could not create support package.</source>
         <translation>Nie można utworzyć pakietu wsparcia.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="920"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="926"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="930"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="936"/>
         <source>Save Data Health Report</source>
         <translation>Zapisz raport stanu danych</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="939"/>
         <source>Save Failed</source>
         <translation>Zapis nie powiódł się</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="930"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="940"/>
         <source>Could not write the data health report.</source>
         <translation>Nie można zapisać raportu stanu danych.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="976"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="986"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -16819,32 +16819,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Ich zmiany zostaną utracone po zamknięciu Quorvane, chyba że kopia zostanie zapisana w innym miejscu.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1001"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1011"/>
         <source>Save Copy Elsewhere</source>
         <translation>Zapisz kopię w innym miejscu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1009"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1019"/>
         <source>Copies Saved</source>
         <translation>Kopie zapisane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1010"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1020"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>Zapisano kopię każdego niezapisanego pliku.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1011"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1021"/>
         <source>Folder: %1</source>
         <translation>Folder: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1016"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1026"/>
         <source>Copies Not Saved</source>
         <translation>Kopie nie zostały zapisane</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindow.cpp" line="1034"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1044"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -16857,24 +16857,24 @@ Ich zmiany zostaną utracone po zamknięciu Quorvane, chyba że kopia zostanie z
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1108"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1118"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1118"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1128"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="37"/>
         <source>Inventory</source>
         <translation>Magazyn</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1119"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1129"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="38"/>
         <source>Price Intelligence</source>
         <translation>Analiza cen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1123"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1133"/>
         <source>Ready</source>
         <translation>Gotowe</translation>
     </message>
@@ -20089,78 +20089,78 @@ Typ receptury: Wafter
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="333"/>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="337"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="336"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="340"/>
         <source>Metric status</source>
         <translation>Stan miary</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="334"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="337"/>
         <source>No status available</source>
         <translation>Stan niedostępny</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="341"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="344"/>
         <source>unavailable</source>
         <translation>niedostępne</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="347"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="350"/>
         <source>%1 percent</source>
         <translation>%1 procent</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="349"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="352"/>
         <source>%1 out of 100</source>
         <translation>%1 na 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="354"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="357"/>
         <source>%1, %2, rating %3</source>
         <translation>%1, %2, ocena %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="355"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="358"/>
         <source>%1, %2, status %3</source>
         <translation>%1, %2, stan %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="360"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="363"/>
         <source>%1. Current value is in the %2 confidence band. The visual scale contains Low, Limited, Moderate, High, and Very High bands. Confidence describes data reliability, not recipe quality. %3</source>
         <translation>%1. Bieżąca wartość jest w przedziale pewności: %2. Skala wizualna zawiera przedziały: niska, ograniczona, umiarkowana, wysoka i bardzo wysoka. Pewność opisuje wiarygodność danych, a nie jakość receptury. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="367"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="370"/>
         <source>%1. The marker is in the %2 attraction range. The scale includes Weak, Moderate, Strong, Very Strong, and Exceptional. %3</source>
         <translation>%1. Znacznik jest w zakresie przywabiania: %2. Skala obejmuje: słaba, umiarkowana, silna, bardzo silna i wyjątkowa. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="372"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="375"/>
         <source>%1. Current value is in the %2 recipe-rating range. The visual scale contains Critical, Weak, Acceptable, Good, and Excellent bands. %3</source>
         <translation>%1. Bieżąca wartość jest w zakresie oceny receptury: %2. Skala wizualna zawiera przedziały: krytyczna, słaba, akceptowalna, dobra i doskonała. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="381"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="384"/>
         <source>Target range %1 to %2</source>
         <translation>Zakres docelowy od %1 do %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="385"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="388"/>
         <source>Target point %1</source>
         <translation>Punkt docelowy %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="386"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="389"/>
         <source>%1. Current value %2. Position %3. %4. %5</source>
         <translation>%1. Bieżąca wartość %2. Pozycja %3. %4. %5</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="392"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="395"/>
         <source>%1. Current value %2. Status %3. The marker shows magnitude on a shared multicolor profile scale, not a quality pass/fail verdict. %4</source>
         <translation>%1. Bieżąca wartość %2. Stan %3. Znacznik pokazuje wielkość na wspólnej wielobarwnej skali profilu, a nie ocenę jakości typu zaliczone/niezaliczone. %4</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="396"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="399"/>
         <source>%1. Current value %2. Status %3. %4</source>
         <translation>%1. Bieżąca wartość %2. Stan %3. %4</translation>
     </message>
@@ -26261,9 +26261,9 @@ Kontynuować mimo to?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="300"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="544"/>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="96"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="304"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="549"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="98"/>
         <source>Recipe Character Comparison</source>
         <translation>Porównanie charakteru receptur</translation>
     </message>
@@ -27382,215 +27382,215 @@ Kontynuować mimo to?</translation>
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="138"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="137"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="138"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="137"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="146"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="144"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>Dodano %1 w ilości %2 %3/kg, zwiększając fazę płynną i potencjał przywabiania.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="145"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>Usunięto %1, zmniejszając fazę płynną.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="149"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 zwiększono o %2 %3/kg, zwiększając suchą masę płynów i potencjał przywabiania.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="148"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 zmniejszono o %2 %3/kg, zmniejszając fazę płynną.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>Dodano %1 w ilości %2 %3/kg, wspierając wiązanie i strukturę białkową.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="154"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>Usunięto %1, zmniejszając wsparcie wiązania.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 zwiększono o %2 %3/kg, wspierając zwartość i strukturę białkową.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="154"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 zmniejszono o %2 %3/kg, zmniejszając wsparcie wiązania.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>Dodano %1 w ilości %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>Usunięto %1, zmniejszając objętość zbożową.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 zwiększono o %2 %3/kg, dodając objętość zbożową.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 zmniejszono o %2 %3/kg, zmniejszając objętość zbożową.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
+        <source>%1 was removed.</source>
+        <translation>Usunięto %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
+        <source>%1 increased by %2 %3/kg, raising oil level.</source>
+        <translation>%1 zwiększono o %2 %3/kg, podnosząc poziom oleju.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
-        <source>%1 was removed.</source>
-        <translation>Usunięto %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
-        <source>%1 increased by %2 %3/kg, raising oil level.</source>
-        <translation>%1 zwiększono o %2 %3/kg, podnosząc poziom oleju.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="180"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 zmniejszono o %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>Dodano %1 w ilości %2 %3/kg, dodając wsparcie konserwacji.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 zwiększono o %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="225"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="333"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="223"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="331"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Wybrane receptury są bardzo podobne; wykryto tylko niewielkie zmiany.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="293"/>
         <source>Protein %1 from %2% to %3%.</source>
         <translation>Białko %1 z %2% do %3%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="293"/>
         <source>protein</source>
         <translation>białko</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
         <source>Fat %1 from %2% to %3%.</source>
         <translation>Tłuszcz %1 z %2% do %3%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
         <source>fat</source>
         <translation>tłuszcz</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
         <source>Fibre %1 from %2% to %3%.</source>
         <translation>Błonnik %1 z %2% do %3%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
         <source>fibre</source>
         <translation>błonnik</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="309"/>
         <source>increased</source>
         <translation>wzrosło</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="309"/>
         <source>decreased</source>
         <translation>spadło</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="318"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="316"/>
         <source>Nutrition data is incomplete for %1 of some dry ingredients, so that shift is not shown.</source>
         <translation>Dane odżywcze są niekompletne dla %1 niektórych suchych składników, więc ta zmiana nie jest pokazywana.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="320"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="318"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="322"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
         <translation>Większa faza płynna — sprawdź suszenie i ryzyko uwalniania.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
         <source>Cost per kg rose noticeably.</source>
         <translation>Koszt na kg wyraźnie wzrósł.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="328"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
         <source>Binding fell while liquid rose — review structure.</source>
         <translation>Wiązanie spadło, a płyny wzrosły — przejrzyj strukturę.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="330"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="328"/>
         <source>Oil increase may affect shelf and leakage.</source>
         <translation>Wzrost ilości oleju może wpływać na trwałość i uwalnianie.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="338"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="336"/>
         <source>marine proteins</source>
         <translation>białka morskie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="342"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="340"/>
         <source>liquid changes</source>
         <translation>zmiany płynów</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="343"/>
         <source>cereal and bulk ingredients</source>
         <translation>składniki zbożowe i objętościowe</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>Receptura B różni się głównie przez: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
         <source> and </source>
         <translation> i </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="349"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>Receptura B różni się głównie przez poniższe zmiany składników.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="349"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>Sumy receptury się zmieniły bez większych zmian pozycji składników.</translation>
     </message>
@@ -27598,22 +27598,22 @@ Kontynuować mimo to?</translation>
 <context>
     <name>RecipeCompareTab</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="361"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="359"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Wybierz dwie receptury, aby zobaczyć, co się zmieniło.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
         <source>Major changes</source>
         <translation>Główne zmiany</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="365"/>
         <source>Nutrition</source>
         <translation>Wartość odżywcza</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
         <source>Watch-outs</source>
         <translation>Na co uważać</translation>
     </message>
@@ -27655,31 +27655,31 @@ Kontynuować mimo to?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>A (g/kg)</source>
         <translation>A (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>B (g/kg)</source>
         <translation>B (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="179"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Δ (g/kg)</source>
         <translation>Δ (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="179"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
@@ -27712,7 +27712,7 @@ Kontynuować mimo to?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="232"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="492"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="497"/>
         <source>Summary</source>
         <translation>Podsumowanie</translation>
     </message>
@@ -27820,240 +27820,240 @@ Kontynuować mimo to?</translation>
         <translation>Wygenerowano przy eksporcie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="39"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="38"/>
         <source>Recipe Comparison — %1 vs %2</source>
         <translation>Porównanie receptur — %1 vs %2</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="61"/>
         <source>−</source>
         <translation>−</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="64"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="62"/>
         <source>Removed</source>
         <translation>Usunięte</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="67"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="65"/>
         <source>+</source>
         <translation>+</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="68"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
         <source>Added</source>
         <translation>Dodany</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="99"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="97"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select the second recipe&lt;/b&gt;&lt;br/&gt;Choose another recipe or version to complete the comparison.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Wybierz drugą recepturę&lt;/b&gt;&lt;br/&gt;Wybierz inną recepturę lub wersję, aby dokończyć porównanie.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="101"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="99"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select two recipes to compare&lt;/b&gt;&lt;br/&gt;Choose a recipe or version for each side.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Wybierz dwie receptury do porównania&lt;/b&gt;&lt;br/&gt;Wybierz recepturę lub wersję dla każdej strony.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="178"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="176"/>
         <source>Character comparison is not available for these recipes.</source>
         <translation>Porównanie charakteru nie jest dostępne dla tych receptur.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="206"/>
         <source>Added: %1</source>
         <translation>Dodane: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="206"/>
         <source>Added: –</source>
         <translation>Dodane: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="209"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
         <source>Removed: %1</source>
         <translation>Usunięte: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="209"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
         <source>Removed: –</source>
         <translation>Usunięte: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="211"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="209"/>
         <source>Biggest Increase: %1 (+%2 g)</source>
         <translation>Największy wzrost: %1 (+%2 g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="213"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="211"/>
         <source>Biggest Increase: –</source>
         <translation>Największy wzrost: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="215"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="213"/>
         <source>Biggest Decrease: %1 (%2 g)</source>
         <translation>Największy spadek: %1 (%2 g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="217"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="215"/>
         <source>Biggest Decrease: –</source>
         <translation>Największy spadek: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="218"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="216"/>
         <source>Change Severity: Minor</source>
         <translation>Waga zmiany: niewielka</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="219"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="217"/>
         <source>Change Severity: Moderate</source>
         <translation>Waga zmiany: umiarkowana</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="220"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="218"/>
         <source>Change Severity: Major</source>
         <translation>Waga zmiany: duża</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="229"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="227"/>
         <source>Texture shift: %1/%2 → %3/%4</source>
         <translation>Zmiana tekstury: %1/%2 → %3/%4</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="232"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="230"/>
         <source>Texture: unchanged</source>
         <translation>Tekstura: bez zmian</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="233"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="231"/>
         <source>Shelf life shift: %1 days → %2 days</source>
         <translation>Zmiana trwałości: %1 dni → %2 dni</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="236"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="234"/>
         <source>Shelf life: unchanged</source>
         <translation>Trwałość: bez zmian</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="238"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="236"/>
         <source>Seasonal shift: W %1→%2 / S %3→%4</source>
         <translation>Zmiana sezonowa: Z %1→%2 / L %3→%4</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="241"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="239"/>
         <source>Seasonal performance: unchanged</source>
         <translation>Działanie sezonowe: bez zmian</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="242"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="240"/>
         <source>shift</source>
         <translation>zmiana</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="245"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="243"/>
         <source>⚠ Functional formulation drift detected.
 Review hydration, binding and structural balance.</source>
         <translation>⚠ Wykryto dryf funkcjonalny receptury.
 Przejrzyj nawodnienie, wiązanie i wyważenie strukturalne.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="248"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="496"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="575"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="246"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="501"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="580"/>
         <source>New warnings: –</source>
         <translation>Nowe ostrzeżenia: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="249"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="247"/>
         <source>New warnings: %1</source>
         <translation>Nowe ostrzeżenia: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="251"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="497"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="576"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="249"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="502"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="581"/>
         <source>Resolved warnings: –</source>
         <translation>Rozwiązane ostrzeżenia: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="252"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="250"/>
         <source>Resolved warnings: %1</source>
         <translation>Rozwiązane ostrzeżenia: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="253"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="251"/>
         <source>Optimization impact: Increased risk</source>
         <translation>Wpływ optymalizacji: większe ryzyko</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="255"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="253"/>
         <source>Optimization impact: Improved stability</source>
         <translation>Wpływ optymalizacji: lepsza stabilność</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="254"/>
         <source>Optimization impact: Unchanged</source>
         <translation>Wpływ optymalizacji: bez zmian</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="258"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
         <source>New</source>
         <translation>Nowa</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="257"/>
         <source>Resolved</source>
         <translation>Rozwiązane</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="261"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
         <source>&lt;i&gt;No optimization differences detected between versions.&lt;/i&gt;</source>
         <translation>&lt;i&gt;Nie wykryto różnic optymalizacji między wersjami.&lt;/i&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="276"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="274"/>
         <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
 Higher data confidence means more reliable analysis, not a better recipe.</source>
         <translation>Pewność danych — A: %1 (%2%) · B: %3 (%4%)
 Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą recepturę.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="276"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="307"/>
         <source>Recipe Quality Score</source>
         <translation>Wynik jakości receptury</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="278"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="309"/>
         <source>Hookbait Performance</source>
         <translation>Działanie przynęty haczykowej</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="280"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="311"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="282"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="313"/>
         <source>Solubility</source>
         <translation>Rozpuszczalność</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="284"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="315"/>
         <source>Leakage</source>
         <translation>Uwalnianie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="289"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="320"/>
         <source>Soluble release potential</source>
         <translation>Potencjał rozpuszczalnego uwalniania</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="291"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="322"/>
         <source>Structural retention</source>
         <translation>Retencja strukturalna</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="294"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="325"/>
         <source>Release quality</source>
         <translation>Jakość uwalniania</translation>
     </message>
@@ -28103,142 +28103,142 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
         <translation>Składniki</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="215"/>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="77"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="219"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="79"/>
         <source>Why do these recipes differ?</source>
         <translation>Czym różnią się te receptury?</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="243"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="247"/>
         <source>Differences</source>
         <translation>Różnice</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="266"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="270"/>
         <source>Performance delta</source>
         <translation>Różnica wyników</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="267"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="271"/>
         <source>Select two recipes to compare insight deltas.</source>
         <translation>Wybierz dwie receptury, aby porównać różnice analiz.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="281"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="285"/>
         <source>Higher confidence does not mean the better recipe. Confidence reflects data completeness, not performance.</source>
         <translation>Wyższa pewność nie oznacza lepszej receptury. Pewność odzwierciedla kompletność danych, a nie działanie.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="320"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="324"/>
         <source>View Compare Explanation</source>
         <translation>Pokaż wyjaśnienie porównania</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="321"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="325"/>
         <source>View Performance Breakdown</source>
         <translation>Pokaż rozbicie wyników</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="332"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="336"/>
         <source>Totals</source>
         <translation>Sumy</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="339"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="343"/>
         <source>Dry (g)</source>
         <translation>Suche (g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="339"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="343"/>
         <source>Liquid (ml)</source>
         <translation>Płyny (ml)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="339"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="343"/>
         <source>Eggs (count)</source>
         <translation>Jajka (szt.)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="339"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="343"/>
         <source>Hydration (%)</source>
         <translation>Nawodnienie (%)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="340"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="344"/>
         <source>Cost / kg</source>
         <translation>Koszt / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="364"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="368"/>
         <source>Change Severity</source>
         <translation>Waga zmiany</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="479"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="557"/>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="177"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="483"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="562"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="202"/>
         <source>Recipe Comparison</source>
         <translation>Porównanie receptur</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="480"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="481"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="484"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="485"/>
         <source>About Recipe Comparison</source>
         <translation>O porównaniu receptur</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="483"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="487"/>
         <source>Version:</source>
         <translation>Wersja:</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="485"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>Select recipe version</source>
         <translation>Wybierz wersję receptury</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="486"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="490"/>
         <source>Hide identical ingredients</source>
         <translation>Ukryj identyczne składniki</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="487"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
         <source>Show % change</source>
         <translation>Pokaż zmianę w %</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="488"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="492"/>
         <source>Copy CSV</source>
         <translation>Kopiuj CSV</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
         <source>Save CSV…</source>
         <translation>Zapisz CSV…</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="490"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="494"/>
         <source>Export Excel…</source>
         <translation>Eksportuj do Excela…</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="498"/>
         <source>Functional Shift</source>
         <translation>Zmiana funkcjonalna</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="494"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="499"/>
         <source>Optimization Delta</source>
         <translation>Różnica optymalizacji</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="573"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="500"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="578"/>
         <source>Optimization impact: –</source>
         <translation>Wpływ optymalizacji: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="531"/>
+        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="536"/>
         <source>Select the second recipe to compare insight deltas.</source>
         <translation>Wybierz drugą recepturę, aby porównać różnice analiz.</translation>
     </message>
@@ -28279,37 +28279,37 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
         <translation>Nie można zapisać pliku.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="79"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="81"/>
         <source>Factual comparison of ingredient and composition changes between the two recipes.</source>
         <translation>Rzeczowe porównanie zmian składników i składu między dwiema recepturami.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="81"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="83"/>
         <source>Score context</source>
         <translation>Kontekst wyniku</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="178"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="203"/>
         <source>Compare two recipes side by side.</source>
         <translation>Porównaj dwie receptury obok siebie.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="179"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="204"/>
         <source>Identify ingredient, cost, and hydration differences instantly.</source>
         <translation>Natychmiast zobacz różnice składników, kosztu i nawodnienia.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="180"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="205"/>
         <source>Track formulation changes between versions.</source>
         <translation>Śledź zmiany receptury między wersjami.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="181"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="206"/>
         <source>How comparison works</source>
         <translation>Jak działa porównanie</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="182"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="207"/>
         <source>Recipes are normalized to 1 kg for accurate comparison.
 Ingredients are aligned automatically by name.
 Missing ingredients are marked as added or removed.</source>
@@ -28318,12 +28318,12 @@ Składniki są dopasowywane automatycznie po nazwie.
 Brakujące składniki są oznaczane jako dodane lub usunięte.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="184"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="209"/>
         <source>Understanding differences</source>
         <translation>Rozumienie różnic</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="185"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="210"/>
         <source>Green values indicate increases.
 Red values indicate decreases.
 You can view absolute changes or percentage change.</source>
@@ -28332,36 +28332,36 @@ Czerwone wartości oznaczają spadek.
 Możesz oglądać zmiany bezwzględne lub procentowe.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="187"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="212"/>
         <source>Filtering &amp; clarity</source>
         <translation>Filtrowanie i czytelność</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="187"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="212"/>
         <source>Hide identical ingredients to focus on changes.
 Sort columns to quickly locate major differences.</source>
         <translation>Ukryj identyczne składniki, aby skupić się na zmianach.
 Sortuj kolumny, aby szybko znaleźć główne różnice.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="189"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="214"/>
         <source>Version comparison</source>
         <translation>Porównanie wersji</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="189"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="214"/>
         <source>Select specific versions of a recipe to track evolution.
 This helps verify formulation adjustments before production.</source>
         <translation>Wybierz konkretne wersje receptury, aby śledzić jej rozwój.
 Pomaga to sprawdzić zmiany receptury przed produkcją.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="191"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="216"/>
         <source>Totals &amp; formulation impact</source>
         <translation>Sumy i wpływ na recepturę</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="192"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="217"/>
         <source>Totals show differences in:
 • Dry weight
 • Liquid phase
@@ -28380,12 +28380,12 @@ These metrics reveal functional and economic changes.</source>
 Te miary pokazują zmiany funkcjonalne i ekonomiczne.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="194"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="219"/>
         <source>Change summary</source>
         <translation>Podsumowanie zmian</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="194"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="219"/>
         <source>Quickly see:
 • Ingredients added or removed
 • Largest increases and decreases
@@ -28396,12 +28396,12 @@ Te miary pokazują zmiany funkcjonalne i ekonomiczne.</translation>
 • ogólną zmianę receptury</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="196"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="221"/>
         <source>Export &amp; reporting</source>
         <translation>Eksport i raporty</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="196"/>
+        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="221"/>
         <source>Copy results to clipboard for quick sharing.
 Save CSV for spreadsheets.
 Export a professional Excel report for documentation.</source>
@@ -28413,118 +28413,118 @@ Eksportuj profesjonalny raport Excel do dokumentacji.</translation>
 <context>
     <name>RecipeConfidence</name>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="70"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="70"/>
         <source>No positive-mass ingredients to evaluate.</source>
         <translation>Brak składników o dodatniej masie do oceny.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="74"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="74"/>
         <source>Empty recipe</source>
         <translation>Pusta receptura</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="75"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="75"/>
         <source>This recipe has no positive ingredient amounts, so analysis confidence cannot be assessed.</source>
         <translation>Ta receptura nie ma dodatnich ilości składników, więc nie można ocenić pewności analizy.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="77"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="77"/>
         <source>Add ingredients with positive amounts.</source>
         <translation>Dodaj składniki z dodatnimi ilościami.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="95"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="95"/>
         <source>Nutrition Data</source>
         <translation>Dane odżywcze</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="97"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="97"/>
         <source>Macro-data availability across the recipe mass.</source>
         <translation>Dostępność danych makroskładników w masie receptury.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="106"/>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="115"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="106"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="115"/>
         <source>Amino Data</source>
         <translation>Dane aminokwasowe</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="107"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="107"/>
         <source>Amino confidence is not part of the overall hookbait confidence model for this bait type.</source>
         <translation>Pewność aminokwasów nie jest częścią ogólnego modelu pewności przynęty haczykowej dla tego typu przynęty.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="109"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="109"/>
         <source>Not applicable to overall confidence for this bait type.</source>
         <translation>Nie dotyczy ogólnej pewności dla tego typu przynęty.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="116"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="116"/>
         <source>Protein-mass amino profile coverage and source confidence.</source>
         <translation>Pokrycie masy białka profilem aminokwasowym i pewność źródeł.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="137"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="137"/>
         <source>Physical Data</source>
         <translation>Dane fizyczne</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="139"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="139"/>
         <source>Explicit buoyancy, density, and physical-property coverage.</source>
         <translation>Jawne pokrycie wyporności, gęstości i właściwości fizycznych.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="157"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="157"/>
         <source>Recipe Metadata</source>
         <translation>Metadane receptury</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="159"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="159"/>
         <source>Preparation and recipe context completeness.</source>
         <translation>Kompletność przygotowania i kontekstu receptury.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="167"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="167"/>
         <source>Analysis is based on strong ingredient and nutrition coverage.</source>
         <translation>Analiza opiera się na silnym pokryciu danymi składników i wartości odżywczych.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="169"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="169"/>
         <source>Analysis is usable, with some data gaps or estimated values.</source>
         <translation>Analiza jest użyteczna, ale z pewnymi lukami w danych lub wartościami szacowanymi.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="171"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="171"/>
         <source>Analysis relies on partial evidence; review data gaps.</source>
         <translation>Analiza opiera się na częściowych dowodach; przejrzyj luki w danych.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="175"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="175"/>
         <source>Supporting data is sparse; treat conclusions as provisional.</source>
         <translation>Dane pomocnicze są skąpe; traktuj wnioski jako wstępne.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="289"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="289"/>
         <source>Ingredient Recognition</source>
         <translation>Rozpoznanie składników</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="290"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="290"/>
         <source>Share of recipe mass resolved to catalog ingredients.</source>
         <translation>Udział masy receptury odpowiadający składnikom z katalogu.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="291"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="291"/>
         <source>Unresolved or custom rows reduce recognition.</source>
         <translation>Nierozstrzygnięte lub własne wiersze obniżają rozpoznanie.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="299"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="299"/>
         <source>Functional Evidence</source>
         <translation>Dowody funkcjonalne</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="302"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="302"/>
         <source>Intelligence coverage and functional-systems evidence quality.</source>
         <translation>Pokrycie bazą wiedzy i jakość dowodów układów funkcjonalnych.</translation>
     </message>
@@ -28923,7 +28923,7 @@ Eksportuj profesjonalny raport Excel do dokumentacji.</translation>
     <name>RecipeDiagnosis</name>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="50"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="459"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="469"/>
         <source>Recommended action is available. It has not been applied.</source>
         <translation>Dostępne jest zalecane działanie. Nie zostało zastosowane.</translation>
     </message>
@@ -28944,22 +28944,22 @@ Eksportuj profesjonalny raport Excel do dokumentacji.</translation>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="89"/>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="105"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="135"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="129"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="528"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="131"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="536"/>
         <source>Protein quality</source>
         <translation>Jakość białka</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="91"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="133"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="109"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="111"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="70"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="114"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="436"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="446"/>
         <source>No recommended adjustments</source>
         <translation>Brak zalecanych korekt</translation>
     </message>
@@ -28972,12 +28972,12 @@ Eksportuj profesjonalny raport Excel do dokumentacji.</translation>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="74"/>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="103"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="131"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="110"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="112"/>
         <source>Binding</source>
         <translation>Wiązanie</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="111"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="113"/>
         <source>Solubility &amp; Release Potential</source>
         <translation>Rozpuszczalność i potencjał uwalniania</translation>
     </message>
@@ -28986,7 +28986,7 @@ Eksportuj profesjonalny raport Excel do dokumentacji.</translation>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="85"/>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="99"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="127"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="112"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="114"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="71"/>
         <source>Leakage</source>
         <translation>Uwalnianie</translation>
@@ -28996,150 +28996,150 @@ Eksportuj profesjonalny raport Excel do dokumentacji.</translation>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="83"/>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="97"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="125"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="113"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
         <source>Hardness</source>
         <translation>Twardość</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="50"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="367"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="52"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="369"/>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="163"/>
         <source>Informational</source>
         <translation>Informacyjnie</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="91"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="93"/>
         <source>Nutritional Fat and Oil Load — not a caloric energy value</source>
         <translation>Odżywcze obciążenie tłuszczem i olejem — nie jest to wartość kaloryczna</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="95"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="97"/>
         <source>Fat and oil indicators only — not calories.</source>
         <translation>Tylko wskaźniki tłuszczu i oleju — nie kalorie.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="114"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="116"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="72"/>
         <source>Digestibility Index</source>
         <translation>Wskaźnik strawności</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="117"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="73"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Obciążenie tłuszczem i olejem</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="157"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="165"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="159"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="167"/>
         <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="362"/>
         <source>Analysis confidence limited</source>
         <translation>Ograniczona pewność analizy</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="162"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="164"/>
         <source>Informational amino-coverage magnitude — no approved protein quality target.</source>
         <translation>Informacyjna wielkość pokrycia aminokwasami — brak zatwierdzonego celu jakości białka.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="172"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="174"/>
         <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="350"/>
         <source>Protein (finished bait)</source>
         <translation>Białko (gotowa przynęta)</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="174"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="176"/>
         <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="352"/>
         <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="371"/>
         <source>Amino coverage</source>
         <translation>Pokrycie aminokwasów</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="176"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="511"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="566"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="178"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="519"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="574"/>
         <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="357"/>
         <source>Confidence</source>
         <translation>Pewność</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="178"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="180"/>
         <source>Limiting amino acid</source>
         <translation>Aminokwas ograniczający</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="180"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="366"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="182"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="368"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="369"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="372"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="531"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="533"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="370"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="371"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="374"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="539"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="541"/>
         <source>Not enough data</source>
         <translation>Za mało danych</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="181"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="183"/>
         <source>Amino coverage informational bar</source>
         <translation>Informacyjny pasek pokrycia aminokwasami</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="182"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="184"/>
         <source>Marker shows amino coverage magnitude, not a quality verdict</source>
         <translation>Znacznik pokazuje wielkość pokrycia aminokwasami, a nie ocenę jakości</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="183"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="185"/>
         <source>No calibrated target range is available for this metric.</source>
         <translation>Dla tego wskaźnika nie ma skalibrowanego zakresu docelowego.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="214"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="216"/>
         <source>Leakage is below the preferred Wafter range.</source>
         <translation>Uwalnianie jest poniżej preferowanego zakresu dla wafterów.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="217"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="219"/>
         <source>Leakage is within the preferred Wafter range.</source>
         <translation>Uwalnianie mieści się w preferowanym zakresie dla wafterów.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="220"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="222"/>
         <source>Very high leakage exceeds the preferred Wafter range.</source>
         <translation>Bardzo wysokie uwalnianie przekracza preferowany zakres dla wafterów.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="298"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="300"/>
         <source>Nutritional Fat</source>
         <translation>Tłuszcz odżywczy</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="303"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="305"/>
         <source>Finished fat</source>
         <translation>Tłuszcz w gotowej przynęcie</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="473"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="475"/>
         <source>Predicted hardness is below target.</source>
         <translation>Przewidywana twardość jest poniżej celu.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="475"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="477"/>
         <source>Predicted hardness is within target.</source>
         <translation>Przewidywana twardość mieści się w celu.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="477"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="479"/>
         <source>Predicted hardness is above target.</source>
         <translation>Przewidywana twardość jest powyżej celu.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="558"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="566"/>
         <source>Relative soluble/release potential — not laboratory water solubility.</source>
         <translation>Względny potencjał rozpuszczania/uwalniania — nie jest to laboratoryjna rozpuszczalność w wodzie.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="569"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="577"/>
         <source>Relative digestibility index — not a measured digestion percentage.</source>
         <translation>Względny wskaźnik strawności — nie zmierzony procent strawienia.</translation>
     </message>
@@ -29189,38 +29189,38 @@ Eksportuj profesjonalny raport Excel do dokumentacji.</translation>
         <translation>W bieżącej recepturze wykryto ważne problemy. Przejrzyj je przed produkcją.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="410"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="555"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="420"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="565"/>
         <source>No recipe selected</source>
         <translation>Nie wybrano receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="419"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="429"/>
         <source>Suggested Improvements</source>
         <translation>Sugerowane ulepszenia</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="421"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="431"/>
         <source>Advisory changes generated from existing analysis. Suggestions are not applied automatically.</source>
         <translation>Doradcze zmiany wygenerowane z istniejącej analizy. Sugestie nie są stosowane automatycznie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="497"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="507"/>
         <source>Preview</source>
         <translation>Podgląd</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="498"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="508"/>
         <source>Preview exact improvement before applying</source>
         <translation>Zobacz dokładną poprawę przed zastosowaniem</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="62"/>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="65"/>
         <source>Why this critical point?</source>
         <translation>Dlaczego ten punkt krytyczny?</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/ContextualHelp.cpp" line="72"/>
+        <location filename="../src/ui/explain/ContextualHelp.cpp" line="75"/>
         <source>Why this suggestion?</source>
         <translation>Dlaczego ta sugestia?</translation>
     </message>
@@ -29916,7 +29916,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="183"/>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityConsistency.cpp" line="127"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityConsistency.cpp" line="128"/>
         <source>Evidence status: experimental.</source>
         <translation>Stan dowodów: eksperymentalny.</translation>
     </message>
@@ -30480,14 +30480,14 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <translation>Sprawdzanie opcji ulepszenia…</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceMerging.cpp" line="98"/>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="60"/>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="157"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="173"/>
         <source>Binding improvement options could not be evaluated for this recipe.</source>
         <translation>Nie udało się ocenić możliwości poprawy wiązania dla tej receptury.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceMerging.cpp" line="131"/>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="93"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="35"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="63"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
@@ -30496,7 +30496,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <translation>Popraw przywabianie rozpuszczalne</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceMerging.cpp" line="132"/>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="94"/>
         <source>Solubility and hardness improvement options could not be evaluated for this recipe.</source>
         <translation>Nie udało się ocenić możliwości poprawy rozpuszczalności i twardości dla tej receptury.</translation>
     </message>
@@ -30555,8 +30555,8 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <translation>Dostrój bilans aminokwasów</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceMerging.cpp" line="97"/>
-        <location filename="../src/advisor/AdviceMerging.cpp" line="108"/>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="59"/>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="70"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="65"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="134"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
@@ -31033,18 +31033,18 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <translation>5–10 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="247"/>
+        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="202"/>
         <source>This recipe is already strong. Suggestions below are fine-tuning ideas only.</source>
         <translation>Ta receptura jest już silna. Poniższe sugestie to tylko pomysły na dostrojenie.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="249"/>
+        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="204"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
         <translation>Receptura wygląda na dobrze wyważoną. Nie wykryto istotnych sugestii ręcznej poprawy.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="251"/>
-        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="281"/>
+        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="206"/>
+        <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="236"/>
         <source>Estimated manual guidance based on current insight metrics.</source>
         <translation>Szacunkowe wskazówki ręczne na podstawie bieżących miar analizy.</translation>
     </message>
@@ -31729,27 +31729,27 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <translation>Świeże jajka i całe jajo w proszku liczone są osobno.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="172"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="180"/>
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="174"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="182"/>
         <source>Timeline estimates attraction release and softening, not guaranteed physical disintegration.</source>
         <translation>Oś czasu szacuje uwalnianie atraktorów i mięknięcie, a nie gwarantowany fizyczny rozpad.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="176"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="184"/>
         <source>Dough texture: %1</source>
         <translation>Tekstura ciasta: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="177"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="185"/>
         <source>Rolling behaviour: %1</source>
         <translation>Zachowanie przy wałkowaniu: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="178"/>
+        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="186"/>
         <source>Boilie firmness after boiling: %1</source>
         <translation>Twardość kulki po gotowaniu: %1</translation>
     </message>
@@ -31778,13 +31778,13 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="13"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="42"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="85"/>
-        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="355"/>
+        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="354"/>
         <source>Low</source>
         <translation>Niska</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="22"/>
-        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="357"/>
+        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="356"/>
         <source>Moderate</source>
         <translation>Umiarkowany</translation>
     </message>
@@ -31875,7 +31875,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <translation>Problematyczna</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionCore.cpp" line="313"/>
+        <location filename="../src/analysis/insights/CompositionCore.cpp" line="314"/>
         <source>Scoring calibrated for bait style: %1</source>
         <translation>Ocena skalibrowana dla stylu przynęty: %1</translation>
     </message>
@@ -32025,379 +32025,380 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <translation>Niska strawność w połączeniu z ciężkimi spoiwami może osłabić reakcję żerowania</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="240"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="270"/>
         <source>Marine + Yeast synergy detected (enhanced amino attraction)</source>
         <translation>Wykryto synergię morskie + drożdże (wzmocnione przywabianie aminokwasami)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="243"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="273"/>
         <source>Marine + Hydrolysate synergy detected (feeding trigger boost)</source>
         <translation>Wykryto synergię morskie + hydrolizat (wzmocnienie wyzwalacza żerowania)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="245"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="275"/>
         <source>Milk protein synergy improves digestibility</source>
         <translation>Synergia białek mlecznych poprawia strawność</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="247"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="277"/>
         <source>Birdfood + Oil synergy improves leakage</source>
         <translation>Synergia pokarm dla ptaków + olej poprawia uwalnianie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="249"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="279"/>
         <source>Yeast + Extract synergy improves soluble attraction</source>
         <translation>Synergia drożdże + ekstrakt poprawia przywabianie rozpuszczalne</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="315"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="345"/>
         <source>Egg albumin combined with fishmeal may produce overly hard boilies</source>
         <translation>Albumina jajeczna z mączką rybną może dawać zbyt twarde kulki</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="318"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="348"/>
         <source>High oil ingredients with starch binders may reduce leakage</source>
         <translation>Składniki bogate w olej ze spoiwami skrobiowymi mogą ograniczać uwalnianie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="321"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="351"/>
         <source>Birdfood combined with strong binders may reduce mix openness</source>
         <translation>Pokarm dla ptaków z silnymi spoiwami może zmniejszać otwartość mieszanki</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="325"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="355"/>
         <source>Semolina + egg albumin strongly improves binding strength</source>
         <translation>Semolina + albumina jajeczna znacznie zwiększają siłę wiązania</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="331"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="361"/>
         <source>Fishmeal + GLM creates strong feeding trigger</source>
         <translation>Mączka rybna + GLM tworzą silny wyzwalacz żerowania</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="333"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="363"/>
         <source>Birdfood with solubles increases leakage</source>
         <translation>Pokarm dla ptaków z rozpuszczalnymi zwiększa uwalnianie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="367"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="431"/>
         <source>Marine Amino Complex detected (fishmeal + krill + hydrolysates)</source>
         <translation>Wykryto morski kompleks aminokwasowy (mączka rybna + kryl + hydrolizaty)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="372"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="436"/>
         <source>Soluble Amino Trigger Complex detected (yeast + hydrolysates)</source>
         <translation>Wykryto rozpuszczalny kompleks wyzwalaczy aminokwasowych (drożdże + hydrolizaty)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="377"/>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="389"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="441"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="453"/>
         <source>Digestibility Complex detected (marine proteins + milk proteins)</source>
         <translation>Wykryto kompleks strawności (białka morskie + białka mleczne)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="381"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="445"/>
         <source>Soluble Trigger Complex detected (yeast + hydrolysate + liver)</source>
         <translation>Wykryto rozpuszczalny kompleks wyzwalaczy (drożdże + hydrolizat + wątroba)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="385"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="449"/>
         <source>Energy Leakage Complex detected (birdfood + oil + soluble ingredients)</source>
         <translation>Wykryto energetyczny kompleks uwalniania (pokarm dla ptaków + olej + składniki rozpuszczalne)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="395"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="459"/>
         <source>Fishmeal works well with yeast extract to boost soluble attraction</source>
         <translation>Mączka rybna dobrze łączy się z ekstraktem drożdżowym, wzmacniając przywabianie rozpuszczalne</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="397"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="461"/>
         <source>Fishmeal mixes often benefit from hydrolysates such as liver powder or fish hydrolysate</source>
         <translation>Mieszanki z mączką rybną często zyskują na hydrolizatach, takich jak wątroba w proszku lub hydrolizat rybny</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="401"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="465"/>
         <source>Birdfood mixes benefit from soluble triggers such as yeast extract or liver powder</source>
         <translation>Mieszanki z pokarmem dla ptaków zyskują na rozpuszczalnych wyzwalaczach, takich jak ekstrakt drożdżowy lub wątroba w proszku</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="410"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="474"/>
         <source>Recipe shows strong cold water attraction profile</source>
         <translation>Receptura ma silny profil przywabiania w zimnej wodzie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="413"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="477"/>
         <source>High oil or dense ingredients may reduce cold water performance</source>
         <translation>Składniki bogate w olej lub gęste mogą osłabić działanie w zimnej wodzie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="417"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="481"/>
         <source>Low binding may cause crumbly boilies</source>
         <translation>Słabe wiązanie może powodować kruche kulki</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="419"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="483"/>
         <source>Very strong binding may reduce leakage</source>
         <translation>Bardzo silne wiązanie może ograniczyć uwalnianie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="421"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="485"/>
         <source>Very soluble mix may break down too quickly</source>
         <translation>Bardzo rozpuszczalna mieszanka może rozpadać się zbyt szybko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="423"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="487"/>
         <source>High oil content may reduce cold water attraction</source>
         <translation>Wysoka zawartość oleju może osłabić przywabianie w zimnej wodzie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="425"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="489"/>
         <source>Low digestibility may reduce feeding response</source>
         <translation>Niska strawność może osłabić reakcję żerowania</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="427"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="491"/>
         <source>Mix lacks strong binder</source>
         <translation>Mieszance brakuje silnego spoiwa</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="428"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="492"/>
         <source>Suggested binders: egg albumin, wheat gluten, blood plasma</source>
         <translation>Sugerowane spoiwa: albumina jajeczna, gluten pszenny, plazma krwi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="431"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="495"/>
         <source>Consider soluble ingredients to improve leakage (e.g. liver powder, yeast, hydrolysates)</source>
         <translation>Rozważ składniki rozpuszczalne dla lepszego uwalniania (np. wątroba w proszku, drożdże, hydrolizaty)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="435"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="499"/>
         <source>Digestibility could improve with milk proteins or enzymatic fishmeal</source>
         <translation>Strawność mogłaby się poprawić dzięki białkom mlecznym lub mączce rybnej enzymatycznej</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="485"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="549"/>
         <source>Soluble trigger density is very low</source>
         <translation>Gęstość rozpuszczalnych wyzwalaczy jest bardzo niska</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="487"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="551"/>
         <source>Soluble trigger level is modest</source>
         <translation>Poziom rozpuszczalnych wyzwalaczy jest umiarkowany</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="489"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="553"/>
         <source>Protein density may be too low for long-term foodbait</source>
         <translation>Gęstość białka może być zbyt niska dla długoterminowej przynęty pokarmowej</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="491"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="555"/>
         <source>Binder density is high and may restrict leakage</source>
         <translation>Gęstość spoiw jest wysoka i może ograniczać uwalnianie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="493"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="557"/>
         <source>Structural binder base may be insufficient</source>
         <translation>Baza spoiw strukturalnych może być niewystarczająca</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="503"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="567"/>
         <source>Energy density is low which may limit feeding duration</source>
         <translation>Gęstość energetyczna jest niska, co może skracać żerowanie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="505"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="569"/>
         <source>High oil intensity may reduce cold water attraction</source>
         <translation>Wysokie natężenie oleju może osłabić przywabianie w zimnej wodzie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="507"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="571"/>
         <source>Digestibility may be too low for optimal feeding response</source>
         <translation>Strawność może być zbyt niska dla optymalnej reakcji żerowania</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="509"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="573"/>
         <source>Marine bait lacks soluble amino triggers</source>
         <translation>Przynęcie morskiej brakuje rozpuszczalnych wyzwalaczy aminokwasowych</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="511"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="575"/>
         <source>Weak point detected: %1</source>
         <translation>Wykryto słaby punkt: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="518"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="582"/>
         <source>Protein sources dominate the mix. Adding birdfood or semolina may improve texture</source>
         <translation>Źródła białka dominują w mieszance. Dodanie pokarmu dla ptaków lub semoliny może poprawić teksturę</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="522"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="586"/>
         <source>Mix may lack structural base. Consider semolina or wheat gluten</source>
         <translation>Mieszance może brakować bazy strukturalnej. Rozważ semolinę lub gluten pszenny</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="525"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="589"/>
         <source>Energy density could improve with fish oil or salmon oil</source>
         <translation>Gęstość energetyczna mogłaby się poprawić dzięki olejowi rybnemu lub olejowi z łososia</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="546"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="610"/>
         <source>%1 contributes a large share of recipe cost</source>
         <translation>%1 stanowi dużą część kosztu receptury</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="557"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="621"/>
         <source>GLM powder is expensive. Consider squid powder, liver powder or krill hydrolysate.</source>
         <translation>GLM w proszku jest drogi. Rozważ kałamarnicę w proszku, wątrobę w proszku lub hydrolizat z kryla.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="560"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="624"/>
         <source>Cost optimization available: fishmeal is a premium cost driver. Partial replacement with CPSP or poultry protein may reduce cost, but could change nutrition and attraction performance.</source>
         <translation>Możliwa optymalizacja kosztu: mączka rybna to czynnik kosztu premium. Częściowe zastąpienie CPSP lub białkiem drobiowym może obniżyć koszt, ale zmienić wartość odżywczą i przywabianie.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="566"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="630"/>
         <source>%1 is a major cost driver. Review its inclusion rate or compare functionally suitable alternatives.</source>
         <translation>%1 to główny czynnik kosztu. Przejrzyj jego udział lub porównaj funkcjonalnie odpowiednie zamienniki.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="571"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="635"/>
         <source>General formulation idea: krill meal is sometimes partially replaced with shrimp meal or squid meal — simulate before adopting.</source>
         <translation>Ogólny pomysł na recepturę: mączkę z kryla czasem częściowo zastępuje się mączką z krewetek lub kałamarnicy — zasymuluj przed wprowadzeniem.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="574"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="638"/>
         <source>Cost optimization available: liver powder is a premium cost driver. Partial replacement with yeast extract or hydrolysates may reduce cost, but could change the attraction profile.</source>
         <translation>Możliwa optymalizacja kosztu: wątroba w proszku to czynnik kosztu premium. Częściowe zastąpienie ekstraktem drożdżowym lub hydrolizatami może obniżyć koszt, ale zmienić profil przywabiania.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="579"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="643"/>
         <source>Squid powder is premium. Partial replacement with fish hydrolysate may reduce cost</source>
         <translation>Kałamarnica w proszku jest droga. Częściowe zastąpienie hydrolizatem rybnym może obniżyć koszt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="582"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="646"/>
         <source>CPSP is expensive. Poultry protein or LT fishmeal may provide similar nutrition</source>
         <translation>CPSP jest drogie. Białko drobiowe lub mączka rybna LT mogą dać podobną wartość odżywczą</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="585"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="649"/>
         <source>Hydrolysates can sometimes be replaced with yeast extract to reduce cost</source>
         <translation>Hydrolizaty można czasem zastąpić ekstraktem drożdżowym, aby obniżyć koszt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="601"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="665"/>
         <source>Consider reducing %1 by ~%2 g to soften mix</source>
         <translation>Rozważ zmniejszenie %1 o ~%2 g, aby zmiękczyć mieszankę</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="606"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="670"/>
         <source>Increasing %1 by ~%2 g may improve leakage</source>
         <translation>Zwiększenie %1 o ~%2 g może poprawić uwalnianie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="696"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="760"/>
         <source>Shelf life may be limited due to high water activity</source>
         <translation>Trwałość może być ograniczona z powodu wysokiej aktywności wody</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="698"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="762"/>
         <source>Recipe shows good shelf life stability</source>
         <translation>Receptura wykazuje dobrą trwałość w przechowywaniu</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="138"/>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="209"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="219"/>
         <source>Fresh eggs</source>
         <translation>Świeże jajka</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="135"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="145"/>
         <source>High finished yield keeps most wet-dough mass in the finished bait (moisture-retention factor — not the same as added free water).</source>
         <translation>Wysoka wydajność końcowa zatrzymuje większość masy mokrego ciasta w gotowej przynęcie (współczynnik zatrzymania wilgoci — nie to samo co dodana wolna woda).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="140"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="150"/>
         <source>Low predicted drying loss — little mass leaves during air drying (separate from finished yield and residual moisture).</source>
         <translation>Niska przewidywana strata przy suszeniu — niewiele masy ubywa podczas suszenia na powietrzu (niezależnie od wydajności końcowej i wilgotności resztkowej).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="148"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="158"/>
         <source>High egg content → may cause overly dense or rubbery bait</source>
         <translation>Dużo jajek → przynęta może być zbyt zbita lub gumowata</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="156"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="166"/>
         <source>High water ratio with high yield → structure may be too weak</source>
         <translation>Dużo wody przy wysokiej wydajności → struktura może być zbyt słaba</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="184"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="194"/>
         <source>Finished bait moisture is too high.</source>
         <translation>Wilgotność gotowej przynęty jest zbyt wysoka.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="187"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="197"/>
         <source>Finished bait moisture is too low.</source>
         <translation>Wilgotność gotowej przynęty jest zbyt niska.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="192"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="202"/>
         <source>Finished-bait yield factor is low.</source>
         <translation>Współczynnik wydajności gotowej przynęty jest niski.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="196"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="206"/>
         <source>Finished-bait protein is low.</source>
         <translation>Zawartość białka w gotowej przynęcie jest niska.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="207"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="217"/>
         <source>Extra water</source>
         <translation>Dodatkowa woda</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="228"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="234"/>
         <source>Recipe water</source>
         <translation>Woda w recepturze</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="245"/>
+        <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="250"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="97"/>
         <source>Air-dried profile</source>
         <translation>Profil suszenia na powietrzu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="530"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="543"/>
         <source>%1 exceeds optimal functional range</source>
         <translation>%1 przekracza optymalny zakres funkcjonalny</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="533"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="546"/>
         <source>%1 exceeds safe functional limit</source>
         <translation>%1 przekracza bezpieczny limit funkcjonalny</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="538"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="551"/>
         <source>%1 may be underused (optimal %2–%3 g)</source>
         <translation>%1 może być niedostatecznie użyty (optymalnie %2–%3 g)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="614"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="630"/>
         <source>%1 supports binding</source>
         <translation>%1 wspiera wiązanie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="617"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="633"/>
         <source>%1 contributes to solubility</source>
         <translation>%1 zwiększa rozpuszczalność</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="620"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="636"/>
         <source>%1 supports digestible protein content</source>
         <translation>%1 wspiera zawartość strawnego białka</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="622"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="638"/>
         <source>%1 adds oil contribution</source>
         <translation>%1 dodaje udział oleju</translation>
     </message>
@@ -32419,14 +32420,14 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="17"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="39"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="89"/>
-        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="359"/>
+        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="358"/>
         <source>High</source>
         <translation>Wysoka</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="18"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="90"/>
-        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="361"/>
+        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="360"/>
         <source>Very High</source>
         <translation>Bardzo wysoki</translation>
     </message>
@@ -32771,7 +32772,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <translation>Wykryto dominację spoiw. Mieszanka może stać się zbyt twarda.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="353"/>
+        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="352"/>
         <source>Very Low</source>
         <translation>Bardzo niski</translation>
     </message>
@@ -32954,68 +32955,68 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <translation>eggsPerKg jest nieprawidłowe.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="233"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="214"/>
         <source>Despite normal hydration %, the mix behaves tighter.</source>
         <translation>Mimo normalnego % nawodnienia mieszanka zachowuje się ciaśniej.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="240"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="221"/>
         <source>Feels dry due to high absorption ingredients.</source>
         <translation>Wydaje się sucha z powodu składników o wysokiej chłonności.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="242"/>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="248"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="223"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="229"/>
         <source>Oil reduces effective hydration.</source>
         <translation>Olej zmniejsza efektywne nawodnienie.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="244"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="225"/>
         <source>Rolling workability is below the interpreted range for this mix.</source>
         <translation>Podatność na wałkowanie jest poniżej interpretowanego zakresu dla tej mieszanki.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="246"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="227"/>
         <source>Rolling workability is above the interpreted range for this mix.</source>
         <translation>Podatność na wałkowanie jest powyżej interpretowanego zakresu dla tej mieszanki.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="251"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="232"/>
         <source>Workable rolling hydration with humectant plasticizer support.</source>
         <translation>Nawodnienie dobre do wałkowania przy wsparciu plastyfikującego humektantu.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="253"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="234"/>
         <source>Balanced for high absorption mix.</source>
         <translation>Wyważone dla mieszanki o wysokiej chłonności.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="255"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="236"/>
         <source>Rolling hydration is balanced for this absorption level.</source>
         <translation>Nawodnienie do wałkowania jest wyważone dla tego poziomu chłonności.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="257"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="238"/>
         <source>Oil slightly reduces effective hydration.</source>
         <translation>Olej nieznacznie zmniejsza efektywne nawodnienie.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="262"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="243"/>
         <source>Added water offsets dry ingredients.</source>
         <translation>Dodana woda równoważy suche składniki.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="268"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="249"/>
         <source>Structural liquids carry part of the aqueous phase.</source>
         <translation>Płyny strukturalne przenoszą część fazy wodnej.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="270"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="251"/>
         <source>Water-dominant mix.</source>
         <translation>Mieszanka z przewagą wody.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="276"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="257"/>
         <source>Hydration is balanced for this absorption level.</source>
         <translation>Nawodnienie jest wyważone dla tego poziomu chłonności.</translation>
     </message>
@@ -33276,67 +33277,67 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <translation>%1 ogranicza ogólną równowagę.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="22"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="23"/>
         <source>High formula share — associated with primary structural or nutritional presence (informational; not exact score causality).</source>
         <translation>Duży udział w recepturze — związany z główną obecnością strukturalną lub odżywczą (informacyjnie; nie dokładna przyczynowość wskaźnika).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="25"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="26"/>
         <source>Moderate share — supportive presence in the blend (informational).</source>
         <translation>Umiarkowany udział — wspierająca obecność w mieszance (informacyjnie).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="26"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="27"/>
         <source>Minor share — fine-tuning presence (informational).</source>
         <translation>Mały udział — obecność dostrajająca (informacyjnie).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="28"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="29"/>
         <source>Very small share — further increases often yield little (informational interpretation; not controlled diminishing-returns evidence).</source>
         <translation>Bardzo mały udział — dalsze zwiększanie często niewiele daje (interpretacja informacyjna; nie kontrolowane dowody malejących przyrostów).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="69"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="70"/>
         <source>Protein share appears elevated (at or above 55%). This is an observational note only; score unchanged.</source>
         <translation>Udział białka wydaje się podwyższony (55% lub więcej). To tylko uwaga obserwacyjna; wskaźnik bez zmian.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="72"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="73"/>
         <source>Binder share appears elevated (at or above 18%). Structure may dominate the blend (informational; score unchanged).</source>
         <translation>Udział spoiw wydaje się podwyższony (18% lub więcej). Struktura może dominować w mieszance (informacyjnie; wskaźnik bez zmian).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="75"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="76"/>
         <source>Hydrolysate / soluble attraction share appears elevated (at or above 12%). Informational; score unchanged.</source>
         <translation>Udział hydrolizatów / przywabiania rozpuszczalnego wydaje się podwyższony (12% lub więcej). Informacyjnie; wskaźnik bez zmian.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="78"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="79"/>
         <source>Oil share appears elevated (at or above 10%). Cold-water leakage may slow (informational; score unchanged).</source>
         <translation>Udział oleju wydaje się podwyższony (10% lub więcej). Uwalnianie w zimnej wodzie może zwolnić (informacyjnie; wskaźnik bez zmian).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="81"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="82"/>
         <source>Milk protein share appears elevated (at or above 25%). Informational; score unchanged.</source>
         <translation>Udział białka mlecznego wydaje się podwyższony (25% lub więcej). Informacyjnie; wskaźnik bez zmian.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="84"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="85"/>
         <source>Oil saturation signal appears high (oilScore at or above 0.75). Informational; score unchanged.</source>
         <translation>Sygnał nasycenia olejem wydaje się wysoki (oilScore 0,75 lub więcej). Informacyjnie; wskaźnik bez zmian.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="86"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="87"/>
         <source>Soluble attraction profile appears elevated (solubility and leakage above preferred explanatory ranges). Informational; score unchanged.</source>
         <translation>Profil przywabiania rozpuszczalnego wydaje się podwyższony (rozpuszczalność i uwalnianie powyżej preferowanych zakresów objaśniających). Informacyjnie; wskaźnik bez zmian.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="104"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="105"/>
         <source>Referenced in a formulation warning (informational; not exact score causality).</source>
         <translation>Wymieniony w ostrzeżeniu dotyczącym receptury (informacyjnie; nie dokładna przyczynowość wskaźnika).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="156"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="158"/>
         <source>Category contribution change between recipes.</source>
         <translation>Zmiana udziału kategorii między recepturami.</translation>
     </message>
@@ -34574,118 +34575,118 @@ Zostanie utworzona nowa wersja. Istniejąca historia zostanie zachowana.</transl
         <translation>Preferowane: 60 g/kg suchej masy lub więcej</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="133"/>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="146"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="178"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="191"/>
         <source>Trade-off</source>
         <translation>Kompromis</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="135"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="180"/>
         <source>Process note</source>
         <translation>Uwaga procesowa</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="139"/>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="160"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="184"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="205"/>
         <source>Review note</source>
         <translation>Uwaga do sprawdzenia</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="148"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="193"/>
         <source>Cooking swelling note</source>
         <translation>Uwaga o pęcznieniu podczas gotowania</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="150"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="195"/>
         <source>Oil and attraction</source>
         <translation>Olej i wabienie</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="152"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="197"/>
         <source>Structure and release</source>
         <translation>Struktura i uwalnianie</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="154"/>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="196"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="199"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="241"/>
         <source>High egg content</source>
         <translation>Wysoka zawartość jaj</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="156"/>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="199"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="201"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="244"/>
         <source>High moisture retention factor</source>
         <translation>Wysoki współczynnik zatrzymywania wilgoci</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="158"/>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="201"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="203"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="246"/>
         <source>Low drying loss</source>
         <translation>Niska utrata przy suszeniu</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="167"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="212"/>
         <source>Test breakdown time in water and adjust soluble ingredients only if the bait breaks down faster than intended.</source>
         <translation>Sprawdź czas rozpadu w wodzie i koryguj składniki rozpuszczalne tylko wtedy, gdy przynęta rozpada się szybciej niż zamierzono.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="171"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="216"/>
         <source>Review this during small-batch testing and adjust binders only if swelling causes handling problems.</source>
         <translation>Sprawdź to podczas testów małych partii i koryguj spoiwa tylko wtedy, gdy pęcznienie utrudnia obróbkę.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="174"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="219"/>
         <source>Review oil level for cold-water use; reducing oil or balancing it with soluble attractors may improve release.</source>
         <translation>Sprawdź poziom oleju pod kątem zimnej wody; zmniejszenie oleju lub zrównoważenie go rozpuszczalnymi atraktorami może poprawić uwalnianie.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="177"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="222"/>
         <source>Check whether starch binders and oil level match your intended leakage profile.</source>
         <translation>Sprawdź, czy spoiwa skrobiowe i poziom oleju pasują do zamierzonego profilu uwalniania.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="179"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="224"/>
         <source>Test finished bait hardness and leakage time; reduce hard binders only if release is too slow.</source>
         <translation>Sprawdź twardość i czas uwalniania gotowej przynęty; zmniejszaj twarde spoiwa tylko wtedy, gdy uwalnianie jest zbyt wolne.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="182"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="227"/>
         <source>Review egg level only if the bait feels too rubbery or dense after testing.</source>
         <translation>Koryguj poziom jaj tylko wtedy, gdy po testach przynęta wydaje się zbyt gumowata lub zbita.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="184"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="229"/>
         <source>Review the drying profile or drying time if you need lower residual moisture or a harder finished bait.</source>
         <translation>Sprawdź profil lub czas suszenia, jeśli potrzebujesz mniejszej wilgotności resztkowej lub twardszej gotowej przynęty.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="187"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="232"/>
         <source>Review this note during recipe testing.</source>
         <translation>Sprawdź tę uwagę podczas testowania receptury.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="206"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="251"/>
         <source>Moisture warning</source>
         <translation>Ostrzeżenie o wilgotności</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="208"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="253"/>
         <source>Yield warning</source>
         <translation>Ostrzeżenie o wydajności</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="210"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="255"/>
         <source>Binding warning</source>
         <translation>Ostrzeżenie o wiązaniu</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="211"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="256"/>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="254"/>
         <source>Finished bait warning</source>
         <translation>Ostrzeżenie o gotowej przynęcie</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="137"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="182"/>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="256"/>
         <source>Finished bait note</source>
         <translation>Uwaga o gotowej przynęcie</translation>
@@ -34746,7 +34747,7 @@ Zostanie utworzona nowa wersja. Istniejąca historia zostanie zachowana.</transl
         <translation>Uwaga dotycząca aminokwasów</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="188"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="233"/>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="301"/>
         <source>Review this warning before production.</source>
         <translation>Przejrzyj to ostrzeżenie przed produkcją.</translation>
@@ -34762,7 +34763,7 @@ Zostanie utworzona nowa wersja. Istniejąca historia zostanie zachowana.</transl
     <message>
         <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="85"/>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="71"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="516"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="518"/>
         <source>Undo</source>
         <translation>Cofnij</translation>
     </message>
@@ -35091,7 +35092,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="371"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
         <source>Hookbait</source>
         <translation>Przynęta haczykowa</translation>
     </message>
@@ -35210,25 +35211,25 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Colour / visual signal</source>
         <translation>Kolor / sygnał wizualny</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
         <source>Cold-water activation</source>
         <translation>Aktywacja w zimnej wodzie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="374"/>
         <source>Colour / visual support</source>
         <translation>Wsparcie koloru / wizualne</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
         <source>Lightweight structure</source>
         <translation>Lekka struktura</translation>
     </message>
@@ -35239,25 +35240,25 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="287"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
         <source>Low-oil base</source>
         <translation>Baza o niskiej zawartości oleju</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="288"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
         <source>Soluble protein support</source>
         <translation>Wsparcie rozpuszczalnym białkiem</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
         <source>Digestible carrier</source>
         <translation>Strawny nośnik</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="374"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="446"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="447"/>
         <source>Suggested Ingredient Direction</source>
         <translation>Sugerowany kierunek składników</translation>
     </message>
@@ -35268,7 +35269,7 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="855"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="856"/>
         <source>Catalog not available.</source>
         <translation>Katalog niedostępny.</translation>
     </message>
@@ -35475,7 +35476,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
         <source>Hardening binder</source>
         <translation>Spoiwo utwardzające</translation>
     </message>
@@ -35485,7 +35486,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="374"/>
         <source>Durability support</source>
         <translation>Wsparcie trwałości</translation>
     </message>
@@ -35498,7 +35499,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
         <source>Attractor carrier</source>
         <translation>Nośnik atraktora</translation>
     </message>
@@ -35510,7 +35511,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Hardness / durability</source>
         <translation>Twardość / trwałość</translation>
     </message>
@@ -35520,7 +35521,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="372"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
         <source>Low-leakage structure</source>
         <translation>Struktura o niskim uwalnianiu</translation>
     </message>
@@ -35542,20 +35543,20 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="268"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="371"/>
         <source>Oil / energy support</source>
         <translation>Wsparcie olejem / energią</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="122"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="123"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="255"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="521"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="939"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="940"/>
         <source>Economy</source>
         <translation>Ekonomiczny</translation>
     </message>
@@ -35572,7 +35573,7 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="411"/>
         <source>Premium competition signal</source>
         <translation>Sygnał zawodniczy premium</translation>
     </message>
@@ -35652,7 +35653,7 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="388"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="389"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="98"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="582"/>
         <source>Fresh eggs</source>
@@ -35660,7 +35661,7 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="393"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="394"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="100"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="587"/>
         <source>Whole egg powder + water</source>
@@ -35901,7 +35902,7 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="243"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="244"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
@@ -35957,7 +35958,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="244"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="245"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
@@ -35968,7 +35969,7 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="243"/>
         <source>Boilie</source>
         <translation>Kulka proteinowa</translation>
     </message>
@@ -35982,8 +35983,8 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedReviewPage.cpp" line="253"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="262"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="726"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="727"/>
         <source>None</source>
         <translation>Brak</translation>
     </message>
@@ -35992,7 +35993,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
         <source>Pop-up base</source>
         <translation>Baza pop-up</translation>
     </message>
@@ -36001,21 +36002,21 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
         <source>Wafter base</source>
         <translation>Baza wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="248"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="249"/>
         <source>Marine / fishmeal heavy</source>
         <translation>Z przewagą produktów morskich / mączki rybnej</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="249"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
         <source>Balanced commercial</source>
         <translation>Wyważona, handlowa</translation>
     </message>
@@ -36034,15 +36035,15 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="318"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Birdfood</source>
         <translation>Pokarm dla ptaków</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
         <source>Sweet / creamy milk</source>
         <translation>Słodka / kremowa mleczna</translation>
     </message>
@@ -36056,8 +36057,8 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Nut / seed</source>
         <translation>Orzechy / nasiona</translation>
     </message>
@@ -36073,7 +36074,7 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="241"/>
         <source>Recipe name:</source>
         <translation>Nazwa receptury:</translation>
     </message>
@@ -36097,14 +36098,14 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="245"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="246"/>
         <source>Recipe type:</source>
         <translation>Typ receptury:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="259"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="260"/>
         <source>Usage purpose:</source>
         <translation>Przeznaczenie:</translation>
     </message>
@@ -36313,7 +36314,7 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="286"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="287"/>
         <source>Budget:</source>
         <translation>Budżet:</translation>
     </message>
@@ -36340,7 +36341,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="725"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="726"/>
         <source>Balanced</source>
         <translation>Wyważony</translation>
     </message>
@@ -36437,7 +36438,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="411"/>
         <source>Low-cost formulation</source>
         <translation>Tania receptura</translation>
     </message>
@@ -36845,7 +36846,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
         <source>Nuisance fish resistance</source>
         <translation>Odporność na drobnicę</translation>
     </message>
@@ -36862,7 +36863,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
         <source>Crayfish / crab resistance</source>
         <translation>Odporność na raki / kraby</translation>
     </message>
@@ -36922,7 +36923,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Base / structure</source>
         <translation>Baza / struktura</translation>
     </message>
@@ -36948,7 +36949,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Binder / structure</source>
         <translation>Spoiwo / struktura</translation>
     </message>
@@ -36974,7 +36975,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Cereal / carrier</source>
         <translation>Zboża / nośnik</translation>
     </message>
@@ -36989,7 +36990,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Fishmeal / marine meal</source>
         <translation>Mączka rybna / mączka morska</translation>
     </message>
@@ -37004,7 +37005,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="371"/>
         <source>Digestible bulk</source>
         <translation>Strawny wypełniacz</translation>
     </message>
@@ -37033,7 +37034,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="220"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Attraction</source>
         <translation>Przywabianie</translation>
     </message>
@@ -37056,7 +37057,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Digestibility</source>
         <translation>Strawność</translation>
     </message>
@@ -37074,7 +37075,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="223"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Protein boost</source>
         <translation>Wzmocnienie białkiem</translation>
     </message>
@@ -37091,7 +37092,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="406"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Solubility / leakage</source>
         <translation>Rozpuszczalność / uwalnianie</translation>
     </message>
@@ -37100,7 +37101,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
         <source>Warm-water food signal</source>
         <translation>Sygnał pokarmowy na ciepłą wodę</translation>
     </message>
@@ -37119,7 +37120,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="234"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
         <source>Long-session food signal</source>
         <translation>Sygnał pokarmowy na długie zasiadki</translation>
     </message>
@@ -37136,19 +37137,19 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="409"/>
         <source>Flavour / sweetener</source>
         <translation>Aromat / słodzik</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
         <source>Insect</source>
         <translation>Owady</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="255"/>
         <source>Spicy</source>
         <translation>Ostre</translation>
     </message>
@@ -37166,7 +37167,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
         <source>Buoyancy support</source>
         <translation>Wsparcie wyporności</translation>
     </message>
@@ -37176,7 +37177,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Buoyancy / density</source>
         <translation>Wyporność / gęstość</translation>
     </message>
@@ -37188,7 +37189,7 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="333"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
         <source>Density balancing ingredient</source>
         <translation>Składnik wyrównujący gęstość</translation>
     </message>
@@ -37274,7 +37275,7 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="70"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="515"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="517"/>
         <source>Keep Change</source>
         <translation>Zachowaj zmianę</translation>
     </message>
@@ -37284,13 +37285,13 @@ Obciążenie płynami: %2 %
         <translation>Stan: %1 (~%2 h w wodzie)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="116"/>
         <source>Ingredient added to recipe</source>
         <translation>Składnik dodano do receptury</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="47"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="34"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="36"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="61"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="442"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
@@ -37304,25 +37305,25 @@ Obciążenie płynami: %2 %
         <translation>Dla bieżących danych nie ma podglądu ulepszeń.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="30"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="108"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Wybierz recepturę ze szczegółami diagnostyki, aby otworzyć raport.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="34"/>
         <source>Open the full diagnostic report. This does not change the recipe.</source>
         <translation>Otwórz pełny raport diagnostyczny. Nie zmienia to receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="36"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="38"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="372"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="443"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Wybierz recepturę, aby przejrzeć ulepszenia.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="293"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="295"/>
         <source>Dry</source>
         <translation>Suche</translation>
     </message>
@@ -37353,7 +37354,7 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="91"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="294"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="296"/>
         <source>Liquid ingredients</source>
         <translation>Składniki płynne</translation>
     </message>
@@ -37625,191 +37626,191 @@ Obciążenie płynami: %2 %
         <translation>Nawodnienie %:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="295"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="297"/>
         <source>Eggs</source>
         <translation>Jajka</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="296"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="298"/>
         <source>Extra water</source>
         <translation>Dodatkowa woda</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="297"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="299"/>
         <source>Wet dough</source>
         <translation>Mokre ciasto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="298"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="300"/>
         <source>Finished bait</source>
         <translation>Gotowa przynęta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="301"/>
         <source>Yield</source>
         <translation>Wydajność</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="301"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="303"/>
         <source>Rolling hydration</source>
         <translation>Nawodnienie do wałkowania</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="302"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="304"/>
         <source>Rolling dough</source>
         <translation>Wałkowanie ciasta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="305"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="307"/>
         <source>Coverage</source>
         <translation>Pokrycie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="393"/>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="402"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="395"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="400"/>
         <source>Scale factor: %1x</source>
         <translation>Współczynnik skali: %1x</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="415"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="308"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="417"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="301"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="304"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="47"/>
         <source>55%</source>
         <translation>55%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="416"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="308"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="313"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="418"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="301"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="48"/>
         <source>60%</source>
         <translation>60%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="417"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="308"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="419"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="301"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="49"/>
         <source>65%</source>
         <translation>65%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="472"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="474"/>
         <source>Recipe analysis</source>
         <translation>Analiza receptury</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="473"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="475"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="173"/>
         <source>Production Approved</source>
         <translation>Zatwierdzona do produkcji</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="477"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="479"/>
         <source>Recipe Info</source>
         <translation>Informacje o recepturze</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="478"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="480"/>
         <source>Recipe information</source>
         <translation>Informacje o recepturze</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="479"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="481"/>
         <source>Recipe information content</source>
         <translation>Treść informacji o recepturze</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="484"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="486"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="157"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="425"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Wilgotność resztkowa (szac. suszenie na powietrzu)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="486"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="488"/>
         <source>Nutrition (dry mix):</source>
         <translation>Wartość odżywcza (sucha mieszanka):</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="487"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="489"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="287"/>
         <source>Total cost</source>
         <translation>Koszt łączny</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="489"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="490"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="492"/>
         <source>Recipe Diagnostics</source>
         <translation>Diagnostyka receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="493"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="75"/>
         <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
         <translation>Podsumowanie wyników diagnostyki. Użyj Pokaż szczegółową diagnostykę, aby zobaczyć pełny raport, lub Ulepsz, aby przejrzeć sugerowane zmiany.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="493"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="494"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="495"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
         <source>View Detailed Diagnostics</source>
         <translation>Pokaż szczegółową diagnostykę</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="495"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="497"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="498"/>
         <source>Improve</source>
         <translation>Ulepsz</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="498"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="500"/>
         <source>Batch Scaling</source>
         <translation>Skalowanie partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="499"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="501"/>
         <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
         <translation>Podgląd ilości składników i płynów dla wybranej docelowej wielkości partii. Użyj zakładki Partie produkcyjne, aby przygotować partię i zatwierdzić ją w Dzienniku produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="502"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="504"/>
         <source> kg</source>
         <translation> kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="503"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="505"/>
         <source>Preview target batch size. Changing this value does not record production.</source>
         <translation>Podgląd docelowej wielkości partii. Zmiana tej wartości nie zapisuje produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="506"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="508"/>
         <source>Target hydration</source>
         <translation>Docelowe nawodnienie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="509"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
         <source>Liquid Contribution</source>
         <translation>Udział płynów</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="510"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="512"/>
         <source>View estimated liquid water and dry matter contribution.</source>
         <translation>Pokaż szacowany udział wody płynnej i suchej masy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="512"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="513"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="514"/>
         <source>View Liquid Jar</source>
         <translation>Pokaż słój płynów</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="513"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="515"/>
         <source>Open the liquid contribution jar for this hookbait recipe.</source>
         <translation>Otwórz słój udziału płynów dla tej receptury przynęty haczykowej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="517"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="519"/>
         <source>Accept inventory changes</source>
         <translation>Akceptuj zmiany w magazynie</translation>
     </message>
@@ -37824,18 +37825,18 @@ Obciążenie płynami: %2 %
         <translation>Ta wersja jest zablokowana. Odblokuj ją lub utwórz nową wersję, aby zastosować zmiany.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="169"/>
         <source>Optimizer backend is disabled for rebuild.</source>
         <translation>Mechanizm optymalizatora jest wyłączony na czas przebudowy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="186"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="197"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="199"/>
         <source>Preview</source>
         <translation>Podgląd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="230"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="232"/>
         <source>Apply Improvement</source>
         <translation>Zastosuj ulepszenie</translation>
     </message>
@@ -37846,100 +37847,100 @@ Obciążenie płynami: %2 %
         <translation>v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="115"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>To wersja historyczna, tylko do odczytu. Wróć do bieżącej wersji, aby zastosować zmiany.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="116"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Ta wersja jest zablokowana (zatwierdzona do produkcji) i tylko do odczytu. Odblokuj ją, aby zastosować zmiany.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="120"/>
         <source>Read-only Version</source>
         <translation>Wersja tylko do odczytu</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="93"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="121"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="93"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="121"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Amount</source>
         <translation>Ilość</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="93"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="121"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Usage %</source>
         <translation>Użycie %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="99"/>
+        <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="64"/>
         <source>No direct contribution to the selected metric can be attributed to this ingredient from the current analysis ledgers.</source>
         <translation>Na podstawie bieżących rejestrów analizy nie można przypisać temu składnikowi bezpośredniego udziału w wybranej mierze.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="33"/>
         <source>New Lab Recipe</source>
         <translation>Nowa receptura w laboratorium</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="33"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="76"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
         <source>New Recipe</source>
         <translation>Nowa receptura</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="239"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="240"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="37"/>
         <source>Recipe name</source>
         <translation>Nazwa receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="48"/>
         <source>Usage Purpose:</source>
         <translation>Przeznaczenie:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="50"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="51"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="194"/>
         <source>Name:</source>
         <translation>Nazwa:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="51"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="52"/>
         <source>Type:</source>
         <translation>Typ:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1503"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1514"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1504"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1515"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="76"/>
         <source>Please enter a recipe name.</source>
         <translation>Wpisz nazwę receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="83"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="84"/>
         <source>Duplicate name</source>
         <translation>Powtórzona nazwa</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="84"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="85"/>
         <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
         <translation>Receptura laboratoryjna o tej nazwie już istnieje. Wpisz inną nazwę lub zmień typ.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="168"/>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="121"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="120"/>
         <source>Lab recipe created</source>
         <translation>Utworzono recepturę laboratoryjną</translation>
     </message>
@@ -37960,7 +37961,7 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="215"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="274"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="436"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="439"/>
         <source>Save as My Recipe</source>
@@ -37972,32 +37973,32 @@ Obciążenie płynami: %2 %
         <translation>Najpierw wybierz recepturę laboratoryjną.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="264"/>
         <source>Saved as My Recipe.</source>
         <translation>Zapisano jako Moją recepturę.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="266"/>
         <source>All ingredients are available in Inventory.</source>
         <translation>Wszystkie składniki są dostępne w magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="277"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="268"/>
         <source>Some ingredients are not in your inventory yet:</source>
         <translation>Niektórych składników nie ma jeszcze w Twoim magazynie:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="281"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="272"/>
         <source>…and %1 more.</source>
         <translation>…i %1 więcej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="113"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>„%1” nie jest ilością; zachowano poprzednią wartość. Wpisz liczbę, np. %2.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="119"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>Nie przyjęto „%1”: to nie jest liczba.</translation>
     </message>
@@ -38012,72 +38013,72 @@ Obciążenie płynami: %2 %
         <translation>Składnik usunięto z receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="27"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="28"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="429"/>
         <source>Export Recipe</source>
         <translation>Eksportuj recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="31"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="32"/>
         <source>Please select a recipe to export.</source>
         <translation>Wybierz recepturę do eksportu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="37"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="38"/>
         <source>Could not resolve active recipe version.</source>
         <translation>Nie można ustalić aktywnej wersji receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="51"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="146"/>
         <source>Export Failed</source>
         <translation>Eksport nie powiódł się</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="53"/>
         <source>Recipe could not be exported.</source>
         <translation>Nie można wyeksportować receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="58"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="430"/>
         <source>Import Recipe</source>
         <translation>Importuj recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="60"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>Pliki receptur QVN (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="73"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="74"/>
         <source>Recipe Import Failed</source>
         <translation>Import receptury nie powiódł się</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="74"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="75"/>
         <source>Recipe file is invalid.</source>
         <translation>Plik receptury jest nieprawidłowy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="78"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="79"/>
         <source>Import Compatibility Warning</source>
         <translation>Ostrzeżenie o zgodności importu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="117"/>
         <source>Import Completed with Warnings</source>
         <translation>Import zakończony z ostrzeżeniami</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="121"/>
         <source>Unresolved imported ingredients</source>
         <translation>Nierozpoznane importowane składniki</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="122"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -38098,7 +38099,7 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="129"/>
         <source>Recipe imported</source>
         <translation>Zaimportowano recepturę</translation>
     </message>
@@ -38129,7 +38130,7 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="289"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="274"/>
         <source>Change summary:
 %1</source>
         <translation>Podsumowanie zmian:
@@ -38195,105 +38196,105 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
         <translation>Receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="108"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="106"/>
         <source>Recipe Lab is empty</source>
         <translation>Laboratorium receptur jest puste</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="108"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Rozpocznij tymczasową recepturę lub użyj Prowadzonego kreatora przed zapisaniem jej w Moich recepturach.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="109"/>
         <source>Start Recipe</source>
         <translation>Rozpocznij recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="112"/>
         <source>No saved recipes</source>
         <translation>Brak zapisanych receptur</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="113"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Utwórz lub zaimportuj recepturę, aby zacząć pracę w Moich recepturach.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="147"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="145"/>
         <source>No lab recipes</source>
         <translation>Brak receptur laboratoryjnych</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="243"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
         <source>Current • Production</source>
         <translation>Bieżąca • Produkcja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="243"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
         <source>Historical • Production</source>
         <translation>Historyczna • Produkcja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="245"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="249"/>
         <source>Historical • Draft</source>
         <translation>Historyczna • Szkic</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="251"/>
         <source>Current • Draft • Modified</source>
         <translation>Bieżąca • Szkic • Zmieniona</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="251"/>
         <source>Current • Draft</source>
         <translation>Bieżąca • Szkic</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="248"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="252"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="279"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="266"/>
         <source>🔒 Production</source>
         <translation>🔒 Produkcja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Szkic • Zmieniona</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
         <source>✏ Draft</source>
         <translation>✏ Szkic</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="270"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="272"/>
         <source>🔒 Production Approved</source>
         <translation>🔒 Zatwierdzona do produkcji</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="272"/>
         <source>✏ Draft Version</source>
         <translation>✏ Wersja robocza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="289"/>
         <source>Unlock</source>
         <translation>Odblokuj</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="289"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="448"/>
         <source>Lock</source>
         <translation>Zablokuj</translation>
@@ -38345,14 +38346,14 @@ v%2 • %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="188"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="112"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>Dla bieżącej receptury nie ma szczegółów diagnostyki.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="189"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="441"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="110"/>
         <source>Select a recipe to open detailed diagnostics.</source>
         <translation>Wybierz recepturę, aby otworzyć szczegółową diagnostykę.</translation>
     </message>
@@ -38520,37 +38521,37 @@ v%2 • %3</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="260"/>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="142"/>
         <source>Recipe Notes</source>
         <translation>Notatki do receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="142"/>
         <source>Please select a recipe first</source>
         <translation>Najpierw wybierz recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="303"/>
+        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="292"/>
         <source>Initial lab version</source>
         <translation>Pierwsza wersja laboratoryjna</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="48"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="44"/>
         <source>Base Mix: %1 g / %2 g · %3</source>
         <translation>Mix bazowy: %1 g / %2 g · %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="48"/>
         <source>Base Mix: %1 g</source>
         <translation>Mix bazowy: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="97"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="93"/>
         <source>✓ No urgent issues</source>
         <translation>✓ Brak pilnych problemów</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="141"/>
         <source>Protein: %1 %
 Fat: %2 %
 Fiber: %3 %</source>
@@ -38559,7 +38560,7 @@ Tłuszcz: %2 %
 Błonnik: %3 %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="145"/>
         <source>Protein: %1
 Fat: %2
 Fiber: %3</source>
@@ -38568,22 +38569,22 @@ Tłuszcz: %2
 Błonnik: %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="150"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="146"/>
         <source>(Dry mix basis — not finished bait)</source>
         <translation>(Podstawa: sucha mieszanka — nie gotowa przynęta)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="224"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="217"/>
         <source>%1 — ⚠ far from 1000 g, check the amounts</source>
         <translation>%1 — ⚠ daleko od 1000 g, sprawdź ilości</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="233"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="226"/>
         <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
         <translation>Suma suchej mieszanki: %1 g. Analiza znormalizowana do podstawy 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="239"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="232"/>
         <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
 Base Mix: %1 g (%2 of the 1000 g display basis)
 Egg System dry solids: +%3 g
@@ -38596,7 +38597,7 @@ Sucha masa systemu jajecznego: +%3 g
 Łączna sucha masa ze suchą masą świeżych jajek: %5 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="248"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="241"/>
         <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
 When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
 Fresh eggs and liquids are not included in this Base Mix total.</source>
@@ -38605,43 +38606,43 @@ Gdy nie ma suchej masy systemu jajecznego, mix bazowy równa się łącznej rece
 Świeże jajka i płyny nie są wliczane do sumy mixu bazowego.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="304"/>
         <source>45%</source>
         <translation>45%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="304"/>
         <source>50%</source>
         <translation>50%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="313"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
         <source>52%</source>
         <translation>52%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="313"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
         <source>56%</source>
         <translation>56%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="332"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="325"/>
         <source>Critically Balanced</source>
         <translation>Krytycznie wyważony</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="327"/>
         <source>Slow Rise</source>
         <translation>Powolne wynurzanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="328"/>
         <source>Slow Sink</source>
         <translation>Powolne tonięcie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="373"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="403"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="366"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="393"/>
         <source>Status</source>
         <translation>Stan</translation>
     </message>
@@ -38812,104 +38813,104 @@ Laboratorium receptur ukrywa działania produkcyjne oraz import/eksport i zachow
 Zatwierdzaj partie w zakładce Partie produkcyjne.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="33"/>
         <source>Production Log history for past batches is not deleted by this action.</source>
         <translation>Ta czynność nie usuwa historii poprzednich partii w Dzienniku produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="33"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="34"/>
         <source>This action cannot be undone.</source>
         <translation>Tej czynności nie można cofnąć.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="35"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="36"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="323"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="117"/>
         <source>Unlock Recipe</source>
         <translation>Odblokuj recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="118"/>
         <source>This version is production-approved. Type %1 to allow editing.</source>
         <translation>Ta wersja jest zatwierdzona do produkcji. Wpisz %1, aby zezwolić na edycję.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="123"/>
         <source>Still Locked</source>
         <translation>Nadal zablokowana</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="124"/>
         <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
         <translation>Wersja pozostaje zablokowana. Aby ją odblokować, wpisz dokładnie %1 wielkimi literami.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="153"/>
         <source>Version Locked</source>
         <translation>Wersja zablokowana</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="153"/>
         <source>Production-approved versions cannot be deleted.</source>
         <translation>Wersji zatwierdzonych do produkcji nie można usuwać.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="159"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="220"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="160"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="206"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="208"/>
         <source>Delete Recipe</source>
         <translation>Usuń recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="206"/>
         <source>Delete recipe &quot;%1&quot;?</source>
         <translation>Usunąć recepturę „%1”?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="159"/>
         <source>This removes the only version and deletes the recipe.</source>
         <translation>Spowoduje to usunięcie jedynej wersji i całej receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="224"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="163"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="212"/>
         <source>Recipe deleted</source>
         <translation>Usunięto recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="167"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="173"/>
         <source>Delete Version</source>
         <translation>Usuń wersję</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="169"/>
         <source>Delete version v%1 from &quot;%2&quot;?</source>
         <translation>Usunąć wersję v%1 z „%2”?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="171"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
         <source>Only this version will be removed. Other versions of the recipe remain.</source>
         <translation>Zostanie usunięta tylko ta wersja. Pozostałe wersje receptury zostają.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="197"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="185"/>
         <source>Version deleted</source>
         <translation>Usunięto wersję</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="212"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="200"/>
         <source>Recipe Locked</source>
         <translation>Receptura zablokowana</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="213"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="201"/>
         <source>This recipe is production-approved and cannot be deleted.
 
 Unlock it first to allow deletion.</source>
@@ -38918,37 +38919,37 @@ Unlock it first to allow deletion.</source>
 Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="219"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="207"/>
         <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
         <translation>Spowoduje to usunięcie receptury i wszystkich jej wersji z Moich receptur / Laboratorium receptur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="340"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="325"/>
         <source>Version History</source>
         <translation>Historia wersji</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="340"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="325"/>
         <source>Version History is available in My Recipes.</source>
         <translation>Historia wersji jest dostępna w Moich recepturach.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="370"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="355"/>
         <source>Restore Version</source>
         <translation>Przywróć wersję</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="371"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="356"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Wbudowanych receptur pokazowych nie można przywracać jako kopii do edycji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="388"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="373"/>
         <source>Restored from version %1</source>
         <translation>Przywrócono z wersji %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="402"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
         <source>Restored as v%1</source>
         <translation>Przywrócono jako v%1</translation>
     </message>
@@ -39043,7 +39044,7 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>Nawigacja receptur</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="423"/>
         <source>Guided Builder</source>
         <translation>Prowadzony kreator</translation>
@@ -39085,7 +39086,7 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="437"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="123"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation>Utwórz zapisaną recepturę w Moich recepturach z tej receptury laboratoryjnej. Nie zapisuje to produkcji ani nie zużywa magazynu.</translation>
     </message>
@@ -39126,13 +39127,13 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="505"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="94"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="89"/>
         <source>Search inventory…</source>
         <translation>Szukaj w magazynie…</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="506"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="92"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="87"/>
         <source>Inventory</source>
         <translation>Magazyn</translation>
     </message>
@@ -39194,7 +39195,7 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="131"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Utwórz brakujące wiersze magazynu dla składników tej receptury laboratoryjnej (ilość zaczyna od zera). Istniejące pozycje magazynu pozostają bez zmian.</translation>
     </message>
@@ -39216,7 +39217,7 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>Pewność danych</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="790"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="788"/>
         <source>Recipe editor</source>
         <translation>Edytor receptury</translation>
     </message>
@@ -39241,117 +39242,117 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>Zresetowano układ</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="19"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="20"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before production actions.</source>
         <translation>Receptury laboratoryjne służą tylko do testów. Przed działaniami produkcyjnymi zapisz jako Moją recepturę.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="92"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="87"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="94"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="89"/>
         <source>Search catalog…</source>
         <translation>Szukaj w katalogu…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="104"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="99"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Zaktualizuj tę recepturę do bieżących ilości i dostępności w magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="105"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="100"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>Magazyn zgadza się z tą recepturą — nie ma nic do zaakceptowania.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="106"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="101"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Wybierz recepturę, aby zaakceptować zmiany w magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="125"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
         <translation>Otwórz recepturę laboratoryjną przed zapisaniem jej w Moich recepturach.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="126"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
         <translation>Przełącz na Laboratorium receptur, aby użyć Zapisz jako Moją recepturę.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="138"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="133"/>
         <source>Open a Lab recipe with ingredients first.</source>
         <translation>Najpierw otwórz recepturę laboratoryjną ze składnikami.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="139"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="134"/>
         <source>Switch to Recipe Lab to add missing ingredients to Inventory.</source>
         <translation>Przełącz na Laboratorium receptur, aby dodać brakujące składniki do magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="139"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
         <translation>Otwórz Prowadzony kreator, aby poznać opcje receptury w Laboratorium receptur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="140"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
         <translation>Przełącz na Laboratorium receptur, aby użyć Prowadzonego kreatora.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="203"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="198"/>
         <source>Historical — read-only inspection</source>
         <translation>Historyczna — tylko podgląd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="204"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="199"/>
         <source>Current version (editable when unlocked)</source>
         <translation>Bieżąca wersja (edytowalna po odblokowaniu)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="209"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="204"/>
         <source>Older version: read-only. Back to Current returns to the version you can edit.</source>
         <translation>Starsza wersja: tylko do odczytu. Wróć do bieżącej przenosi do wersji, którą możesz edytować.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="211"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="206"/>
         <source>This version is locked (production-approved). Unlock it to edit.</source>
         <translation>Ta wersja jest zablokowana (zatwierdzona do produkcji). Odblokuj ją, aby edytować.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="229"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="224"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
         <translation>Procenty odnoszą się do składników suchych + aromatów. Dopóki nie ma masy, wartości pokazują 0, aż dodasz ilości.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="281"/>
         <source> 🔒 Production</source>
         <translation> 🔒 Produkcja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="281"/>
         <source> ✏ Draft</source>
         <translation> ✏ Szkic</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="349"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="344"/>
         <source>Select a recipe</source>
         <translation>Wybierz recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="345"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Wybierz recepturę, aby zobaczyć jej składniki, diagnozę i sterowanie produkcją.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="352"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="347"/>
         <source>No ingredients in this recipe</source>
         <translation>Ta receptura nie ma składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="348"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Dodaj składniki z Katalogu lub Magazynu, aby rozpocząć recepturę.</translation>
     </message>
@@ -39490,7 +39491,7 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="370"/>
         <source>Milk protein</source>
         <translation>Białko mleczne</translation>
     </message>
@@ -39520,7 +39521,7 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="369"/>
         <source>Protein base</source>
         <translation>Baza białkowa</translation>
     </message>
@@ -39719,7 +39720,7 @@ Zaznaczone dodatki są dodawane do referencyjnej receptury bazowej.</translation
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="367"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="368"/>
         <source>General</source>
         <translation>Ogólne</translation>
     </message>
@@ -39782,7 +39783,7 @@ Zaznaczone dodatki są dodawane do referencyjnej receptury bazowej.</translation
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="408"/>
         <source>Oil / energy</source>
         <translation>Olej / energia</translation>
     </message>
@@ -40014,257 +40015,257 @@ Zaznaczone dodatki są dodawane do referencyjnej receptury bazowej.</translation
         <translation>Przynęta haczykowa / wyporność</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="101"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1503"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1514"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="102"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1504"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1515"/>
         <source>Guided Recipe Builder</source>
         <translation>Prowadzony kreator receptur</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="120"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="121"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="122"/>
         <source>Guided Builder help</source>
         <translation>Pomoc prowadzonego kreatora</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="129"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="661"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="130"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="662"/>
         <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
         <translation>Utwórz nową recepturę laboratoryjną w czterech prowadzonych krokach. Wybory tylko wyznaczają początek; wszystko pozostaje później edytowalne.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="150"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="151"/>
         <source>Back</source>
         <translation>Wstecz</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="152"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="153"/>
         <source>Next</source>
         <translation>Dalej</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="154"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="155"/>
         <source>Create New Lab Recipe</source>
         <translation>Utwórz nową recepturę laboratoryjną</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="156"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="157"/>
         <source>Create a new Lab recipe from the current selections.</source>
         <translation>Utwórz nową recepturę laboratoryjną z bieżących wyborów.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="157"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="158"/>
         <source>Create Lab Recipe</source>
         <translation>Utwórz recepturę laboratoryjną</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="159"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="160"/>
         <source>Create a blank Lab recipe with no guided ingredients.</source>
         <translation>Utwórz pustą recepturę laboratoryjną bez prowadzonych składników.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="161"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="162"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="221"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="222"/>
         <source>Mode</source>
         <translation>Tryb</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="224"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="225"/>
         <source>Free Experiment</source>
         <translation>Wolny eksperyment</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="225"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="226"/>
         <source>Guided Mode</source>
         <translation>Tryb prowadzony</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="236"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="237"/>
         <source>Recipe</source>
         <translation>Receptura</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="255"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="256"/>
         <source>Boilie style:</source>
         <translation>Rodzaj kulki:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="263"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="264"/>
         <source>3 months shelf stable</source>
         <translation>Trwała 3 miesiące</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="264"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="265"/>
         <source>6 months shelf stable</source>
         <translation>Trwała 6 miesięcy</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="265"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="266"/>
         <source>12+ months shelf stable</source>
         <translation>Trwała 12+ miesięcy</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="266"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="267"/>
         <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
         <translation>Wybierz cel trwałości niezależnie od głównej strategii przynęty.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="267"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="268"/>
         <source>Preservation Profile:</source>
         <translation>Profil konserwacji:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="272"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="273"/>
         <source>Egg system:</source>
         <translation>System jajeczny:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="276"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="277"/>
         <source>Strategy</source>
         <translation>Strategia</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="284"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="285"/>
         <source>Primary Strategy:</source>
         <translation>Główna strategia:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="285"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="286"/>
         <source>Secondary Strategy:</source>
         <translation>Strategia dodatkowa:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="290"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="291"/>
         <source>Ingredient Availability</source>
         <translation>Dostępność składników</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="291"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="292"/>
         <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
         <translation>Określa, czy prowadzone sugestie preferują lub ograniczają się do składników z Moich składników albo obecnie dostępnych w Moim magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="298"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="299"/>
         <source>Use full Ingredient Catalog</source>
         <translation>Użyj pełnego katalogu składników</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="299"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="300"/>
         <source>Prefer My Ingredients or stock</source>
         <translation>Preferuj „Moje składniki” lub stan magazynowy</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="300"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="301"/>
         <source>Use only My Ingredients or stock</source>
         <translation>Używaj tylko „Moich składników” lub stanu magazynowego</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="319"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="320"/>
         <source>Guidance Preview</source>
         <translation>Podgląd prowadzenia</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="355"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
         <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
         <translation>Wybierz kategorie strukturalne, które ma zawierać ta receptura laboratoryjna. Sugestie składników zostaną doprecyzowane w kolejnych krokach.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="374"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
         <source>Pop-up / Wafter</source>
         <translation>Pop-up / Wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="378"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
         <source>Cold-water</source>
         <translation>Zimna woda</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="390"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="391"/>
         <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
         <translation>Wybierz opcjonalne warstwy działania receptury. Pokierują one sugestiami składników.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="400"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="401"/>
         <source>Functional Layers</source>
         <translation>Warstwy funkcjonalne</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="433"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="434"/>
         <source>Review</source>
         <translation>Przejrzyj</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="454"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="455"/>
         <source>Customize base recipe ingredients manually</source>
         <translation>Ręcznie dostosuj składniki receptury bazowej</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1405"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1406"/>
         <source>Guided preview</source>
         <translation>Podgląd prowadzenia</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementPanel.cpp" line="28"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="468"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="469"/>
         <source>Select a reference ingredient to see compatible replacements.</source>
         <translation>Wybierz składnik referencyjny, aby zobaczyć pasujące zamienniki.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="470"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="471"/>
         <source>Base ingredient:</source>
         <translation>Składnik bazowy:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="472"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="473"/>
         <source>Replace with:</source>
         <translation>Zastąp przez:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="474"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="475"/>
         <source>Amount:</source>
         <translation>Ilość:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="476"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="477"/>
         <source>Role:</source>
         <translation>Rola:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="495"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="496"/>
         <source>Add selected ingredients with safe starter amounts</source>
         <translation>Dodaj wybrane składniki w bezpiecznych ilościach startowych</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="498"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="499"/>
         <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
         <translation>Dodaje wybrane sugerowane składniki w ostrożnych ilościach startowych. Możesz je później edytować.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="659"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="660"/>
         <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
         <translation>Utwórz pustą recepturę laboratoryjną: wybierz nazwę, typ i przeznaczenie. Nie zostaną dodane żadne prowadzone sugestie.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="873"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="874"/>
         <source>Strategy note:</source>
         <translation>Uwaga do strategii:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="908"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="909"/>
         <source>No reference recipe matches these choices in the catalog.</source>
         <translation>Żadna receptura referencyjna w katalogu nie pasuje do tych wyborów.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="910"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="911"/>
         <source>Reference base recipe — %1</source>
         <translation>Referencyjna receptura bazowa — %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="928"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="929"/>
         <source>%1
 Group: %2
 Role: %3
@@ -40275,17 +40276,17 @@ Rola: %3
 Część referencyjnej receptury bazowej.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="929"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="930"/>
         <source>Reference Base Recipe</source>
         <translation>Referencyjna receptura bazowa</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="948"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="949"/>
         <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
         <translation>Tańsze zamienniki są szacunkowe, bo nie zapisano jeszcze cen składników. Zastępują prawdopodobnie drogie składniki przy tej samej roli. Wybrane wiersze są stosowane jako zamienniki lub częściowe podziały, a nie dodatki. Odznacz wszystko, co ma pozostać w wersji premium.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="960"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="961"/>
         <source>%1
 Mode: %2
 Selected rows are applied as base replacements during create.</source>
@@ -40294,42 +40295,42 @@ Tryb: %2
 Wybrane wiersze są stosowane przy tworzeniu jako zamienniki w bazie.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="985"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="986"/>
         <source>Optional Reference Liquids</source>
         <translation>Opcjonalne płyny referencyjne</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="947"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="948"/>
         <source>Budget substitutions</source>
         <translation>Tańsze zamienniki</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1020"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1021"/>
         <source>Reference recipe mode.</source>
         <translation>Tryb receptury referencyjnej.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1021"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1022"/>
         <source>The selected base recipe will be created as-is.</source>
         <translation>Wybrana receptura bazowa zostanie utworzona bez zmian.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1022"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1023"/>
         <source>Optional liquids are shown below but are not selected by default.</source>
         <translation>Opcjonalne płyny są pokazane poniżej, ale domyślnie nie są wybrane.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1023"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1024"/>
         <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
         <translation>Wybierz strategię, budżet lub dodatkową warstwę, aby zobaczyć sugerowane dodatki.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1025"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1026"/>
         <source>No extra additions selected. This will create the reference recipe only.</source>
         <translation>Nie wybrano dodatkowych składników. Zostanie utworzona tylko receptura referencyjna.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1069"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1070"/>
         <source>No suggested ingredients for this strategy yet.</source>
         <translation>Brak jeszcze sugerowanych składników dla tej strategii.</translation>
     </message>
@@ -40529,7 +40530,7 @@ Wybrane wiersze są stosowane przy tworzeniu jako zamienniki w bazie.</translati
         <translation>Dodatkowa woda: ~%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1459"/>
+        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1460"/>
         <source>Preservation Profile Additions</source>
         <translation>Dodatki profilu konserwacji</translation>
     </message>
@@ -40645,7 +40646,7 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 Traktuj kreator jako punkt wyjścia, a następnie dopracuj recepturę za pomocą Analiz i własnego doświadczenia wędkarskiego.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedLabCreation.cpp" line="535"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="536"/>
         <source>Preservation target support:</source>
         <translation>Wsparcie celu konserwacji:</translation>
     </message>
@@ -41523,92 +41524,92 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
 <context>
     <name>ReferenceProfileLibrary</name>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="193"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="192"/>
         <source>The profile &quot;%1&quot; was not saved: %2</source>
         <translation>Nie zapisano profilu „%1”: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="328"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="282"/>
         <source>The profile file could not be read (%1).</source>
         <translation>Nie można odczytać pliku profili (%1).</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="373"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="327"/>
         <source>The profile &quot;%1&quot; was not imported: %2</source>
         <translation>Nie zaimportowano profilu „%1”: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="450"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="404"/>
         <source>Could not read the reference profile store %1 or its backup: %2</source>
         <translation>Nie można odczytać magazynu profili referencyjnych %1 ani jego kopii zapasowej: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="463"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="417"/>
         <source>The file %1 was not read: %2</source>
         <translation>Nie odczytano pliku %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="513"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="467"/>
         <source>Could not move the unreadable profile store %1 aside to %2.</source>
         <translation>Nie można przenieść nieczytelnego magazynu profili %1 do %2.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="530"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="484"/>
         <source>Could not write the reference profile store %1: %2</source>
         <translation>Nie można zapisać magazynu profili referencyjnych %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="562"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="516"/>
         <source>The built-in profile &quot;%1&quot; cannot be changed.</source>
         <translation>Wbudowanego profilu „%1” nie można zmienić.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="564"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="518"/>
         <source>There is no user profile &quot;%1&quot;.</source>
         <translation>Nie ma profilu użytkownika „%1”.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="566"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="520"/>
         <source>There is no profile &quot;%1&quot; to copy.</source>
         <translation>Nie ma profilu „%1” do skopiowania.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="568"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="522"/>
         <source>The profile &quot;%1&quot; is used by recipes and cannot be deleted; archive it instead.</source>
         <translation>Profil „%1” jest używany przez receptury i nie można go usunąć; zarchiwizuj go zamiast tego.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="570"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="524"/>
         <source>Not every recipe file could be read, so the profile &quot;%1&quot; may still be in use; archive it instead.</source>
         <translation>Nie udało się odczytać wszystkich plików receptur, więc profil „%1” może być nadal używany; zarchiwizuj go zamiast tego.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="573"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="527"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot;; confirm to delete it.</source>
         <translation>Zablokowane wersje receptur odwołują się do profilu „%1”; potwierdź, aby go usunąć.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="575"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="529"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot; without a copy of its targets; archive it instead.</source>
         <translation>Zablokowane wersje receptur odwołują się do profilu „%1” bez kopii jego celów; zarchiwizuj go zamiast tego.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="578"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="532"/>
         <source>The built-in profile &quot;%1&quot; cannot be replaced by an import.</source>
         <translation>Wbudowanego profilu „%1” nie można zastąpić importem.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="580"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="534"/>
         <source>The profile &quot;%1&quot; is already in the library.</source>
         <translation>Profil „%1” już znajduje się w bibliotece.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="582"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="536"/>
         <source>The import file holds profiles with errors.</source>
         <translation>Plik importu zawiera profile z błędami.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="584"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="538"/>
         <source>The import was cancelled.</source>
         <translation>Import został anulowany.</translation>
     </message>
@@ -43317,142 +43318,142 @@ Używane są ustawienia domyślne, które nie będą zapisywane w tej sesji.</tr
         <translation>Wilgotność gotowej przynęty wynosi około %1%.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="106"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="107"/>
         <source>The recipe contains a substantial liquid phase. %1 contribute water, while %2 primarily act as humectants.</source>
         <translation>Receptura ma znaczną fazę płynną. %1 wnoszą wodę, a %2 działają głównie jako humektanty.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="111"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="112"/>
         <source>Detected water sources: %1.</source>
         <translation>Wykryte źródła wody: %1.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="113"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="114"/>
         <source>Liquid phase includes humectants (%1) that are not free water.</source>
         <translation>Faza płynna zawiera humektanty (%1), które nie są wolną wodą.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="118"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="119"/>
         <source>Modeled free water from water-bearing sources is elevated (%1 ml/kg dry basis).</source>
         <translation>Modelowana wolna woda ze źródeł zawierających wodę jest podwyższona (%1 ml/kg suchej masy).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="121"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="122"/>
         <source>Air-dried profile is assumed; shelf-stable drying is stricter.</source>
         <translation>Przyjęto profil suszenia na powietrzu; suszenie dla trwałości jest bardziej rygorystyczne.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="123"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="124"/>
         <source>Shelf-stable drying profile is active in this estimate.</source>
         <translation>W tym szacunku aktywny jest profil suszenia dla trwałości.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="127"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="128"/>
         <source>No strong humectant/preservative system was detected.</source>
         <translation>Nie wykryto silnego układu humektantów/konserwantów.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="129"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="130"/>
         <source>Oil level is relatively high and can affect rancidity risk.</source>
         <translation>Poziom oleju jest stosunkowo wysoki i może wpływać na ryzyko jełczenia.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="133"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="134"/>
         <source>Salt detected at %1 g/kg.</source>
         <translation>Wykryto sól: %1 g/kg.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="135"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="136"/>
         <source>Potassium sorbate detected at %1 g/kg.</source>
         <translation>Wykryto sorbinian potasu: %1 g/kg.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="137"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="138"/>
         <source>Sorbate/benzoate preservation support is present.</source>
         <translation>Obecne jest wsparcie konserwacji sorbinianem/benzoesanem.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="142"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="143"/>
         <source>Propylene glycol support is present (%1 ml/kg).</source>
         <translation>Obecne jest wsparcie glikolem propylenowym (%1 ml/kg).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="143"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="144"/>
         <source>Propylene glycol support is present (%1 g/kg).</source>
         <translation>Obecne jest wsparcie glikolem propylenowym (%1 g/kg).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="150"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="151"/>
         <source>Glycerin humectant support is present (%1 ml/kg).</source>
         <translation>Obecne jest wsparcie humektantem — gliceryną (%1 ml/kg).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="151"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="152"/>
         <source>Glycerin humectant support is present (%1 g/kg).</source>
         <translation>Obecne jest wsparcie humektantem — gliceryną (%1 g/kg).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="155"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="156"/>
         <source>Shelf-stable logic reduced effective moisture in this estimate.</source>
         <translation>Logika trwałości obniżyła efektywną wilgotność w tym szacunku.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="157"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="158"/>
         <source>Lower finished moisture plus preservation support helps shelf life.</source>
         <translation>Niższa wilgotność gotowej przynęty wraz ze wsparciem konserwacji wydłuża trwałość.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="160"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="161"/>
         <source>Estimate is model-based, not laboratory water activity.</source>
         <translation>Szacunek opiera się na modelu, a nie na laboratoryjnym pomiarze aktywności wody.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="162"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="163"/>
         <source>Fresh bait should be stored cold/frozen unless a preservation system is added.</source>
         <translation>Świeżą przynętę należy przechowywać w chłodzie/zamrożoną, chyba że dodano układ konserwujący.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="164"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="165"/>
         <source>Shelf-stable results require controlled drying and correct storage.</source>
         <translation>Wyniki trwałości wymagają kontrolowanego suszenia i prawidłowego przechowywania.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="173"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="174"/>
         <source>Albumin can strengthen the protein matrix and influence moisture handling, but it does not replace whole egg.</source>
         <translation>Albumina może wzmocnić matrycę białkową i wpływać na gospodarkę wilgocią, ale nie zastępuje całego jajka.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="177"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="178"/>
         <source>Shelf-stable recipe contains fresh eggs. Review preservation and drying.</source>
         <translation>Receptura trwała w przechowywaniu zawiera świeże jajka. Przejrzyj konserwację i suszenie.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="179"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="180"/>
         <source>Fresh eggs and powder contribute separately.</source>
         <translation>Świeże jajka i proszek liczone są osobno.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="181"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="182"/>
         <source>Reconstitution water is advisory. Actual water has not been changed.</source>
         <translation>Woda do rozrobienia ma charakter doradczy. Rzeczywista woda nie została zmieniona.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="192"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="193"/>
         <source>Supplier liquid composition is used where available.</source>
         <translation>Tam, gdzie to możliwe, używany jest skład płynu podany przez dostawcę.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="194"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="195"/>
         <source>Some liquids use fallback moisture assumptions.</source>
         <translation>Niektóre płyny używają zastępczych założeń wilgotności.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="195"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="196"/>
         <source>Preservation detection uses catalog metadata with name fallback.</source>
         <translation>Wykrywanie konserwacji korzysta z metadanych katalogu, a zastępczo z nazwy.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="198"/>
+        <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="199"/>
         <source>Liquid-composition pH/salt may not yet affect every shelf path.</source>
         <translation>pH/sól ze składu płynu mogą jeszcze nie wpływać na każdą ścieżkę trwałości.</translation>
     </message>
