@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using namespace ControlledIngredientImpact;
@@ -90,6 +91,28 @@ const RecipeLine *lineOf(const Recipe &recipe, const QString &id)
             return &line;
     }
     return nullptr;
+}
+
+/**
+ * The audit lines of the analyses `run` starts itself (not those nested in
+ * them), with the audit file in a folder of its own.
+ */
+QStringList topLevelAnalysisEntries(const std::function<void()> &run)
+{
+    QTemporaryDir temp;
+    const QByteArray previousTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temp.path().toLocal8Bit());
+    QStringList entries;
+    {
+        const ScopedSwitch audit("QVN_AUDIT_GUI_FREEZE", "1");
+        LogCapture capture;
+        run();
+        entries = capture.linesContaining(QStringLiteral("PFSR AC analyzeComposition entry"))
+                      .filter(QStringLiteral("\"phase\":\"begin\""))
+                      .filter(QStringLiteral("\"analyzeDepth\":1"));
+    }
+    qputenv("TMPDIR", previousTmp);
+    return entries;
 }
 
 } // namespace
@@ -704,23 +727,12 @@ private slots:
 
     void stepSeriesAnalysesEachStepFromTheBaseline()
     {
-        QTemporaryDir temp;
-        QVERIFY(temp.isValid());
-        const QByteArray previousTmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", temp.path().toLocal8Bit());
         DiminishingReturnsSeries s;
-        QStringList entries;
-        {
-            const ScopedSwitch audit("QVN_AUDIT_GUI_FREEZE", "1");
-            LogCapture capture;
-            InsightConfig config = m_showcase.config();
-            config.auditCallerTag = QStringLiteral("Insights.ControlledImpact");
+        InsightConfig config = m_showcase.config();
+        config.auditCallerTag = QStringLiteral("Insights.ControlledImpact");
+        const QStringList entries = topLevelAnalysisEntries([&] {
             s = runDiminishingReturns(baseRecipe(), QStringLiteral("fishmeal"), {2.5, 5.0, 10.0, 20.0}, {}, config);
-            entries = capture.linesContaining(QStringLiteral("PFSR AC analyzeComposition entry"))
-                          .filter(QStringLiteral("\"phase\":\"begin\""))
-                          .filter(QStringLiteral("\"analyzeDepth\":1"));
-        }
-        qputenv("TMPDIR", previousTmp);
+        });
         QVERIFY(s.valid);
         QCOMPARE(s.incrementsG.size(), 4);
         QCOMPARE(entries.size(), 9);
@@ -760,21 +772,9 @@ private slots:
         InsightConfig config = m_showcase.config();
         config.auditCallerTag = QStringLiteral("Recipes.Impact");
 
-        QTemporaryDir temp;
-        QVERIFY(temp.isValid());
-        const QByteArray previousTmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", temp.path().toLocal8Bit());
-        QStringList tags;
         ControlledImpactBaseline baseline;
-        {
-            const ScopedSwitch audit("QVN_AUDIT_GUI_FREEZE", "1");
-            LogCapture capture;
-            baseline = refreshedBaseline(previous, edited, rows, config);
-            tags = capture.linesContaining(QStringLiteral("PFSR AC analyzeComposition entry"))
-                       .filter(QStringLiteral("\"phase\":\"begin\""))
-                       .filter(QStringLiteral("\"analyzeDepth\":1"));
-        }
-        qputenv("TMPDIR", previousTmp);
+        const QStringList tags =
+            topLevelAnalysisEntries([&] { baseline = refreshedBaseline(previous, edited, rows, config); });
         QVERIFY(baseline.valid);
         QCOMPARE(baseline.recipeName, QStringLiteral("After"));
         QCOMPARE(baseline.recipeType, QStringLiteral("pop-up"));

@@ -153,15 +153,7 @@ private slots:
     {
         QFETCH(int, paneWidth);
         QScrollArea area;
-        area.setWidgetResizable(true);
-        auto *content = new QWidget;
-        auto *box = new QVBoxLayout(content);
-        auto *widget = new UiEmptyStateWidget;
-        box->addWidget(widget);
-        box->addStretch(1);
-        area.setWidget(content);
-        area.resize(paneWidth, 500);
-        area.show();
+        UiEmptyStateWidget *widget = inNavigationPane(area, paneWidth);
         QVERIFY(QTest::qWaitForWindowExposed(&area));
         UiEmptyStateContent text;
         text.title = QStringLiteral("Recipe Lab is empty");
@@ -199,16 +191,8 @@ private slots:
         QFETCH(int, paneWidth);
         QFETCH(bool, sideBySide);
         QScrollArea area;
-        area.setWidgetResizable(true);
         area.setStyleSheet(QStringLiteral("QPushButton { padding: 2px 8px; min-height: 20px; font-size: 11px; }"));
-        auto *content = new QWidget;
-        auto *box = new QVBoxLayout(content);
-        auto *widget = new UiEmptyStateWidget;
-        box->addWidget(widget);
-        box->addStretch(1);
-        area.setWidget(content);
-        area.resize(paneWidth, 500);
-        area.show();
+        UiEmptyStateWidget *widget = inNavigationPane(area, paneWidth);
         QVERIFY(QTest::qWaitForWindowExposed(&area));
         UiEmptyStateContent text;
         text.title = QStringLiteral("Recipe Lab is empty");
@@ -236,6 +220,20 @@ private slots:
     }
 
 private:
+    /** A placeholder at the top of a scroll area's content, as in the recipe navigation; shown. */
+    static UiEmptyStateWidget *inNavigationPane(QScrollArea &area, int width)
+    {
+        area.setWidgetResizable(true);
+        auto *content = new QWidget;
+        auto *box = new QVBoxLayout(content);
+        auto *widget = new UiEmptyStateWidget;
+        box->addWidget(widget);
+        box->addStretch(1);
+        area.setWidget(content);
+        area.resize(width, 500);
+        area.show();
+        return widget;
+    }
     static QLabel *title(UiEmptyStateWidget &w) { return w.findChild<QLabel *>(QStringLiteral("uiEmptyStateTitle")); }
     static QLabel *description(UiEmptyStateWidget &w)
     {
