@@ -3,8 +3,10 @@
 #include "advisor/BackgroundAdviceServices.h"
 #include "advisor/GuidedImprovementUndo.h"
 #include "analysis/results/InsightConfig.h"
+#include "analysis/eggs/EggSourceEditorState.h"
 #include "analysis/insights/PopupBuoyancyModel.h"
 #include "analysis/nutrition/DryNutrition.h"
+#include "analysis/water/DryMassAccounting.h"
 #include "analysis/water/LiquidComposition.h"
 #include "analysis/water/MoistureModel.h"
 #include "analysis/water/Workability.h"
@@ -200,6 +202,12 @@ public:
                                  double extraWaterOverride_ml) const;
     /** How a pop-up of `recipe` lifts in the jar: raw, soaked and its decay, read from the published knowledge. */
     PopupLiftPreview popupLift(const Recipe &recipe) const;
+    /** The egg source editor's state for `recipe`; `readOnly` is kept as given. */
+    EggSourceEditorState eggSourceState(const Recipe &recipe, const AppSettings &settings, bool readOnly) const;
+    /** The Base Mix and the dry solids of `recipe` under its own mass accounting. */
+    DryMassAccounting dryMassAccounting(const Recipe &recipe, const AppSettings &settings) const;
+    /** `line` is a dry egg-system solid (egg powder, yolk, egg compound), counted apart from the Base Mix. */
+    bool isEggSystemDryLine(const RecipeLine &line) const;
 
     // ---------------------------------------------------------------------
     // Refresh

@@ -51,3 +51,19 @@ PopupLiftPreview RecipeWorkbench::popupLift(const Recipe &recipe) const
     const SharedAnalysisDataSnapshot::ScopedPin pin(nullptr);
     return RecipeInsightsService::popupRawLift(recipe);
 }
+
+EggSourceEditorState RecipeWorkbench::eggSourceState(const Recipe &recipe, const AppSettings &settings,
+                                                     bool readOnly) const
+{
+    return RecipeMath::evaluateEggSourceMode(recipe, settings, m_inventoryRows, m_catalog, readOnly);
+}
+
+DryMassAccounting RecipeWorkbench::dryMassAccounting(const Recipe &recipe, const AppSettings &settings) const
+{
+    return RecipeMath::computeDryMassAccounting(recipe, settings, m_inventoryRows, m_catalog, recipe.massAccountingMode);
+}
+
+bool RecipeWorkbench::isEggSystemDryLine(const RecipeLine &line) const
+{
+    return RecipeMath::isEggSystemDryLine(line, m_inventoryRows, m_catalog);
+}

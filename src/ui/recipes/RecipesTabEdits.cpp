@@ -129,8 +129,9 @@ void RecipesTab::recipeCellEdited(int row, int column)
     } else if (RecipeDisplaySupport::countsTowardBaseMix(line.type)) {
         const double percent = std::max(std::min(typed, 100.0), 0.0);
         const bool splitEggSystem = version->massAccountingMode == MassAccountingMode::BasePlusEggSystem;
+        syncWorkbenchInputs();
         const auto inEggSystem = [&](const RecipeLine &l) {
-            return splitEggSystem && RecipeMath::isEggSystemDryLine(l, inventoryIngredients, catalogIngredients);
+            return splitEggSystem && m_workbench->isEggSystemDryLine(l);
         };
         if (inEggSystem(line)) {
             // Egg-system solids are counted apart from the Base Mix and are not capped by it.
@@ -207,8 +208,8 @@ bool RecipesTab::eggSourceChoiceNeedsReview(const RecipeVersion &version, EggSou
     recipe.eggSourceModeSet = true;
     recipe.items = version.items;
     const AppSettings fallback;
-    const EggSourceEditorState state = RecipeMath::evaluateEggSourceMode(
-        recipe, settings ? *settings : fallback, inventoryIngredients, catalogIngredients, false);
+    syncWorkbenchInputs();
+    const EggSourceEditorState state = m_workbench->eggSourceState(recipe, settings ? *settings : fallback, false);
     return !state.issues.isEmpty();
 }
 
@@ -262,8 +263,8 @@ void RecipesTab::onEggSourceApplyRemainingWater()
     if (!recipe)
         return;
     const AppSettings fallback;
-    const EggSourceEditorState state = RecipeMath::evaluateEggSourceMode(
-        *recipe, settings ? *settings : fallback, inventoryIngredients, catalogIngredients, false);
+    syncWorkbenchInputs();
+    const EggSourceEditorState state = m_workbench->eggSourceState(*recipe, settings ? *settings : fallback, false);
     if (!state.canApplyRemainingWater)
         return;
     // The remaining water is what is still missing on top of the water already

@@ -33,8 +33,8 @@ void RecipesTab::refreshEggSourceUi()
     }
     const bool readOnly = activeVersionEditingBlocked();
     const AppSettings fallback;
-    const EggSourceEditorState state = RecipeMath::evaluateEggSourceMode(
-        *recipe, settings ? *settings : fallback, inventoryIngredients, catalogIngredients, readOnly);
+    syncWorkbenchInputs();
+    const EggSourceEditorState state = m_workbench->eggSourceState(*recipe, settings ? *settings : fallback, readOnly);
     // Locked and inspected versions are kept as they were written; only an editable one follows the evaluation.
     if (!readOnly) {
         version->eggSourceReviewRequired = state.needsReview && !version->eggSourceExplicitlySelected;

@@ -201,8 +201,8 @@ void RecipesTab::updateBaseMixTotalIndicator()
 
     AppSettings accountingSettings;
     accountingSettings.eggLiquidMl = settings ? settings->eggLiquidMl : accountingSettings.eggLiquidMl;
-    const DryMassAccounting accounting = RecipeMath::computeDryMassAccounting(
-        *recipe, accountingSettings, inventoryIngredients, catalogIngredients, recipe->massAccountingMode);
+    syncWorkbenchInputs();
+    const DryMassAccounting accounting = m_workbench->dryMassAccounting(*recipe, accountingSettings);
     const double baseMix = qMax(0.0, accounting.baseMixDryMassG);
     const double percent = baseMix / 1000.0 * 100.0;
     const double eggSolids = qMax(0.0, accounting.eggSystemDrySolidsG);
