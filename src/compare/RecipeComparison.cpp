@@ -56,9 +56,7 @@ RecipeComparison computeRecipeComparison(const RecipeComparisonRequest &request)
     const RecipeVersionSnapshot &b = request.entryB;
     result.recipeA = recipeFromSnapshotEntry(a);
     result.recipeB = recipeFromSnapshotEntry(b);
-    result.rows = buildCompareIngredientRows(snapshotWithCatalogIndexes(a, request.catalog),
-                                             snapshotWithCatalogIndexes(b, request.catalog));
-    nameCompareRows(result.rows, request.language);
+    result.rows = comparisonRowsOf(a, b, request.catalog, request.language);
     result.totals = totalsAtOneKg(a, b, request.settings);
     result.summary = summarizeCompareRows(result.rows);
     const BatchRecipeSnapshot physicalA = physicalSnapshotOf(a);

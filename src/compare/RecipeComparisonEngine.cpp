@@ -362,3 +362,11 @@ Recipe recipeFromSnapshotEntry(const RecipeVersionSnapshot &snapshot)
     return recipe;
 }
 
+QList<CompareIngredientRow> comparisonRowsOf(const RecipeVersionSnapshot &a, const RecipeVersionSnapshot &b,
+                                             const QList<Ingredient> *catalog, const QString &language)
+{
+    QList<CompareIngredientRow> rows =
+        buildCompareIngredientRows(snapshotWithCatalogIndexes(a, catalog), snapshotWithCatalogIndexes(b, catalog));
+    nameCompareRows(rows, language);
+    return rows;
+}

@@ -61,6 +61,14 @@ RecipeVersionSnapshot snapshotWithCatalogIndexes(const RecipeVersionSnapshot &sn
  */
 void nameCompareRows(QList<CompareIngredientRow> &rows, const QString &language);
 
+/**
+ * The rows a comparison shows and exports: both sides' lines given their
+ * catalog index (`snapshotWithCatalogIndexes`), aligned
+ * (`buildCompareIngredientRows`) and named in `language` (`nameCompareRows`).
+ */
+QList<CompareIngredientRow> comparisonRowsOf(const RecipeVersionSnapshot &a, const RecipeVersionSnapshot &b,
+                                             const QList<Ingredient> *catalog, const QString &language);
+
 /** Dry grams, liquid, eggs and hydration of both recipes at factor 1 with the settings' egg liquid. */
 CompareTotals totalsAtOneKg(const RecipeVersionSnapshot &a, const RecipeVersionSnapshot &b,
                             const AppSettings &settings);

@@ -25,8 +25,9 @@ std::optional<RecipeCompareExportData> RecipeCompareTab::exportData() const
     data.recipeAVersion = a->versionLabel;
     data.recipeBName = b->name;
     data.recipeBVersion = b->versionLabel;
-    // Rebuilt from the two versions, so the export agrees with them whatever the table shows.
-    data.rows = buildCompareIngredientRows(*a, *b);
+    // Rebuilt from the two versions as the table's rows are, so the export agrees with them whatever
+    // the table filters: one row per ingredient, named in the comparison's language.
+    data.rows = comparisonRowsOf(*a, *b, m_catalog, m_language);
     data.hideIdentical = m_hideIdentical->isChecked();
     data.showPercent = m_showPercent->isChecked();
     const AppSettings settings = m_settings ? *m_settings : AppSettings();

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
@@ -87,6 +88,7 @@ private slots:
     void checkBoxesRecomputeOnce();
     void deletingAllRecipesEmptiesEverything();
     void csvOfTheShownComparison();
+    void csvRowsAreTheTablesRows();
     void panelProfileRequests();
     void goalFollowsRecipeAUntilChosen();
     void infoPanelAcknowledges();
@@ -342,6 +344,33 @@ void TestRecipeCompareTab::csvOfTheShownComparison()
              qPrintable(csv));
     // The metric section of the computed insight delta follows.
     QVERIFY(csv.contains(QStringLiteral("\nMetric,Recipe A,Recipe B,B-A Delta,Result,Reason,Unit\n")));
+}
+
+// A version the recipes tab synced carries the line's catalog index, another only its id: the
+// table shows them as one row, and the export must not split them again.
+void TestRecipeCompareTab::csvRowsAreTheTablesRows()
+{
+    Fixture f;
+    Ingredient semolina;
+    semolina.id = QStringLiteral("semolina");
+    semolina.name = QStringLiteral("Semolina");
+    Ingredient whey;
+    whey.id = QStringLiteral("whey_protein");
+    whey.name = QStringLiteral("Whey Protein");
+    const IngredientCatalog catalog = {semolina, whey};
+    f.tab->setIngredientCatalog(&catalog);
+    const QList<RecipeVersionSnapshot> recipes = {
+        version(QStringLiteral("A"), 1,
+                {recipeLine(QStringLiteral("Whey Protein"), 80, QStringLiteral("dry"), QStringLiteral("whey_protein"), 1)}),
+        version(QStringLiteral("B"), 1,
+                {recipeLine(QStringLiteral("Whey Protein"), 130, QStringLiteral("dry"), QStringLiteral("whey_protein"))})};
+    f.tab->setRecipes(recipes, {}, &f.settings);
+    QCOMPARE(f.table()->rowCount(), 1);
+    const QString csv = f.tab->comparisonCsv();
+    QVERIFY2(csv.startsWith(QStringLiteral("Ingredient,Recipe A,Recipe B,Delta,Delta %\n"
+                                           "Whey Protein,80.0,130.0,50.0,62.5\n")),
+             qPrintable(csv));
+    QCOMPARE(csv.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^Whey Protein,"))).size(), 1);
 }
 
 void TestRecipeCompareTab::panelProfileRequests()
