@@ -77,12 +77,10 @@ LIBRARY_LAYERS = {
 }
 
 # Files that needed each other when this check began failing on such loops, named by
-# file name so moving them keeps them listed. Each is to be untangled; a loop fails when
-# it is not within one of these, and an entry fails once its loop is gone, so the list
-# only shrinks.
-KNOWN_FILE_LOOPS = [
-    {"CompositionCore", "CompositionWarnings", "PreservationPerformanceCopy", "RecipeInsightsService"},
-]
+# file name so moving them keeps them listed. A loop fails when it is not within one of
+# these, and an entry fails once its loop is gone, so the list only shrinks. It is empty
+# now: every loop of files fails.
+KNOWN_FILE_LOOPS = []
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 

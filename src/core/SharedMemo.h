@@ -27,8 +27,8 @@
  *   `IngredientIdentity::candidateKeysWithFamily`, `normalizeSignalText`,
  *   `lineSignalFlags`, `scanStyleKeywords` (per name),
  *   `MoistureModel::isHumectantText`, the oil word of `RecipeMath::isOilLine`,
- *   `eggIngredientKind`, `eggLineIdentityKey`,
- *   `eggTextClassOf`, `PreservationSystem::fallbackRole`,
+ *   `eggIngredientKind`, `eggLineIdentityKey`, `eggTextClassOf`,
+ *   `PreservationSystem::fallbackRole`, `knowledgeEntryTags` (tag lists),
  *   `preservationNameWords`, `preservationClass`, `categoryRole` and
  *   `fallbackSplit` (role groups), `entryTags` (warnings), `routeAnalysisNote`
  *   (text sections), the phrase families of a finding's text

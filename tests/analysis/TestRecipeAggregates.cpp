@@ -32,6 +32,9 @@ SharedAnalysisDataSnapshot::Ptr releaseSnapshot()
     add("glycerol_carrier", "humectant");
     add("hemp_oil", "oil");
     add("molasses", "");
+    add("binder_spaced", " , Binder ,, ");
+    add("oil_capitals", "OIL");
+    add("carrier_in_list", "sugar,,  Carrier");
     map.insert(QStringLiteral("binder_x"),
                knowledge(0.9, 0.1, 0.5, 0.01, 0.1, -1, 0.7, 0.3, QStringLiteral("Binder"), QStringLiteral("binder")));
     return SharedAnalysisDataSnapshot::create(map);
@@ -80,6 +83,9 @@ void TestRecipeAggregates::liquidReleaseFactors_data()
     QTest::addRow("humectant") << "glycerol_carrier" << "liquid" << 100.0 << 0.78;
     QTest::addRow("oil tag") << "hemp_oil" << "liquid" << 100.0 << 0.35;
     QTest::addRow("untagged") << "molasses" << "liquid" << 100.0 << 0.7;
+    QTest::addRow("binder tag with spaces, empty parts and a capital") << "binder_spaced" << "liquid" << 100.0 << 0.15;
+    QTest::addRow("oil tag in capitals") << "oil_capitals" << "liquid" << 100.0 << 0.35;
+    QTest::addRow("carrier after an empty part") << "carrier_in_list" << "liquid" << 100.0 << 0.78;
     QTest::addRow("unknown id with oil") << "cod_oil" << "liquid" << 100.0 << 0.35;
     QTest::addRow("unknown id with Oil") << "cod_Oil" << "liquid" << 100.0 << 0.7;
     QTest::addRow("boilie base mix is no oil") << "boilie_base_mix" << "liquid" << 100.0 << 0.7;

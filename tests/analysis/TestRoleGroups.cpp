@@ -28,6 +28,10 @@ IngredientIntelligenceMap testIntelligence()
         {QStringLiteral("yeast_powder"), knowledge(QStringLiteral("Additive"), QStringLiteral("protein"))},
         {QStringLiteral("yeast_tagged"), knowledge(QStringLiteral("Additive"), QStringLiteral("yeast"))},
         {QStringLiteral("cork_dust"), knowledge(QStringLiteral("Hookbait Tech"), QString())},
+        // Tag texts as people type them: spaces, empty parts, capitals.
+        {QStringLiteral("albumin_spaced"), knowledge(QString(), QStringLiteral(" , protein ,, binder ,"))},
+        {QStringLiteral("albumin_capitals"), knowledge(QString(), QStringLiteral("Protein, Binder"))},
+        {QStringLiteral("oil_spaced"), knowledge(QString(), QStringLiteral(",  oil  ,"))},
     };
 }
 
@@ -66,6 +70,10 @@ private slots:
         QTest::addRow("dry type compared exactly")
             << QList<RecipeLine>{catalogLine("maize_meal", "", 100), catalogLine("maize_meal", "", 100, "Dry")} << false
             << "binder:35.00,cereal:65.00";
+        QTest::addRow("tags with spaces and empty parts")
+            << QList<RecipeLine>{catalogLine("albumin_spaced", "", 100)} << true << "binder:45.00,protein:55.00";
+        QTest::addRow("tags in capitals are not the lower-case tags")
+            << QList<RecipeLine>{catalogLine("albumin_capitals", "", 100)} << true << "protein:100.00";
     }
     void grams()
     {
@@ -107,6 +115,10 @@ private slots:
         QTest::addRow("yeast key with yeast tag")
             << QList<RecipeLine>{catalogLine("yeast_tagged", "", 500), catalogLine("maize_meal", "", 500)}
             << "binder:17.50,cereal:32.50,soluble:50.00";
+        QTest::addRow("liquid oil tag with spaces and empty parts weighs 0.04")
+            << QList<RecipeLine>{catalogLine("maize_meal", "", 500), catalogLine("maize_meal", "", 500),
+                                 catalogLine("oil_spaced", "", 30, "liquid")}
+            << "binder:33.65,cereal:62.50,oil:3.85";
     }
     void shares()
     {

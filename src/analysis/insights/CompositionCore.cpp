@@ -17,7 +17,6 @@
 #include "analysis/insights/ProfileTexts.h"
 #include "analysis/insights/RecipeAggregates.h"
 #include "analysis/insights/RecipeInsightsText.h"
-#include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/insights/RoleGroups.h"
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "analysis/insights/StyleFit.h"

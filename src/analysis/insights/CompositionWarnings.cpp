@@ -1,9 +1,9 @@
 #include "analysis/insights/CompositionWarnings.h"
 
 #include "analysis/AnalysisLog.h"
+#include "analysis/insights/AnalysisLanguage.h"
 #include "analysis/findings/ExplanationFinding.h"
 #include "catalog/CanonicalIngredientKey.h"
-#include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/insights/RecipeInsightsText.h"
 #include "analysis/insights/SynergyDatabase.h"
 #include "analysis/knowledge/SynergyRecordsLoader.h"

@@ -4,9 +4,6 @@
 #include "analysis/preservation/PreservationSystem.h"
 #include "analysis/insights/IngredientClasses.h"
 #include "analysis/results/InsightConfig.h"
-#include "analysis/insights/InsightStageLog.h"
-#include "analysis/results/RecipeCompositionInsight.h"
-#include "analysis/insights/RecipeInsightsService.h"
 #include "core/Recipe.h"
 #include "core/SharedMemo.h"
 
@@ -125,33 +122,6 @@ bool wantsPreservationPerformanceCopy(const PreservationSignals &agents, const I
     if (config.preservationProfile != 0)
         return true;
     return agents.pgMl > 0.5 || (agents.pgMl > 0.1 && agents.sorbateG > 0.1);
-}
-
-void checkPreservationScoreNeutrality(const Recipe &analysisCopy, const InsightConfig &config,
-                                      const QList<InventoryIngredientRow> &inventoryRows, BaitType baitType,
-                                      const RecipeCompositionInsight &insight)
-{
-    // The nested analysis returns its own score trace inside its own result,
-    // so nothing of this analysis needs saving around it.
-    const PreservationSignals agents = shelfSignalsForCacheKey(analysisCopy, config.catalog);
-    const bool hookbait = isHookbaitType(baitType);
-    const double shown = hookbait ? insight.performanceScore : insight.recipeQualityScore;
-
-    InsightConfig raw = config;
-    raw.preservationPerformanceCopy = false;
-    const QLatin1String tag("Other.PreservationScoreNeutrality");
-    raw.auditCallerTag = raw.auditCallerTag.isEmpty() ? QString(tag) : raw.auditCallerTag + QLatin1Char('|') + tag;
-    const RecipeCompositionInsight nested = analyzeComposition(analysisCopy, inventoryRows, raw, false);
-    const double rawScore = hookbait ? nested.performanceScore : nested.recipeQualityScore;
-
-    qCDebug(lcAnalysisPreservationNeutrality).noquote().nospace()
-        << "[PRESERVATION_SCORE_NEUTRALITY]" << " recipe=" << analysisCopy.name
-        << " baitType=" << analysisCopy.baitType << " preservationProfile=" << config.preservationProfile
-        << " baselinePerformanceScore=" << shown << " prePreservationPerformanceScore=" << shown
-        << " postPreservationRawScore=" << rawScore << " displayedScore=" << shown
-        << " rawDropIgnored=" << (shown > rawScore + 0.01 ? 1 : 0) << " pgMl=" << agents.pgMl
-        << " sorbateG=" << agents.sorbateG << " saltG=" << agents.saltG << " eggsPerKg=" << analysisCopy.eggsPerKg
-        << " extraWaterMlPerKg=" << analysisCopy.extraWaterMlPerKg;
 }
 
 } // namespace RecipeInsightsService

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "core/BaitType.h"
-
 #include <QList>
 #include <QString>
 
 struct InsightConfig;
-struct InventoryIngredientRow;
 struct Recipe;
-struct RecipeCompositionInsight;
 struct RecipeLine;
 struct Ingredient;
 
@@ -61,14 +57,5 @@ bool wantsPreservationPerformanceCopy(const Recipe &recipe, const InsightConfig 
 
 /** `wantsPreservationPerformanceCopy` with the recipe's signals taken already. */
 bool wantsPreservationPerformanceCopy(const PreservationSignals &agents, const InsightConfig &config);
-
-/**
- * Logs how much the preservation lines would have cost the shown score: one
- * nested analysis of `analysisCopy` without the performance copy and without
- * the cache. Changes nothing; the caller runs it only while its log is on.
- */
-void checkPreservationScoreNeutrality(const Recipe &analysisCopy, const InsightConfig &config,
-                                      const QList<InventoryIngredientRow> &inventoryRows, BaitType baitType,
-                                      const RecipeCompositionInsight &insight);
 
 } // namespace RecipeInsightsService

@@ -8,6 +8,7 @@
 #include "analysis/catalogprep/RecipeStyle.h"
 #include "analysis/insights/DoughStructureEvaluation.h"
 #include "analysis/insights/InsightLabels.h"
+#include "analysis/insights/KnowledgeEntryTags.h"
 #include "analysis/insights/PorosityEstimate.h"
 #include "analysis/insights/RecipeInsightsText.h"
 #include "analysis/insights/RoleGroups.h"
@@ -66,14 +67,8 @@ double releaseFactor(const RecipeLine &line, const IngredientIntelligenceMap *in
     QStringList tags;
     const IngredientIntelligenceEntry entry =
         IngredientIdentity::lookupIntelligence(intelligence, line.ingredientId, line.name);
-    if (entry.isFound()) {
-        const QStringList parts = entry.record->tags.split(QLatin1Char(','), Qt::SkipEmptyParts);
-        for (const QString &part : parts) {
-            const QString tag = part.trimmed().toLower();
-            if (!tag.isEmpty())
-                tags << tag;
-        }
-    }
+    if (entry.isFound())
+        tags = RecipeInsightsService::knowledgeEntryTags(entry.record->tags).lowerCase;
     const auto has = [&tags](const char *tag) { return tags.contains(QLatin1String(tag)); };
     if (has("binder"))
         return 0.15;

@@ -2,6 +2,7 @@
 
 #include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/AnalysisLog.h"
+#include "analysis/insights/AnalysisLanguage.h"
 #include "analysis/catalogprep/PreparedCatalog.h"
 #include "analysis/catalogprep/RecipeLineIdentity.h"
 #include "analysis/amino/AminoLimitingModel.h"
@@ -297,12 +298,6 @@ InsightCacheKey cacheKey(const Recipe &copy, const InsightConfig &config, BaitTy
     return key;
 }
 
-QString analysisLanguage(const InsightConfig &config)
-{
-    const QString language = config.language.trimmed();
-    return language.isEmpty() ? IngredientNameLocalizer::currentLanguage() : language;
-}
-
 InsightCache &insightCache()
 {
     static InsightCache cache;
@@ -434,6 +429,33 @@ void refreshCachedInsight(const Recipe &analysisCopy, const QList<InventoryIngre
     // Every input of the amino stages is in the key except ingredient hints, so
     // the stored results stand unless hints are given.
     runGatedStages(analysisCopy, inventoryRows, config, baitType, insight, config.ingredientHints != nullptr, true);
+}
+
+void checkPreservationScoreNeutrality(const Recipe &analysisCopy, const InsightConfig &config,
+                                      const QList<InventoryIngredientRow> &inventoryRows, BaitType baitType,
+                                      const RecipeCompositionInsight &insight)
+{
+    // The nested analysis returns its own score trace inside its own result,
+    // so nothing of this analysis needs saving around it.
+    const PreservationSignals agents = shelfSignalsForCacheKey(analysisCopy, config.catalog);
+    const bool hookbait = isHookbaitType(baitType);
+    const double shown = hookbait ? insight.performanceScore : insight.recipeQualityScore;
+
+    InsightConfig raw = config;
+    raw.preservationPerformanceCopy = false;
+    const QLatin1String tag("Other.PreservationScoreNeutrality");
+    raw.auditCallerTag = raw.auditCallerTag.isEmpty() ? QString(tag) : raw.auditCallerTag + QLatin1Char('|') + tag;
+    const RecipeCompositionInsight nested = analyzeComposition(analysisCopy, inventoryRows, raw, false);
+    const double rawScore = hookbait ? nested.performanceScore : nested.recipeQualityScore;
+
+    qCDebug(lcAnalysisPreservationNeutrality).noquote().nospace()
+        << "[PRESERVATION_SCORE_NEUTRALITY]" << " recipe=" << analysisCopy.name
+        << " baitType=" << analysisCopy.baitType << " preservationProfile=" << config.preservationProfile
+        << " baselinePerformanceScore=" << shown << " prePreservationPerformanceScore=" << shown
+        << " postPreservationRawScore=" << rawScore << " displayedScore=" << shown
+        << " rawDropIgnored=" << (shown > rawScore + 0.01 ? 1 : 0) << " pgMl=" << agents.pgMl
+        << " sorbateG=" << agents.sorbateG << " saltG=" << agents.saltG << " eggsPerKg=" << analysisCopy.eggsPerKg
+        << " extraWaterMlPerKg=" << analysisCopy.extraWaterMlPerKg;
 }
 
 RecipeCompositionInsight analyzeComposition(const Recipe &recipe,

@@ -74,6 +74,15 @@ void refreshCachedInsight(const Recipe &analysisCopy, const QList<InventoryIngre
                           const InsightConfig &config, BaitType baitType, RecipeCompositionInsight &insight);
 
 /**
+ * Logs how much the preservation lines would have cost the shown score: one
+ * nested analysis of `analysisCopy` without the performance copy and without
+ * the cache. Changes nothing; the caller runs it only while its log is on.
+ */
+void checkPreservationScoreNeutrality(const Recipe &analysisCopy, const InsightConfig &config,
+                                      const QList<InventoryIngredientRow> &inventoryRows, BaitType baitType,
+                                      const RecipeCompositionInsight &insight);
+
+/**
  * A text naming a recipe's lines for log lines and comparisons: per line
  * "kind|identity|grams" (kind and id, else name, trimmed and lower-cased;
  * grams with three decimals), sorted and joined with ";". Empty for a recipe
@@ -98,12 +107,6 @@ QString itemsSignature(const Recipe &recipe);
  */
 InsightCacheKey cacheKey(const Recipe &analysisCopy, const InsightConfig &config, BaitType baitType,
                          quint64 snapshotGeneration, const QList<InventoryIngredientRow> &inventoryRows = {});
-
-/**
- * The interface language the analysis texts are translated into: the
- * configuration's `language`, else the name localiser's current language.
- */
-QString analysisLanguage(const InsightConfig &config);
 
 /** The process-wide insight cache. */
 InsightCache &insightCache();

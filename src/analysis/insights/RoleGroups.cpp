@@ -1,5 +1,6 @@
 #include "analysis/insights/RoleGroups.h"
 
+#include "analysis/insights/KnowledgeEntryTags.h"
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "catalog/CanonicalIngredientKey.h"
 #include "catalog/IngredientIntelligenceLookup.h"
@@ -60,12 +61,7 @@ LineIdentity resolveIdentity(const QString &workingId, const QString &workingNam
                              ? found.key
                              : canonicalIngredientKey(workingId.isEmpty() ? identity.workingName : workingId);
     if (identity.entry) {
-        const QStringList parts = identity.entry->tags.split(QLatin1Char(','), Qt::SkipEmptyParts);
-        for (const QString &part : parts) {
-            const QString tag = part.trimmed();
-            if (!tag.isEmpty())
-                identity.tags << tag;
-        }
+        identity.tags = RecipeInsightsService::knowledgeEntryTags(identity.entry->tags).asWritten;
         identity.tagGroup = roleGroupFromTags(identity.tags);
         identity.tagSplit = roleSplitFromTags(identity.tags);
     }
