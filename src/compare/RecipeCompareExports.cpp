@@ -1,6 +1,9 @@
 #include "compare/RecipeCompareExports.h"
 
 #include "analysis/metrics/MetricComparison.h"
+#include "analysis/metrics/RecipeFigures.h"
+#include "compare/RecipeComparisonEngine.h"
+#include "core/BatchRecipeSnapshot.h"
 #include "compare/IntelligentCompare.h"
 #include "core/CsvText.h"
 #include "core/XlsxWriter.h"
@@ -78,6 +81,25 @@ void RecipeCompareExports::appendCharacterComparisonCsv(QString &csv, const Reci
         labelLine(QStringLiteral("Note"), block.disclaimer);
     if (!block.catalogNote.isEmpty())
         labelLine(QStringLiteral("Generated at export"), block.catalogNote);
+}
+
+RecipeCompareExportData RecipeCompareExports::versionsData(const RecipeVersionSnapshot &a,
+                                                           const RecipeVersionSnapshot &b,
+                                                           const QList<InventoryIngredientRow> &inventoryRows,
+                                                           const AppSettings &settings,
+                                                           const QList<Ingredient> *catalog, const QString &language)
+{
+    RecipeCompareExportData data;
+    data.recipeAName = a.name;
+    data.recipeAVersion = a.versionLabel;
+    data.recipeBName = b.name;
+    data.recipeBVersion = b.versionLabel;
+    // Rebuilt from the two versions as the table's rows are, so the export agrees with them whatever
+    // the table filters: one row per ingredient, named in the comparison's language.
+    data.rows = comparisonRowsOf(a, b, catalog, language);
+    data.costA = RecipeMath::recipeCost(physicalSnapshotOf(a), inventoryRows, settings).totalCost;
+    data.costB = RecipeMath::recipeCost(physicalSnapshotOf(b), inventoryRows, settings).totalCost;
+    return data;
 }
 
 QString RecipeCompareExports::csvText(const RecipeCompareExportData &data)

@@ -3,6 +3,10 @@
 #include "analysis/character/RecipeCharacterExportBlocks.h"
 #include "compare/CompareRecords.h"
 #include "compare/InsightDeltaResult.h"
+#include "core/AppSettings.h"
+#include "core/Ingredient.h"
+#include "core/InventoryIngredientRow.h"
+#include "core/RecipeVersionSnapshot.h"
 #include "platform/OperationStatus.h"
 
 #include <QCoreApplication>
@@ -49,6 +53,16 @@ public:
      * holds a comma, a double quote or a line feed.
      */
     static QString csvEscape(const QString &text);
+    /**
+     * What an export says of the two versions themselves: names, version
+     * labels, the table's rows (`comparisonRowsOf`) and each version's cost
+     * from the inventory rows. The options, the analyses' sections and the time
+     * are the caller's.
+     */
+    static RecipeCompareExportData versionsData(const RecipeVersionSnapshot &a, const RecipeVersionSnapshot &b,
+                                                const QList<InventoryIngredientRow> &inventoryRows,
+                                                const AppSettings &settings, const QList<Ingredient> *catalog,
+                                                const QString &language);
     /** The ingredient, metric and character sections. */
     static QString csvText(const RecipeCompareExportData &data);
     /** The metric section when the delta was computed and is very similar or compared. */

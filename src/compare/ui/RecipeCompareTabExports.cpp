@@ -1,9 +1,6 @@
 #include "compare/ui/RecipeCompareTab.h"
 
-#include "analysis/metrics/RecipeFigures.h"
 #include "compare/RecipeCompareExports.h"
-#include "compare/RecipeComparisonEngine.h"
-#include "core/BatchRecipeSnapshot.h"
 #include "platform/AppDataPaths.h"
 #include "platform/ManagedFileService.h"
 #include "ui/common/ManagedFileDialogs.h"
@@ -20,19 +17,10 @@ std::optional<RecipeCompareExportData> RecipeCompareTab::exportData() const
     const std::optional<RecipeVersionSnapshot> b = selectedSnapshot(m_rightRecipe, m_rightVersion);
     if (!a || !b)
         return std::nullopt;
-    RecipeCompareExportData data;
-    data.recipeAName = a->name;
-    data.recipeAVersion = a->versionLabel;
-    data.recipeBName = b->name;
-    data.recipeBVersion = b->versionLabel;
-    // Rebuilt from the two versions as the table's rows are, so the export agrees with them whatever
-    // the table filters: one row per ingredient, named in the comparison's language.
-    data.rows = comparisonRowsOf(*a, *b, m_catalog, m_language);
+    RecipeCompareExportData data = RecipeCompareExports::versionsData(
+        *a, *b, m_inventoryRows, m_settings ? *m_settings : AppSettings(), m_catalog, m_language);
     data.hideIdentical = m_hideIdentical->isChecked();
     data.showPercent = m_showPercent->isChecked();
-    const AppSettings settings = m_settings ? *m_settings : AppSettings();
-    data.costA = RecipeMath::recipeCost(physicalSnapshotOf(*a), m_inventoryRows, settings).totalCost;
-    data.costB = RecipeMath::recipeCost(physicalSnapshotOf(*b), m_inventoryRows, settings).totalCost;
     if (m_comparisonReady && m_view) {
         data.insightDelta = m_view->comparison.insightDelta;
         data.insightDeltaComputed = true;
