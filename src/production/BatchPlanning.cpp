@@ -1,6 +1,8 @@
 #include "production/BatchPlanning.h"
 
 #include "analysis/metrics/RecipeFigures.h"
+#include "analysis/reanalysis/ShelfLifeEstimator.h"
+#include "analysis/results/InsightConfig.h"
 #include "analysis/water/HydrationModel.h"
 #include "analysis/water/MoistureModel.h"
 #include "catalog/IngredientNameLocalizer.h"
@@ -246,6 +248,25 @@ PlanState buildPlan(const PlanRequest &request)
     plan.freshEggsText =
         Text::tr("Fresh eggs: %1  •  Liquid: %2 ml").arg(eggsText, fixed(totals.eggs * eggLiquid, 0));
     return plan;
+}
+
+QString shelfLifeRange(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
+                       const AppSettings &settings, const QList<Ingredient> *catalog, int dryingCode)
+{
+    InsightConfig config;
+    config.eggLiquidMl = settings.eggLiquidMl;
+    config.catalog = catalog;
+    const ShelfLifeEstimate shelf = ShelfLifeEstimator::estimate(recipe, inventoryRows, config, dryingCode);
+    return shelf.valid ? shelf.displayRange.trimmed() : QString();
+}
+
+Recipe shelfLifeRecipeOf(const BatchRecord &batch, const QList<RecipeVersionSnapshot> &storedSnapshots)
+{
+    for (const RecipeVersionSnapshot &snapshot : storedSnapshots) {
+        if (snapshot.name.compare(batch.recipeName, Qt::CaseInsensitive) == 0)
+            return recipeFromBatchSnapshot(snapshot);
+    }
+    return recipeFromBatchRecord(batch);
 }
 
 } // namespace BatchPlanning

@@ -118,4 +118,18 @@ struct PlanState
 /** Computes the plan of a snapshot at a batch size; nothing is shown or stored. */
 PlanState buildPlan(const PlanRequest &request);
 
+/**
+ * The shelf-life range of `recipe` dried by `dryingCode`, with the settings'
+ * egg liquid and the catalog; empty when the estimate has none.
+ */
+QString shelfLifeRange(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
+                       const AppSettings &settings, const QList<Ingredient> *catalog, int dryingCode);
+
+/**
+ * The recipe a committed batch's shelf life is read from: the stored version
+ * of its recipe's name (any case) when one is still there, else the batch's
+ * committed lines.
+ */
+Recipe shelfLifeRecipeOf(const BatchRecord &batch, const QList<RecipeVersionSnapshot> &storedSnapshots);
+
 } // namespace BatchPlanning

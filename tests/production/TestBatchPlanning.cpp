@@ -1,5 +1,6 @@
 #include "catalog/IngredientNameLocalizer.h"
 #include "production/BatchPlanning.h"
+#include "support/Builders.h"
 #include "ui/common/MarkingTranslator.h"
 
 #include <QCoreApplication>
@@ -59,6 +60,8 @@ private slots:
     void textureGradeInTheInterfaceLanguage_data();
     void textureGradeInTheInterfaceLanguage();
     void recipeOfACommittedBatch();
+    void shelfLifeReadsTheStoredVersion_data();
+    void shelfLifeReadsTheStoredVersion();
 };
 
 void TestBatchPlanning::money_data()
@@ -313,6 +316,34 @@ void TestBatchPlanning::recipeOfACommittedBatch()
 
     batch.batchKg = 0.0;
     QVERIFY(BatchPlanning::recipeFromBatchRecord(batch).items.isEmpty());
+}
+
+void TestBatchPlanning::shelfLifeReadsTheStoredVersion_data()
+{
+    QTest::addColumn<QString>("storedName");
+    QTest::addColumn<double>("firstGrams");
+    QTest::addRow("stored under the same name") << QStringLiteral("Krill Mix") << 610.0;
+    QTest::addRow("stored in another case") << QStringLiteral("KRILL mix") << 610.0;
+    QTest::addRow("no longer stored: the committed lines") << QStringLiteral("Other") << 350.0;
+}
+
+void TestBatchPlanning::shelfLifeReadsTheStoredVersion()
+{
+    QFETCH(QString, storedName);
+    QFETCH(double, firstGrams);
+    BatchRecord batch;
+    batch.recipeName = QStringLiteral("Krill Mix");
+    batch.batchKg = 2.0;
+    BatchItem krill;
+    krill.ingredientName = QStringLiteral("Krill Meal");
+    krill.amount = 700.0;
+    batch.items = {krill};
+    RecipeVersionSnapshot stored;
+    stored.name = storedName;
+    stored.items = {TestSupport::recipeLine(QStringLiteral("Krill Meal"), 610.0)};
+    const Recipe recipe = BatchPlanning::shelfLifeRecipeOf(batch, {stored});
+    QCOMPARE(recipe.items.size(), 1);
+    QCOMPARE(recipe.items.at(0).gramsPerKg, firstGrams);
 }
 
 QTEST_GUILESS_MAIN(TestBatchPlanning)

@@ -1,7 +1,5 @@
 #include "production/ui/BatchesTab.h"
 
-#include "analysis/reanalysis/ShelfLifeEstimator.h"
-#include "analysis/results/InsightConfig.h"
 #include "analysis/water/MoistureModel.h"
 #include "analysis/water/HydrationModel.h"
 #include "analysis/eggs/EggPreparationSummary.h"
@@ -548,15 +546,11 @@ void BatchesTab::refreshBatchTable()
     m_finishedBait->setText(plan.finishedBaitText);
     m_dryingTime->setText(plan.dryingTimeText);
 
-    InsightConfig config;
-    config.eggLiquidMl = request.settings.eggLiquidMl;
-    config.catalog = request.catalog;
-    const ShelfLifeEstimate shelf =
-        ShelfLifeEstimator::estimate(BatchPlanning::recipeFromBatchSnapshot(m_liveSnapshot), request.inventoryRows,
-                                     config, request.dryingCode);
-    const QString range = shelf.valid && !shelf.displayRange.trimmed().isEmpty() ? shelf.displayRange
-                                                                                  : tr("Not available");
-    m_shelfInfo->setToolTip(tooltipsEnabled() ? tr("Shelf life: %1").arg(range) : QString());
+    const QString range =
+        BatchPlanning::shelfLifeRange(BatchPlanning::recipeFromBatchSnapshot(m_liveSnapshot), request.inventoryRows,
+                                      request.settings, request.catalog, request.dryingCode);
+    m_shelfInfo->setToolTip(tooltipsEnabled() ? tr("Shelf life: %1").arg(range.isEmpty() ? tr("Not available") : range)
+                                              : QString());
 }
 
 void BatchesTab::fillTables(const QList<BatchPlanning::PlanIngredientRow> &rows,
@@ -967,21 +961,11 @@ void BatchesTab::showCommittedBatch(const BatchRecord &batch, const ProductionRe
     }
     updateCostChart(share);
     // The shelf life of what was produced: the stored recipe when it still exists, else its committed lines.
-    Recipe recipe = BatchPlanning::recipeFromBatchRecord(batch);
-    for (const RecipeVersionSnapshot &snapshot : std::as_const(m_storedSnapshots)) {
-        if (snapshot.name.compare(batch.recipeName, Qt::CaseInsensitive) == 0) {
-            recipe = BatchPlanning::recipeFromBatchSnapshot(snapshot);
-            break;
-        }
-    }
-    InsightConfig config;
-    config.eggLiquidMl = m_session->settings().eggLiquidMl;
-    config.catalog = &m_session->catalog();
-    const ShelfLifeEstimate shelf = ShelfLifeEstimator::estimate(recipe, m_session->inventoryRows(), config,
-                                                                 BatchPlanning::dryingCodeForText(batch.dryingProfile));
-    const QString range = shelf.valid && !shelf.displayRange.trimmed().isEmpty() ? shelf.displayRange
-                                                                                  : tr("Not available");
-    m_shelfInfo->setToolTip(tooltipsEnabled() ? tr("Shelf life: %1").arg(range) : QString());
+    const QString range = BatchPlanning::shelfLifeRange(
+        BatchPlanning::shelfLifeRecipeOf(batch, m_storedSnapshots), m_session->inventoryRows(), m_session->settings(),
+        &m_session->catalog(), BatchPlanning::dryingCodeForText(batch.dryingProfile));
+    m_shelfInfo->setToolTip(tooltipsEnabled() ? tr("Shelf life: %1").arg(range.isEmpty() ? tr("Not available") : range)
+                                              : QString());
     const double finished = batch.finishedKg > 0.0 ? batch.finishedKg : (batch.wetMixKg > 0.0 ? batch.wetMixKg : batch.batchKg);
     m_finishedBait->setText(tr("Finished bait: %1 kg\nYield: %2")
                                 .arg(QString::number(finished, 'f', 2),
