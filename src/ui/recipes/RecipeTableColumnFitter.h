@@ -12,7 +12,7 @@ class QTableView;
  * Fits the columns of the recipe editor table to its width. One column (the
  * ingredient names) takes the room left over and gives way last: the
  * squeezed column (the effect texts) gets its contents' width only from what
- * the whole names leave, down to its header's width; in a table too narrow
+ * the whole names leave, down to its header's and its first words' width; in a table too narrow
  * for that, the names keep their first 24 characters and the effect title
  * elides first, keeping each effect's first word as long as it can. The
  * other columns get their contents' width with room for one more digit (or

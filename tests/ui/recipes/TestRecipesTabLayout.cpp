@@ -200,7 +200,7 @@ void TestRecipesTabLayout::editorRoomOnCommonScreens()
     QVERIFY2(wholeRowsShown(recipe) >= 10, qPrintable(message));
     QVERIFY2(pickerRows >= 8, qPrintable(message));
 
-    // Beside the picker the names still read: about twenty characters, or whole when shorter.
+    // Beside the picker the names still read: their first 24 characters, or whole when shorter.
     const auto *fitter = recipe->findChild<RecipeTableColumnFitter *>();
     QVERIFY(fitter);
     const int names = recipe->horizontalHeader()->sectionSize(0);
