@@ -18,7 +18,8 @@ const QString kEllipsis = QStringLiteral("\u2026");
 
 /**
  * Effect texts cut at a word: "Thermal Set ++ · Dough …" reads, "Thermal Set ++ · Do…"
- * does not. A text whose first word does not fit is cut as the style cuts it.
+ * does not. Where no word fits, the first effect's marks ("+++") show; a text
+ * without marks is cut as the style cuts it.
  */
 class WordElidingDelegate : public QStyledItemDelegate
 {
@@ -78,6 +79,19 @@ QString RecipeTableColumnFitter::elideAtWord(const QString &text, const QFontMet
         kept = kept.trimmed();
         if (!kept.isEmpty() && metrics.horizontalAdvance(kept + QLatin1Char(' ') + kEllipsis) <= room)
             return kept + QLatin1Char(' ') + kEllipsis;
+    }
+    // Too narrow for a word: the first effect's marks still say how strong it is (the tip names it).
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (word == QStringLiteral("\u00b7"))
+            break;
+        const bool marks = std::all_of(word.cbegin(), word.cend(), [](QChar c) {
+            return c == QLatin1Char('+') || c == QLatin1Char('-') || c == QChar(0x2212);
+        });
+        if (marks) {
+            if (metrics.horizontalAdvance(word) <= room)
+                return word;
+            break;
+        }
     }
     return metrics.elidedText(text, Qt::ElideRight, std::max(0, room));
 }

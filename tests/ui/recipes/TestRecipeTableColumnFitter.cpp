@@ -209,7 +209,9 @@ void TestRecipeTableColumnFitter::effectsElideAtAWord_data()
         << "Thermal Set ++ · Dough Cohesion ++" << "Thermal Set ++ · Do" + ellipsis << "Thermal Set ++ " + ellipsis;
     QTest::addRow("the marks are dropped, the word stays") << "Dough Cohesion ++" << "Dough Cohesion " + ellipsis
                                                             << "Dough Cohesion " + ellipsis;
-    QTest::addRow("one word too long is cut by letters") << "Digestibility +++" << "Dige" + ellipsis << QString();
+    QTest::addRow("no word fits: the first effect's marks") << "Digestibility +++ · Dough Cohesion ++"
+                                                              << "Dige" + ellipsis << "+++";
+    QTest::addRow("no word fits and no marks: cut by letters") << "Unclassified" << "Uncl" + ellipsis << QString();
 }
 
 void TestRecipeTableColumnFitter::effectsElideAtAWord()
