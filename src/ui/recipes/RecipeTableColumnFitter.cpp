@@ -1,12 +1,46 @@
 #include "RecipeTableColumnFitter.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 #include <algorithm>
+
+namespace {
+
+// The names keep this many characters before the effect title elides: "CPSP 90 Pre-digested Fis…".
+constexpr int kReadableCharacters = 24;
+const QString kEllipsis = QStringLiteral("\u2026");
+
+/**
+ * Effect texts cut at a word: "Thermal Set ++ · Dough …" reads, "Thermal Set ++ · Do…"
+ * does not. Where no word fits, the first effect's marks ("+++") show; a text
+ * without marks is cut as the style cuts it.
+ */
+class WordElidingDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        // Only painting cuts: the size hint must keep asking for the whole text.
+        QStyleOptionViewItem shown = option;
+        initStyleOption(&shown, index);
+        const QWidget *widget = option.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &shown, widget).width()
+                         - 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1);
+        shown.text = RecipeTableColumnFitter::elideAtWord(shown.text, shown.fontMetrics, room);
+        style->drawControl(QStyle::CE_ItemViewItem, &shown, painter, widget);
+    }
+};
+
+} // namespace
 
 RecipeTableColumnFitter::RecipeTableColumnFitter(QTableView *table, int stretchColumn, int squeezedColumn)
     : QObject(table)
@@ -27,7 +61,39 @@ RecipeTableColumnFitter::RecipeTableColumnFitter(QTableView *table, int stretchC
                                                                        : QHeaderView::Interactive);
     m_table->viewport()->installEventFilter(this);
     m_table->installEventFilter(this);
+    m_table->setItemDelegateForColumn(m_squeezedColumn, new WordElidingDelegate(this));
     connectModel();
+}
+
+QString RecipeTableColumnFitter::elideAtWord(const QString &text, const QFontMetrics &metrics, int room)
+{
+    if (metrics.horizontalAdvance(text) <= room)
+        return text;
+    for (qsizetype cut = text.lastIndexOf(QLatin1Char(' ')); cut > 0; cut = text.lastIndexOf(QLatin1Char(' '), cut - 1)) {
+        // A separator left before the ellipsis ("Binding + ·…") says nothing.
+        const QString head = text.left(cut).trimmed();
+        QString kept = head;
+        while (!kept.isEmpty() && !kept.back().isLetterOrNumber() && !kept.endsWith(QLatin1Char('+'))
+               && !kept.endsWith(QLatin1Char('-')))
+            kept.chop(1);
+        kept = kept.trimmed();
+        if (!kept.isEmpty() && metrics.horizontalAdvance(kept + QLatin1Char(' ') + kEllipsis) <= room)
+            return kept + QLatin1Char(' ') + kEllipsis;
+    }
+    // Too narrow for a word: the first effect's marks still say how strong it is (the tip names it).
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (word == QStringLiteral("\u00b7"))
+            break;
+        const bool marks = std::all_of(word.cbegin(), word.cend(), [](QChar c) {
+            return c == QLatin1Char('+') || c == QLatin1Char('-') || c == QChar(0x2212);
+        });
+        if (marks) {
+            if (metrics.horizontalAdvance(word) <= room)
+                return word;
+            break;
+        }
+    }
+    return metrics.elidedText(text, Qt::ElideRight, std::max(0, room));
 }
 
 void RecipeTableColumnFitter::connectModel()
@@ -94,18 +160,66 @@ int RecipeTableColumnFitter::wantedWidth(int column) const
     return width;
 }
 
+int RecipeTableColumnFitter::shortColumnWidth(int column) const
+{
+    // An amount that gains a digit (a larger batch, 95 g to 105 g) still reads; a header
+    // wider than its cells ("Amount" over "45.0 g") already leaves that room.
+    const int digit = m_table->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    const QAbstractItemModel *model = m_table->model();
+    const QAbstractItemView *view = m_table;
+    int cells = 0;
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        if (!m_table->isRowHidden(row))
+            cells = std::max(cells, view->sizeHintForIndex(model->index(row, column)).width());
+    }
+    return std::max(m_table->horizontalHeader()->sectionSizeHint(column), cells + digit);
+}
+
 int RecipeTableColumnFitter::stretchMinimum() const
 {
     return wantedWidth(m_stretchColumn);
 }
 
+int RecipeTableColumnFitter::shownWidth(const QModelIndex &index, const QString &shown) const
+{
+    // The cell's own padding (margins, icon, decoration) around the part of its text that shows.
+    const QAbstractItemView *view = m_table;
+    const QString text = index.data().toString();
+    const QFontMetrics metrics = m_table->fontMetrics();
+    return view->sizeHintForIndex(index).width() - metrics.horizontalAdvance(text) + metrics.horizontalAdvance(shown);
+}
+
 int RecipeTableColumnFitter::readableNameWidth() const
 {
-    // About twenty characters: "Soya Flour Full Fat" reads, a longer name elides at its end.
-    constexpr int kReadableCharacters = 20;
-    const QFontMetrics metrics = m_table->fontMetrics();
-    const int padding = 2 * m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_table) + 8;
-    return std::min(stretchMinimum(), metrics.averageCharWidth() * kReadableCharacters + padding);
+    // Measured on the names themselves: capitals and digits ("CPSP 90") are wider than the average letter.
+    const QAbstractItemModel *model = m_table->model();
+    int width = 0;
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        if (m_table->isRowHidden(row))
+            continue;
+        const QModelIndex index = model->index(row, m_stretchColumn);
+        const QString name = index.data().toString();
+        const QString shown = name.size() > kReadableCharacters ? name.left(kReadableCharacters) + kEllipsis : name;
+        width = std::max(width, shownWidth(index, shown));
+    }
+    return std::min(stretchMinimum(), width);
+}
+
+int RecipeTableColumnFitter::squeezedKeep() const
+{
+    // Every effect keeps its first word whole ("Digestibility …"), so a row still says what it does.
+    const QAbstractItemModel *model = m_table->model();
+    int width = m_table->horizontalHeader()->sectionSizeHint(m_squeezedColumn);
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        if (m_table->isRowHidden(row))
+            continue;
+        const QModelIndex index = model->index(row, m_squeezedColumn);
+        const QString text = index.data().toString();
+        const qsizetype space = text.indexOf(QLatin1Char(' '));
+        const QString shown = space < 0 ? text : text.left(space) + QLatin1Char(' ') + kEllipsis;
+        width = std::max(width, shownWidth(index, shown));
+    }
+    return std::min(width, std::max(wantedWidth(m_squeezedColumn), squeezedFloor()));
 }
 
 int RecipeTableColumnFitter::squeezedFloor() const
@@ -120,13 +234,11 @@ void RecipeTableColumnFitter::fit()
     QHeaderView *header = m_table->horizontalHeader();
     m_fittedLines = linesSignature();
     m_fitted = true;
-    // An amount that gains a digit (a larger batch, 95 g to 105 g) still reads.
-    const int digit = m_table->fontMetrics().horizontalAdvance(QLatin1Char('0'));
     int others = 0;
     for (int column = 0; column < header->count(); ++column) {
         if (column == m_stretchColumn || column == m_squeezedColumn || header->isSectionHidden(column))
             continue;
-        const int width = wantedWidth(column) + digit;
+        const int width = shortColumnWidth(column);
         if (header->sectionSize(column) != width)
             header->resizeSection(column, width);
         others += width;
@@ -134,15 +246,16 @@ void RecipeTableColumnFitter::fit()
     if (m_squeezedColumn >= header->count() || header->isSectionHidden(m_squeezedColumn))
         return;
     const int viewport = m_table->viewport()->width();
-    const int title = header->sectionSizeHint(m_squeezedColumn);
+    const int keep = squeezedKeep();
     int width = 0;
-    if (viewport - others - stretchMinimum() >= title) {
-        // Whole names and a whole effect title: the effect texts take what the names leave.
+    if (viewport - others - stretchMinimum() >= keep) {
+        // Whole names, a whole effect title and every effect's first word: the effect texts take
+        // what the names leave.
         width = std::min(wantedWidth(m_squeezedColumn), viewport - others - stretchMinimum());
     } else {
         // A name says which ingredient a row is; an effect title only what the column holds.
         // Names keep a readable width before the effect title elides (its tool tip holds it).
-        width = std::clamp(viewport - others - readableNameWidth(), squeezedFloor(), title);
+        width = std::clamp(viewport - others - readableNameWidth(), std::min(squeezedFloor(), keep), keep);
     }
     if (header->sectionSize(m_squeezedColumn) != width)
         header->resizeSection(m_squeezedColumn, width);

@@ -1,20 +1,23 @@
 #pragma once
 
+#include <QFontMetrics>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
 
+class QModelIndex;
 class QTableView;
 
 /**
  * Fits the columns of the recipe editor table to its width. One column (the
  * ingredient names) takes the room left over and gives way last: the
  * squeezed column (the effect texts) gets its contents' width only from what
- * the whole names leave, down to its header's width; in a table too narrow
- * for that, the names keep about twenty characters and the effect title
- * elides first. The other columns get
- * their contents' width with room for one more digit. Cells too narrow for
- * their text elide; their tool tips hold the whole text.
+ * the whole names leave, down to its header's and its first words' width; in a table too narrow
+ * for that, the names keep their first 24 characters and the effect title
+ * elides first, keeping each effect's first word as long as it can. The
+ * other columns get their contents' width with room for one more digit (or
+ * their header's, when wider). Cells too narrow for their text elide, the
+ * effect texts at a word; their tool tips hold the whole text.
  *
  * A fit follows what the table holds, not each change of it: the fitter
  * refits after a resize, a font or style change, and when the lines change
@@ -36,10 +39,16 @@ public:
     int stretchMinimum() const;
     /** The width, in pixels, the column's header and all its cells ask for. */
     int wantedWidth(int column) const;
-    /** The width the names keep before the effect column's title elides. */
+    /** The width the names keep before the effect column's title elides: 24 characters of the longest. */
     int readableNameWidth() const;
+    /** The width the effect column keeps while the names give way: its title and each effect's first word. */
+    int squeezedKeep() const;
     /** The narrowest the effect column gets. */
     int squeezedFloor() const;
+    /** The width a column other than the names and the effects gets. */
+    int shortColumnWidth(int column) const;
+    /** `text` cut after its last whole word that fits `room` pixels, with an ellipsis. */
+    static QString elideAtWord(const QString &text, const QFontMetrics &metrics, int room);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -52,6 +61,8 @@ private:
     bool shortColumnCut() const;
     /** What decides a fit: the titles, the names, and which lines have an effect text. */
     QStringList linesSignature() const;
+    /** The width `index`'s cell asks for when only `shown` of its text shows. */
+    int shownWidth(const QModelIndex &index, const QString &shown) const;
 
     QTableView *m_table = nullptr;
     int m_stretchColumn = 0;

@@ -94,6 +94,9 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
                 recipeTable->setItem(row, 2,
                                      readOnlyItem(RecipeDisplaySupport::usageRangeTextForLine(line, resolved,
                                                                                               catalogIngredients)));
+                // Numbers line up on their last digit: 5.0 g under 145.0 g.
+                for (int column : {1, 2})
+                    recipeTable->item(row, column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
             // The effect column from the contribution map of the last analysis; it never analyses.
             applyContributionPresentationToTable();

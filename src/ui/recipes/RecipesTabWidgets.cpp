@@ -724,6 +724,9 @@ void RecipesTab::retranslateIngredientsHost()
     const QString effectTitle = MetricExplanation::effectColumnTitle(DiagnosisMetric(contributionMetric));
     recipeTable->setHorizontalHeaderLabels({tr("Ingredient"), tr("Amount"), tr("Usage %"), effectTitle});
     recipeTable->horizontalHeaderItem(kEffectColumn)->setToolTip(effectTitle);
+    // Over right-aligned numbers.
+    for (int column : {1, 2})
+        recipeTable->horizontalHeaderItem(column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     removeIngredientButton->setText(tr("Remove"));
     addLabIngredientsButton->setText(tr("Add Ingredients to Inventory"));

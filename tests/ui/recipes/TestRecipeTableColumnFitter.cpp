@@ -60,6 +60,10 @@ private slots:
     void effectsGiveWayBeforeNames();
     void editsKeepTheFit_data();
     void editsKeepTheFit();
+    void effectsElideAtAWord_data();
+    void effectsElideAtAWord();
+    void shortColumnsTakeHeaderOrCells_data();
+    void shortColumnsTakeHeaderOrCells();
 };
 
 void TestRecipeTableColumnFitter::effectsGiveWayBeforeNames_data()
@@ -73,7 +77,7 @@ void TestRecipeTableColumnFitter::effectsGiveWayBeforeNames_data()
     QTest::addColumn<bool>("titleWhole");
     QTest::addRow("wide table: everything reads") << 1.0 << 3.0 << true << true << true;
     QTest::addRow("effects elide, names whole") << 1.0 << 0.6 << false << true << true;
-    QTest::addRow("narrow: names keep twenty characters, the title elides") << 1.0 << 0.0 << false << false << false;
+    QTest::addRow("narrow: names keep 24 characters, the title elides") << 1.0 << 0.0 << false << false << false;
     QTest::addRow("too narrow even for readable names") << 0.4 << 0.0 << false << false << false;
 }
 
@@ -122,6 +126,16 @@ void TestRecipeTableColumnFitter::effectsGiveWayBeforeNames()
     QVERIFY2(effect >= fitter.squeezedFloor(), qPrintable(sizes));
     const int namesRoom = table.viewport()->width() - shortColumns - fitter.squeezedFloor();
     QVERIFY2(nameWidth >= std::min(fitter.readableNameWidth(), namesRoom), qPrintable(sizes));
+    // Where the room allows, a cut name still shows its first 24 characters ("CPSP 90 Pre-digested Fis…").
+    if (!namesWhole && namesRoom >= fitter.readableNameWidth()) {
+        const QModelIndex longest = table.model()->index(0, kName);
+        const QString name = longest.data().toString();
+        const QFontMetrics metrics = table.fontMetrics();
+        const QAbstractItemView &view = table;
+        const int padding = view.sizeHintForIndex(longest).width() - metrics.horizontalAdvance(name);
+        const QString shown = metrics.elidedText(name, Qt::ElideRight, nameWidth - padding);
+        QVERIFY2(shown.size() - 1 >= 24, qPrintable(shown + QStringLiteral(" / ") + sizes));
+    }
     // The names are never squeezed to give the effects more than they want.
     QVERIFY2(effect <= std::max(effectWanted, title), qPrintable(sizes));
 }
@@ -181,6 +195,78 @@ void TestRecipeTableColumnFitter::editsKeepTheFit()
     QVERIFY2(current != before, qPrintable(message));
     QVERIFY2((after == current) == refits, qPrintable(message));
     QVERIFY2((after == before) == !refits, qPrintable(message));
+}
+
+void TestRecipeTableColumnFitter::effectsElideAtAWord_data()
+{
+    // `room` is the width of `fits`; the cut must keep whole words and drop a trailing separator.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("fits");
+    QTest::addColumn<QString>("expected");
+    const QString ellipsis = QStringLiteral("\u2026");
+    QTest::addRow("whole text fits") << "Digestibility +++" << "Digestibility +++" << "Digestibility +++";
+    QTest::addRow("a second effect is dropped with its separator")
+        << "Thermal Set ++ · Dough Cohesion ++" << "Thermal Set ++ · Do" + ellipsis << "Thermal Set ++ " + ellipsis;
+    QTest::addRow("the marks are dropped, the word stays") << "Dough Cohesion ++" << "Dough Cohesion " + ellipsis
+                                                            << "Dough Cohesion " + ellipsis;
+    QTest::addRow("no word fits: the first effect's marks") << "Digestibility +++ · Dough Cohesion ++"
+                                                              << "Dige" + ellipsis << "+++";
+    QTest::addRow("no word fits and no marks: cut by letters") << "Unclassified" << "Uncl" + ellipsis << QString();
+}
+
+void TestRecipeTableColumnFitter::effectsElideAtAWord()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, fits);
+    QFETCH(QString, expected);
+    const QFontMetrics metrics(QApplication::font());
+    const int room = metrics.horizontalAdvance(fits);
+    const QString shown = RecipeTableColumnFitter::elideAtWord(text, metrics, room);
+    QVERIFY2(metrics.horizontalAdvance(shown) <= room, qPrintable(shown));
+    if (expected.isEmpty())
+        QCOMPARE(shown, metrics.elidedText(text, Qt::ElideRight, room));
+    else
+        QCOMPARE(shown, expected);
+}
+
+void TestRecipeTableColumnFitter::shortColumnsTakeHeaderOrCells_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<bool>("headerWins");
+    QTest::addRow("header wider than the amounts") << "Amount of the dry mix" << "5.0 g" << true;
+    QTest::addRow("amounts wider than the header") << "g" << "110000.0 g" << false;
+}
+
+void TestRecipeTableColumnFitter::shortColumnsTakeHeaderOrCells()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, amount);
+    QFETCH(bool, headerWins);
+
+    QTableWidget table;
+    fill(table);
+    table.setHorizontalHeaderItem(kAmount, new QTableWidgetItem(title));
+    for (int row = 0; row < table.rowCount(); ++row)
+        table.item(row, kAmount)->setText(amount);
+    table.verticalHeader()->hide();
+    RecipeTableColumnFitter fitter(&table, kName, kEffect);
+    table.resize(900, 300);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    fitter.fit();
+
+    const int header = table.horizontalHeader()->sectionSizeHint(kAmount);
+    const QAbstractItemView &view = table;
+    int cells = 0;
+    for (int row = 0; row < table.rowCount(); ++row)
+        cells = std::max(cells, view.sizeHintForIndex(table.model()->index(row, kAmount)).width());
+    const int digit = table.fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    const int width = table.horizontalHeader()->sectionSize(kAmount);
+    const QString sizes = QStringLiteral("column %1, header %2, cells %3, digit %4").arg(width).arg(header).arg(cells).arg(digit);
+    // A header that already leaves room for a digit adds none; amounts wider than it keep one spare.
+    QVERIFY2(width == (headerWins ? header : cells + digit), qPrintable(sizes));
+    QVERIFY2(width >= header && width >= cells, qPrintable(sizes));
 }
 
 QTEST_MAIN(TestRecipeTableColumnFitter)

@@ -174,14 +174,17 @@ void TestRecipesTabLayout::editorRoomOnCommonScreens_data()
 {
     // The tab's share of the screen: the main window's tab bar and status line take the rest.
     QTest::addColumn<QSize>("tabSize");
-    QTest::addRow("1280 x 800") << QSize(1276, 700);
-    QTest::addRow("1366 x 768") << QSize(1362, 668);
-    QTest::addRow("1920 x 1080") << QSize(1916, 980);
+    // On a full-HD screen the names and the effect title read whole.
+    QTest::addColumn<bool>("wide");
+    QTest::addRow("1280 x 800") << QSize(1276, 700) << false;
+    QTest::addRow("1366 x 768") << QSize(1362, 668) << false;
+    QTest::addRow("1920 x 1080") << QSize(1916, 980) << true;
 }
 
 void TestRecipesTabLayout::editorRoomOnCommonScreens()
 {
     QFETCH(QSize, tabSize);
+    QFETCH(bool, wide);
     load(tenLines());
     showAt(tabSize);
 
@@ -197,7 +200,7 @@ void TestRecipesTabLayout::editorRoomOnCommonScreens()
     QVERIFY2(wholeRowsShown(recipe) >= 10, qPrintable(message));
     QVERIFY2(pickerRows >= 8, qPrintable(message));
 
-    // Beside the picker the names still read: about twenty characters, or whole when shorter.
+    // Beside the picker the names still read: their first 24 characters, or whole when shorter.
     const auto *fitter = recipe->findChild<RecipeTableColumnFitter *>();
     QVERIFY(fitter);
     const int names = recipe->horizontalHeader()->sectionSize(0);
@@ -207,6 +210,18 @@ void TestRecipesTabLayout::editorRoomOnCommonScreens()
                             .arg(fitter->readableNameWidth())
                             .arg(recipe->viewport()->width())
                             .arg(picker->width())));
+    if (wide) {
+        const QHeaderView *header = recipe->horizontalHeader();
+        QVERIFY2(names >= fitter->stretchMinimum(), qPrintable(QStringLiteral("names %1 of %2 px").arg(names).arg(fitter->stretchMinimum())));
+        QVERIFY2(header->sectionSize(3) >= header->sectionSizeHint(3),
+                 qPrintable(QStringLiteral("effect title %1 of %2 px").arg(header->sectionSize(3)).arg(header->sectionSizeHint(3))));
+    }
+    // Amounts and ranges line up on their last digit.
+    for (int line = 0; line < recipe->rowCount(); ++line) {
+        for (int column : {1, 2})
+            QVERIFY2(recipe->item(line, column)->textAlignment() & Qt::AlignRight,
+                     qPrintable(recipe->item(line, column)->text()));
+    }
     // The picker's filters are not cut to make that room.
     const QWidget *filters = m_tab->findChild<QWidget *>(QStringLiteral("recipesPickerHost"));
     QVERIFY(filters);
