@@ -224,9 +224,14 @@ int RecipeTableColumnFitter::squeezedKeep() const
 
 int RecipeTableColumnFitter::squeezedFloor() const
 {
-    // Room for a few letters and the ellipsis, so a row still shows that it has an effect.
+    // Room for a few letters and the ellipsis, so a row still shows that it has an effect, and for
+    // the strongest marks inside the themes' cell padding (8 px a side), so it shows how strong.
     constexpr int kFloorCharacters = 6;
-    return m_table->fontMetrics().averageCharWidth() * kFloorCharacters + 8;
+    constexpr int kThemeCellPadding = 16;
+    const QFontMetrics metrics = m_table->fontMetrics();
+    return std::max(metrics.averageCharWidth() * kFloorCharacters,
+                    metrics.horizontalAdvance(QStringLiteral("+++")) + kThemeCellPadding)
+        + 8;
 }
 
 void RecipeTableColumnFitter::fit()
