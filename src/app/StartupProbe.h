@@ -6,8 +6,9 @@
  * A test-only way to run the real start-up unattended. When the environment
  * variable QVN_STARTUP_PROBE names a file at start, every notice the window
  * would show in a message box or toast is appended to that file as one JSON
- * line ({"kind", "title", "text"}) instead of being shown, and the application
- * quits as soon as start-up has completed. Unset, nothing changes.
+ * line ({"kind", "title", "text"}) instead of being shown, each text the
+ * save-failure banner comes to show is appended too ("banner"), and the
+ * application quits as soon as start-up has completed. Unset, nothing changes.
  */
 namespace StartupProbe {
 
@@ -15,7 +16,7 @@ namespace StartupProbe {
 void initFromEnvironment();
 /** True when the probe file was named at start. */
 bool isActive();
-/** Appends one notice ("box" or "toast") to the probe file; false when it cannot be written. */
+/** Appends one notice ("box", "toast", "banner" or "quit") to the probe file; false when it cannot be written. */
 bool recordNotice(const QString &kind, const QString &title, const QString &text);
 
 } // namespace StartupProbe

@@ -58,8 +58,14 @@ bool anythingToSave(const CatalogBootCounters &c)
            || c.identityBackfilled > 0;
 }
 
-void saveCatalog(const QString &path, const IngredientCatalog &catalog, CatalogAssemblyResult &result)
+void saveCatalog(const CatalogAssemblyInputs &inputs, const QString &path, const IngredientCatalog &catalog,
+                 CatalogAssemblyResult &result)
 {
+    if (inputs.submitCatalogWrite) {
+        inputs.submitCatalogWrite(catalog);
+        result.saveSubmitted = true;
+        return;
+    }
     result.saveStatus = saveIngredientCatalogJson(path, catalog, AppDataPaths::rollingCopiesKept);
     result.saved = result.saveStatus.ok;
     if (result.saveStatus.ok)
@@ -237,7 +243,7 @@ CatalogAssemblyResult assembleIngredientCatalog(const CatalogAssemblyInputs &inp
         loadBootIntelligence(inputs.intelligencePath, intelligence);
         applyStartupIngredientRecognizer(catalog, intelligence);
         computeBoilieToWafterAdvisorFingerprint(catalog, dumpInputs);
-        saveCatalog(catalogPath, catalog, result);
+        saveCatalog(inputs, catalogPath, catalog, result);
         counters.mergedNewDefaultCount = int(catalog.size());
         logCatalogModifiedSummary(catalog);
         logCatalogBootSummary(inputs.classifiedCatalogPath, catalogPath, 0, counters.mergedNewDefaultCount, catalog);
@@ -291,7 +297,7 @@ CatalogAssemblyResult assembleIngredientCatalog(const CatalogAssemblyInputs &inp
                 qCWarning(lcCatalog).noquote().nospace() << "[CATALOG_BOOT] save skipped: unreadable catalog kept path="
                                                << catalogPath;
             else
-                saveCatalog(catalogPath, catalog, result);
+                saveCatalog(inputs, catalogPath, catalog, result);
         }
         logCatalogModifiedSummary(catalog);
         logCatalogBootSummary(inputs.classifiedCatalogPath, catalogPath, counters.loadedUserCount,

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class IngredientUserMetaStore;
 
 /** Where the start-up assembly reads from. */
@@ -21,6 +23,11 @@ struct CatalogAssemblyInputs
     QString intelligencePath;
     /** Fingerprint of the boilie-to-wafter advisor for the diagnostic dump; empty while none is known. */
     QString advisorConfigurationFingerprint;
+    /**
+     * When set, a catalog that is to be written is handed here (the session
+     * queues it on its writer thread) instead of being written by the assembly.
+     */
+    std::function<void(const IngredientCatalog &)> submitCatalogWrite;
 };
 
 /** What one start-up assembly counted. */
@@ -75,6 +82,8 @@ struct CatalogAssemblyResult
     bool catalogFileProtected = false;
     /** "ingredients.json" was written by this assembly. */
     bool saved = false;
+    /** The write of "ingredients.json" was handed to `submitCatalogWrite` (`saved` stays false). */
+    bool saveSubmitted = false;
     /** Outcome of that write (success when nothing was written). */
     OperationStatus saveStatus;
     /** The user marks were read and laid over the rows. */

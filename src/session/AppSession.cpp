@@ -329,6 +329,8 @@ void AppSession::loadIngredients()
                                        ? locateClassifiedCatalogCsvIn(QCoreApplication::applicationDirPath())
                                        : m_classifiedCatalogPath;
     inputs.intelligencePath = installDataFilePath(QStringLiteral("ingredient_intelligence.json"));
+    // The first window does not wait for the file: the write lands on the writer thread.
+    inputs.submitCatalogWrite = [this](const IngredientCatalog &catalog) { submitCatalogWrite(catalog, {}); };
     const CatalogAssemblyResult result = assembleIngredientCatalog(inputs, m_catalog, m_intelligence, m_userMeta);
     m_catalogFileProtected = result.catalogFileProtected;
     ++m_catalogRevision;

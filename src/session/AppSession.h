@@ -226,6 +226,12 @@ public:
      * are sealed ("writes_sealed").
      */
     OperationStatus saveCatalogNow();
+    /**
+     * Queues a write of `snapshot` to "ingredients.json" on the writer thread with
+     * a rolling copy; a failure is listed with the unsaved files. `done` hears the
+     * outcome on this thread.
+     */
+    void submitCatalogWrite(const IngredientCatalog &snapshot, std::function<void(const OperationStatus &)> done);
 
     /** The stores written in full when the window closes (`submitClosingSaves`). */
     enum class ClosingStore { Catalog, IngredientPreferences, MyRecipes, BatchHistory };

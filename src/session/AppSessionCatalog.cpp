@@ -1,6 +1,7 @@
 // The catalog changes the user makes from the catalog tab: add, edit, remove
 // and the restore of the built-in catalog. Each writes "ingredients.json" at
-// once, behind the writes already queued, and says whether it landed.
+// once, behind the writes already queued, and says whether it landed. The
+// start-up write is queued the same way but not waited for.
 
 #include "session/AppSession.h"
 
@@ -122,21 +123,32 @@ OperationStatus AppSession::saveCatalogNow()
         return OperationStatus::failure(QStringLiteral("writes_sealed"),
                                         SessionCatalogText::tr("Data files were restored from a backup; restart "
                                                                "Quorvane to save again."));
-    QDir().mkpath(dataDirectory());
-    const QString path = catalogFilePath();
-    const IngredientCatalog snapshot = m_catalog;
     OperationStatus written = OperationStatus::failure(QStringLiteral("not_run"), QString());
     // On the writer's queue, so an earlier queued write of any file lands first.
+    submitCatalogWrite(m_catalog, [&written](const OperationStatus &status) { written = status; });
+    m_persistence->writer().waitForIdle();
+    return written;
+}
+
+void AppSession::submitCatalogWrite(const IngredientCatalog &snapshot,
+                                    std::function<void(const OperationStatus &)> done)
+{
+    QDir().mkpath(dataDirectory());
+    const QString path = catalogFilePath();
+    // Until the write lands, the closing saves write the catalog again.
+    m_unwritten.insert(ClosingStore::Catalog);
     m_persistence->submitWrite(
         path, [path, snapshot] { return saveIngredientCatalogJson(path, snapshot, AppDataPaths::rollingCopiesKept); },
         [snapshot](const QString &target) { return saveIngredientCatalogJson(target, snapshot, 0); },
-        [&written](const OperationStatus &status) { written = status; });
-    m_persistence->writer().waitForIdle();
-    if (written.ok)
-        m_unwritten.remove(ClosingStore::Catalog);
-    else
-        qCWarning(lcCatalog).noquote().nospace() << "[CATALOG_SAVE] failed path=" << path << " code=" << written.code;
-    return written;
+        [this, path, done = std::move(done)](const OperationStatus &status) {
+            if (status.ok)
+                m_unwritten.remove(ClosingStore::Catalog);
+            else
+                qCWarning(lcCatalog).noquote().nospace()
+                    << "[CATALOG_SAVE] failed path=" << path << " code=" << status.code;
+            if (done)
+                done(status);
+        });
 }
 
 OperationStatus AppSession::addIngredient(const Ingredient &ingredient)

@@ -249,30 +249,32 @@ void TestRecoveryEndToEnd::damagedFile()
 void TestRecoveryEndToEnd::dataFolderThatCannotBeCreated()
 {
     // A file where the data folder's parent should be: the folder cannot be
-    // created, whoever runs the test. The first start's catalog save fails and
-    // says so with the folder and the cause; each start says it once.
+    // created, whoever runs the test. The first start's catalog write fails as
+    // every other file's does and is said with the folder and the cause; each
+    // start says each text once.
     QTemporaryDir root;
     QVERIFY(root.isValid());
     const QString blocker = root.filePath(QStringLiteral("blocker"));
     QVERIFY(writeBytes(blocker, "not a folder"));
+    const QString cause =
+        QStringLiteral("The data folder %1/Quorvane could not be created: %1 is a file, not a folder.").arg(blocker);
     for (int start = 1; start <= 2; ++start) {
         const QList<Notice> notices = runApplication(root.path(), blocker);
-        // The catalog's first save explains the cause in a box; the other files the
-        // session writes at start-up may say they could not be saved, each once.
-        QList<Notice> boxes;
+        // The banner of unsaved files says it; a box says it too when the check of
+        // the folder at the end of loading runs before any write has failed.
+        QStringList told;
         QSet<QString> texts;
         for (const Notice &notice : notices) {
-            QVERIFY2(!texts.contains(notice.text), qPrintable(notice.text));
-            texts.insert(notice.text);
-            if (notice.kind == QStringLiteral("box"))
-                boxes.append(notice);
+            QVERIFY2(notice.kind != QStringLiteral("failed"), qPrintable(notice.title));
+            QVERIFY2(!texts.contains(notice.kind + notice.text), qPrintable(notice.text));
+            texts.insert(notice.kind + notice.text);
+            if ((notice.kind == QStringLiteral("banner") || notice.kind == QStringLiteral("box"))
+                && notice.text.contains(cause))
+                told.append(notice.text);
         }
-        QCOMPARE(boxes.size(), 1);
-        const QString text = boxes.first().text;
-        QVERIFY2(text.contains(QStringLiteral("The data folder %1/Quorvane could not be created: %1 is a file, "
-                                              "not a folder.").arg(blocker)),
-                 qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("restart")), qPrintable(text));
+        QVERIFY2(!told.isEmpty(), qPrintable(QStringLiteral("%1 notices").arg(notices.size())));
+        for (const QString &text : std::as_const(told))
+            QVERIFY2(text.contains(QStringLiteral("restart")), qPrintable(text));
     }
     QCOMPARE(readBytes(blocker), QByteArray("not a folder"));
 }

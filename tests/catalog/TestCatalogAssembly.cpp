@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/InstallDataPath.h"
 #include "catalog/IngredientCatalogFile.h"
+#include "platform/AtomicFileWriter.h"
 #include "platform/DiagnosticSwitches.h"
 
 #include <QDir>
@@ -93,6 +94,8 @@ private slots:
 
     void firstStartWritesEveryBuiltInRow();
     void unchangedRestartDoesNotRewrite();
+    void handedWriteIsLeftToTheCaller_data();
+    void handedWriteIsLeftToTheCaller();
     void newBuiltInRowIsAppended();
     void legacyFileIsBackedUpAndTagged_data();
     void legacyFileIsBackedUpAndTagged();
@@ -110,7 +113,8 @@ private slots:
     void fingerprintDump();
 
 private:
-    Boot boot() const;
+    /** A start-up; with `submitWrite` set, the catalog's write is handed to it. */
+    Boot boot(const std::function<void(const IngredientCatalog &)> &submitWrite = {}) const;
     QString catalogPath() const { return AppDataPaths::ingredientsFile(); }
     QString csvPath() const { return m_install.filePath("catalog.csv"); }
     QString intelligencePath() const { return m_install.filePath("ingredient_intelligence.json"); }
@@ -152,13 +156,14 @@ void TestCatalogAssembly::init()
     m_clock.advanceMs(5000);
 }
 
-Boot TestCatalogAssembly::boot() const
+Boot TestCatalogAssembly::boot(const std::function<void(const IngredientCatalog &)> &submitWrite) const
 {
     Boot b;
     CatalogAssemblyInputs inputs;
     inputs.dataDir = AppDataPaths::dataDir();
     inputs.classifiedCatalogPath = csvPath();
     inputs.intelligencePath = intelligencePath();
+    inputs.submitCatalogWrite = submitWrite;
     b.result = assembleIngredientCatalog(inputs, b.catalog, b.intelligence, b.userMeta);
     return b;
 }
@@ -244,6 +249,55 @@ void TestCatalogAssembly::newBuiltInRowIsAppended()
     QCOMPARE(saved.size(), 5);
     QCOMPARE(saved.last().id, QStringLiteral("tigernut"));
     QVERIFY(saved.at(3).userAdded);
+}
+
+void TestCatalogAssembly::handedWriteIsLeftToTheCaller_data()
+{
+    QTest::addColumn<bool>("savedBefore");
+    QTest::addColumn<bool>("newBuiltInRow");
+    QTest::addColumn<int>("handedRows");
+    QTest::addRow("first start") << false << false << 3;
+    QTest::addRow("new built-in row") << true << true << 4;
+    QTest::addRow("nothing changed") << true << false << -1;
+}
+
+void TestCatalogAssembly::handedWriteIsLeftToTheCaller()
+{
+    QFETCH(bool, savedBefore);
+    QFETCH(bool, newBuiltInRow);
+    QFETCH(int, handedRows);
+    if (savedBefore)
+        boot();
+    if (newBuiltInRow) {
+        QList<CsvRow> rows = defaultRows();
+        rows.append(row("tigernut", "Tiger Nut"));
+        QVERIFY(writeCsv(csvPath(), rows));
+    }
+    const QByteArray before = savedBefore ? readBytes(catalogPath()) : QByteArray();
+
+    QList<IngredientCatalog> handed;
+    const Boot b = boot([&handed](const IngredientCatalog &catalog) { handed.append(catalog); });
+    // The file is the caller's to write: the assembly leaves it as it found it.
+    QCOMPARE(QFileInfo::exists(catalogPath()), savedBefore);
+    if (savedBefore)
+        QCOMPARE(readBytes(catalogPath()), before);
+    QVERIFY(!b.result.saved);
+    QVERIFY(b.result.messages.isEmpty());
+    QCOMPARE(b.result.saveSubmitted, handedRows >= 0);
+    QCOMPARE(handed.size(), handedRows >= 0 ? 1 : 0);
+    if (handedRows < 0)
+        return;
+    QCOMPARE(handed.first().size(), handedRows);
+    for (int i = 0; i < handedRows; ++i)
+        QCOMPARE(handed.first().at(i).id, b.catalog.at(i).id);
+    // What is handed is what an in-place write would have stored.
+    QVERIFY(saveIngredientCatalogJson(catalogPath(), handed.first()).ok);
+    const QByteArray handedBytes = readBytes(catalogPath());
+    QVERIFY(QFile::remove(catalogPath()));
+    if (savedBefore)
+        QVERIFY(writeFileAtomically(catalogPath(), before).ok);
+    boot();
+    QCOMPARE(readBytes(catalogPath()), handedBytes);
 }
 
 void TestCatalogAssembly::legacyFileIsBackedUpAndTagged_data()

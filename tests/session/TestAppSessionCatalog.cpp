@@ -1,10 +1,16 @@
+#include "catalog/CatalogAssembly.h"
 #include "catalog/IngredientCatalogFile.h"
+#include "catalog/IngredientUserMetaStore.h"
 #include "core/RecipeFamily.h"
+#include "platform/Clock.h"
 #include "platform/InstallDataPath.h"
 #include "session/AppSession.h"
 #include "storage/PersistenceManager.h"
+#include "storage/SerialFileWriter.h"
 #include "support/CatalogSessionFixture.h"
 
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -57,6 +63,9 @@ class TestAppSessionCatalog : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
+    void firstStartWriteIsQueued_data();
+    void firstStartWriteIsQueued();
     void addWritesTheRowAndItsMarks();
     void addThatCannotBeWrittenKeepsTheRowInMemory();
     void removeKeepsStockAndLinesOnTheirIngredients();
@@ -85,6 +94,81 @@ void TestAppSessionCatalog::init()
     m_root = std::make_unique<QTemporaryDir>();
     QVERIFY(m_root->isValid());
     m_data = m_root->filePath(QStringLiteral("data"));
+}
+
+void TestAppSessionCatalog::cleanup()
+{
+    Clock::setInstance(nullptr);
+}
+
+void TestAppSessionCatalog::firstStartWriteIsQueued_data()
+{
+    QTest::addColumn<bool>("folderRefuses");
+    QTest::addRow("lands") << false;
+    QTest::addRow("folder refuses the write") << true;
+}
+
+void TestAppSessionCatalog::firstStartWriteIsQueued()
+{
+    QFETCH(bool, folderRefuses);
+    ManualClock clock;
+    Clock::setInstance(&clock);
+    const QString csv = m_root->filePath(QStringLiteral("builtin.csv"));
+    QVERIFY(CatalogFixtures::writeCsv(csv, builtInRows()));
+    const QString file = m_data + QStringLiteral("/ingredients.json");
+
+    // What the assembly writes in place, in a folder of its own.
+    const QString reference = m_root->filePath(QStringLiteral("reference"));
+    CatalogAssemblyInputs inputs{reference, csv, installDataFilePath(QStringLiteral("ingredient_intelligence.json")),
+                                 QString(), {}};
+    IngredientCatalog rows;
+    IngredientIntelligenceMap intelligence;
+    IngredientUserMetaStore marks;
+    QVERIFY(assembleIngredientCatalog(inputs, rows, intelligence, marks).saved);
+    const QByteArray inPlace = CatalogFixtures::readBytes(reference + QStringLiteral("/ingredients.json"));
+    QVERIFY(!inPlace.isEmpty());
+
+    AppSession session;
+    session.setDataDirectory(m_data);
+    session.setClassifiedCatalogPath(csv);
+    using Stage = AppSession::LoadStage;
+    for (Stage stage : {Stage::Registry, Stage::ConnectStores, Stage::Settings})
+        session.runLoadStep(stage);
+    // Hold the writer thread: a write on this thread would have made the file already.
+    QSemaphore gate;
+    PersistenceManager &persistence = *session.persistenceManager();
+    persistence.writer().submit([&gate] { gate.acquire(); return OperationStatus::success(); }, {});
+    // A failed check must not leave the session's end waiting on the gate.
+    const auto opened = qScopeGuard([&gate] { gate.release(); });
+    session.runLoadStep(Stage::Catalog);
+    QVERIFY(!QFileInfo::exists(file));
+    QVERIFY(session.hasUnwrittenChanges(AppSession::ClosingStore::Catalog));
+    QVERIFY(session.unsavedFiles().isEmpty());
+
+    // A file in the folder's place refuses every write, even root's.
+    if (folderRefuses) {
+        QVERIFY(QDir().rename(m_data, m_data + QStringLiteral(".away")));
+        QVERIFY(CatalogFixtures::writeBytes(m_data, "not a folder"));
+    }
+    QSignalSpy unsavedChanges(&session, &AppSession::unsavedFilesChanged);
+    gate.release();
+    persistence.waitForPendingWrites();
+
+    if (folderRefuses) {
+        // Listed with the unsaved files, as any other file's failed write, and written again at close.
+        QCOMPARE(unsavedChanges.count(), 1);
+        const QList<UnsavedDataFile> unsaved = session.unsavedFiles();
+        QCOMPARE(unsaved.size(), 1);
+        QCOMPARE(unsaved.first().path, file);
+        QVERIFY(unsaved.first().canCopy);
+        QVERIFY(session.hasUnwrittenChanges(AppSession::ClosingStore::Catalog));
+        QVERIFY(QFile::remove(m_data));
+        QVERIFY(QDir().rename(m_data + QStringLiteral(".away"), m_data));
+    } else {
+        QCOMPARE(unsavedChanges.count(), 0);
+        QCOMPARE(CatalogFixtures::readBytes(file), inPlace);
+        QVERIFY(!session.hasUnwrittenChanges(AppSession::ClosingStore::Catalog));
+    }
 }
 
 void TestAppSessionCatalog::addWritesTheRowAndItsMarks()

@@ -1040,9 +1040,12 @@ void MainWindow::updateSaveFailureBanner()
         return;
     }
     const UnsavedDataFile &latest = unsaved.first();
-    m_saveFailureBanner->setText(
-        tr("Changes are not being saved (%n file(s)). Folder: %1\n%2", nullptr, int(unsaved.size()))
-            .arg(QDir::toNativeSeparators(QFileInfo(latest.path).absolutePath()), latest.message));
+    const QString text = tr("Changes are not being saved (%n file(s)). Folder: %1\n%2", nullptr, int(unsaved.size()))
+                             .arg(QDir::toNativeSeparators(QFileInfo(latest.path).absolutePath()), latest.message);
+    // The probe shows nothing: it records each text the banner comes to show.
+    if (StartupProbe::isActive() && text != m_saveFailureBanner->text())
+        StartupProbe::recordNotice(QStringLiteral("banner"), QString(), text);
+    m_saveFailureBanner->setText(text);
     m_saveFailureBanner->show();
 }
 
