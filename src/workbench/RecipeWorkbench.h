@@ -3,6 +3,7 @@
 #include "advisor/BackgroundAdviceServices.h"
 #include "advisor/GuidedImprovementUndo.h"
 #include "analysis/results/InsightConfig.h"
+#include "analysis/eggs/EggPreparationSummary.h"
 #include "analysis/eggs/EggSourceEditorState.h"
 #include "analysis/insights/PopupBuoyancyModel.h"
 #include "analysis/nutrition/DryNutrition.h"
@@ -208,6 +209,8 @@ public:
     DryMassAccounting dryMassAccounting(const Recipe &recipe, const AppSettings &settings) const;
     /** `line` is a dry egg-system solid (egg powder, yolk, egg compound), counted apart from the Base Mix. */
     bool isEggSystemDryLine(const RecipeLine &line) const;
+    /** The egg system of `recipe` for a batch `scale` times the kilogram (the production sheet's lines). */
+    EggPreparationSummary eggPreparation(const Recipe &recipe, double scale, const AppSettings &settings) const;
 
     // ---------------------------------------------------------------------
     // Refresh

@@ -67,3 +67,9 @@ bool RecipeWorkbench::isEggSystemDryLine(const RecipeLine &line) const
 {
     return RecipeMath::isEggSystemDryLine(line, m_inventoryRows, m_catalog);
 }
+
+EggPreparationSummary RecipeWorkbench::eggPreparation(const Recipe &recipe, double scale,
+                                                      const AppSettings &settings) const
+{
+    return RecipeMath::eggPreparationForRecipe(recipe, scale, settings, m_inventoryRows, m_catalog);
+}

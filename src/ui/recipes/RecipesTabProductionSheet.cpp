@@ -178,8 +178,8 @@ ProductionSheetContent RecipesTab::buildProductionSheetDocument() const
     sheet.eggsTotal = recipe.eggsPerKg * scale;
     sheet.extraWaterMlPerKg = recipe.extraWaterMlPerKg;
     sheet.extraWaterTotalMl = recipe.extraWaterMlPerKg * scale;
-    sheet.eggSystemLines = EggSystemTexts::eggSystemDetailText(RecipeMath::eggPreparationForRecipe(
-        recipe, scale, appSettings, inventoryIngredients, catalogIngredients));
+    syncWorkbenchInputs();
+    sheet.eggSystemLines = EggSystemTexts::eggSystemDetailText(m_workbench->eggPreparation(recipe, scale, appSettings));
     sheet.eggSystemNote = tr("Egg-system values are a cross-reference summary. Physical ingredient amounts remain in "
                              "the ingredient list. Recommended reconstitution water is advisory and is not "
                              "automatically included unless it appears in Actual extra water.");
