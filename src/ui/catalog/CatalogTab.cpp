@@ -19,6 +19,7 @@
 #include "ui/common/InfoPanel.h"
 #include "ui/common/ScrollBarFader.h"
 #include "ui/common/TabInfoButton.h"
+#include "ui/common/ThemeCellPadding.h"
 #include "ui/common/TintedIcon.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/common/UiScale.h"
@@ -52,8 +53,8 @@ namespace {
 
 constexpr int kSearchDebounceMs = 200;
 constexpr int kSearchPrewarmDelayMs = 800;
-// Room around the amino word: the item margins and the themes' cell padding.
-constexpr int kAminoCellPadding = 24;
+// Room around the amino word besides the themes' cell padding: the item view's margins.
+constexpr int kItemMarginsPx = 8;
 
 const char *const kTypeNames[3] = {"dry", "liquid", "flavour"};
 const char *const kPageTitles[3] = {QT_TRANSLATE_NOOP("CatalogTab", "Dry"), QT_TRANSLATE_NOOP("CatalogTab", "Liquid"),
@@ -65,7 +66,7 @@ void fitAminoColumn(QTableView *view)
     int width = 80;
     const QFontMetrics metrics = view->fontMetrics();
     for (const QString &text : IngredientAmino::tableCellTexts())
-        width = std::max(width, metrics.horizontalAdvance(text) + kAminoCellPadding);
+        width = std::max(width, metrics.horizontalAdvance(text) + kThemeCellPaddingPx + kItemMarginsPx);
     view->setColumnWidth(IngredientTableModel::AminoColumn, width);
 }
 

@@ -1,5 +1,7 @@
 #include "RecipeTableColumnFitter.h"
 
+#include "ui/common/ThemeCellPadding.h"
+
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QEvent>
@@ -225,12 +227,11 @@ int RecipeTableColumnFitter::squeezedKeep() const
 int RecipeTableColumnFitter::squeezedFloor() const
 {
     // Room for a few letters and the ellipsis, so a row still shows that it has an effect, and for
-    // the strongest marks inside the themes' cell padding (8 px a side), so it shows how strong.
+    // the strongest marks inside the themes' cell padding, so it shows how strong.
     constexpr int kFloorCharacters = 6;
-    constexpr int kThemeCellPadding = 16;
     const QFontMetrics metrics = m_table->fontMetrics();
     return std::max(metrics.averageCharWidth() * kFloorCharacters,
-                    metrics.horizontalAdvance(QStringLiteral("+++")) + kThemeCellPadding)
+                    metrics.horizontalAdvance(QStringLiteral("+++")) + kThemeCellPaddingPx)
         + 8;
 }
 
