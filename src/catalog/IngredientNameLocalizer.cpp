@@ -60,6 +60,11 @@ struct State
     QString pattern = QStringLiteral(":/data/translations_%1.json");
     // As the session chose it; resolved against the system locale when read.
     QString interfaceLanguage;
+    // The language "system" stands for under `pattern`: the system locale and the
+    // bundled resources stay as they are while the process runs, and every name
+    // look-up asks for it, so it is resolved once per pattern.
+    QString systemLanguage;
+    bool systemLanguageKnown = false;
     int forceEnglish = -1; // -1: not read from the settings store yet
 };
 
@@ -67,13 +72,6 @@ State &state()
 {
     static State s;
     return s;
-}
-
-QString resourcePattern()
-{
-    State &s = state();
-    QMutexLocker lock(&s.mutex);
-    return s.pattern;
 }
 
 QHash<QString, QString> buildAliasIndex(const IngredientTranslationTable &table)
@@ -301,18 +299,26 @@ void setInterfaceLanguage(const QString &language)
 
 QString currentLanguage()
 {
-    QString language;
+    State &s = state();
+    QString pattern;
     {
-        State &s = state();
         QMutexLocker lock(&s.mutex);
-        language = s.interfaceLanguage;
+        const QString &language = s.interfaceLanguage;
+        if (!language.isEmpty() && language != QLatin1String("system"))
+            return language;
+        if (s.systemLanguageKnown)
+            return s.systemLanguage;
+        pattern = s.pattern;
     }
-    if (!language.isEmpty() && language != QLatin1String("system"))
-        return language;
     const QString code = QLocale::system().name().left(2);
-    if (!code.isEmpty() && QFile::exists(resourcePattern().arg(code)))
-        return code;
-    return QStringLiteral("en");
+    const QString language
+        = !code.isEmpty() && QFile::exists(pattern.arg(code)) ? code : QStringLiteral("en");
+    QMutexLocker lock(&s.mutex);
+    if (s.pattern == pattern) {
+        s.systemLanguage = language;
+        s.systemLanguageKnown = true;
+    }
+    return language;
 }
 
 QString translatedName(const QString &id, const QString &fallback)
@@ -526,6 +532,7 @@ void resetCaches()
     s.tables.reset();
     s.otherTables.clear();
     s.aliasCache.clear();
+    s.systemLanguageKnown = false;
     bumpNamesRevision();
 }
 
@@ -553,6 +560,7 @@ void setResourcePathPattern(const QString &pattern)
     s.tables.reset();
     s.otherTables.clear();
     s.aliasCache.clear();
+    s.systemLanguageKnown = false;
     bumpNamesRevision();
 }
 

@@ -5,6 +5,7 @@
 #include "support/ForceEnglishNames.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QtConcurrent>
 #include <QtTest>
@@ -36,6 +37,7 @@ private slots:
     void aliasLists();
     void aliasTokens();
     void languageFallbacks();
+    void systemLanguageFollowsThePattern();
     void malformedFileClearsTable();
     void helpers_data();
     void helpers();
@@ -372,6 +374,37 @@ void TestIngredientNameLocalizer::languageFallbacks()
     QCOMPARE(L::currentLanguage(), QStringLiteral("en"));
     QCOMPARE(L::translatedName("krill_meal", ""), QStringLiteral("Krill meal"));
     qApp->setProperty("app_language", QVariant());
+}
+
+// "system" is resolved once per resource pattern: a new pattern (or a reset)
+// must not keep the language found under the old one.
+void TestIngredientNameLocalizer::systemLanguageFollowsThePattern()
+{
+    const QString code = QLocale::system().name().left(2);
+    QVERIFY(!code.isEmpty());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile names(dir.filePath(QStringLiteral("translations_%1.json").arg(code)));
+    QVERIFY(names.open(QIODevice::WriteOnly));
+    names.write("{}");
+    names.close();
+    const QString withSystemNames = dir.filePath(QStringLiteral("translations_%1.json"));
+    const QString withoutSystemNames = dir.filePath(QStringLiteral("other_%1.json"));
+
+    setLanguage(QStringLiteral("system"));
+    L::setResourcePathPattern(withSystemNames);
+    QCOMPARE(L::currentLanguage(), code);
+    QCOMPARE(L::currentLanguage(), code); // remembered
+    L::setResourcePathPattern(withoutSystemNames);
+    QCOMPARE(L::currentLanguage(), QStringLiteral("en"));
+    L::setResourcePathPattern(withSystemNames);
+    QCOMPARE(L::currentLanguage(), code);
+    // A language the session chose wins over the remembered system one.
+    setLanguage(QStringLiteral("de"));
+    QCOMPARE(L::currentLanguage(), QStringLiteral("de"));
+    setLanguage(QStringLiteral("system"));
+    QCOMPARE(L::currentLanguage(), code);
+    L::setResourcePathPattern(TestPaths::testDataFile(QStringLiteral("localizer/translations_%1.json")));
 }
 
 void TestIngredientNameLocalizer::malformedFileClearsTable()
