@@ -41,22 +41,24 @@
  *   line's name (`RecipeMath::isWaterLine`, `isExcludedFromDryProtein`); of
  *   a line's name and id: `isRecipeWaterLine`, `isPreservationLine` and,
  *   without a catalog row, its preservation rule (`classifyLine`);
- * - of a line under the pinned knowledge snapshot: the core's oil test
- *   (`CompositionCore.cpp`);
  * - of a line under a catalog preparation and knowledge snapshot, kept
  *   across a row edit while the rows it read are unchanged (`CarriedRowMemo`,
- *   in `analysis/catalogprep/CarriedRowMemo.h`): the line identity
+ *   in `analysis/catalogprep/CarriedRowMemo.h`): the resolved line the
+ *   analysis entry hands its stages (`resolvedLinesOf`, its row, keys and
+ *   knowledge tags; `ResolvedLines`), the line identity
  *   (`identifyLine`), its dough entry (`collectDoughStructureEntries`), a
  *   row's amino profile (`resolveCatalogProfile`) and free-amino type
- *   (`FreeAminoSignal.cpp`); without a catalog the first two per knowledge
- *   snapshot (`ScopedSharedMemo`);
+ *   (`FreeAminoSignal.cpp`); without a catalog the first three per
+ *   knowledge snapshot (`ScopedSharedMemo`);
  * - of a line under the knowledge snapshot (`ScopedSharedMemo`): its
  *   role-group identity (`RoleGroups.cpp`);
  * - of a line set under the synergy database: its synergy entries and notes
  *   (`writeSynergyRecords`);
  * - per catalog row of one preparation (`PreparedRowMemo`, in
- *   `analysis/PreparedCatalog.h`): the optimizer's dry-mix families, the
- *   lines' egg classes and their preservation rules (`classifyLine`).
+ *   `analysis/catalogprep/PreparedCatalog.h`): the optimizer's dry-mix
+ *   families, the lines' egg classes and their preservation rules
+ *   (`classifyLine`), and a row's shown name per language and names revision
+ *   (`PreparedRowNames::displayNameIn`).
  * The line identity also keeps its tag factors (`LineTagFactors`) and the
  * role-group identity the answers of its tag and key word tests.
  * Per-thread state that is no memo: the last few analysis line lists

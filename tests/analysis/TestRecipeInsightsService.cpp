@@ -752,6 +752,7 @@ private slots:
             QTest::addRow("hydrolysate tag, %s", how) << 2 << copy;
             QTest::addRow("protein and amino kind, %s", how) << 3 << copy;
             QTest::addRow("solubility of the other row, %s", how) << 4 << copy;
+            QTest::addRow("name of the other row, %s", how) << 5 << copy;
         }
     }
     void rowEditMatchesAnAnalysisThatRemembersNothing()
@@ -802,6 +803,10 @@ private slots:
             break;
         case 4:
             catalog[0].solubility.set(0.95);
+            break;
+        case 5:
+            // A rename gives the rows other identity tables: nothing is carried over.
+            catalog[1].name = QStringLiteral("Durum semolina");
             break;
         }
         QCOMPARE(catalog.constData() != storage, copyOnWrite);

@@ -1,12 +1,21 @@
 #include "analysis/insights/RecipeInsightsService.h"
+#include "analysis/catalogprep/AnalysisLines.h"
+#include "analysis/catalogprep/PreparedCatalog.h"
+#include "analysis/catalogprep/RecipeLineIdentity.h"
 #include "analysis/catalogprep/RecipeStyle.h"
+#include "analysis/catalogprep/ResolvedLines.h"
+#include "analysis/insights/AnalysisLineResolution.h"
+#include "analysis/insights/CompositionCore.h"
+#include "analysis/results/CatalogLineIdentity.h"
 #include "storage/ShowcaseRecipes.h"
 
 #include "ShowcaseFixture.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <thread>
 
 using namespace RecipeInsightsService;
 
@@ -15,6 +24,30 @@ namespace {
 bool inUnit(double v)
 {
     return std::isfinite(v) && v > 0.0 && v <= 1.0;
+}
+
+QString sharesText(const QList<InsightShare> &shares)
+{
+    QStringList parts;
+    for (const InsightShare &share : shares)
+        parts << share.first + QLatin1Char('=') + QString::number(share.second, 'g', 17);
+    return parts.join(QLatin1Char(','));
+}
+
+/** What the boilie core writes that its stages read from the resolved lines, and what follows from it. */
+QString coreText(const CoreAnalysisResult &result)
+{
+    const RecipeCompositionInsight &i = result.insight;
+    QStringList parts;
+    for (double v : {i.recipeQualityScore, i.bindingScore, i.solubilityScore, i.digestibilityScore, i.hardnessScore,
+                     i.leakageScore, i.attractionScore, i.oilScore, i.structureScore, result.trace.binding.bindingScore,
+                     result.trace.binding.liquidRelease})
+        parts << QString::number(v, 'g', 17);
+    for (const QStringList *texts : {&i.warnings, &i.performanceWarnings, &i.structureDetails, &i.attractionDetails,
+                                     &i.behaviourInsights, &i.suggestedIngredients, &i.missingInventoryIngredients})
+        parts << texts->join(QLatin1Char('/'));
+    parts << sharesText(i.costShares) << sharesText(i.ingredientShares) << sharesText(i.roleGroupPercentages);
+    return parts.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -31,6 +64,8 @@ private slots:
     void completeInsights_data();
     void completeInsights();
     void cachedAnswerEqualsTheColdOne();
+    void rememberedLinesMatchFreshOnes_data();
+    void rememberedLinesMatchFreshOnes();
 };
 
 void TestShowcaseAnalysis::initTestCase()
@@ -104,6 +139,79 @@ void TestShowcaseAnalysis::cachedAnswerEqualsTheColdOne()
     QCOMPARE(cached.behaviourInsights, cold.behaviourInsights);
     QCOMPARE(cached.structureDetails, cold.structureDetails);
     QCOMPARE(lastBindingTrace(cached).bindingScore, cold.bindingScore);
+}
+
+void TestShowcaseAnalysis::rememberedLinesMatchFreshOnes_data()
+{
+    completeInsights_data();
+}
+
+// The lines the entry binds are remembered for every thread; what a stage reads
+// from them must be what resolving each line from scratch gives, on the thread
+// that remembered them and on a new one, and the core must score alike.
+void TestShowcaseAnalysis::rememberedLinesMatchFreshOnes()
+{
+    QFETCH(int, index);
+    const Recipe recipe = ShowcaseRecipes().at(index);
+    InsightConfig config = m_fixture.config();
+    config.catalogRevision = 7;
+    config.preparedCatalog = PreparedCatalog::of(m_fixture.catalog, config.catalogRevision);
+    // As the entry makes it: merged, legacy ids remapped, on the dry kilogram.
+    Recipe copy = RecipeMath::buildAnalysisLines(recipe);
+    RecipeMath::remapLegacyIngredientIds(copy.items, m_fixture.catalog, config.preparedCatalog->keyIndex());
+    RecipeMath::normalizeDryToKilogram(&copy);
+    // Inventory rows for the costs and the missing ingredients, which look lines up by name.
+    QList<InventoryIngredientRow> rows;
+    for (qsizetype n = 0; n < copy.items.size(); n += 2) {
+        InventoryIngredientRow row;
+        row.name = copy.items.at(n).name;
+        row.costPerUnit = 1.5 + double(n);
+        rows.append(row);
+    }
+
+    const SharedAnalysisDataSnapshot::ScopedPin pin(config.snapshot);
+    const IngredientIntelligenceMap *knowledge = SharedAnalysisDataSnapshot::pinnedIntelligence();
+    const ResolvedLines::Ptr fresh = ResolvedLines::resolve(copy.items, knowledge, [&](const RecipeLine &line) {
+        const Ingredient *row = resolveCatalogIdentity(config, line.ingredientId, line.name, copy.name);
+        return ResolvedLines::identityOf(line, row, config.preparedCatalog.get(), knowledge);
+    });
+    (void)resolvedLinesFor(copy, config, knowledge);
+    const ResolvedLines::Ptr remembered = resolvedLinesFor(copy, config, knowledge);
+    ResolvedLines::Ptr onNewThread;
+    std::thread worker([&] {
+        const SharedAnalysisDataSnapshot::ScopedPin workerPin(config.snapshot);
+        onNewThread = resolvedLinesFor(copy, config, knowledge);
+    });
+    worker.join();
+    QCOMPARE(remembered->size(), copy.items.size());
+    for (const ResolvedLines::Ptr &lines : {remembered, onNewThread}) {
+        QVERIFY(lines->describes(copy.items));
+        for (qsizetype n = 0; n < copy.items.size(); ++n) {
+            const ResolvedLine &a = lines->at(n);
+            const ResolvedLine &b = fresh->at(n);
+            QCOMPARE(a.row, b.row);
+            QCOMPARE(a.rowPosition, b.rowPosition);
+            QCOMPARE(a.key, b.key);
+            QCOMPARE(a.nameKey, b.nameKey);
+            QCOMPARE(a.lowerName, b.lowerName);
+            QCOMPARE(a.knowledge, b.knowledge);
+            QCOMPARE(a.knowledgeTags.asWritten, b.knowledgeTags.asWritten);
+            QCOMPARE(a.knowledgeTags.lowerCase, b.knowledgeTags.lowerCase);
+        }
+    }
+    QVERIFY(std::any_of(copy.items.cbegin(), copy.items.cend(), [](const RecipeLine &line) {
+        return line.type != QLatin1String("dry");
+    }));
+
+    // The core analyses the copy as it is (no second scaling), so its stages read the list given.
+    QVERIFY(std::abs(RecipeMath::dryGramsOfRecipe(copy) - 1000.0) <= 1e-12);
+    InsightConfig withFresh = config;
+    withFresh.resolvedLines = fresh;
+    InsightConfig withRemembered = config;
+    withRemembered.resolvedLines = remembered;
+    const QString scored = coreText(runCompositionCore(copy, rows, withFresh, true, false, BaitType::Boilie));
+    QCOMPARE(coreText(runCompositionCore(copy, rows, withRemembered, true, false, BaitType::Boilie)), scored);
+    QCOMPARE(coreText(runCompositionCore(copy, rows, config, true, false, BaitType::Boilie)), scored);
 }
 
 QTEST_GUILESS_MAIN(TestShowcaseAnalysis)

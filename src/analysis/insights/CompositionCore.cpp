@@ -2,9 +2,9 @@
 
 #include "analysis/insights/AdviceStage.h"
 #include "analysis/catalogprep/AnalysisLines.h"
+#include "analysis/catalogprep/ResolvedLines.h"
+#include "analysis/insights/AnalysisLineResolution.h"
 #include "analysis/AnalysisLog.h"
-#include "catalog/CanonicalIngredientKey.h"
-#include "catalog/IngredientIntelligenceLookup.h"
 #include "analysis/insights/BehaviourTimeline.h"
 #include "analysis/insights/BindingMatrixDescription.h"
 #include "analysis/insights/BoilieQualityScore.h"
@@ -24,7 +24,6 @@
 #include "analysis/results/PerformanceAttribution.h"
 #include "analysis/catalogprep/RecipeStyle.h"
 #include "core/Recipe.h"
-#include "core/SharedMemo.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -54,61 +53,42 @@ Recipe withFiniteGrams(const Recipe &recipe, bool *changed)
     return copy;
 }
 
-bool oilLineOf(const RecipeLine &line, const IngredientIntelligenceMap *intelligence)
+/** The core's oil test of a line, from its name words and its knowledge tags. */
+bool isOilLine(const RecipeLine &line, const ResolvedLine &resolved)
 {
-    const QString lowerName = line.name.toLower();
+    const QString &lowerName = resolved.lowerName;
     if (lowerName.contains(QLatin1String("fish oil")) || lowerName.contains(QLatin1String("salmon oil"))
         || lowerName.contains(QLatin1String("hemp oil")) || lowerName.contains(QLatin1String("linseed oil"))
         || lowerName.contains(QLatin1String("rapeseed oil")) || lowerName.contains(QLatin1String("cod liver")))
         return true;
-    const IngredientIntelligenceEntry entry =
-        IngredientIdentity::lookupIntelligence(intelligence, line.ingredientId, line.name);
-    if (!entry.isFound())
-        return false;
-    QStringList tags;
-    const QStringList parts = entry.record->tags.toLower().split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (const QString &part : parts)
-        tags << part.trimmed();
-    if (!tags.contains(QLatin1String("oil")))
+    const QStringList &tags = resolved.knowledgeTags.lowerCase;
+    if (!resolved.knowledge || !tags.contains(QLatin1String("oil")))
         return false;
     return !tags.contains(QLatin1String("hydrolysate")) || line.type == QLatin1String("liquid")
         || line.type == QLatin1String("flavour");
 }
 
-bool isOilLine(const RecipeLine &line, const IngredientIntelligenceMap *intelligence)
-{
-    // A lookup in the knowledge and a few word tests of the line's texts, asked
-    // per line of every analysis: remembered for the pinned snapshot. Another
-    // map is asked every time.
-    const SharedAnalysisDataSnapshot::Ptr snapshot = intelligence ? SharedAnalysisDataSnapshot::pinned() : nullptr;
-    if (!snapshot || &snapshot->intelligence() != intelligence)
-        return oilLineOf(line, intelligence);
-    using Key = std::pair<std::pair<QString, QString>, QString>;
-    static ScopedSharedMemo<SharedAnalysisDataSnapshot::Ptr, Key, bool> memo;
-    return memo.get(snapshot, Key{{line.ingredientId, line.name}, line.type},
-                    [&] { return oilLineOf(line, intelligence); });
-}
-
-double liquidOilPrePass(const Recipe &recipe, const IngredientIntelligenceMap *intelligence)
+double liquidOilPrePass(const Recipe &recipe, const ResolvedLines &resolved)
 {
     double grams = 0.0;
-    for (const RecipeLine &line : recipe.items) {
-        if (line.type == QLatin1String("dry") || RecipeInsightsService::isHumectant(line.name.toLower()))
+    for (qsizetype i = 0; i < recipe.items.size(); ++i) {
+        const RecipeLine &line = recipe.items.at(i);
+        if (line.type == QLatin1String("dry") || RecipeInsightsService::isHumectant(resolved.at(i).lowerName))
             continue;
-        if (isOilLine(line, intelligence))
+        if (isOilLine(line, resolved.at(i)))
             grams += line.gramsPerKg;
     }
     return grams;
 }
 
-QList<RecipeLine> mergedLines(const Recipe &recipe)
+QList<RecipeLine> mergedLines(const Recipe &recipe, const ResolvedLines &resolved)
 {
     QList<RecipeLine> lines;
     QHash<QString, qsizetype> positions;
     const QChar separator(0x1F);
-    for (const RecipeLine &line : recipe.items) {
-        const QString identity = canonicalIngredientKey(line.ingredientId.isEmpty() ? line.name : line.ingredientId);
-        const QString key = line.type.trimmed().toLower() + separator + identity;
+    for (qsizetype i = 0; i < recipe.items.size(); ++i) {
+        const RecipeLine &line = recipe.items.at(i);
+        const QString key = line.type.trimmed().toLower() + separator + resolved.at(i).key;
         const auto it = positions.constFind(key);
         if (it == positions.constEnd()) {
             positions.insert(key, lines.size());
@@ -282,10 +262,10 @@ CoreAnalysisResult analyzeDryKilogram(const Recipe &recipe, const QList<Inventor
     state.solubleGroup = state.groupsA.value(QStringLiteral("soluble"));
     state.birdfoodGroup = state.groupsA.value(QStringLiteral("birdfood"));
     state.oilGroup = state.groupsA.value(QStringLiteral("oil"));
-    state.liquidOilGrams = liquidOilPrePass(recipe, state.intelligence);
+    state.liquidOilGrams = liquidOilPrePass(recipe, state.resolved());
 
     state.working = recipe;
-    state.working.items = mergedLines(recipe);
+    state.working.items = mergedLines(recipe, state.resolved());
     state.lineDryDivisor = std::max(1.0, dryGrams);
     state.dryDivisor = std::max(0.000001, dryGrams);
     for (const RecipeLine &line : std::as_const(state.working.items))
@@ -332,6 +312,13 @@ CoreAnalysisResult analyzeDryKilogram(const Recipe &recipe, const QList<Inventor
 }
 
 } // namespace
+
+const ResolvedLines &CompositionCoreState::resolved()
+{
+    if (!resolvedLines || resolvedLines->intelligence() != intelligence || !resolvedLines->describes(recipe.items))
+        resolvedLines = RecipeInsightsService::resolvedLinesFor(recipe, config, intelligence);
+    return *resolvedLines;
+}
 
 namespace RecipeInsightsService {
 

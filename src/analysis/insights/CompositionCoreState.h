@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/catalogprep/ResolvedLines.h"
 #include "analysis/eggs/EggSystemState.h"
 #include "analysis/results/CoreScoreTrace.h"
 #include "analysis/insights/DoughStructureEvaluation.h"
@@ -157,6 +158,14 @@ struct CompositionCoreState
 
     const IngredientIntelligenceMap *intelligence = nullptr;
     const SharedAnalysisDataSnapshot::PhysicsTable *physicsTable = nullptr;
+    /** The lines of `recipe` as last resolved (see `resolved`). */
+    ResolvedLines::Ptr resolvedLines;
+
+    /**
+     * The lines of `recipe` bound under `intelligence`, line i as `at(i)`: the
+     * options' list when it describes them, else resolved once and kept.
+     */
+    const ResolvedLines &resolved();
 
     RecipeCompositionInsight insight;
     CoreScoreTrace trace;

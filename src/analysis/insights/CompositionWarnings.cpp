@@ -511,8 +511,9 @@ void writeSuggestedIngredients(CompositionCoreState &state, const QHash<QString,
     bool triggerTag = false;
     bool oilTag = false;
     bool birdfoodTag = false;
-    for (const RecipeLine &line : state.recipe.items) {
-        const QStringList tags = entryTags(state.intelligence, canonicalIngredientKey(line.name));
+    const QList<RecipeLine> &lines = state.recipe.items;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QStringList tags = entryTags(state.intelligence, state.resolved().at(i).nameKey);
         for (const QString &tag : tags) {
             if (tag == QLatin1String("yeast") || tag == QLatin1String("extract") || tag == QLatin1String("hydrolysate"))
                 triggerTag = true;
@@ -743,8 +744,10 @@ void writeCompositionWarnings(CompositionCoreState &state)
     writeWeakPoints(state);
 
     QList<LineCost> costs;
-    for (const RecipeLine &line : state.recipe.items) {
-        const auto row = rows.constFind(canonicalIngredientKey(line.name));
+    const QList<RecipeLine> &lines = state.recipe.items;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const RecipeLine &line = lines.at(i);
+        const auto row = rows.constFind(state.resolved().at(i).nameKey);
         if (row != rows.constEnd())
             costs.append({line.name, line.gramsPerKg / 1000.0 * row.value()->costPerUnit});
     }

@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisLog.h"
 #include "analysis/catalogprep/CarriedRowMemo.h"
+#include "analysis/catalogprep/RowDisplayNames.h"
 #include "analysis/insights/AnalysisDataScope.h"
 #include "catalog/CanonicalIngredientKey.h"
 #include "catalog/IngredientIntelligenceLookup.h"
@@ -126,7 +127,8 @@ void appendLimited(QStringList &list, MakeText makeText)
 QString shownName(const CompositionCoreState &state, const CoreLine &line)
 {
     if (line.catalogRow)
-        return IngredientNameLocalizer::displayNameIn(*line.catalogRow, state.config.language);
+        return PreparedRowNames::displayNameIn(state.config.preparedCatalog.get(), *line.catalogRow,
+                                               state.config.language);
     return IngredientNameLocalizer::displayNameForMode(line.line.ingredientId, line.displayName,
                                                        IngredientNameMode::Automatic, state.config.language);
 }

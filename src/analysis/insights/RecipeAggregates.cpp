@@ -4,11 +4,10 @@
 #include "analysis/physics/BaitPhysics.h"
 #include "analysis/water/DryMassAccounting.h"
 #include "analysis/eggs/EggSystem.h"
-#include "catalog/IngredientIntelligenceLookup.h"
 #include "analysis/catalogprep/RecipeStyle.h"
 #include "analysis/insights/DoughStructureEvaluation.h"
 #include "analysis/insights/InsightLabels.h"
-#include "analysis/insights/KnowledgeEntryTags.h"
+#include "analysis/catalogprep/ResolvedLines.h"
 #include "analysis/insights/PorosityEstimate.h"
 #include "analysis/insights/RecipeInsightsText.h"
 #include "analysis/insights/RoleGroups.h"
@@ -60,15 +59,11 @@ double structuralBaseOf(const RoleGroupMap &groups, double dryDivisor)
 }
 
 // Release factor of a liquid or flavour line into the dough water.
-double releaseFactor(const RecipeLine &line, const IngredientIntelligenceMap *intelligence)
+double releaseFactor(const RecipeLine &line, const ResolvedLine &resolved)
 {
     if (line.type == QLatin1String("flavour"))
         return 0.3;
-    QStringList tags;
-    const IngredientIntelligenceEntry entry =
-        IngredientIdentity::lookupIntelligence(intelligence, line.ingredientId, line.name);
-    if (entry.isFound())
-        tags = RecipeInsightsService::knowledgeEntryTags(entry.record->tags).lowerCase;
+    const QStringList &tags = resolved.knowledgeTags.lowerCase;
     const auto has = [&tags](const char *tag) { return tags.contains(QLatin1String(tag)); };
     if (has("binder"))
         return 0.15;
@@ -150,9 +145,11 @@ void computeBaseScores(CompositionCoreState &state)
 
     // 4. Liquid release.
     double releaseSum = 0.0;
-    for (const RecipeLine &line : state.recipe.items) {
+    const QList<RecipeLine> &lines = state.recipe.items;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const RecipeLine &line = lines.at(i);
         if ((line.type == QLatin1String("liquid") || line.type == QLatin1String("flavour")) && line.gramsPerKg > 0.0)
-            releaseSum += releaseFactor(line, state.intelligence) * line.gramsPerKg;
+            releaseSum += releaseFactor(line, state.resolved().at(i)) * line.gramsPerKg;
     }
     const double liquidRelease = clampTo(releaseSum / D, 0.0, 0.6);
 

@@ -7,6 +7,7 @@
 #include "analysis/catalogprep/RecipeLineIdentity.h"
 #include "analysis/amino/AminoLimitingModel.h"
 #include "analysis/insights/AdviceStage.h"
+#include "analysis/insights/AnalysisLineResolution.h"
 #include "analysis/results/CatalogLineIdentity.h"
 #include "analysis/results/CatalogRevision.h"
 #include "analysis/insights/CompositionCore.h"
@@ -476,6 +477,8 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
     // preparation, so the stages and nested analyses neither fingerprint the
     // catalog again nor rebuild its tables.
     InsightConfig working = config;
+    // Bound below for this analysis's own lines; a caller's list is never read.
+    working.resolvedLines.reset();
     working.catalogRevision = effectiveCatalogRevision(config.catalogRevision, config.catalog);
     if (working.catalog)
         working.preparedCatalog = preparedCatalogFor(working);
@@ -545,6 +548,8 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
 
     if (audit)
         timer.restart();
+    // Each line is bound to its catalog row and knowledge once, for every stage.
+    working.resolvedLines = resolvedLinesFor(copy, working, SharedAnalysisDataSnapshot::pinnedIntelligence());
     RecipeCompositionInsight insight = scoreComposition(copy, inventoryRows, working, useCache, baitType);
     if (baitType == BaitType::Boilie)
         applyHeadlineScoresFromTrace(insight, insight.scoreTrace);
@@ -562,6 +567,9 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
         InsightConfig scoresOnly = working;
         scoresOnly.forcePostScore = false;
         scoresOnly.skipPostScore = true;
+        scoresOnly.resolvedLines = resolvedLinesFor(performanceCopy, scoresOnly,
+                                                    SharedAnalysisDataSnapshot::pinnedIntelligence(),
+                                                    working.resolvedLines.get());
         RecipeCompositionInsight scored =
             scoreComposition(performanceCopy, inventoryRows, scoresOnly, useCache, baitType);
         insight.recipeQualityScore = scored.recipeQualityScore;

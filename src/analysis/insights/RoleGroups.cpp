@@ -1,6 +1,6 @@
 #include "analysis/insights/RoleGroups.h"
 
-#include "analysis/insights/KnowledgeEntryTags.h"
+#include "analysis/catalogprep/KnowledgeEntryTags.h"
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "catalog/CanonicalIngredientKey.h"
 #include "catalog/IngredientIntelligenceLookup.h"

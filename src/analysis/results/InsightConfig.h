@@ -11,6 +11,7 @@
 
 struct AdvisorContext;
 class PreparedCatalog;
+class ResolvedLines;
 
 /**
  * The options of one composition analysis. A plain value: copies carry the
@@ -93,6 +94,12 @@ struct InsightConfig
      * leave it empty.
      */
     std::shared_ptr<const PreparedCatalog> preparedCatalog;
+    /**
+     * The analysed lines bound to their rows and knowledge; the analysis entry
+     * sets it on its working copy for the lines it analyses, and a stage reads
+     * it only for those very lines (`resolvedLineAt`). Callers leave it empty.
+     */
+    std::shared_ptr<const ResolvedLines> resolvedLines;
 
     /** `auditCallerTag`, or "Other.Untagged" when it is empty. */
     QString effectiveCallerTag() const

@@ -1,4 +1,4 @@
-#include "analysis/insights/KnowledgeEntryTags.h"
+#include "analysis/catalogprep/KnowledgeEntryTags.h"
 
 #include "core/SharedMemo.h"
 

@@ -1,0 +1,113 @@
+#include "analysis/catalogprep/PreparedCatalog.h"
+#include "analysis/catalogprep/RowDisplayNames.h"
+#include "catalog/IngredientNameLocalizer.h"
+#include "core/Ingredient.h"
+#include "support/FixturePaths.h"
+#include "support/ForceEnglishNames.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <thread>
+
+namespace {
+
+Ingredient namedRow(const char *id, const char *name, bool userAdded = false)
+{
+    Ingredient row;
+    row.id = QString::fromLatin1(id);
+    row.name = QString::fromUtf8(name);
+    row.userAdded = userAdded;
+    return row;
+}
+
+} // namespace
+
+// The shown name of a row, remembered per preparation, must always be the one
+// the localizer gives now.
+class TestRowDisplayNames : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void namesFollowTheLocalizer_data();
+    void namesFollowTheLocalizer();
+    void rowOfAnotherCatalogIsNamedOnTheSpot();
+};
+
+void TestRowDisplayNames::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    TestSupport::useSettingsHome(m_home.path());
+    QCoreApplication::setOrganizationName(QStringLiteral("QvnTests"));
+    IngredientNameLocalizer::setResourcePathPattern(
+        TestPaths::testDataFile(QStringLiteral("localizer/translations_%1.json")));
+    IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("en"));
+}
+
+void TestRowDisplayNames::cleanupTestCase()
+{
+    QVERIFY(TestSupport::setForceEnglishNames(m_home.path(), false));
+}
+
+void TestRowDisplayNames::namesFollowTheLocalizer_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("forceEnglish");
+    QTest::addRow("German") << "de" << false;
+    QTest::addRow("German, names forced to English") << "de" << true;
+    QTest::addRow("English") << "en" << false;
+    QTest::addRow("interface language") << "" << false;
+}
+
+void TestRowDisplayNames::namesFollowTheLocalizer()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, forceEnglish);
+    const IngredientCatalog catalog{namedRow("krill_meal", "Krill meal"), namedRow("fish_oil", "Fish oil"),
+                                    namedRow("krill_meal", "My krill", true)};
+    const PreparedCatalog prepared(catalog, 1);
+    QVERIFY(TestSupport::setForceEnglishNames(m_home.path(), false));
+    const auto expectNow = [&] {
+        for (const Ingredient &row : catalog) {
+            const QString shown = PreparedRowNames::displayNameIn(&prepared, row, language);
+            QCOMPARE(shown, IngredientNameLocalizer::displayNameIn(row, language));
+        }
+    };
+    expectNow();
+    expectNow();
+    // A change of the names (the switch bumps their revision) is seen at once.
+    QVERIFY(TestSupport::setForceEnglishNames(m_home.path(), forceEnglish));
+    expectNow();
+    if (language == QLatin1String("de")) {
+        QCOMPARE(PreparedRowNames::displayNameIn(&prepared, catalog.at(0), language),
+                 forceEnglish ? QStringLiteral("Krill meal") : QStringLiteral("Krillmehl"));
+    }
+    // Another thread shares what this one remembered, and gets the same names.
+    QString onWorker;
+    std::thread worker([&] { onWorker = PreparedRowNames::displayNameIn(&prepared, catalog.at(1), language); });
+    worker.join();
+    QCOMPARE(onWorker, IngredientNameLocalizer::displayNameIn(catalog.at(1), language));
+    QCOMPARE(PreparedRowNames::displayNameIn(&prepared, catalog.at(2), language), QStringLiteral("My krill"));
+}
+
+void TestRowDisplayNames::rowOfAnotherCatalogIsNamedOnTheSpot()
+{
+    QVERIFY(TestSupport::setForceEnglishNames(m_home.path(), false));
+    const IngredientCatalog catalog{namedRow("fish_oil", "Fish oil")};
+    const IngredientCatalog other{namedRow("krill_meal", "Krill meal")};
+    const PreparedCatalog prepared(catalog, 1);
+    const QString de = QStringLiteral("de");
+    QCOMPARE(PreparedRowNames::displayNameIn(&prepared, catalog.at(0), de), QStringLiteral("Fischöl"));
+    // Same position, other catalog: never the name remembered for row 0.
+    QCOMPARE(PreparedRowNames::displayNameIn(&prepared, other.at(0), de), QStringLiteral("Krillmehl"));
+    QCOMPARE(PreparedRowNames::displayNameIn(nullptr, other.at(0), de), QStringLiteral("Krillmehl"));
+}
+
+QTEST_GUILESS_MAIN(TestRowDisplayNames)
+#include "TestRowDisplayNames.moc"
