@@ -21,6 +21,8 @@ ResolvedLine ResolvedLines::identityOf(const RecipeLine &line, const Ingredient 
         = IngredientIdentity::lookupIntelligence(intelligence, line.ingredientId, line.name);
     resolved.knowledge = entry.record;
     if (entry.record)
+        resolved.knowledgeKey = entry.key;
+    if (entry.record)
         resolved.knowledgeTags = RecipeInsightsService::knowledgeEntryTags(entry.record->tags);
     return resolved;
 }

@@ -30,6 +30,8 @@ struct ResolvedLine
     QString nameKey;
     /** The line's knowledge entry (by id and name), null when none; points into the pinned knowledge. */
     const IngredientIntelligence *knowledge = nullptr;
+    /** The key the entry is stored under; empty without an entry. */
+    QString knowledgeKey;
     /** The entry's tags, split once; empty without an entry. */
     KnowledgeEntryTags knowledgeTags;
     /** The line's name, lower-cased. */
@@ -71,6 +73,16 @@ public:
     bool describes(const QList<RecipeLine> &lines) const
     {
         return lines.constData() == m_lines.constData() && lines.size() == m_lines.size();
+    }
+
+    /** The first resolved line of a line with exactly `id` and `name`, or null. */
+    const ResolvedLine *find(const QString &id, const QString &name) const
+    {
+        for (qsizetype i = 0; i < m_lines.size(); ++i) {
+            if (m_lines.at(i).ingredientId == id && m_lines.at(i).name == name)
+                return &m_resolved.at(i);
+        }
+        return nullptr;
     }
 
     /** The resolved line of line `i` (0 <= i < size()). */

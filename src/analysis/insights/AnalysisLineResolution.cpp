@@ -28,36 +28,43 @@ CatalogRowReads resolvedLineReads(const ResolvedLine &line)
 
 namespace RecipeInsightsService {
 
+ResolvedLine resolvedLineFor(const RecipeLine &line, const Recipe &recipe, const InsightConfig &config,
+                             const IngredientIntelligenceMap *intelligence)
+{
+    const auto resolve = [&] {
+        const Ingredient *row = resolveCatalogIdentity(config, line.ingredientId, line.name, recipe.name);
+        return ResolvedLines::identityOf(line, row, config.preparedCatalog.get(), intelligence);
+    };
+    // Resolving writes a debug line per line, which a remembered value would skip.
+    if (lcAnalysis().isDebugEnabled())
+        return resolve();
+    const std::optional<AnalysisDataScope> scope = analysisDataScope(config, intelligence);
+    using Key = std::pair<QString, QString>;
+    const Key key{line.ingredientId, line.name};
+    if (scope && scope->catalog) {
+        static CarriedRowMemo<Key, ResolvedLine> memo;
+        return memo.get(*scope->catalog, *config.catalog, scope->knowledge, key, resolve, resolvedLineReads,
+                        [](ResolvedLine &value, const Ingredient *from, const Ingredient *to) {
+                            if (value.row)
+                                value.row = to + (value.row - from);
+                        });
+    }
+    if (scope) {
+        static ScopedSharedMemo<AnalysisDataScope, Key, ResolvedLine> memo;
+        return memo.get(*scope, key, resolve);
+    }
+    return resolve();
+}
+
 ResolvedLines::Ptr resolvedLinesFor(const Recipe &recipe, const InsightConfig &config,
                                     const IngredientIntelligenceMap *intelligence, const ResolvedLines *earlier)
 {
     const ResolvedLines::Ptr &given = config.resolvedLines;
     if (given && given->intelligence() == intelligence && given->describes(recipe.items))
         return given;
-    const std::optional<AnalysisDataScope> scope
-        = lcAnalysis().isDebugEnabled() ? std::nullopt : analysisDataScope(config, intelligence);
-    using Key = std::pair<QString, QString>;
-    const auto identityOf = [&](const RecipeLine &line) {
-        const auto resolve = [&] {
-            const Ingredient *row = resolveCatalogIdentity(config, line.ingredientId, line.name, recipe.name);
-            return ResolvedLines::identityOf(line, row, config.preparedCatalog.get(), intelligence);
-        };
-        const Key key{line.ingredientId, line.name};
-        if (scope && scope->catalog) {
-            static CarriedRowMemo<Key, ResolvedLine> memo;
-            return memo.get(*scope->catalog, *config.catalog, scope->knowledge, key, resolve, resolvedLineReads,
-                            [](ResolvedLine &value, const Ingredient *from, const Ingredient *to) {
-                                if (value.row)
-                                    value.row = to + (value.row - from);
-                            });
-        }
-        if (scope) {
-            static ScopedSharedMemo<AnalysisDataScope, Key, ResolvedLine> memo;
-            return memo.get(*scope, key, resolve);
-        }
-        return resolve();
-    };
-    return ResolvedLines::resolve(recipe.items, intelligence, identityOf, earlier);
+    return ResolvedLines::resolve(
+        recipe.items, intelligence,
+        [&](const RecipeLine &line) { return resolvedLineFor(line, recipe, config, intelligence); }, earlier);
 }
 
 } // namespace RecipeInsightsService

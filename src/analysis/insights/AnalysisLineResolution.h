@@ -22,4 +22,11 @@ ResolvedLines::Ptr resolvedLinesFor(const Recipe &recipe, const InsightConfig &c
                                     const IngredientIntelligenceMap *intelligence,
                                     const ResolvedLines *earlier = nullptr);
 
+/**
+ * The resolved line of `line` of `recipe`: as remembered for the scope of
+ * `config` and `intelligence` (see `resolvedLinesFor`), else found now.
+ */
+ResolvedLine resolvedLineFor(const RecipeLine &line, const Recipe &recipe, const InsightConfig &config,
+                             const IngredientIntelligenceMap *intelligence);
+
 } // namespace RecipeInsightsService

@@ -320,6 +320,13 @@ const ResolvedLines &CompositionCoreState::resolved()
     return *resolvedLines;
 }
 
+ResolvedLine CompositionCoreState::resolvedLineOf(const RecipeLine &line)
+{
+    if (const ResolvedLine *found = resolved().find(line.ingredientId, line.name))
+        return *found;
+    return RecipeInsightsService::resolvedLineFor(line, recipe, config, intelligence);
+}
+
 namespace RecipeInsightsService {
 
 CoreAnalysisResult runCompositionCore(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,

@@ -166,6 +166,8 @@ struct CompositionCoreState
      * options' list when it describes them, else resolved once and kept.
      */
     const ResolvedLines &resolved();
+    /** The resolved line of `line`: that of a line of `recipe` with its id and name, else found now. */
+    ResolvedLine resolvedLineOf(const RecipeLine &line);
 
     RecipeCompositionInsight insight;
     CoreScoreTrace trace;

@@ -5,7 +5,6 @@
 #include "analysis/catalogprep/RowDisplayNames.h"
 #include "analysis/insights/AnalysisDataScope.h"
 #include "catalog/CanonicalIngredientKey.h"
-#include "catalog/IngredientIntelligenceLookup.h"
 #include "analysis/results/CatalogLineIdentity.h"
 #include "analysis/insights/IngredientClasses.h"
 #include "analysis/insights/RecipeInsightsText.h"
@@ -195,7 +194,8 @@ struct LineIdentity
     SynergyIngredientRef synergyRef;
 };
 
-LineIdentity resolveLineIdentity(const CompositionCoreState &state, const RecipeLine &recipeLine)
+LineIdentity resolveLineIdentity(const CompositionCoreState &state, const RecipeLine &recipeLine,
+                                 const ResolvedLine &resolved)
 {
     LineIdentity identity;
     CoreLine &line = identity.line;
@@ -203,15 +203,11 @@ LineIdentity resolveLineIdentity(const CompositionCoreState &state, const Recipe
     if (state.verbose)
         qCDebug(lcAnalysis) << "Analyzing ingredient:" << line.displayName;
 
-    const IngredientIntelligenceEntry entry =
-        IngredientIdentity::lookupIntelligence(state.intelligence, recipeLine.ingredientId, recipeLine.name);
-    line.lookupKey = entry.isFound()
-        ? entry.key
-        : canonicalIngredientKey(recipeLine.ingredientId.isEmpty() ? recipeLine.name : recipeLine.ingredientId);
+    line.lookupKey = resolved.knowledge ? resolved.knowledgeKey : resolved.key;
     if (state.verbose)
         qCDebug(lcAnalysis) << "Intel lookup key:" << line.lookupKey;
 
-    if (!entry.isFound()) {
+    if (!resolved.knowledge) {
         if (state.verbose)
             qCDebug(lcAnalysis) << "Intel match: NONE for" << line.lookupKey;
         line.knowledge.binding = 0.3;
@@ -223,13 +219,12 @@ LineIdentity resolveLineIdentity(const CompositionCoreState &state, const Recipe
     } else {
         if (state.verbose)
             qCDebug(lcAnalysis) << "Intel match: FOUND for" << line.lookupKey;
-        line.knowledge = *entry.record;
+        line.knowledge = *resolved.knowledge;
     }
-    line.knowledgeMissing = !entry.isFound();
+    line.knowledgeMissing = !resolved.knowledge;
     line.hasHardness = line.knowledge.hardness >= 0.0;
 
-    line.catalogRow =
-        resolveCatalogIdentity(state.config, recipeLine.ingredientId, recipeLine.name, state.recipe.name);
+    line.catalogRow = resolved.row;
     if (line.catalogRow && !line.catalogRow->name.trimmed().isEmpty())
         line.displayName = line.catalogRow->name.trimmed();
 
@@ -314,7 +309,7 @@ CoreLine identifyLine(CompositionCoreState &state, const RecipeLine &recipeLine)
     const std::optional<AnalysisDataScope> scope
         = quiet ? analysisDataScope(state.config, state.intelligence) : std::nullopt;
     const IdentityKey key{recipeLine.ingredientId, recipeLine.name};
-    const auto resolve = [&] { return resolveLineIdentity(state, recipeLine); };
+    const auto resolve = [&] { return resolveLineIdentity(state, recipeLine, state.resolvedLineOf(recipeLine)); };
     LineIdentity identity;
     if (scope && scope->catalog) {
         static CarriedRowMemo<IdentityKey, LineIdentity> memo;
