@@ -96,15 +96,3 @@ private:
     QList<ResolvedLine> m_resolved;
     const IngredientIntelligenceMap *m_intelligence = nullptr;
 };
-
-/**
- * The resolved line of `lines[i]`, when `resolved` describes `lines` and was
- * made under `intelligence`; else null, and the caller looks the line up.
- */
-inline const ResolvedLine *resolvedLineAt(const ResolvedLines *resolved, const QList<RecipeLine> &lines, qsizetype i,
-                                          const IngredientIntelligenceMap *intelligence)
-{
-    if (!resolved || resolved->intelligence() != intelligence || !resolved->describes(lines))
-        return nullptr;
-    return &resolved->at(i);
-}

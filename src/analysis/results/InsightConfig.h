@@ -97,7 +97,7 @@ struct InsightConfig
     /**
      * The analysed lines bound to their rows and knowledge; the analysis entry
      * sets it on its working copy for the lines it analyses, and a stage reads
-     * it only for those very lines (`resolvedLineAt`). Callers leave it empty.
+     * it only for those very lines (`resolvedLinesFor`). Callers leave it empty.
      */
     std::shared_ptr<const ResolvedLines> resolvedLines;
 

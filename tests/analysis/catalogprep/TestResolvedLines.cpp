@@ -2,6 +2,7 @@
 #include "analysis/catalogprep/PreparedCatalog.h"
 #include "analysis/catalogprep/RecipeLineIdentity.h"
 #include "analysis/catalogprep/ResolvedLines.h"
+#include "analysis/insights/AnalysisLineResolution.h"
 #include "analysis/results/CatalogLineIdentity.h"
 #include "analysis/results/InsightConfig.h"
 #include "catalog/CanonicalIngredientKey.h"
@@ -145,26 +146,42 @@ void TestResolvedLines::describesOnlyItsOwnLines()
     const IngredientCatalog catalog = testCatalog();
     const PreparedCatalog prepared(catalog, 1);
     const IngredientIntelligenceMap knowledge = testKnowledge();
-    const QList<RecipeLine> lines{catalogLine("fishmeal", "Fishmeal", 500.0), catalogLine("semolina", "Semolina", 500.0)};
-    const ResolvedLines::Ptr resolved = resolveAsTheEntry(lines, catalog, prepared, &knowledge);
+    const QList<RecipeLine> lines{catalogLine("fishmeal", "Fishmeal", 500.0), catalogLine("semolina", "Semolina", 500.0),
+                                  catalogLine("fishmeal", "Fishmeal", 20.0, QStringLiteral("liquid"))};
+    InsightConfig config;
+    config.catalog = &catalog;
+    config.resolvedLines = resolveAsTheEntry(lines, catalog, prepared, &knowledge);
+    const ResolvedLines &resolved = *config.resolvedLines;
+    QCOMPARE(resolved.find(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal")), &resolved.at(0));
+    QCOMPARE(resolved.find(QStringLiteral("semolina"), QStringLiteral("Semolina")), &resolved.at(1));
+    QCOMPARE(resolved.find(QStringLiteral("semolina"), QStringLiteral("semolina")), nullptr);
 
-    const QList<RecipeLine> shared = lines;
-    QVERIFY(resolved->describes(shared));
-    QCOMPARE(resolvedLineAt(resolved.get(), shared, 1, &knowledge), &resolved->at(1));
+    // A stage is handed the list for the lines it was made for...
+    Recipe recipe;
+    recipe.items = lines;
+    QVERIFY(resolved.describes(recipe.items));
+    QCOMPARE(RecipeInsightsService::resolvedLinesFor(recipe, config, &knowledge), config.resolvedLines);
 
-    // A changed copy has lines of its own, even when they read the same.
-    QList<RecipeLine> scaled = lines;
-    scaled[0].gramsPerKg = 250.0;
-    QVERIFY(!resolved->describes(scaled));
-    QCOMPARE(resolvedLineAt(resolved.get(), scaled, 0, &knowledge), nullptr);
-    const QList<RecipeLine> equal{catalogLine("fishmeal", "Fishmeal", 500.0), catalogLine("semolina", "Semolina", 500.0)};
-    QVERIFY(!resolved->describes(equal));
-    QVERIFY(!resolved->describes(lines.first(1)));
-
-    // Other knowledge, or no list at all: the stage looks its lines up itself.
+    // ... never for a changed copy, even one that reads the same, nor under other knowledge.
+    Recipe scaled = recipe;
+    scaled.items[0].gramsPerKg = 250.0;
+    Recipe equal;
+    equal.items = {catalogLine("fishmeal", "Fishmeal", 500.0), catalogLine("semolina", "Semolina", 500.0),
+                   catalogLine("fishmeal", "Fishmeal", 20.0, QStringLiteral("liquid"))};
+    Recipe fewer;
+    fewer.items = lines.first(2);
+    for (const Recipe *other : {&scaled, &equal, &fewer}) {
+        QVERIFY(!resolved.describes(other->items));
+        const ResolvedLines::Ptr own = RecipeInsightsService::resolvedLinesFor(*other, config, &knowledge);
+        QVERIFY(own != config.resolvedLines);
+        QVERIFY(own->describes(other->items));
+        QCOMPARE(own->at(0).row, &catalog.at(0));
+    }
     const IngredientIntelligenceMap other = testKnowledge();
-    QCOMPARE(resolvedLineAt(resolved.get(), shared, 0, &other), nullptr);
-    QCOMPARE(resolvedLineAt(nullptr, shared, 0, &knowledge), nullptr);
+    const ResolvedLines::Ptr underOther = RecipeInsightsService::resolvedLinesFor(recipe, config, &other);
+    QVERIFY(underOther != config.resolvedLines);
+    QCOMPARE(underOther->intelligence(), &other);
+    QCOMPARE(underOther->at(0).knowledge, &other.constFind(QStringLiteral("fishmeal")).value());
 }
 
 void TestResolvedLines::rowEditedBetweenTwoAnalyses_data()
