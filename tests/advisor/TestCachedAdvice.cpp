@@ -1,6 +1,7 @@
 #include "advisor/AdviceCandidateSearch.h"
 #include "advisor/RecommendationSimulation.h"
 #include "analysis/catalogprep/AnalysisLines.h"
+#include "analysis/catalogprep/PreparedCatalog.h"
 #include "core/BaitType.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "catalog/IngredientNameLocalizer.h"
@@ -12,6 +13,8 @@
 #include <QtTest>
 
 using namespace RecipeInsightsService;
+
+Q_DECLARE_METATYPE(Recipe)
 
 namespace {
 
@@ -284,6 +287,53 @@ private slots:
         QCOMPARE(insightCache().size(), 0);
         QCOMPARE(run({}), uncached);
         QCOMPARE(simulationInsightCache().size(), stored);
+    }
+
+    // The searches skip trials that can no longer win and score a trial only
+    // for what they compare; the advice must be the one an analysis gives that
+    // analyses every trial in full, on a catalog preparation of its own, with
+    // no analysis remembered.
+    void adviceMatchesAnAdviceThatRemembersNothing_data()
+    {
+        QTest::addColumn<Recipe>("recipe");
+        QTest::addColumn<bool>("stabiliserSearch");
+        const auto as = [](Recipe recipe, const char *baitType) {
+            recipe.baitType = QString::fromLatin1(baitType);
+            return recipe;
+        };
+        // Glycol, sorbate and salt: its scores come from the preservation copy.
+        QTest::addRow("boilie with preservation lines") << showcaseEliteBalancedFishmeal() << true;
+        QTest::addRow("shelf-stable boilie") << showcaseShelfStableKrillEggPowderBoilie() << false;
+        QTest::addRow("birdfood boilie") << showcaseCreamyBirdfoodNutBoilie() << false;
+        QTest::addRow("pop-up") << as(showcaseEliteBalancedFishmeal(), "popup") << false;
+        QTest::addRow("wafter") << as(showcaseCreamyBirdfoodNutBoilie(), "wafter") << false;
+    }
+    void adviceMatchesAnAdviceThatRemembersNothing()
+    {
+        QFETCH(Recipe, recipe);
+        QFETCH(bool, stabiliserSearch);
+        clearCaches();
+        const RecipeCompositionInsight fast = analyzeComposition(recipe, {}, m_config, true);
+
+        const AdvisorContext exhaustive{nullptr, true};
+        InsightConfig reference = m_config;
+        reference.advisorContext = &exhaustive;
+        reference.preparedCatalog = std::make_shared<const PreparedCatalog>(m_catalog, m_config.catalogRevision);
+        clearCaches();
+        const RecipeCompositionInsight full = analyzeComposition(recipe, {}, reference, false);
+
+        QVERIFY(full.improvementAdvice.valid);
+        QCOMPARE(adviceText(fast.improvementAdvice), adviceText(full.improvementAdvice));
+        QCOMPARE(fast.recipeQualityScore, full.recipeQualityScore);
+        if (stabiliserSearch) {
+            // The case must reach the breakdown search, or it shows nothing of it.
+            QStringList rules;
+            for (const AdviceEvaluationNote &note : full.improvementAdvice.evaluationNotes)
+                rules << note.ruleKey;
+            for (const RecipeImprovementItem &item : full.improvementAdvice.items)
+                rules << item.ruleKey;
+            QVERIFY2(rules.contains(QStringLiteral("improve.high_solubility")), qPrintable(rules.join(", ")));
+        }
     }
 
 private:

@@ -65,6 +65,7 @@ private slots:
     void simulationDepthIsRestoredWhenTheAnalysisThrows();
     void adviceInsideACloneIsEmptyAndInvalid();
     void bindingSearchTakesLargestMeaningfulGain();
+    void breakdownSearchPrefersTheSmallerQualifyingDose_data();
     void breakdownSearchPrefersTheSmallerQualifyingDose();
     void hardnessSearchPrefersSmallestDoseAndFirstPair();
     void solubilitySearchSkipsDosesAboveTheBest();
@@ -366,20 +367,68 @@ void TestRecommendationSimulation::bindingSearchTakesLargestMeaningfulGain()
     QCOMPARE(result.trialsByCandidate.value("wrong").targetOutcome, TargetOutcome::WrongDirection);
 }
 
+void TestRecommendationSimulation::breakdownSearchPrefersTheSmallerQualifyingDose_data()
+{
+    QTest::addColumn<bool>("exhaustive");
+    QTest::addColumn<bool>("bothFall");
+    QTest::addColumn<int>("bestIndex");
+    QTest::addColumn<QString>("dualClass");
+    QTest::addColumn<int>("attempts");
+    // needs15 qualifies at 15 g only; at10 at 10 g: larger doses cannot win
+    // once a smaller one qualified, so each candidate tries 15 and 10 g.
+    QTest::addRow("solubility only, settled trials skipped") << false << false << 1 << "SOLUBILITY_PRIMARY" << 4;
+    QTest::addRow("solubility only, every trial") << true << false << 1 << "SOLUBILITY_PRIMARY" << 10;
+    // Both lower solubility and leakage at 10 g: nothing after the first
+    // candidate's 10 g can beat it.
+    QTest::addRow("both metrics, settled trials skipped") << false << true << 0 << "DUAL_MEANINGFUL" << 2;
+    QTest::addRow("both metrics, every trial") << true << true << 0 << "DUAL_MEANINGFUL" << 10;
+}
+
 void TestRecommendationSimulation::breakdownSearchPrefersTheSmallerQualifyingDose()
 {
+    QFETCH(bool, exhaustive);
+    QFETCH(bool, bothFall);
+    QFETCH(int, bestIndex);
+    QFETCH(QString, dualClass);
+    QFETCH(int, attempts);
     FakeCompositionEngine fake;
-    fake.perGram.insert("needs15", {0.0, 0.0, -0.0015});
-    fake.perGram.insert("at10", {0.0, 0.0, -0.0025});
+    if (bothFall) {
+        fake.perGram.insert("first", {0.0, 0.0, -0.0025, -0.0025, 0.1});
+        fake.perGram.insert("second", {0.0, 0.0, -0.003, -0.003});
+    } else {
+        fake.perGram.insert("needs15", {0.0, 0.0, -0.0015});
+        fake.perGram.insert("at10", {0.0, 0.0, -0.0025, 0.0, 0.1});
+    }
+    // As in the real analysis, the quality score comes from the preservation
+    // copy: a trial analysed without it has another one.
+    int withoutCopy = 0;
+    const CompositionEngine engine = [&](const Recipe &recipe, const QList<InventoryIngredientRow> &,
+                                         const InsightConfig &options) {
+        RecipeCompositionInsight insight = fake.analyse(recipe);
+        if (!options.preservationPerformanceCopy) {
+            insight.recipeQualityScore -= 50.0;
+            ++withoutCopy;
+        }
+        return insight;
+    };
     const Recipe recipe = baseRecipe();
+    const QList<AdviceTarget> candidates = bothFall
+                                               ? QList<AdviceTarget>{candidateTarget("first"), candidateTarget("second")}
+                                               : QList<AdviceTarget>{candidateTarget("needs15"), candidateTarget("at10")};
+    const AdvisorContext context{nullptr, exhaustive};
+    InsightConfig options;
+    options.advisorContext = &context;
     const CandidateDoseSearchResult result =
-        searchBreakdownStabilizer(recipe, {}, InsightConfig(), fake.analyse(recipe),
-                                  {candidateTarget("needs15"), candidateTarget("at10")}, nullptr, fake.engine());
-    QCOMPARE(result.bestIndex, 1);
+        searchBreakdownStabilizer(recipe, {}, options, fake.analyse(recipe), candidates, nullptr, engine);
+    QCOMPARE(result.bestIndex, bestIndex);
     QCOMPARE(result.bestDose, 10.0);
-    QCOMPARE(result.dualClass, QStringLiteral("SOLUBILITY_PRIMARY"));
-    QCOMPARE(result.attempts, 10);
-    QCOMPARE(result.evaluatedTrials, 10);
+    QCOMPARE(result.dualClass, dualClass);
+    QCOMPARE(result.attempts, attempts);
+    QCOMPARE(result.evaluatedTrials, attempts);
+    // The winner's quality is the full analysis's one (+0.1 per gram of the
+    // winner at 10 g), whichever way the trials were scored.
+    QVN_COMPARE_NEAR(result.bestTrial.qualityDelta, 1.0, 1e-9);
+    QCOMPARE(withoutCopy, exhaustive ? 0 : attempts);
 }
 
 void TestRecommendationSimulation::hardnessSearchPrefersSmallestDoseAndFirstPair()
