@@ -288,16 +288,31 @@ MutationTrialResult evaluateMutationTrial(const Recipe &recipe, const QList<Inve
 namespace {
 
 /**
- * The winner of a search run on `targetMetricTrialOptions`, analysed again
- * with the caller's options, so its quality delta and outcomes are the ones a
- * full analysis of every trial gives. A cancelled analysis keeps the trial.
+ * The trials' analysis of a search that compares structural scores only: the
+ * caller's engine, else the structure pass (see `analyzeStructureScores`).
+ */
+CompositionEngine structureScoreTrialEngine(const CompositionEngine &engine, const InsightConfig &options)
+{
+    if (engine || !trialShortcutsAllowed(options))
+        return engine;
+    return [](const Recipe &recipe, const QList<InventoryIngredientRow> &rows, const InsightConfig &trialOptions) {
+        return RecipeInsightsService::analyzeStructureScores(recipe, rows, trialOptions);
+    };
+}
+
+/**
+ * The winner of a search whose trials ran on `targetMetricTrialOptions` and
+ * `structureScoreTrialEngine`, analysed again with the caller's options and
+ * engine, so its quality delta and every value of the changed copy are the
+ * ones a full analysis of every trial gives. A cancelled analysis keeps the
+ * trial.
  */
 void analyzeWinnerInFull(CandidateDoseSearchResult &result, const Recipe &recipe,
                          const QList<InventoryIngredientRow> &inventoryRows, const InsightConfig &options,
                          const RecipeCompositionInsight &baseline, const QList<AdviceTarget> &candidates,
                          MutationTarget target, const std::atomic_bool *cancelFlag, const CompositionEngine &engine)
 {
-    if (result.bestIndex < 0 || !trialShortcutsAllowed(options) || !options.preservationPerformanceCopy)
+    if (result.bestIndex < 0 || !trialShortcutsAllowed(options))
         return;
     const AdviceTarget &winner = candidates.at(result.bestIndex);
     MutationTrialResult full = evaluateMutationTrial(recipe, inventoryRows, options, baseline, winner.key,
@@ -457,6 +472,7 @@ CandidateDoseSearchResult searchBreakdownStabilizer(const Recipe &recipe,
     const double t = dualReductionThreshold();
     const bool shortcuts = trialShortcutsAllowed(options);
     const InsightConfig trialOptions = targetMetricTrialOptions(options);
+    const CompositionEngine trialEngine = structureScoreTrialEngine(engine, options);
     for (int i = 0; i < candidates.size(); ++i) {
         const AdviceTarget &candidate = candidates.at(i);
         for (double dose : grid) {
@@ -472,7 +488,7 @@ CandidateDoseSearchResult searchBreakdownStabilizer(const Recipe &recipe,
             const MutationTrialResult trial =
                 evaluateMutationTrial(recipe, inventoryRows, trialOptions, baseline, candidate.key,
                                       candidate.displayName, dose, MutationTarget::Solubility, QString(), cancelFlag,
-                                      engine);
+                                      trialEngine);
             countAttempt(&result.attempts, &result.evaluatedTrials, trial);
             if (!trial.evaluated)
                 continue;
@@ -517,6 +533,7 @@ CandidateDoseSearchResult searchSolubilityCandidates(const Recipe &recipe,
     static const QList<double> grid{10.0, 15.0, 20.0, 25.0};
     CandidateDoseSearchResult result;
     const InsightConfig trialOptions = targetMetricTrialOptions(options);
+    const CompositionEngine trialEngine = structureScoreTrialEngine(engine, options);
     for (int i = 0; i < candidates.size(); ++i) {
         const AdviceTarget &candidate = candidates.at(i);
         for (double dose : grid) {
@@ -527,7 +544,7 @@ CandidateDoseSearchResult searchSolubilityCandidates(const Recipe &recipe,
             const MutationTrialResult trial =
                 evaluateMutationTrial(recipe, inventoryRows, trialOptions, baseline, candidate.key,
                                       candidate.displayName, dose, MutationTarget::Solubility, QString(), cancelFlag,
-                                      engine);
+                                      trialEngine);
             countAttempt(&result.attempts, &result.evaluatedTrials, trial);
             if (!trial.evaluated || trial.targetOutcome != TargetOutcome::MeaningfulImprovement)
                 continue;

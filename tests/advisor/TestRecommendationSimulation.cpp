@@ -5,6 +5,7 @@
 #include "analysis/ShowcaseFixture.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "core/Recipe.h"
+#include "storage/ShowcaseRecipes.h"
 #include "support/AdviceStageSupport.h"
 #include "support/Builders.h"
 #include "support/NearCompare.h"
@@ -73,6 +74,8 @@ private slots:
     void workerAuditCountsOnlyWhileActive_data();
     void workerAuditCountsOnlyWhileActive();
     void realAnalysisGradesAndEmbedsAdvice();
+    void structurePassGivesTheFullAnalysisScores_data();
+    void structurePassGivesTheFullAnalysisScores();
 
 private:
     ShowcaseFixture m_showcase;
@@ -574,6 +577,48 @@ void TestRecommendationSimulation::realAnalysisGradesAndEmbedsAdvice()
                                    : trial.targetDelta >= 0.005 ? TargetOutcome::WeakImprovement
                                                                 : TargetOutcome::NoImprovement;
     QCOMPARE(trial.targetOutcome, expected);
+}
+
+void TestRecommendationSimulation::structurePassGivesTheFullAnalysisScores_data()
+{
+    QTest::addColumn<Recipe>("recipe");
+    Recipe withBinder = showcaseEliteBalancedFishmeal();
+    QVERIFY(trialApplyDryReplacement(withBinder, "wheat_gluten", "Wheat Gluten", 25.0, QString(), nullptr, nullptr));
+    Recipe popup = showcaseEliteBalancedFishmeal();
+    popup.baitType = QStringLiteral("popup");
+    Recipe wafter = showcaseCreamyBirdfoodNutBoilie();
+    wafter.baitType = QStringLiteral("wafter");
+    // Glycol, sorbate and salt: the full analysis scores a preservation copy.
+    QTest::addRow("boilie with preservation lines") << showcaseEliteBalancedFishmeal();
+    QTest::addRow("the same with a binder added") << withBinder;
+    QTest::addRow("shelf-stable boilie") << showcaseShelfStableKrillEggPowderBoilie();
+    QTest::addRow("birdfood boilie") << showcaseCreamyBirdfoodNutBoilie();
+    QTest::addRow("pop-up") << popup;
+    QTest::addRow("wafter") << wafter;
+    QTest::addRow("no lines") << Recipe();
+}
+
+void TestRecommendationSimulation::structurePassGivesTheFullAnalysisScores()
+{
+    // The breakdown and solubility searches compare these scores of their
+    // trials from the structure pass: each must be the full analysis's.
+    QFETCH(Recipe, recipe);
+    InsightConfig options = m_showcase.config();
+    options.skipPostScore = true;
+    options.omitAdvice = true;
+    const RecommendationSimulationScope simulation;
+    const RecipeCompositionInsight full = RecipeInsightsService::analyzeComposition(recipe, {}, options, false);
+    const RecipeCompositionInsight pass = RecipeInsightsService::analyzeStructureScores(recipe, {}, options);
+    const auto scores = [](const RecipeCompositionInsight &insight) {
+        QStringList values;
+        for (const double value : {insight.bindingScore, insight.hardnessScore, insight.solubilityScore,
+                                   insight.leakageScore})
+            values << QString::number(value, 'g', 17);
+        return values.join(QLatin1Char(' '));
+    };
+    QCOMPARE(scores(pass), scores(full));
+    if (!recipe.items.isEmpty())
+        QVERIFY2(full.solubilityScore > 0.0 && full.leakageScore > 0.0, qPrintable(scores(full)));
 }
 
 QTEST_GUILESS_MAIN(TestRecommendationSimulation)
