@@ -8,6 +8,7 @@
 #include "core/Recipe.h"
 #include "storage/ShowcaseRecipes.h"
 #include "support/AdviceStageSupport.h"
+#include "support/Builders.h"
 #include "support/BuiltInKnowledge.h"
 
 #include <QtTest>
@@ -296,22 +297,32 @@ private slots:
     void adviceMatchesAnAdviceThatRemembersNothing_data()
     {
         QTest::addColumn<Recipe>("recipe");
-        QTest::addColumn<bool>("stabiliserSearch");
+        // The search the case must reach, or it shows nothing of its shortcuts.
+        QTest::addColumn<QString>("searchedRule");
         const auto as = [](Recipe recipe, const char *baitType) {
             recipe.baitType = QString::fromLatin1(baitType);
             return recipe;
         };
         // Glycol, sorbate and salt: its scores come from the preservation copy.
-        QTest::addRow("boilie with preservation lines") << showcaseEliteBalancedFishmeal() << true;
-        QTest::addRow("shelf-stable boilie") << showcaseShelfStableKrillEggPowderBoilie() << false;
-        QTest::addRow("birdfood boilie") << showcaseCreamyBirdfoodNutBoilie() << false;
-        QTest::addRow("pop-up") << as(showcaseEliteBalancedFishmeal(), "popup") << false;
-        QTest::addRow("wafter") << as(showcaseCreamyBirdfoodNutBoilie(), "wafter") << false;
+        QTest::addRow("boilie with preservation lines, breakdown search")
+            << showcaseEliteBalancedFishmeal() << "improve.high_solubility";
+        // The solubility search finds an attractor, whose trial is analysed
+        // again in full for the item's outcome.
+        QTest::addRow("low-solubility boilie, solubility search")
+            << TestSupport::recipeOf({TestSupport::recipeLine("Semolina", 500.0, "dry", "semolina"),
+                                      TestSupport::recipeLine("Soya Flour", 400.0, "dry", "soya_flour"),
+                                      TestSupport::recipeLine("Fishmeal", 100.0, "dry", "fishmeal")},
+                                     6.0)
+            << "improve.low_solubility";
+        QTest::addRow("shelf-stable boilie") << showcaseShelfStableKrillEggPowderBoilie() << QString();
+        QTest::addRow("birdfood boilie") << showcaseCreamyBirdfoodNutBoilie() << QString();
+        QTest::addRow("pop-up") << as(showcaseEliteBalancedFishmeal(), "popup") << QString();
+        QTest::addRow("wafter") << as(showcaseCreamyBirdfoodNutBoilie(), "wafter") << QString();
     }
     void adviceMatchesAnAdviceThatRemembersNothing()
     {
         QFETCH(Recipe, recipe);
-        QFETCH(bool, stabiliserSearch);
+        QFETCH(QString, searchedRule);
         clearCaches();
         const RecipeCompositionInsight fast = analyzeComposition(recipe, {}, m_config, true);
 
@@ -325,14 +336,13 @@ private slots:
         QVERIFY(full.improvementAdvice.valid);
         QCOMPARE(adviceText(fast.improvementAdvice), adviceText(full.improvementAdvice));
         QCOMPARE(fast.recipeQualityScore, full.recipeQualityScore);
-        if (stabiliserSearch) {
-            // The case must reach the breakdown search, or it shows nothing of it.
+        if (!searchedRule.isEmpty()) {
             QStringList rules;
             for (const AdviceEvaluationNote &note : full.improvementAdvice.evaluationNotes)
                 rules << note.ruleKey;
             for (const RecipeImprovementItem &item : full.improvementAdvice.items)
                 rules << item.ruleKey;
-            QVERIFY2(rules.contains(QStringLiteral("improve.high_solubility")), qPrintable(rules.join(", ")));
+            QVERIFY2(rules.contains(searchedRule), qPrintable(rules.join(", ")));
         }
     }
 
