@@ -641,7 +641,6 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
     return insight;
 }
 
-
 RecipeCompositionInsight analyzeStructureScores(const Recipe &recipe,
                                                 const QList<InventoryIngredientRow> &inventoryRows,
                                                 const InsightConfig &config)
@@ -657,21 +656,27 @@ RecipeCompositionInsight analyzeStructureScores(const Recipe &recipe,
     if (detectBaitType(copy) != BaitType::Boilie)
         return analyzeComposition(recipe, inventoryRows, config, true);
 
+    // As in the entry, nothing made with ingredient hints is remembered.
+    const bool cached = !working.ingredientHints;
     InsightCache &cache = recommendationSimulationActive() ? simulationInsightCache() : insightCache();
-    const SharedAnalysisDataSnapshot::Ptr pinned = SharedAnalysisDataSnapshot::pinned();
-    const quint64 generation = pinned ? pinned->generation() : 0;
-    InsightCacheKey key = cacheKey(copy, working, BaitType::Boilie, generation, inventoryRows);
-    key.structureScoresOnly = true;
-    cache.prepare(generation, key.catalogRevision);
-    if (std::optional<RecipeCompositionInsight> hit = cache.find(key))
-        return std::move(*hit);
+    InsightCacheKey key;
+    if (cached) {
+        const SharedAnalysisDataSnapshot::Ptr pinned = SharedAnalysisDataSnapshot::pinned();
+        const quint64 generation = pinned ? pinned->generation() : 0;
+        key = cacheKey(copy, working, BaitType::Boilie, generation, inventoryRows);
+        key.structureScoresOnly = true;
+        cache.prepare(generation, key.catalogRevision);
+        if (std::optional<RecipeCompositionInsight> hit = cache.find(key))
+            return std::move(*hit);
+    }
     // The base scores write these traces before anything the structure pass
     // skips, and the full analysis takes its headline values from them.
     RecipeCompositionInsight insight =
         analyzeCompositionCore(copy, inventoryRows, working, false, true, true, BaitType::Boilie);
     applyHeadlineScoresFromTrace(insight, insight.scoreTrace);
     insight.solubilityScore = insight.scoreTrace.solubility.solubilityScore;
-    cache.store(key, insight);
+    if (cached)
+        cache.store(key, insight);
     return insight;
 }
 
