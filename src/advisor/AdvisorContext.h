@@ -12,4 +12,10 @@ struct AdvisorContext
 {
     /** The worker's audit counters; null counts nothing. */
     WorkerAuditCounters *workerAudit = nullptr;
+    /**
+     * Every trial of every search analysed in full: no trial that can no longer
+     * win is skipped, and no trial is scored only for what its search compares.
+     * The advice is the same either way; tests compare the two.
+     */
+    bool exhaustiveTrials = false;
 };

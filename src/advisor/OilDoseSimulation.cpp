@@ -168,7 +168,8 @@ QList<OilDoseCandidate> simulateOilDoseCandidates(const Recipe &recipe, const QS
             doses.insert(actual, nominal);
     }
 
-    InsightConfig options = config;
+    // Only the copies' oil scores are read.
+    InsightConfig options = targetMetricTrialOptions(config);
     options.skipPostScore = true;
     options.omitAdvice = true;
     if (options.auditCallerTag.isEmpty())

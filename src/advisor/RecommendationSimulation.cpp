@@ -84,6 +84,19 @@ void countAttempt(int *attempts, int *evaluated, const MutationTrialResult &tria
 } // namespace
 
 
+bool trialShortcutsAllowed(const InsightConfig &options)
+{
+    return !(options.advisorContext && options.advisorContext->exhaustiveTrials);
+}
+
+InsightConfig targetMetricTrialOptions(const InsightConfig &options)
+{
+    InsightConfig reduced = options;
+    if (trialShortcutsAllowed(options))
+        reduced.preservationPerformanceCopy = false;
+    return reduced;
+}
+
 void countWorkerAnalysis(const InsightConfig &options)
 {
     if (WorkerAuditCounters *audit = activeAudit(options))
@@ -272,6 +285,45 @@ MutationTrialResult evaluateMutationTrial(const Recipe &recipe, const QList<Inve
     return trial;
 }
 
+namespace {
+
+/**
+ * The trials' analysis of a search that compares structural scores only: the
+ * caller's engine, else the structure pass (see `analyzeStructureScores`).
+ */
+CompositionEngine structureScoreTrialEngine(const CompositionEngine &engine, const InsightConfig &options)
+{
+    if (engine || !trialShortcutsAllowed(options))
+        return engine;
+    return [](const Recipe &recipe, const QList<InventoryIngredientRow> &rows, const InsightConfig &trialOptions) {
+        return RecipeInsightsService::analyzeStructureScores(recipe, rows, trialOptions);
+    };
+}
+
+/**
+ * The winner of a search whose trials ran on `targetMetricTrialOptions` and
+ * `structureScoreTrialEngine`, analysed again with the caller's options and
+ * engine, so its quality delta and every value of the changed copy are the
+ * ones a full analysis of every trial gives. A cancelled analysis keeps the
+ * trial.
+ */
+void analyzeWinnerInFull(CandidateDoseSearchResult &result, const Recipe &recipe,
+                         const QList<InventoryIngredientRow> &inventoryRows, const InsightConfig &options,
+                         const RecipeCompositionInsight &baseline, const QList<AdviceTarget> &candidates,
+                         MutationTarget target, const std::atomic_bool *cancelFlag, const CompositionEngine &engine)
+{
+    if (result.bestIndex < 0 || !trialShortcutsAllowed(options))
+        return;
+    const AdviceTarget &winner = candidates.at(result.bestIndex);
+    MutationTrialResult full = evaluateMutationTrial(recipe, inventoryRows, options, baseline, winner.key,
+                                                     winner.displayName, result.bestDose, target, QString(),
+                                                     cancelFlag, engine);
+    if (full.evaluated)
+        result.bestTrial = std::move(full);
+}
+
+} // namespace
+
 MutationTrialResult searchCandidateDose(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
                                         const InsightConfig &options, const RecipeCompositionInsight &baseline,
                                         const QString &candidateId, const QString &candidateName,
@@ -418,14 +470,25 @@ CandidateDoseSearchResult searchBreakdownStabilizer(const Recipe &recipe,
     CandidateDoseSearchResult result;
     int bestRank = 99;
     const double t = dualReductionThreshold();
+    const bool shortcuts = trialShortcutsAllowed(options);
+    const InsightConfig trialOptions = targetMetricTrialOptions(options);
+    const CompositionEngine trialEngine = structureScoreTrialEngine(engine, options);
     for (int i = 0; i < candidates.size(); ++i) {
         const AdviceTarget &candidate = candidates.at(i);
         for (double dose : grid) {
             if (cancelled(cancelFlag))
                 return result;
+            // A larger dose never wins, nor an equal one of a later candidate
+            // once the best already lowers both metrics.
+            const bool settled = result.bestIndex >= 0
+                                 && (dose > result.bestDose + 1e-9
+                                     || (std::abs(dose - result.bestDose) <= 1e-9 && bestRank == 0));
+            if (shortcuts && settled)
+                continue;
             const MutationTrialResult trial =
-                evaluateMutationTrial(recipe, inventoryRows, options, baseline, candidate.key, candidate.displayName,
-                                      dose, MutationTarget::Solubility, QString(), cancelFlag, engine);
+                evaluateMutationTrial(recipe, inventoryRows, trialOptions, baseline, candidate.key,
+                                      candidate.displayName, dose, MutationTarget::Solubility, QString(), cancelFlag,
+                                      trialEngine);
             countAttempt(&result.attempts, &result.evaluatedTrials, trial);
             if (!trial.evaluated)
                 continue;
@@ -454,6 +517,8 @@ CandidateDoseSearchResult searchBreakdownStabilizer(const Recipe &recipe,
             }
         }
     }
+    analyzeWinnerInFull(result, recipe, inventoryRows, options, baseline, candidates, MutationTarget::Solubility,
+                        cancelFlag, engine);
     return result;
 }
 
@@ -467,6 +532,8 @@ CandidateDoseSearchResult searchSolubilityCandidates(const Recipe &recipe,
 {
     static const QList<double> grid{10.0, 15.0, 20.0, 25.0};
     CandidateDoseSearchResult result;
+    const InsightConfig trialOptions = targetMetricTrialOptions(options);
+    const CompositionEngine trialEngine = structureScoreTrialEngine(engine, options);
     for (int i = 0; i < candidates.size(); ++i) {
         const AdviceTarget &candidate = candidates.at(i);
         for (double dose : grid) {
@@ -475,8 +542,9 @@ CandidateDoseSearchResult searchSolubilityCandidates(const Recipe &recipe,
             if (result.bestIndex >= 0 && dose > result.bestDose + 1e-9)
                 continue;
             const MutationTrialResult trial =
-                evaluateMutationTrial(recipe, inventoryRows, options, baseline, candidate.key, candidate.displayName,
-                                      dose, MutationTarget::Solubility, QString(), cancelFlag, engine);
+                evaluateMutationTrial(recipe, inventoryRows, trialOptions, baseline, candidate.key,
+                                      candidate.displayName, dose, MutationTarget::Solubility, QString(), cancelFlag,
+                                      trialEngine);
             countAttempt(&result.attempts, &result.evaluatedTrials, trial);
             if (!trial.evaluated || trial.targetOutcome != TargetOutcome::MeaningfulImprovement)
                 continue;
@@ -492,5 +560,7 @@ CandidateDoseSearchResult searchSolubilityCandidates(const Recipe &recipe,
             }
         }
     }
+    analyzeWinnerInFull(result, recipe, inventoryRows, options, baseline, candidates, MutationTarget::Solubility,
+                        cancelFlag, engine);
     return result;
 }

@@ -200,6 +200,17 @@ CandidateDoseSearchResult searchSolubilityCandidates(const Recipe &recipe,
                                                      const std::atomic_bool *cancelFlag,
                                                      const CompositionEngine &engine = {});
 
+/** Whether searches may skip trials that can no longer win and score trials for their target only. */
+bool trialShortcutsAllowed(const InsightConfig &options);
+
+/**
+ * The options of a changed copy whose caller reads neither its quality nor its
+ * performance score: the preservation copy, which sets those alone (and their
+ * breakdown), is not scored, so every other value is the one the caller's
+ * options give. Unchanged when `trialShortcutsAllowed` says no.
+ */
+InsightConfig targetMetricTrialOptions(const InsightConfig &options);
+
 /** Starts or stops counting into `counters`. */
 void setWorkerAuditActive(WorkerAuditCounters &counters, bool active);
 

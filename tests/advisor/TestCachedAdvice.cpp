@@ -1,17 +1,21 @@
 #include "advisor/AdviceCandidateSearch.h"
 #include "advisor/RecommendationSimulation.h"
 #include "analysis/catalogprep/AnalysisLines.h"
+#include "analysis/catalogprep/PreparedCatalog.h"
 #include "core/BaitType.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/Recipe.h"
 #include "storage/ShowcaseRecipes.h"
 #include "support/AdviceStageSupport.h"
+#include "support/Builders.h"
 #include "support/BuiltInKnowledge.h"
 
 #include <QtTest>
 
 using namespace RecipeInsightsService;
+
+Q_DECLARE_METATYPE(Recipe)
 
 namespace {
 
@@ -284,6 +288,62 @@ private slots:
         QCOMPARE(insightCache().size(), 0);
         QCOMPARE(run({}), uncached);
         QCOMPARE(simulationInsightCache().size(), stored);
+    }
+
+    // The searches skip trials that can no longer win and score a trial only
+    // for what they compare; the advice must be the one an analysis gives that
+    // analyses every trial in full, on a catalog preparation of its own, with
+    // no analysis remembered.
+    void adviceMatchesAnAdviceThatRemembersNothing_data()
+    {
+        QTest::addColumn<Recipe>("recipe");
+        // The search the case must reach, or it shows nothing of its shortcuts.
+        QTest::addColumn<QString>("searchedRule");
+        const auto as = [](Recipe recipe, const char *baitType) {
+            recipe.baitType = QString::fromLatin1(baitType);
+            return recipe;
+        };
+        // Glycol, sorbate and salt: its scores come from the preservation copy.
+        QTest::addRow("boilie with preservation lines, breakdown search")
+            << showcaseEliteBalancedFishmeal() << "improve.high_solubility";
+        // The solubility search finds an attractor, whose trial is analysed
+        // again in full for the item's outcome.
+        QTest::addRow("low-solubility boilie, solubility search")
+            << TestSupport::recipeOf({TestSupport::recipeLine("Semolina", 500.0, "dry", "semolina"),
+                                      TestSupport::recipeLine("Soya Flour", 400.0, "dry", "soya_flour"),
+                                      TestSupport::recipeLine("Fishmeal", 100.0, "dry", "fishmeal")},
+                                     6.0)
+            << "improve.low_solubility";
+        QTest::addRow("shelf-stable boilie") << showcaseShelfStableKrillEggPowderBoilie() << QString();
+        QTest::addRow("birdfood boilie") << showcaseCreamyBirdfoodNutBoilie() << QString();
+        QTest::addRow("pop-up") << as(showcaseEliteBalancedFishmeal(), "popup") << QString();
+        QTest::addRow("wafter") << as(showcaseCreamyBirdfoodNutBoilie(), "wafter") << QString();
+    }
+    void adviceMatchesAnAdviceThatRemembersNothing()
+    {
+        QFETCH(Recipe, recipe);
+        QFETCH(QString, searchedRule);
+        clearCaches();
+        const RecipeCompositionInsight fast = analyzeComposition(recipe, {}, m_config, true);
+
+        const AdvisorContext exhaustive{nullptr, true};
+        InsightConfig reference = m_config;
+        reference.advisorContext = &exhaustive;
+        reference.preparedCatalog = std::make_shared<const PreparedCatalog>(m_catalog, m_config.catalogRevision);
+        clearCaches();
+        const RecipeCompositionInsight full = analyzeComposition(recipe, {}, reference, false);
+
+        QVERIFY(full.improvementAdvice.valid);
+        QCOMPARE(adviceText(fast.improvementAdvice), adviceText(full.improvementAdvice));
+        QCOMPARE(fast.recipeQualityScore, full.recipeQualityScore);
+        if (!searchedRule.isEmpty()) {
+            QStringList rules;
+            for (const AdviceEvaluationNote &note : full.improvementAdvice.evaluationNotes)
+                rules << note.ruleKey;
+            for (const RecipeImprovementItem &item : full.improvementAdvice.items)
+                rules << item.ruleKey;
+            QVERIFY2(rules.contains(searchedRule), qPrintable(rules.join(", ")));
+        }
     }
 
 private:

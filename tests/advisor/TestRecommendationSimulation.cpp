@@ -5,6 +5,7 @@
 #include "analysis/ShowcaseFixture.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "core/Recipe.h"
+#include "storage/ShowcaseRecipes.h"
 #include "support/AdviceStageSupport.h"
 #include "support/Builders.h"
 #include "support/NearCompare.h"
@@ -65,6 +66,7 @@ private slots:
     void simulationDepthIsRestoredWhenTheAnalysisThrows();
     void adviceInsideACloneIsEmptyAndInvalid();
     void bindingSearchTakesLargestMeaningfulGain();
+    void breakdownSearchPrefersTheSmallerQualifyingDose_data();
     void breakdownSearchPrefersTheSmallerQualifyingDose();
     void hardnessSearchPrefersSmallestDoseAndFirstPair();
     void solubilitySearchSkipsDosesAboveTheBest();
@@ -72,6 +74,8 @@ private slots:
     void workerAuditCountsOnlyWhileActive_data();
     void workerAuditCountsOnlyWhileActive();
     void realAnalysisGradesAndEmbedsAdvice();
+    void structurePassGivesTheFullAnalysisScores_data();
+    void structurePassGivesTheFullAnalysisScores();
 
 private:
     ShowcaseFixture m_showcase;
@@ -366,20 +370,68 @@ void TestRecommendationSimulation::bindingSearchTakesLargestMeaningfulGain()
     QCOMPARE(result.trialsByCandidate.value("wrong").targetOutcome, TargetOutcome::WrongDirection);
 }
 
+void TestRecommendationSimulation::breakdownSearchPrefersTheSmallerQualifyingDose_data()
+{
+    QTest::addColumn<bool>("exhaustive");
+    QTest::addColumn<bool>("bothFall");
+    QTest::addColumn<int>("bestIndex");
+    QTest::addColumn<QString>("dualClass");
+    QTest::addColumn<int>("attempts");
+    // needs15 qualifies at 15 g only; at10 at 10 g: larger doses cannot win
+    // once a smaller one qualified, so each candidate tries 15 and 10 g.
+    QTest::addRow("solubility only, settled trials skipped") << false << false << 1 << "SOLUBILITY_PRIMARY" << 4;
+    QTest::addRow("solubility only, every trial") << true << false << 1 << "SOLUBILITY_PRIMARY" << 10;
+    // Both lower solubility and leakage at 10 g: nothing after the first
+    // candidate's 10 g can beat it.
+    QTest::addRow("both metrics, settled trials skipped") << false << true << 0 << "DUAL_MEANINGFUL" << 2;
+    QTest::addRow("both metrics, every trial") << true << true << 0 << "DUAL_MEANINGFUL" << 10;
+}
+
 void TestRecommendationSimulation::breakdownSearchPrefersTheSmallerQualifyingDose()
 {
+    QFETCH(bool, exhaustive);
+    QFETCH(bool, bothFall);
+    QFETCH(int, bestIndex);
+    QFETCH(QString, dualClass);
+    QFETCH(int, attempts);
     FakeCompositionEngine fake;
-    fake.perGram.insert("needs15", {0.0, 0.0, -0.0015});
-    fake.perGram.insert("at10", {0.0, 0.0, -0.0025});
+    if (bothFall) {
+        fake.perGram.insert("first", {0.0, 0.0, -0.0025, -0.0025, 0.1});
+        fake.perGram.insert("second", {0.0, 0.0, -0.003, -0.003});
+    } else {
+        fake.perGram.insert("needs15", {0.0, 0.0, -0.0015});
+        fake.perGram.insert("at10", {0.0, 0.0, -0.0025, 0.0, 0.1});
+    }
+    // As in the real analysis, the quality score comes from the preservation
+    // copy: a trial analysed without it has another one.
+    int withoutCopy = 0;
+    const CompositionEngine engine = [&](const Recipe &recipe, const QList<InventoryIngredientRow> &,
+                                         const InsightConfig &options) {
+        RecipeCompositionInsight insight = fake.analyse(recipe);
+        if (!options.preservationPerformanceCopy) {
+            insight.recipeQualityScore -= 50.0;
+            ++withoutCopy;
+        }
+        return insight;
+    };
     const Recipe recipe = baseRecipe();
+    const QList<AdviceTarget> candidates = bothFall
+                                               ? QList<AdviceTarget>{candidateTarget("first"), candidateTarget("second")}
+                                               : QList<AdviceTarget>{candidateTarget("needs15"), candidateTarget("at10")};
+    const AdvisorContext context{nullptr, exhaustive};
+    InsightConfig options;
+    options.advisorContext = &context;
     const CandidateDoseSearchResult result =
-        searchBreakdownStabilizer(recipe, {}, InsightConfig(), fake.analyse(recipe),
-                                  {candidateTarget("needs15"), candidateTarget("at10")}, nullptr, fake.engine());
-    QCOMPARE(result.bestIndex, 1);
+        searchBreakdownStabilizer(recipe, {}, options, fake.analyse(recipe), candidates, nullptr, engine);
+    QCOMPARE(result.bestIndex, bestIndex);
     QCOMPARE(result.bestDose, 10.0);
-    QCOMPARE(result.dualClass, QStringLiteral("SOLUBILITY_PRIMARY"));
-    QCOMPARE(result.attempts, 10);
-    QCOMPARE(result.evaluatedTrials, 10);
+    QCOMPARE(result.dualClass, dualClass);
+    QCOMPARE(result.attempts, attempts);
+    QCOMPARE(result.evaluatedTrials, attempts);
+    // The winner's quality is the full analysis's one (+0.1 per gram of the
+    // winner at 10 g), whichever way the trials were scored.
+    QVN_COMPARE_NEAR(result.bestTrial.qualityDelta, 1.0, 1e-9);
+    QCOMPARE(withoutCopy, exhaustive ? 0 : attempts);
 }
 
 void TestRecommendationSimulation::hardnessSearchPrefersSmallestDoseAndFirstPair()
@@ -525,6 +577,48 @@ void TestRecommendationSimulation::realAnalysisGradesAndEmbedsAdvice()
                                    : trial.targetDelta >= 0.005 ? TargetOutcome::WeakImprovement
                                                                 : TargetOutcome::NoImprovement;
     QCOMPARE(trial.targetOutcome, expected);
+}
+
+void TestRecommendationSimulation::structurePassGivesTheFullAnalysisScores_data()
+{
+    QTest::addColumn<Recipe>("recipe");
+    Recipe withBinder = showcaseEliteBalancedFishmeal();
+    QVERIFY(trialApplyDryReplacement(withBinder, "wheat_gluten", "Wheat Gluten", 25.0, QString(), nullptr, nullptr));
+    Recipe popup = showcaseEliteBalancedFishmeal();
+    popup.baitType = QStringLiteral("popup");
+    Recipe wafter = showcaseCreamyBirdfoodNutBoilie();
+    wafter.baitType = QStringLiteral("wafter");
+    // Glycol, sorbate and salt: the full analysis scores a preservation copy.
+    QTest::addRow("boilie with preservation lines") << showcaseEliteBalancedFishmeal();
+    QTest::addRow("the same with a binder added") << withBinder;
+    QTest::addRow("shelf-stable boilie") << showcaseShelfStableKrillEggPowderBoilie();
+    QTest::addRow("birdfood boilie") << showcaseCreamyBirdfoodNutBoilie();
+    QTest::addRow("pop-up") << popup;
+    QTest::addRow("wafter") << wafter;
+    QTest::addRow("no lines") << Recipe();
+}
+
+void TestRecommendationSimulation::structurePassGivesTheFullAnalysisScores()
+{
+    // The breakdown and solubility searches compare these scores of their
+    // trials from the structure pass: each must be the full analysis's.
+    QFETCH(Recipe, recipe);
+    InsightConfig options = m_showcase.config();
+    options.skipPostScore = true;
+    options.omitAdvice = true;
+    const RecommendationSimulationScope simulation;
+    const RecipeCompositionInsight full = RecipeInsightsService::analyzeComposition(recipe, {}, options, false);
+    const RecipeCompositionInsight pass = RecipeInsightsService::analyzeStructureScores(recipe, {}, options);
+    const auto scores = [](const RecipeCompositionInsight &insight) {
+        QStringList values;
+        for (const double value : {insight.bindingScore, insight.hardnessScore, insight.solubilityScore,
+                                   insight.leakageScore})
+            values << QString::number(value, 'g', 17);
+        return values.join(QLatin1Char(' '));
+    };
+    QCOMPARE(scores(pass), scores(full));
+    if (!recipe.items.isEmpty())
+        QVERIFY2(full.solubilityScore > 0.0 && full.leakageScore > 0.0, qPrintable(scores(full)));
 }
 
 QTEST_GUILESS_MAIN(TestRecommendationSimulation)

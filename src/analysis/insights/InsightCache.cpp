@@ -37,9 +37,9 @@ size_t qHash(const InsightCacheKey &key, size_t seed)
     h = qHashMulti(h, key.preservationCopy, key.preservationProfile, key.profile, key.useProfileWeights);
     h = qHashMulti(h, key.adviceRuns, key.adviceDefersBinding, key.adviceDefersSolubilityHardness,
                    key.adviceOptimizationProfile, key.adviceGoalProfile);
-    return qHashMulti(h, key.postScoreRuns, key.snapshotGeneration, key.catalogData, key.catalogSize,
-                      key.catalogRevision, key.categoryMap, key.categoryMapRevision, key.inventoryRevision,
-                      key.language, key.namesRevision);
+    return qHashMulti(h, key.postScoreRuns, key.structureScoresOnly, key.snapshotGeneration, key.catalogData,
+                      key.catalogSize, key.catalogRevision, key.categoryMap, key.categoryMapRevision,
+                      key.inventoryRevision, key.language, key.namesRevision);
 }
 
 InsightCache::InsightCache(int capacity)

@@ -55,6 +55,8 @@ struct InsightCacheKey
     int massAccountingMode = 0;
     /** Whether the post-score stages run (the core then writes the influence lines). */
     bool postScoreRuns = true;
+    /** An entry of `analyzeStructureScores`: its structural scores only. */
+    bool structureScoresOnly = false;
     /** Whether the improvement advice runs, and what it reads besides the analysis. */
     bool adviceRuns = false;
     bool adviceDefersBinding = false;

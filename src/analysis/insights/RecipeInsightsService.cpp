@@ -173,6 +173,22 @@ QList<RecipeLine> analysisLinesOf(const QList<RecipeLine> &items, const Ingredie
     return copy.items;
 }
 
+/**
+ * The options an analysis entry works with: effective revisions and the
+ * catalog's preparation, so the stages and nested analyses neither
+ * fingerprint the catalog again nor rebuild its tables.
+ */
+InsightConfig workingOptionsOf(const InsightConfig &config)
+{
+    InsightConfig working = config;
+    // Bound for the analysis's own lines; a caller's list is never read.
+    working.resolvedLines.reset();
+    working.catalogRevision = effectiveCatalogRevision(config.catalogRevision, config.catalog);
+    if (working.catalog)
+        working.preparedCatalog = RecipeInsightsService::preparedCatalogFor(working);
+    return working;
+}
+
 /** The post-score stages behind the gate, after the finished-bait values. */
 void runGatedStages(const Recipe &analysisCopy, const QList<InventoryIngredientRow> &inventoryRows,
                     const InsightConfig &config, BaitType baitType, RecipeCompositionInsight &insight, bool amino,
@@ -476,12 +492,7 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
     // The working options carry effective revisions and the catalog's
     // preparation, so the stages and nested analyses neither fingerprint the
     // catalog again nor rebuild its tables.
-    InsightConfig working = config;
-    // Bound below for this analysis's own lines; a caller's list is never read.
-    working.resolvedLines.reset();
-    working.catalogRevision = effectiveCatalogRevision(config.catalogRevision, config.catalog);
-    if (working.catalog)
-        working.preparedCatalog = preparedCatalogFor(working);
+    InsightConfig working = workingOptionsOf(config);
     // The physical models are handed the catalog alone; this lets their
     // lookups use the same preparation instead of scanning the catalog.
     const PreparedCatalogScope catalogScope(working.preparedCatalog);
@@ -637,6 +648,45 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
     // Only results without ingredient hints are kept, so a hit never returns
     // hint-based amino results; nor an advice whose searches were cancelled.
     if (useCache && !working.ingredientHints && !cancelled(working))
+        cache.store(key, insight);
+    return insight;
+}
+
+RecipeCompositionInsight analyzeStructureScores(const Recipe &recipe,
+                                                const QList<InventoryIngredientRow> &inventoryRows,
+                                                const InsightConfig &config)
+{
+    const InsightConfig working = workingOptionsOf(config);
+    const PreparedCatalogScope catalogScope(working.preparedCatalog);
+    Recipe copy = recipe;
+    copy.items = analysisLinesOf(recipe.items, working.catalog, working.preparedCatalog);
+    if (copy.items.isEmpty())
+        return RecipeCompositionInsight();
+    (void)SharedAnalysisDataSnapshot::ensurePublished();
+    const SharedAnalysisDataSnapshot::ScopedPin pin(working.snapshot);
+    if (detectBaitType(copy) != BaitType::Boilie)
+        return analyzeComposition(recipe, inventoryRows, config, true);
+
+    // As in the entry, nothing made with ingredient hints is remembered.
+    const bool cached = !working.ingredientHints;
+    InsightCache &cache = recommendationSimulationActive() ? simulationInsightCache() : insightCache();
+    InsightCacheKey key;
+    if (cached) {
+        const SharedAnalysisDataSnapshot::Ptr pinned = SharedAnalysisDataSnapshot::pinned();
+        const quint64 generation = pinned ? pinned->generation() : 0;
+        key = cacheKey(copy, working, BaitType::Boilie, generation, inventoryRows);
+        key.structureScoresOnly = true;
+        cache.prepare(generation, key.catalogRevision);
+        if (std::optional<RecipeCompositionInsight> hit = cache.find(key))
+            return std::move(*hit);
+    }
+    // The base scores write these traces before anything the structure pass
+    // skips, and the full analysis takes its headline values from them.
+    RecipeCompositionInsight insight =
+        analyzeCompositionCore(copy, inventoryRows, working, false, true, true, BaitType::Boilie);
+    applyHeadlineScoresFromTrace(insight, insight.scoreTrace);
+    insight.solubilityScore = insight.scoreTrace.solubility.solubilityScore;
+    if (cached)
         cache.store(key, insight);
     return insight;
 }

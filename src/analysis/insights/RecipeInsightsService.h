@@ -37,6 +37,18 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
                                             const InsightConfig &config, bool useCache);
 
 /**
+ * The binding, hardness, solubility and leakage scores of `recipe` as
+ * `analyzeComposition` gives them, from the boilie core's structure pass: for
+ * the advice's changed copies whose searches compare nothing else. No texts,
+ * warnings, quality or performance scores. Cached as `analyzeComposition`
+ * caches, under a key of its own. A pop-up or wafter gets its full analysis
+ * through the cache; an empty recipe the default insight.
+ */
+RecipeCompositionInsight analyzeStructureScores(const Recipe &recipe,
+                                                const QList<InventoryIngredientRow> &inventoryRows,
+                                                const InsightConfig &config);
+
+/**
  * The scoring stage of the entry for an analysis copy already on the dry
  * kilogram, run with the snapshot pinned: the scorer of `baitType` (0 boilie,
  * 1 wafter, 2 pop-up). A boilie goes through the boilie core, which fills the
