@@ -54,6 +54,16 @@ struct RecipeRefreshContext
     friend bool operator==(const RecipeRefreshContext &, const RecipeRefreshContext &) = default;
 };
 
+/** The dry lines' total against the 1000 g basis the analysis rescales the recipe to. */
+struct DryLineTotal
+{
+    double grams = 0.0;
+    /** Positive, finite and more than 0.5 g away from 1000 g: the analysis normalises, worth a note. */
+    bool deviatesFromKilogram = false;
+    /** Far enough from 1000 g to be most likely a typing slip the user must see. */
+    bool farFromKilogram = false;
+};
+
 /**
  * The recipe workbench: what the recipes tab shows, computed without widgets.
  *
@@ -211,6 +221,33 @@ public:
     bool isEggSystemDryLine(const RecipeLine &line) const;
     /** The egg system of `recipe` for a batch `scale` times the kilogram (the production sheet's lines). */
     EggPreparationSummary eggPreparation(const Recipe &recipe, double scale, const AppSettings &settings) const;
+    /** The total of `recipe`'s dry lines and how far it lies from the 1000 g basis. */
+    DryLineTotal dryLineTotal(const Recipe &recipe) const;
+
+    // ---------------------------------------------------------------------
+    // Edits of a version's egg system (RecipeWorkbenchRequests.cpp)
+    //
+    // The editor opens the version for edit and refreshes after the call.
+
+    /**
+     * Sets the eggs per kilogram of `version`. While the user has not chosen
+     * an egg source, the source is inferred again from the count and the
+     * lines, and a mixed one asks for review.
+     */
+    static void setVersionEggsPerKg(RecipeVersion &version, double eggsPerKg);
+    /**
+     * Whether choosing `mode` for `version` leaves egg-source issues the user
+     * must review, with the editor's `settings` and the inventory rows set here.
+     */
+    bool eggSourceChoiceNeedsReview(const RecipeVersion &version, EggSourceMode mode,
+                                    const AppSettings &settings) const;
+    /**
+     * Sets the egg source of `version`. An explicit choice is remembered, asks
+     * for review when `eggSourceChoiceNeedsReview`, and with a source other
+     * than none counts the egg solids apart from the Base Mix.
+     */
+    void applyEggSourceMode(RecipeVersion &version, EggSourceMode mode, bool explicitSelection,
+                            const AppSettings &settings) const;
 
     // ---------------------------------------------------------------------
     // Refresh

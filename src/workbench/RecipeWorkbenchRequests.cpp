@@ -1,8 +1,11 @@
 #include "workbench/RecipeWorkbench.h"
 
+#include "analysis/catalogprep/AnalysisLines.h"
+#include "analysis/eggs/EggSourceInference.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "core/BaitType.h"
+#include "core/RecipeVersion.h"
 
 InsightConfig RecipeWorkbench::buildControlledImpactRequest(const Recipe &recipe, const AppSettings &settings) const
 {
@@ -72,4 +75,52 @@ EggPreparationSummary RecipeWorkbench::eggPreparation(const Recipe &recipe, doub
                                                       const AppSettings &settings) const
 {
     return RecipeMath::eggPreparationForRecipe(recipe, scale, settings, m_inventoryRows, m_catalog);
+}
+
+DryLineTotal RecipeWorkbench::dryLineTotal(const Recipe &recipe) const
+{
+    DryLineTotal total;
+    total.grams = RecipeMath::dryGramsOfRecipe(recipe);
+    total.deviatesFromKilogram = RecipeMath::dryTotalDeviatesFromKilogram(total.grams);
+    total.farFromKilogram = RecipeMath::dryTotalFarFromKilogram(total.grams);
+    return total;
+}
+
+void RecipeWorkbench::setVersionEggsPerKg(RecipeVersion &version, double eggsPerKg)
+{
+    version.eggsPerKg = eggsPerKg;
+    if (version.eggSourceExplicitlySelected)
+        return;
+    version.eggSourceMode = RecipeMath::inferEggSourceMode(version.eggsPerKg, version.items);
+    version.eggSourceReviewRequired = version.eggSourceMode == EggSourceMode::Mixed;
+    version.eggSourceModeSet = false;
+}
+
+bool RecipeWorkbench::eggSourceChoiceNeedsReview(const RecipeVersion &version, EggSourceMode mode,
+                                                 const AppSettings &settings) const
+{
+    Recipe recipe;
+    recipe.eggsPerKg = version.eggsPerKg;
+    recipe.mlPerEgg = version.mlPerEgg;
+    recipe.extraWaterMlPerKg = version.extraWaterMlPerKg;
+    recipe.eggSourceMode = mode;
+    recipe.eggSourceExplicitlySelected = true;
+    recipe.eggSourceReviewRequired = version.eggSourceReviewRequired;
+    recipe.eggSourceModeSet = true;
+    recipe.items = version.items;
+    return !eggSourceState(recipe, settings, false).issues.isEmpty();
+}
+
+void RecipeWorkbench::applyEggSourceMode(RecipeVersion &version, EggSourceMode mode, bool explicitSelection,
+                                         const AppSettings &settings) const
+{
+    version.eggSourceMode = mode;
+    version.eggSourceExplicitlySelected = explicitSelection;
+    if (!explicitSelection)
+        return;
+    version.eggSourceModeSet = true;
+    version.eggSourceReviewRequired = eggSourceChoiceNeedsReview(version, mode, settings);
+    // With an egg source chosen, the egg solids are the egg system's, not part of the Base Mix.
+    if (mode != EggSourceMode::None)
+        version.massAccountingMode = MassAccountingMode::BasePlusEggSystem;
 }

@@ -1,0 +1,166 @@
+#include "workbench/RecipeWorkbench.h"
+
+#include "core/AppSettings.h"
+#include "core/RecipeVersion.h"
+#include "support/Builders.h"
+
+#include <QtTest>
+
+namespace {
+
+RecipeLine wholeEggPowder(double grams)
+{
+    return TestSupport::recipeLine(QStringLiteral("Whole Egg Powder"), grams);
+}
+
+RecipeVersion versionWith(double eggsPerKg, bool withPowder)
+{
+    RecipeVersion version;
+    version.eggsPerKg = eggsPerKg;
+    version.items = {TestSupport::recipeLine(QStringLiteral("Fish Meal"), 500.0)};
+    if (withPowder)
+        version.items.append(wholeEggPowder(40.0));
+    return version;
+}
+
+} // namespace
+
+/** The edits and figures the recipes editor asks of the workbench, without any widget. */
+class TestRecipeWorkbenchEdits : public QObject
+{
+    Q_OBJECT
+private slots:
+    void dryLineTotal_data();
+    void dryLineTotal();
+    void eggCountEditInfersTheSource_data();
+    void eggCountEditInfersTheSource();
+    void eggSourceChoice_data();
+    void eggSourceChoice();
+};
+
+void TestRecipeWorkbenchEdits::dryLineTotal_data()
+{
+    QTest::addColumn<QList<RecipeLine>>("lines");
+    QTest::addColumn<double>("grams");
+    QTest::addColumn<bool>("deviates");
+    QTest::addColumn<bool>("far");
+    using TestSupport::recipeLine;
+    QTest::addRow("empty mix") << QList<RecipeLine>{} << 0.0 << false << false;
+    QTest::addRow("exactly a kilogram") << QList<RecipeLine>{recipeLine("Fish Meal", 600.0), recipeLine("Semolina", 400.0)}
+                                        << 1000.0 << false << false;
+    QTest::addRow("rounding of the typed amounts")
+        << QList<RecipeLine>{recipeLine("Fish Meal", 600.4), recipeLine("Semolina", 400.0)} << 1000.4 << false << false;
+    // Liquids are not part of the dry basis.
+    QTest::addRow("liquid lines left out")
+        << QList<RecipeLine>{recipeLine("Fish Meal", 1000.0), recipeLine("Salmon Oil", 80.0, QStringLiteral("liquid"))}
+        << 1000.0 << false << false;
+    QTest::addRow("normalised, not far") << QList<RecipeLine>{recipeLine("Fish Meal", 620.0), recipeLine("Semolina", 400.0)}
+                                         << 1020.0 << true << false;
+    QTest::addRow("typing slip") << QList<RecipeLine>{recipeLine("Fish Meal", 600.0), recipeLine("Semolina", 99999.0)}
+                                 << 100599.0 << true << true;
+}
+
+void TestRecipeWorkbenchEdits::dryLineTotal()
+{
+    QFETCH(QList<RecipeLine>, lines);
+    QFETCH(double, grams);
+    QFETCH(bool, deviates);
+    QFETCH(bool, far);
+    const RecipeWorkbench workbench;
+    const DryLineTotal total = workbench.dryLineTotal(TestSupport::recipeOf(lines));
+    QVERIFY2(qAbs(total.grams - grams) < 1e-9, qPrintable(QStringLiteral("%1 g, expected %2 g").arg(total.grams).arg(grams)));
+    QCOMPARE(total.deviatesFromKilogram, deviates);
+    QCOMPARE(total.farFromKilogram, far);
+}
+
+void TestRecipeWorkbenchEdits::eggCountEditInfersTheSource_data()
+{
+    QTest::addColumn<bool>("chosen");
+    QTest::addColumn<int>("startMode");
+    QTest::addColumn<bool>("withPowder");
+    QTest::addColumn<double>("eggs");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("review");
+    QTest::addColumn<bool>("modeSet");
+    const int none = int(EggSourceMode::None);
+    const int fresh = int(EggSourceMode::FreshEggs);
+    const int powder = int(EggSourceMode::WholeEggPowder);
+    const int mixed = int(EggSourceMode::Mixed);
+    QTest::addRow("eggs typed: fresh eggs") << false << none << false << 8.0 << fresh << false << false;
+    QTest::addRow("eggs beside powder: mixed, to review") << false << powder << true << 8.0 << mixed << true << false;
+    QTest::addRow("eggs removed: none") << false << fresh << false << 0.0 << none << false << false;
+    QTest::addRow("eggs removed beside powder: powder") << false << mixed << true << 0.0 << powder << false << false;
+    // The user's own choice is never overwritten by the inference.
+    QTest::addRow("chosen source kept") << true << powder << false << 8.0 << powder << false << true;
+}
+
+void TestRecipeWorkbenchEdits::eggCountEditInfersTheSource()
+{
+    QFETCH(bool, chosen);
+    QFETCH(int, startMode);
+    QFETCH(bool, withPowder);
+    QFETCH(double, eggs);
+    QFETCH(int, mode);
+    QFETCH(bool, review);
+    QFETCH(bool, modeSet);
+    RecipeVersion version = versionWith(0.0, withPowder);
+    version.eggSourceMode = EggSourceMode(startMode);
+    version.eggSourceExplicitlySelected = chosen;
+    version.eggSourceModeSet = chosen;
+    version.eggSourceReviewRequired = false;
+    RecipeWorkbench::setVersionEggsPerKg(version, eggs);
+    QCOMPARE(version.eggsPerKg, eggs);
+    QCOMPARE(int(version.eggSourceMode), mode);
+    QCOMPARE(version.eggSourceReviewRequired, review);
+    QCOMPARE(version.eggSourceModeSet, modeSet);
+    QCOMPARE(version.eggSourceExplicitlySelected, chosen);
+}
+
+void TestRecipeWorkbenchEdits::eggSourceChoice_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("explicitChoice");
+    QTest::addColumn<double>("eggs");
+    QTest::addColumn<bool>("withPowder");
+    QTest::addColumn<bool>("needsReview");
+    QTest::addColumn<bool>("review");
+    QTest::addColumn<bool>("eggSystemApart");
+    const int none = int(EggSourceMode::None);
+    const int fresh = int(EggSourceMode::FreshEggs);
+    const int powder = int(EggSourceMode::WholeEggPowder);
+    QTest::addRow("fresh eggs chosen, eggs there") << fresh << true << 8.0 << false << false << false << true;
+    QTest::addRow("fresh eggs chosen, none typed") << fresh << true << 0.0 << false << true << true << true;
+    QTest::addRow("powder chosen beside fresh eggs") << powder << true << 8.0 << false << true << true << true;
+    QTest::addRow("powder chosen, powder there") << powder << true << 0.0 << true << false << false << true;
+    // "None" keeps the mass accounting the recipe had.
+    QTest::addRow("none chosen, eggs there") << none << true << 8.0 << false << true << true << false;
+    QTest::addRow("none chosen, nothing there") << none << true << 0.0 << false << false << false << false;
+    // Not the user's choice: only the mode moves and the stored review mark stays.
+    QTest::addRow("inferred fresh eggs, none typed") << fresh << false << 0.0 << false << true << false << false;
+}
+
+void TestRecipeWorkbenchEdits::eggSourceChoice()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, explicitChoice);
+    QFETCH(double, eggs);
+    QFETCH(bool, withPowder);
+    QFETCH(bool, needsReview);
+    QFETCH(bool, review);
+    QFETCH(bool, eggSystemApart);
+    RecipeVersion version = versionWith(eggs, withPowder);
+    version.massAccountingMode = MassAccountingMode::LegacyUnified;
+    const RecipeWorkbench workbench;
+    const AppSettings settings;
+    QCOMPARE(workbench.eggSourceChoiceNeedsReview(version, EggSourceMode(mode), settings), needsReview);
+    workbench.applyEggSourceMode(version, EggSourceMode(mode), explicitChoice, settings);
+    QCOMPARE(int(version.eggSourceMode), mode);
+    QCOMPARE(version.eggSourceExplicitlySelected, explicitChoice);
+    QCOMPARE(version.eggSourceModeSet, explicitChoice);
+    QCOMPARE(version.eggSourceReviewRequired, review);
+    QCOMPARE(version.massAccountingMode,
+             eggSystemApart ? MassAccountingMode::BasePlusEggSystem : MassAccountingMode::LegacyUnified);
+}
+
+QTEST_GUILESS_MAIN(TestRecipeWorkbenchEdits)
+#include "TestRecipeWorkbenchEdits.moc"
