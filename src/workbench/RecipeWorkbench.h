@@ -110,9 +110,33 @@ public:
     /** The catalog the analysis reads (not owned, may be null); another one cancels the advice jobs. */
     void setCatalog(const QList<Ingredient> *catalog);
     const QList<Ingredient> *catalog() const { return m_catalog; }
-    /** The inventory rows the analysis and the costs read (copied). */
+    /**
+     * The inventory rows the analysis, the costs and the editor read (copied):
+     * their one home; the recipes tab reads them here.
+     */
     void setInventoryRows(const QList<InventoryIngredientRow> &rows);
     const QList<InventoryIngredientRow> &inventoryRows() const { return m_inventoryRows; }
+    /**
+     * The lookup of the inventory rows, rebuilt whenever they change; it
+     * memoises lines that found no row, so even const readers write to it.
+     */
+    InventoryRowLookup &inventoryLookup() const { return m_inventoryLookup; }
+    /**
+     * The inventory row that stands for `line` (id, catalog index or name; see
+     * `resolveRecipeIngredient`), or null. Valid until the rows change.
+     */
+    const InventoryIngredientRow *inventoryRowForLine(const RecipeLine &line) const;
+    /** The row named `name` exactly, else by its normalised name; null for a blank name. */
+    const InventoryIngredientRow *inventoryRowByName(const QString &name) const;
+    /** The row of catalog index `index` (a later duplicate wins); null when none. */
+    const InventoryIngredientRow *inventoryRowByIndex(int index) const;
+    /**
+     * Gives the rows of ingredient `id` (trimmed, any case) the name `name`;
+     * a blank name changes nothing. Returns whether a row changed.
+     */
+    bool renameInventoryRows(const QString &id, const QString &name);
+    /** Copies the catalog's names into the rows, matched by id (any case); returns whether a row changed. */
+    bool copyCatalogNamesIntoRows();
     /**
      * The knowledge snapshot generation the content key names. A new one
      * makes the kept state stale; the analysis cache drops its own entries.

@@ -13,6 +13,16 @@ RecipeLine wholeEggPowder(double grams)
     return TestSupport::recipeLine(QStringLiteral("Whole Egg Powder"), grams);
 }
 
+InventoryIngredientRow inventoryRow(int index, const QString &id, const QString &name)
+{
+    InventoryIngredientRow row;
+    row.ingredientIndex = index;
+    row.id = id;
+    row.name = name;
+    row.tab = QStringLiteral("dry");
+    return row;
+}
+
 RecipeVersion versionWith(double eggsPerKg, bool withPowder)
 {
     RecipeVersion version;
@@ -36,6 +46,9 @@ private slots:
     void eggCountEditInfersTheSource();
     void eggSourceChoice_data();
     void eggSourceChoice();
+    void renamedRowsAreFoundByTheirNewName_data();
+    void renamedRowsAreFoundByTheirNewName();
+    void catalogNamesAreCopiedIntoTheRows();
 };
 
 void TestRecipeWorkbenchEdits::dryLineTotal_data()
@@ -160,6 +173,60 @@ void TestRecipeWorkbenchEdits::eggSourceChoice()
     QCOMPARE(version.eggSourceReviewRequired, review);
     QCOMPARE(version.massAccountingMode,
              eggSystemApart ? MassAccountingMode::BasePlusEggSystem : MassAccountingMode::LegacyUnified);
+}
+
+void TestRecipeWorkbenchEdits::renamedRowsAreFoundByTheirNewName_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("changed");
+    QTest::addRow("same id") << QStringLiteral("fish_meal") << QStringLiteral("Fishmeal LT94") << true;
+    QTest::addRow("id in another case, padded") << QStringLiteral(" FISH_MEAL ") << QStringLiteral("Fishmeal LT94") << true;
+    QTest::addRow("blank name") << QStringLiteral("fish_meal") << QString() << false;
+    QTest::addRow("unknown id") << QStringLiteral("krill_meal") << QStringLiteral("Krill") << false;
+    QTest::addRow("name unchanged") << QStringLiteral("fish_meal") << QStringLiteral("Fish Meal") << false;
+}
+
+void TestRecipeWorkbenchEdits::renamedRowsAreFoundByTheirNewName()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, name);
+    QFETCH(bool, changed);
+    RecipeWorkbench workbench;
+    workbench.setInventoryRows({inventoryRow(3, QStringLiteral("fish_meal"), QStringLiteral("Fish Meal")),
+                                inventoryRow(4, QStringLiteral("semolina"), QStringLiteral("Semolina"))});
+    QVERIFY(workbench.inventoryRowByName(QStringLiteral("Fish Meal")));
+    QCOMPARE(workbench.renameInventoryRows(id, name), changed);
+    const QString expected = changed ? name : QStringLiteral("Fish Meal");
+    QCOMPARE(workbench.inventoryRows().at(0).name, expected);
+    QCOMPARE(workbench.inventoryRows().at(1).name, QStringLiteral("Semolina"));
+    // The lookup follows the rows: a stale name index would still find the old name.
+    const InventoryIngredientRow *found = workbench.inventoryRowByName(expected);
+    QVERIFY(found);
+    QCOMPARE(found->ingredientIndex, 3);
+    if (changed)
+        QVERIFY(!workbench.inventoryRowByName(QStringLiteral("Fish Meal")));
+}
+
+void TestRecipeWorkbenchEdits::catalogNamesAreCopiedIntoTheRows()
+{
+    RecipeWorkbench workbench;
+    workbench.setInventoryRows({inventoryRow(0, QStringLiteral("FISH_MEAL"), QStringLiteral("Fish Meal")),
+                                inventoryRow(1, QString(), QStringLiteral("Own Mix")),
+                                inventoryRow(2, QStringLiteral("gone"), QStringLiteral("Gone"))});
+    QVERIFY2(!workbench.copyCatalogNamesIntoRows(), "without a catalog nothing is copied");
+
+    const QList<Ingredient> catalog{TestSupport::identityRow(QStringLiteral("fish_meal"), QStringLiteral("Fischmehl"),
+                                                             QStringLiteral("dry")),
+                                    TestSupport::identityRow(QStringLiteral("semolina"), QStringLiteral("Grieß"),
+                                                             QStringLiteral("dry"))};
+    workbench.setCatalog(&catalog);
+    QVERIFY(workbench.copyCatalogNamesIntoRows());
+    QCOMPARE(workbench.inventoryRows().at(0).name, QStringLiteral("Fischmehl"));
+    QCOMPARE(workbench.inventoryRows().at(1).name, QStringLiteral("Own Mix"));
+    QCOMPARE(workbench.inventoryRows().at(2).name, QStringLiteral("Gone"));
+    QVERIFY(workbench.inventoryRowByName(QStringLiteral("Fischmehl")));
+    QVERIFY2(!workbench.copyCatalogNamesIntoRows(), "a second copy changes nothing");
 }
 
 QTEST_GUILESS_MAIN(TestRecipeWorkbenchEdits)

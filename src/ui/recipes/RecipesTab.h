@@ -1129,6 +1129,7 @@ private:
 
     /** The analysis stage through the cache levels; returns the insight used. */
     RecipeRefreshContext refreshContext() const;
+    /** Hands the editor's settings to the workbench before it is asked anything. */
     void syncWorkbenchInputs() const;
     void showEmptyRecipeDisplay();
     void runBatchStage(const Recipe &recipe, double dry, double nonDry, double eggLiquid);
@@ -1384,8 +1385,9 @@ private:
     // ---------------------------------------------------------------------
     // Inventory linkage helpers (RecipesTabInventory.cpp)
 
-    /** Rebuilds the row lookup when the rows changed since the last build. */
-    void ensureInventoryLookup() const;
+    /** The inventory rows and the catalog the editor reads: the workbench's, their one home. */
+    const QList<InventoryIngredientRow> &inventoryIngredients() const;
+    const QList<Ingredient> *catalogIngredients() const;
     /**
      * Recalculates the version's dry, liquid, egg and total costs from the rows
      * of its lines; false (and `costComplete` false) when a line has no row.
@@ -1423,8 +1425,6 @@ private:
 
     AppSettings *settings = nullptr;
     AppSession *m_session = nullptr;
-    const QList<Ingredient> *catalogIngredients = nullptr;
-    QList<InventoryIngredientRow> inventoryIngredients;
     const IngredientIntelligenceMap *ingredientIntelligence = nullptr;
     std::function<QString()> inventoryFingerprintProvider;
     bool showPrebuiltRecipesApplied = true;
@@ -1474,8 +1474,6 @@ private:
     mutable Recipe currentRecipeKeptConst;
 
     // Inventory linkage: built lazily from `inventoryIngredients` by the const readers.
-    mutable InventoryRowLookup inventoryRowLookup;
-    mutable bool inventoryLookupValid = false;
     QString currentInventoryFingerprint;
 
     // Picker search: the last fill (a repeated search with equal inputs keeps the table)

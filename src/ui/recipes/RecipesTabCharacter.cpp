@@ -88,7 +88,7 @@ std::optional<RecipeCharacterDescription> RecipesTab::describeRecipeCharacter(bo
     copy.baitType = resolveBaitType(copy);
     copy.runtimeSessionId = recipeId;
     const RecipeCharacterProfileResult profile =
-        RecipeCharacter::profileForRecipe(characterCache(), &copy, recipeId, catalogIngredients);
+        RecipeCharacter::profileForRecipe(characterCache(), &copy, recipeId, catalogIngredients());
     if (m_workbench->revision() != revision)
         return std::nullopt;
 
@@ -118,7 +118,7 @@ std::optional<RecipeCharacterDescription> RecipesTab::describeRecipeCharacter(bo
             Recipe before = Recipe::fromVersion(*previous, family->type);
             before.runtimeSessionId = recipeId;
             const RecipeCharacterProfileResult previousProfile =
-                RecipeCharacter::profileForRecipe(characterCache(), &before, recipeId, catalogIngredients);
+                RecipeCharacter::profileForRecipe(characterCache(), &before, recipeId, catalogIngredients());
             if (previousProfile.profile) {
                 comparison = RecipeCharacter::compare(*previousProfile.profile, *profile.profile);
                 request.versionComparison = &*comparison;
@@ -137,10 +137,10 @@ std::shared_ptr<const QHash<QString, QString>> RecipesTab::characterIngredientNa
 {
     const quint64 revision = catalogRevisionForAnalysis();
     const QString language = IngredientNameLocalizer::currentLanguage();
-    if (revision == 0 || !characterNamesMemo || characterNamesCatalog != catalogIngredients
+    if (revision == 0 || !characterNamesMemo || characterNamesCatalog != catalogIngredients()
         || characterNamesRevision != revision || characterNamesLanguage != language) {
-        characterNamesMemo = ingredientNamesOf(catalogIngredients);
-        characterNamesCatalog = catalogIngredients;
+        characterNamesMemo = ingredientNamesOf(catalogIngredients());
+        characterNamesCatalog = catalogIngredients();
         characterNamesRevision = revision;
         characterNamesLanguage = language;
     }

@@ -195,7 +195,7 @@ ProductionSheetContent RecipesTab::buildProductionSheetDocument() const
             continue;
         QString id = line.ingredientId;
         if (id.isEmpty() && line.ingredientIndex >= 0) {
-            for (const InventoryIngredientRow &row : inventoryIngredients) {
+            for (const InventoryIngredientRow &row : inventoryIngredients()) {
                 if (row.ingredientIndex == line.ingredientIndex && !row.id.isEmpty()) {
                     id = row.id;
                     break;
@@ -249,7 +249,7 @@ ProductionSheetContent RecipesTab::buildProductionSheetDocument() const
     RecipeCharacterCache characterCache;
     const QString key = recipe.runtimeSessionId.isEmpty() ? recipe.name : recipe.runtimeSessionId;
     const RecipeCharacterProfileResult character =
-        RecipeCharacter::profileForRecipe(characterCache, &resolved, key, catalogIngredients);
+        RecipeCharacter::profileForRecipe(characterCache, &resolved, key, catalogIngredients());
     if (character.profile) {
         RecipeCharacterSheetBlockRequest request;
         request.profile = &*character.profile;

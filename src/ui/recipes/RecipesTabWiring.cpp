@@ -187,7 +187,7 @@ void RecipesTab::onImproveClicked()
     RecipeImprovementContext context;
     if (const Recipe *recipe = currentRecipe())
         context.recipe = *recipe;
-    context.catalog = catalogIngredients;
+    context.catalog = catalogIngredients();
     RecipeImprovementDialog dialog(advice, context, this);
     dialog.exec();
 }
@@ -208,9 +208,9 @@ void RecipesTab::onSuggestionWhyRequested(const RecipeSuggestedImprovementPresen
     context.insight = &insight;
     if (settings)
         context.settings = *settings;
-    context.catalog = catalogIngredients;
+    context.catalog = catalogIngredients();
     context.options.eggLiquidMl = context.settings.effectiveEggLiquidMl();
-    context.options.catalog = catalogIngredients;
+    context.options.catalog = catalogIngredients();
     context.generation = qint64(state->revision);
     const OptimizerDecisionExplanationReport report =
         OptimizerDecisionExplanation::explainRecipeImprovement(presentation.item, context);
