@@ -5,13 +5,17 @@
 #include "analysis/results/InsightConfig.h"
 #include "analysis/eggs/EggPreparationSummary.h"
 #include "analysis/eggs/EggSourceEditorState.h"
+#include "analysis/hookbait/HookbaitPerformancePresentation.h"
+#include "analysis/hookbait/HookbaitPhysicsDiagnosis.h"
 #include "analysis/insights/PopupBuoyancyModel.h"
+#include "analysis/character/RecipeCharacterCache.h"
 #include "analysis/nutrition/DryNutrition.h"
 #include "analysis/water/DryMassAccounting.h"
 #include "analysis/water/LiquidComposition.h"
 #include "analysis/water/MoistureModel.h"
 #include "analysis/water/Workability.h"
 #include "core/AppSettings.h"
+#include "core/BaitType.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
@@ -137,6 +141,9 @@ public:
     bool renameInventoryRows(const QString &id, const QString &name);
     /** Copies the catalog's names into the rows, matched by id (any case); returns whether a row changed. */
     bool copyCatalogNamesIntoRows();
+    /** The ingredient knowledge the hook-bait physics reads (not owned, may be null): the session's. */
+    void setIngredientIntelligence(const IngredientIntelligenceMap *intelligence) { m_intelligence = intelligence; }
+    const IngredientIntelligenceMap *ingredientIntelligence() const { return m_intelligence; }
     /**
      * The knowledge snapshot generation the content key names. A new one
      * makes the kept state stale; the analysis cache drops its own entries.
@@ -248,6 +255,28 @@ public:
     /** The total of `recipe`'s dry lines and how far it lies from the 1000 g basis. */
     DryLineTotal dryLineTotal(const Recipe &recipe) const;
 
+    /**
+     * The hook-bait physics of `recipe` under `context` (its analysis, labels
+     * and target), from the ingredient knowledge set here.
+     */
+    HookbaitSetupSnapshot hookbaitPhysics(const Recipe &recipe, const HookbaitSetupContext &context) const;
+    /**
+     * The performance card of `snapshot`, against the reference profile
+     * `targetProfileKey` when the library has one (none for an empty key).
+     */
+    HookbaitPerformancePresentation hookbaitPerformance(const HookbaitSetupSnapshot &snapshot,
+                                                        const QString &targetProfileKey) const;
+    /** The bait-type word of `recipe` ("boilie", "popup", "wafter"), by the one recogniser. */
+    QString resolvedBaitTypeWord(const Recipe &recipe) const;
+    /** The bait kind of `recipe`, by the same recogniser. */
+    BaitType resolvedBaitKind(const Recipe &recipe) const;
+    /**
+     * The character profile of `recipe` under `key`, from `cache` (filled on
+     * a miss) and the catalog set here.
+     */
+    RecipeCharacterProfileResult characterProfile(RecipeCharacterCache &cache, const Recipe &recipe,
+                                                  const QString &key) const;
+
     // ---------------------------------------------------------------------
     // Edits of a version's egg system (RecipeWorkbenchRequests.cpp)
     //
@@ -265,6 +294,14 @@ public:
      */
     bool eggSourceChoiceNeedsReview(const RecipeVersion &version, EggSourceMode mode,
                                     const AppSettings &settings) const;
+    /**
+     * The egg source editor's state for `recipe`, the current content of
+     * `version`. Unless `readOnly` (a locked or inspected version, kept as it
+     * was written), a source the user has not chosen follows the state and
+     * asks for review when the state does.
+     */
+    EggSourceEditorState followEggSource(RecipeVersion &version, const Recipe &recipe, const AppSettings &settings,
+                                         bool readOnly) const;
     /**
      * Sets the egg source of `version`. An explicit choice is remembered, asks
      * for review when `eggSourceChoiceNeedsReview`, and with a source other
@@ -479,6 +516,7 @@ private:
     GuidedImprovementUndo m_improvementUndo;
     AppSettings m_settings;
     const QList<Ingredient> *m_catalog = nullptr;
+    const IngredientIntelligenceMap *m_intelligence = nullptr;
     QList<InventoryIngredientRow> m_inventoryRows;
     /** Memoises failed lines, so the const readers update it too. */
     mutable InventoryRowLookup m_inventoryLookup;

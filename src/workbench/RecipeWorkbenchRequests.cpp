@@ -2,10 +2,12 @@
 
 #include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/eggs/EggSourceInference.h"
+#include "analysis/hookbait/BaitTypeResolution.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "core/BaitType.h"
 #include "core/RecipeVersion.h"
+#include "reference/ReferenceProfileLibrary.h"
 
 InsightConfig RecipeWorkbench::buildControlledImpactRequest(const Recipe &recipe, const AppSettings &settings) const
 {
@@ -75,6 +77,51 @@ EggPreparationSummary RecipeWorkbench::eggPreparation(const Recipe &recipe, doub
                                                       const AppSettings &settings) const
 {
     return RecipeMath::eggPreparationForRecipe(recipe, scale, settings, m_inventoryRows, m_catalog);
+}
+
+HookbaitSetupSnapshot RecipeWorkbench::hookbaitPhysics(const Recipe &recipe, const HookbaitSetupContext &context) const
+{
+    return diagnoseHookbaitPhysics(recipe, collectHookbaitCatalogIngredients(recipe, m_intelligence), context);
+}
+
+HookbaitPerformancePresentation RecipeWorkbench::hookbaitPerformance(const HookbaitSetupSnapshot &snapshot,
+                                                                     const QString &targetProfileKey) const
+{
+    HookbaitPerformanceInput input;
+    input.snapshot = snapshot;
+    if (!targetProfileKey.isEmpty()) {
+        if (const ReferenceProfile *profile = ReferenceProfileLibrary::instance().findProfile(targetProfileKey))
+            input.target = hookbaitTargetFromReferenceProfile(*profile);
+    }
+    return HookbaitPerformancePresentationBuilder::build(input);
+}
+
+QString RecipeWorkbench::resolvedBaitTypeWord(const Recipe &recipe) const
+{
+    return resolveBaitType(recipe);
+}
+
+BaitType RecipeWorkbench::resolvedBaitKind(const Recipe &recipe) const
+{
+    return recipeBaitKind(recipe);
+}
+
+RecipeCharacterProfileResult RecipeWorkbench::characterProfile(RecipeCharacterCache &cache, const Recipe &recipe,
+                                                               const QString &key) const
+{
+    return RecipeCharacter::profileForRecipe(cache, &recipe, key, m_catalog);
+}
+
+EggSourceEditorState RecipeWorkbench::followEggSource(RecipeVersion &version, const Recipe &recipe,
+                                                      const AppSettings &settings, bool readOnly) const
+{
+    const EggSourceEditorState state = eggSourceState(recipe, settings, readOnly);
+    if (!readOnly) {
+        version.eggSourceReviewRequired = state.needsReview && !version.eggSourceExplicitlySelected;
+        if (!version.eggSourceExplicitlySelected)
+            version.eggSourceMode = state.effectiveMode;
+    }
+    return state;
 }
 
 DryLineTotal RecipeWorkbench::dryLineTotal(const Recipe &recipe) const

@@ -1,5 +1,6 @@
 #include "workbench/RecipeWorkbench.h"
 
+#include "analysis/hookbait/HookbaitPhysicsDiagnosis.h"
 #include "core/AppSettings.h"
 #include "core/RecipeVersion.h"
 #include "support/Builders.h"
@@ -49,6 +50,9 @@ private slots:
     void renamedRowsAreFoundByTheirNewName_data();
     void renamedRowsAreFoundByTheirNewName();
     void catalogNamesAreCopiedIntoTheRows();
+    void eggSourceFollowsTheEvaluation_data();
+    void eggSourceFollowsTheEvaluation();
+    void hookbaitPhysicsReadsTheKnowledgeSetHere();
 };
 
 void TestRecipeWorkbenchEdits::dryLineTotal_data()
@@ -227,6 +231,71 @@ void TestRecipeWorkbenchEdits::catalogNamesAreCopiedIntoTheRows()
     QCOMPARE(workbench.inventoryRows().at(2).name, QStringLiteral("Gone"));
     QVERIFY(workbench.inventoryRowByName(QStringLiteral("Fischmehl")));
     QVERIFY2(!workbench.copyCatalogNamesIntoRows(), "a second copy changes nothing");
+}
+
+void TestRecipeWorkbenchEdits::eggSourceFollowsTheEvaluation_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("chosen");
+    QTest::addColumn<int>("startMode");
+    QTest::addColumn<bool>("withPowder");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("review");
+    const int none = int(EggSourceMode::None);
+    const int fresh = int(EggSourceMode::FreshEggs);
+    const int powder = int(EggSourceMode::WholeEggPowder);
+    const int mixed = int(EggSourceMode::Mixed);
+    // Every case has 8 fresh eggs per kilogram; the review mark starts set.
+    QTest::addRow("editable, not chosen: follows") << false << false << none << false << fresh << false;
+    QTest::addRow("editable, not chosen, beside powder: mixed to review") << false << false << none << true << mixed << true;
+    QTest::addRow("editable, chosen: kept, no review mark") << false << true << powder << false << powder << false;
+    QTest::addRow("locked or inspected: as written") << true << false << none << true << none << true;
+}
+
+void TestRecipeWorkbenchEdits::eggSourceFollowsTheEvaluation()
+{
+    QFETCH(bool, readOnly);
+    QFETCH(bool, chosen);
+    QFETCH(int, startMode);
+    QFETCH(bool, withPowder);
+    QFETCH(int, mode);
+    QFETCH(bool, review);
+    RecipeVersion version = versionWith(8.0, withPowder);
+    version.eggSourceMode = EggSourceMode(startMode);
+    version.eggSourceExplicitlySelected = chosen;
+    version.eggSourceReviewRequired = true;
+    const Recipe recipe = TestSupport::recipeOf(version.items, version.eggsPerKg);
+    const RecipeWorkbench workbench;
+    const EggSourceEditorState state = workbench.followEggSource(version, recipe, AppSettings(), readOnly);
+    QCOMPARE(state.readOnly, readOnly);
+    QCOMPARE(int(version.eggSourceMode), mode);
+    QCOMPARE(version.eggSourceReviewRequired, review);
+}
+
+void TestRecipeWorkbenchEdits::hookbaitPhysicsReadsTheKnowledgeSetHere()
+{
+    Recipe recipe = TestSupport::recipeOf({TestSupport::catalogLine(QStringLiteral("cork_dust"), QStringLiteral("Cork Dust"), 200.0),
+                                           TestSupport::catalogLine(QStringLiteral("semolina"), QStringLiteral("Semolina"), 800.0)});
+    recipe.baitType = QStringLiteral("popup");
+    HookbaitSetupContext context;
+    context.targetOverlayEnabled = true;
+    context.wafterDiagnosisEnabled = true;
+
+    RecipeWorkbench workbench;
+    const HookbaitSetupSnapshot unknown = workbench.hookbaitPhysics(recipe, context);
+    QVERIFY(unknown.isPopup);
+    QCOMPARE(unknown.explicitCount, 0);
+    QCOMPARE(unknown.missingCount, 2);
+
+    IngredientIntelligence cork;
+    cork.hasBuoyancyFactor = true;
+    cork.buoyancyFactor = 0.9;
+    IngredientIntelligenceMap intelligence;
+    intelligence.insert(hookbaitLineIngredientKey(recipe.items.at(0)), cork);
+    workbench.setIngredientIntelligence(&intelligence);
+    const HookbaitSetupSnapshot known = workbench.hookbaitPhysics(recipe, context);
+    QCOMPARE(known.explicitCount, 1);
+    QCOMPARE(known.missingCount, 1);
 }
 
 QTEST_GUILESS_MAIN(TestRecipeWorkbenchEdits)

@@ -748,6 +748,8 @@ public slots:
     void versionSelectionChanged(int versionIndex);
     /** Shows "View Liquid Jar" for pop-ups and wafters only. */
     void updateLiquidJarAvailability();
+    /** The current recipe is a pop-up or a wafter (false without one). */
+    bool currentRecipeIsHookbait() const;
     /** Stamps the current version with the current inventory (the accept button). */
     void acceptInventoryChanges();
     /** Asks, then requests the Lab recipe's missing ingredients for the inventory (Lab only). */
@@ -1425,7 +1427,6 @@ private:
 
     AppSettings *settings = nullptr;
     AppSession *m_session = nullptr;
-    const IngredientIntelligenceMap *ingredientIntelligence = nullptr;
     std::function<QString()> inventoryFingerprintProvider;
     bool showPrebuiltRecipesApplied = true;
     bool startupHydrationInProgress = false;

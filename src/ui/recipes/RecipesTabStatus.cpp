@@ -3,7 +3,6 @@
 #include "analysis/water/DryMassAccounting.h"
 #include "analysis/metrics/MetricStatus.h"
 #include "analysis/nutrition/NutritionCoverage.h"
-#include "analysis/hookbait/BaitTypeResolution.h"
 #include "analysis/insights/PopupBuoyancyModel.h"
 #include "core/AppSettings.h"
 #include "ui/UiLog.h"
@@ -396,11 +395,18 @@ void RecipesTab::updateLiquidJarVisual(const QString &baitType, double hydration
     }
 }
 
-void RecipesTab::updateLiquidJarAvailability()
+bool RecipesTab::currentRecipeIsHookbait() const
 {
     const Recipe *recipe = currentRecipe();
-    const BaitType kind = recipe ? recipeBaitKind(*recipe) : BaitType::Boilie;
-    const bool hookbait = recipe && (kind == BaitType::Wafter || kind == BaitType::Popup);
+    if (!recipe)
+        return false;
+    const BaitType kind = m_workbench->resolvedBaitKind(*recipe);
+    return kind == BaitType::Popup || kind == BaitType::Wafter;
+}
+
+void RecipesTab::updateLiquidJarAvailability()
+{
+    const bool hookbait = currentRecipeIsHookbait();
     viewLiquidJarButton->setVisible(hookbait);
     if (!hookbait)
         closeLiquidJarDialogIfUnsupported();
