@@ -2,6 +2,8 @@
 
 #include "advisor/BackgroundAdviceServices.h"
 #include "advisor/GuidedImprovementUndo.h"
+#include "advisor/RecommendationMutationApply.h"
+#include "analysis/decisions/OptimizerDecisionExplanation.h"
 #include "analysis/results/InsightConfig.h"
 #include "analysis/eggs/EggPreparationSummary.h"
 #include "analysis/eggs/EggSourceEditorState.h"
@@ -9,6 +11,7 @@
 #include "analysis/hookbait/HookbaitPhysicsDiagnosis.h"
 #include "analysis/insights/PopupBuoyancyModel.h"
 #include "analysis/character/RecipeCharacterCache.h"
+#include "analysis/character/RecipeCharacterComparison.h"
 #include "analysis/nutrition/DryNutrition.h"
 #include "analysis/water/DryMassAccounting.h"
 #include "analysis/water/LiquidComposition.h"
@@ -276,6 +279,9 @@ public:
      */
     RecipeCharacterProfileResult characterProfile(RecipeCharacterCache &cache, const Recipe &recipe,
                                                   const QString &key) const;
+    /** How the character moved from `before` (the version below) to `after` (the version shown). */
+    static RecipeCharacterComparison characterChange(const RecipeCharacterProfile &before,
+                                                     const RecipeCharacterProfile &after);
 
     // ---------------------------------------------------------------------
     // Edits of a version's egg system (RecipeWorkbenchRequests.cpp)
@@ -353,6 +359,27 @@ public:
      * or for another metric.
      */
     double metricValueForSuggestion(const RecipeImprovementItem &suggestion, bool *found) const;
+    /**
+     * The change `suggestion` would make to `recipe`, checked against the
+     * content the current analysis was made for (a recipe edited since makes
+     * it stale) and read from that analysis's value of the metric.
+     */
+    RecommendationMutationPlan planImprovement(const RecipeImprovementItem &suggestion, const Recipe &recipe) const;
+    /**
+     * `suggestion` applied to a copy of `recipe` (`after`), refused as stale
+     * when `recipe` is not the content the current analysis was made for.
+     */
+    RecommendationMutationApplyResult applyImprovement(const RecipeImprovementItem &suggestion,
+                                                       const Recipe &recipe) const;
+    /**
+     * Why the advice proposed `suggestion` for `recipe` with its analysis
+     * `insight` (the shown state's, of `revision`), with the catalog and the
+     * settings set here. Runs the simulation on the calling thread.
+     */
+    OptimizerDecisionExplanationReport explainImprovement(const RecipeImprovementItem &suggestion,
+                                                          const Recipe &recipe,
+                                                          const RecipeCompositionInsight &insight,
+                                                          quint64 revision) const;
     /** Forgets the kept state, so the next refresh builds a new one (an input it does not name changed). */
     void forgetDisplayState();
     /**

@@ -1,5 +1,6 @@
 #include "workbench/RecipeWorkbench.h"
 
+#include "advisor/DecisionExplanationBuilders.h"
 #include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/eggs/EggSourceInference.h"
 #include "analysis/hookbait/BaitTypeResolution.h"
@@ -112,6 +113,12 @@ RecipeCharacterProfileResult RecipeWorkbench::characterProfile(RecipeCharacterCa
     return RecipeCharacter::profileForRecipe(cache, &recipe, key, m_catalog);
 }
 
+RecipeCharacterComparison RecipeWorkbench::characterChange(const RecipeCharacterProfile &before,
+                                                           const RecipeCharacterProfile &after)
+{
+    return RecipeCharacter::compare(before, after);
+}
+
 EggSourceEditorState RecipeWorkbench::followEggSource(RecipeVersion &version, const Recipe &recipe,
                                                       const AppSettings &settings, bool readOnly) const
 {
@@ -170,4 +177,35 @@ void RecipeWorkbench::applyEggSourceMode(RecipeVersion &version, EggSourceMode m
     // With an egg source chosen, the egg solids are the egg system's, not part of the Base Mix.
     if (mode != EggSourceMode::None)
         version.massAccountingMode = MassAccountingMode::BasePlusEggSystem;
+}
+
+RecommendationMutationPlan RecipeWorkbench::planImprovement(const RecipeImprovementItem &suggestion,
+                                                            const Recipe &recipe) const
+{
+    bool found = false;
+    const double baseline = metricValueForSuggestion(suggestion, &found);
+    return planRecommendationMutation(suggestion, recipe, currentAnalysisKey(), analysisCacheKey(recipe), baseline,
+                                      found);
+}
+
+RecommendationMutationApplyResult RecipeWorkbench::applyImprovement(const RecipeImprovementItem &suggestion,
+                                                                    const Recipe &recipe) const
+{
+    return applyRecommendationMutation(suggestion, recipe, currentAnalysisKey(), analysisCacheKey(recipe), true);
+}
+
+OptimizerDecisionExplanationReport RecipeWorkbench::explainImprovement(const RecipeImprovementItem &suggestion,
+                                                                       const Recipe &recipe,
+                                                                       const RecipeCompositionInsight &insight,
+                                                                       quint64 revision) const
+{
+    DecisionExplanationContext context;
+    context.recipe = &recipe;
+    context.insight = &insight;
+    context.settings = m_settings;
+    context.catalog = m_catalog;
+    context.options.eggLiquidMl = m_settings.effectiveEggLiquidMl();
+    context.options.catalog = m_catalog;
+    context.generation = qint64(revision);
+    return OptimizerDecisionExplanation::explainRecipeImprovement(suggestion, context);
 }

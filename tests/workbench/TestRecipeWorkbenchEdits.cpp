@@ -1,13 +1,21 @@
 #include "workbench/RecipeWorkbench.h"
 
+#include "analysis/ShowcaseFixture.h"
 #include "analysis/hookbait/HookbaitPhysicsDiagnosis.h"
 #include "core/AppSettings.h"
 #include "core/RecipeVersion.h"
+#include "storage/ShowcaseRecipes.h"
 #include "support/Builders.h"
 
 #include <QtTest>
 
 namespace {
+
+ShowcaseFixture &editsShowcase()
+{
+    static ShowcaseFixture fixture;
+    return fixture;
+}
 
 RecipeLine wholeEggPowder(double grams)
 {
@@ -53,6 +61,8 @@ private slots:
     void eggSourceFollowsTheEvaluation_data();
     void eggSourceFollowsTheEvaluation();
     void hookbaitPhysicsReadsTheKnowledgeSetHere();
+    void improvementBelongsToTheAnalysedContent_data();
+    void improvementBelongsToTheAnalysedContent();
 };
 
 void TestRecipeWorkbenchEdits::dryLineTotal_data()
@@ -296,6 +306,54 @@ void TestRecipeWorkbenchEdits::hookbaitPhysicsReadsTheKnowledgeSetHere()
     const HookbaitSetupSnapshot known = workbench.hookbaitPhysics(recipe, context);
     QCOMPARE(known.explicitCount, 1);
     QCOMPARE(known.missingCount, 1);
+}
+
+void TestRecipeWorkbenchEdits::improvementBelongsToTheAnalysedContent_data()
+{
+    QTest::addColumn<bool>("analysed");
+    QTest::addColumn<bool>("editedSince");
+    QTest::addColumn<bool>("applies");
+    QTest::addRow("the analysed recipe") << true << false << true;
+    QTest::addRow("edited since the analysis") << true << true << false;
+    QTest::addRow("no analysis kept") << false << false << false;
+}
+
+void TestRecipeWorkbenchEdits::improvementBelongsToTheAnalysedContent()
+{
+    QFETCH(bool, analysed);
+    QFETCH(bool, editedSince);
+    QFETCH(bool, applies);
+    QVERIFY2(editsShowcase().load() && SharedAnalysisDataSnapshot::publish(editsShowcase().snapshot),
+             qPrintable(editsShowcase().error));
+    RecipeWorkbench workbench;
+    workbench.setCatalog(&editsShowcase().catalog);
+    workbench.setSnapshotGeneration(SharedAnalysisDataSnapshot::currentGeneration());
+    Recipe recipe = showcaseEliteBalancedFishmeal();
+    const RecipeLine donor = recipe.items.first();
+    QVERIFY2(donor.gramsPerKg > 40.0, "the donor must hold the exchanged grams");
+    const RecipeImprovementItem exchange = TestSupport::glutenExchange(donor.ingredientId, donor.name);
+    RecipeRefreshContext context;
+    context.revision = 1;
+    context.hasVersion = true;
+    if (analysed)
+        (void)workbench.refresh(&recipe, RefreshAnalysis, QStringLiteral("test"), context);
+    if (editedSince)
+        recipe.items[1].gramsPerKg += 5.0;
+
+    const RecommendationMutationPlan plan = workbench.planImprovement(exchange, recipe);
+    QCOMPARE(plan.ready, applies);
+    const RecommendationMutationApplyResult result = workbench.applyImprovement(exchange, recipe);
+    QCOMPARE(result.applied, applies);
+    if (applies) {
+        const auto gluten = std::find_if(result.after.items.cbegin(), result.after.items.cend(),
+                                         [](const RecipeLine &line) { return line.ingredientId == QLatin1String("wheat_gluten"); });
+        QVERIFY(gluten != result.after.items.cend());
+        QCOMPARE(gluten->gramsPerKg, exchange.suggestedAmount);
+        QVERIFY(result.after.items.first().gramsPerKg < donor.gramsPerKg);
+    } else {
+        QCOMPARE(int(result.status), int(MutationApplyStatus::StaleRecommendation));
+        QCOMPARE(int(plan.planStatus), int(MutationApplyStatus::StaleRecommendation));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRecipeWorkbenchEdits)

@@ -1,7 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "analysis/character/RecipeCharacterCache.h"
-#include "analysis/character/RecipeCharacterComparison.h"
 #include "analysis/character/RecipeCharacterDescription.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "ui/character/RecipeCharacterSummaryCard.h"
@@ -118,7 +117,7 @@ std::optional<RecipeCharacterDescription> RecipesTab::describeRecipeCharacter(bo
             const RecipeCharacterProfileResult previousProfile =
                 m_workbench->characterProfile(characterCache(), before, recipeId);
             if (previousProfile.profile) {
-                comparison = RecipeCharacter::compare(*previousProfile.profile, *profile.profile);
+                comparison = RecipeWorkbench::characterChange(*previousProfile.profile, *profile.profile);
                 request.versionComparison = &*comparison;
                 request.hasPreviousVersion = true;
                 request.previousVersionLabel = tr("v%1").arg(previous->versionNumber);
