@@ -269,4 +269,25 @@ Recipe shelfLifeRecipeOf(const BatchRecord &batch, const QList<RecipeVersionSnap
     return recipeFromBatchRecord(batch);
 }
 
+CommittedBatchFigures committedBatchFigures(const BatchRecord &batch, const ProductionRecord *production,
+                                            const QList<RecipeVersionSnapshot> &storedSnapshots,
+                                            const AppSettings &settings,
+                                            const QList<InventoryIngredientRow> &inventoryRows,
+                                            const QList<Ingredient> *catalog)
+{
+    CommittedBatchFigures figures;
+    figures.hasLiquidPhase = batch.hasLiquidMl;
+    if (batch.hasLiquidMl) {
+        const double eggLiquid = batch.hasEggs ? batch.eggsUsed * settings.eggLiquidMl : 0.0;
+        figures.liquidPhase_ml = batch.liquidMlUsed + eggLiquid;
+    }
+    figures.eggs = RecipeMath::batchEggSummary(batch, production, nullptr, settings, inventoryRows, catalog);
+    const EggPreparationSummary &eggs = figures.eggs;
+    figures.eggsRecorded = eggs.hasFreshEggs || eggs.hasWholeEggPowder || eggs.hasEggCompound || eggs.hasAlbumin
+                           || eggs.actualExtraWaterRecorded;
+    figures.shelfLifeRange = shelfLifeRange(shelfLifeRecipeOf(batch, storedSnapshots), inventoryRows, settings,
+                                            catalog, dryingCodeForText(batch.dryingProfile));
+    return figures;
+}
+
 } // namespace BatchPlanning

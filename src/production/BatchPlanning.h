@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/eggs/EggPreparationSummary.h"
 #include "core/AppSettings.h"
 #include "core/BatchRecipeSnapshot.h"
 #include "core/BatchRecord.h"
@@ -131,5 +132,30 @@ QString shelfLifeRange(const Recipe &recipe, const QList<InventoryIngredientRow>
  * committed lines.
  */
 Recipe shelfLifeRecipeOf(const BatchRecord &batch, const QList<RecipeVersionSnapshot> &storedSnapshots);
+
+/** What the view of a committed batch computes from its record; the texts are the tab's. */
+struct CommittedBatchFigures
+{
+    /** The recorded liquid plus the egg liquid of the eggs used, as in the live plan; 0 without recorded liquid. */
+    bool hasLiquidPhase = false;
+    double liquidPhase_ml = 0.0;
+    /** The egg system from the best record available (see `RecipeMath::batchEggSummary`). */
+    EggPreparationSummary eggs;
+    /** Whether the egg system says anything worth its own paragraph. */
+    bool eggsRecorded = false;
+    /** The shelf life of `shelfLifeRecipeOf` dried as the batch was; empty when the estimate has none. */
+    QString shelfLifeRange;
+};
+
+/**
+ * The figures of committed `batch`: `production` is its production record
+ * (may be null), `storedSnapshots` the stored recipes its shelf life is read
+ * from; the settings' egg liquid, the inventory rows and the catalog as now.
+ */
+CommittedBatchFigures committedBatchFigures(const BatchRecord &batch, const ProductionRecord *production,
+                                            const QList<RecipeVersionSnapshot> &storedSnapshots,
+                                            const AppSettings &settings,
+                                            const QList<InventoryIngredientRow> &inventoryRows,
+                                            const QList<Ingredient> *catalog);
 
 } // namespace BatchPlanning

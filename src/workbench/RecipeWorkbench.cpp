@@ -106,6 +106,61 @@ void RecipeWorkbench::setInventoryRows(const QList<InventoryIngredientRow> &rows
     ++m_inventoryRevision;
 }
 
+const InventoryIngredientRow *RecipeWorkbench::inventoryRowForLine(const RecipeLine &line) const
+{
+    return resolveRecipeIngredient(line, m_inventoryRows, m_inventoryLookup);
+}
+
+const InventoryIngredientRow *RecipeWorkbench::inventoryRowByName(const QString &name) const
+{
+    return findInventoryRowByName(name, m_inventoryRows, m_inventoryLookup);
+}
+
+const InventoryIngredientRow *RecipeWorkbench::inventoryRowByIndex(int index) const
+{
+    return findInventoryRowByIndex(index, m_inventoryRows, m_inventoryLookup);
+}
+
+bool RecipeWorkbench::renameInventoryRows(const QString &id, const QString &name)
+{
+    const QString key = id.trimmed();
+    if (key.isEmpty() || name.isEmpty())
+        return false;
+    QList<InventoryIngredientRow> rows = m_inventoryRows;
+    bool changed = false;
+    for (InventoryIngredientRow &row : rows) {
+        if (row.id.trimmed().compare(key, Qt::CaseInsensitive) != 0 || row.name == name)
+            continue;
+        row.name = name;
+        changed = true;
+    }
+    if (changed)
+        setInventoryRows(rows);
+    return changed;
+}
+
+bool RecipeWorkbench::copyCatalogNamesIntoRows()
+{
+    if (!m_catalog)
+        return false;
+    QList<InventoryIngredientRow> rows = m_inventoryRows;
+    bool changed = false;
+    for (InventoryIngredientRow &row : rows) {
+        if (row.id.isEmpty())
+            continue;
+        const auto match = std::find_if(m_catalog->cbegin(), m_catalog->cend(), [&row](const Ingredient &ingredient) {
+            return ingredient.id.compare(row.id, Qt::CaseInsensitive) == 0;
+        });
+        if (match == m_catalog->cend() || match->name == row.name)
+            continue;
+        row.name = match->name;
+        changed = true;
+    }
+    if (changed)
+        setInventoryRows(rows);
+    return changed;
+}
+
 void RecipeWorkbench::setSnapshotGeneration(quint64 generation)
 {
     m_snapshotGeneration = generation;

@@ -2,16 +2,23 @@
 
 #include "advisor/BackgroundAdviceServices.h"
 #include "advisor/GuidedImprovementUndo.h"
+#include "advisor/RecommendationMutationApply.h"
+#include "analysis/decisions/OptimizerDecisionExplanation.h"
 #include "analysis/results/InsightConfig.h"
 #include "analysis/eggs/EggPreparationSummary.h"
 #include "analysis/eggs/EggSourceEditorState.h"
+#include "analysis/hookbait/HookbaitPerformancePresentation.h"
+#include "analysis/hookbait/HookbaitPhysicsDiagnosis.h"
 #include "analysis/insights/PopupBuoyancyModel.h"
+#include "analysis/character/RecipeCharacterCache.h"
+#include "analysis/character/RecipeCharacterComparison.h"
 #include "analysis/nutrition/DryNutrition.h"
 #include "analysis/water/DryMassAccounting.h"
 #include "analysis/water/LiquidComposition.h"
 #include "analysis/water/MoistureModel.h"
 #include "analysis/water/Workability.h"
 #include "core/AppSettings.h"
+#include "core/BaitType.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
@@ -52,6 +59,16 @@ struct RecipeRefreshContext
     double batchScaleFactor = 1.0;
 
     friend bool operator==(const RecipeRefreshContext &, const RecipeRefreshContext &) = default;
+};
+
+/** The dry lines' total against the 1000 g basis the analysis rescales the recipe to. */
+struct DryLineTotal
+{
+    double grams = 0.0;
+    /** Positive, finite and more than 0.5 g away from 1000 g: the analysis normalises, worth a note. */
+    bool deviatesFromKilogram = false;
+    /** Far enough from 1000 g to be most likely a typing slip the user must see. */
+    bool farFromKilogram = false;
 };
 
 /**
@@ -100,9 +117,36 @@ public:
     /** The catalog the analysis reads (not owned, may be null); another one cancels the advice jobs. */
     void setCatalog(const QList<Ingredient> *catalog);
     const QList<Ingredient> *catalog() const { return m_catalog; }
-    /** The inventory rows the analysis and the costs read (copied). */
+    /**
+     * The inventory rows the analysis, the costs and the editor read (copied):
+     * their one home; the recipes tab reads them here.
+     */
     void setInventoryRows(const QList<InventoryIngredientRow> &rows);
     const QList<InventoryIngredientRow> &inventoryRows() const { return m_inventoryRows; }
+    /**
+     * The lookup of the inventory rows, rebuilt whenever they change; it
+     * memoises lines that found no row, so even const readers write to it.
+     */
+    InventoryRowLookup &inventoryLookup() const { return m_inventoryLookup; }
+    /**
+     * The inventory row that stands for `line` (id, catalog index or name; see
+     * `resolveRecipeIngredient`), or null. Valid until the rows change.
+     */
+    const InventoryIngredientRow *inventoryRowForLine(const RecipeLine &line) const;
+    /** The row named `name` exactly, else by its normalised name; null for a blank name. */
+    const InventoryIngredientRow *inventoryRowByName(const QString &name) const;
+    /** The row of catalog index `index` (a later duplicate wins); null when none. */
+    const InventoryIngredientRow *inventoryRowByIndex(int index) const;
+    /**
+     * Gives the rows of ingredient `id` (trimmed, any case) the name `name`;
+     * a blank name changes nothing. Returns whether a row changed.
+     */
+    bool renameInventoryRows(const QString &id, const QString &name);
+    /** Copies the catalog's names into the rows, matched by id (any case); returns whether a row changed. */
+    bool copyCatalogNamesIntoRows();
+    /** The ingredient knowledge the hook-bait physics reads (not owned, may be null): the session's. */
+    void setIngredientIntelligence(const IngredientIntelligenceMap *intelligence) { m_intelligence = intelligence; }
+    const IngredientIntelligenceMap *ingredientIntelligence() const { return m_intelligence; }
     /**
      * The knowledge snapshot generation the content key names. A new one
      * makes the kept state stale; the analysis cache drops its own entries.
@@ -211,6 +255,66 @@ public:
     bool isEggSystemDryLine(const RecipeLine &line) const;
     /** The egg system of `recipe` for a batch `scale` times the kilogram (the production sheet's lines). */
     EggPreparationSummary eggPreparation(const Recipe &recipe, double scale, const AppSettings &settings) const;
+    /** The total of `recipe`'s dry lines and how far it lies from the 1000 g basis. */
+    DryLineTotal dryLineTotal(const Recipe &recipe) const;
+
+    /**
+     * The hook-bait physics of `recipe` under `context` (its analysis, labels
+     * and target), from the ingredient knowledge set here.
+     */
+    HookbaitSetupSnapshot hookbaitPhysics(const Recipe &recipe, const HookbaitSetupContext &context) const;
+    /**
+     * The performance card of `snapshot`, against the reference profile
+     * `targetProfileKey` when the library has one (none for an empty key).
+     */
+    HookbaitPerformancePresentation hookbaitPerformance(const HookbaitSetupSnapshot &snapshot,
+                                                        const QString &targetProfileKey) const;
+    /** The bait-type word of `recipe` ("boilie", "popup", "wafter"), by the one recogniser. */
+    QString resolvedBaitTypeWord(const Recipe &recipe) const;
+    /** The bait kind of `recipe`, by the same recogniser. */
+    BaitType resolvedBaitKind(const Recipe &recipe) const;
+    /**
+     * The character profile of `recipe` under `key`, from `cache` (filled on
+     * a miss) and the catalog set here.
+     */
+    RecipeCharacterProfileResult characterProfile(RecipeCharacterCache &cache, const Recipe &recipe,
+                                                  const QString &key) const;
+    /** How the character moved from `before` (the version below) to `after` (the version shown). */
+    static RecipeCharacterComparison characterChange(const RecipeCharacterProfile &before,
+                                                     const RecipeCharacterProfile &after);
+
+    // ---------------------------------------------------------------------
+    // Edits of a version's egg system (RecipeWorkbenchRequests.cpp)
+    //
+    // The editor opens the version for edit and refreshes after the call.
+
+    /**
+     * Sets the eggs per kilogram of `version`. While the user has not chosen
+     * an egg source, the source is inferred again from the count and the
+     * lines, and a mixed one asks for review.
+     */
+    static void setVersionEggsPerKg(RecipeVersion &version, double eggsPerKg);
+    /**
+     * Whether choosing `mode` for `version` leaves egg-source issues the user
+     * must review, with the editor's `settings` and the inventory rows set here.
+     */
+    bool eggSourceChoiceNeedsReview(const RecipeVersion &version, EggSourceMode mode,
+                                    const AppSettings &settings) const;
+    /**
+     * The egg source editor's state for `recipe`, the current content of
+     * `version`. Unless `readOnly` (a locked or inspected version, kept as it
+     * was written), a source the user has not chosen follows the state and
+     * asks for review when the state does.
+     */
+    EggSourceEditorState followEggSource(RecipeVersion &version, const Recipe &recipe, const AppSettings &settings,
+                                         bool readOnly) const;
+    /**
+     * Sets the egg source of `version`. An explicit choice is remembered, asks
+     * for review when `eggSourceChoiceNeedsReview`, and with a source other
+     * than none counts the egg solids apart from the Base Mix.
+     */
+    void applyEggSourceMode(RecipeVersion &version, EggSourceMode mode, bool explicitSelection,
+                            const AppSettings &settings) const;
 
     // ---------------------------------------------------------------------
     // Refresh
@@ -255,6 +359,27 @@ public:
      * or for another metric.
      */
     double metricValueForSuggestion(const RecipeImprovementItem &suggestion, bool *found) const;
+    /**
+     * The change `suggestion` would make to `recipe`, checked against the
+     * content the current analysis was made for (a recipe edited since makes
+     * it stale) and read from that analysis's value of the metric.
+     */
+    RecommendationMutationPlan planImprovement(const RecipeImprovementItem &suggestion, const Recipe &recipe) const;
+    /**
+     * `suggestion` applied to a copy of `recipe` (`after`), refused as stale
+     * when `recipe` is not the content the current analysis was made for.
+     */
+    RecommendationMutationApplyResult applyImprovement(const RecipeImprovementItem &suggestion,
+                                                       const Recipe &recipe) const;
+    /**
+     * Why the advice proposed `suggestion` for `recipe` with its analysis
+     * `insight` (the shown state's, of `revision`), with the catalog and the
+     * settings set here. Runs the simulation on the calling thread.
+     */
+    OptimizerDecisionExplanationReport explainImprovement(const RecipeImprovementItem &suggestion,
+                                                          const Recipe &recipe,
+                                                          const RecipeCompositionInsight &insight,
+                                                          quint64 revision) const;
     /** Forgets the kept state, so the next refresh builds a new one (an input it does not name changed). */
     void forgetDisplayState();
     /**
@@ -418,6 +543,7 @@ private:
     GuidedImprovementUndo m_improvementUndo;
     AppSettings m_settings;
     const QList<Ingredient> *m_catalog = nullptr;
+    const IngredientIntelligenceMap *m_intelligence = nullptr;
     QList<InventoryIngredientRow> m_inventoryRows;
     /** Memoises failed lines, so the const readers update it too. */
     mutable InventoryRowLookup m_inventoryLookup;

@@ -1,8 +1,14 @@
 #include "workbench/RecipeWorkbench.h"
 
+#include "advisor/DecisionExplanationBuilders.h"
+#include "analysis/catalogprep/AnalysisLines.h"
+#include "analysis/eggs/EggSourceInference.h"
+#include "analysis/hookbait/BaitTypeResolution.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "core/BaitType.h"
+#include "core/RecipeVersion.h"
+#include "reference/ReferenceProfileLibrary.h"
 
 InsightConfig RecipeWorkbench::buildControlledImpactRequest(const Recipe &recipe, const AppSettings &settings) const
 {
@@ -72,4 +78,134 @@ EggPreparationSummary RecipeWorkbench::eggPreparation(const Recipe &recipe, doub
                                                       const AppSettings &settings) const
 {
     return RecipeMath::eggPreparationForRecipe(recipe, scale, settings, m_inventoryRows, m_catalog);
+}
+
+HookbaitSetupSnapshot RecipeWorkbench::hookbaitPhysics(const Recipe &recipe, const HookbaitSetupContext &context) const
+{
+    return diagnoseHookbaitPhysics(recipe, collectHookbaitCatalogIngredients(recipe, m_intelligence), context);
+}
+
+HookbaitPerformancePresentation RecipeWorkbench::hookbaitPerformance(const HookbaitSetupSnapshot &snapshot,
+                                                                     const QString &targetProfileKey) const
+{
+    HookbaitPerformanceInput input;
+    input.snapshot = snapshot;
+    if (!targetProfileKey.isEmpty()) {
+        if (const ReferenceProfile *profile = ReferenceProfileLibrary::instance().findProfile(targetProfileKey))
+            input.target = hookbaitTargetFromReferenceProfile(*profile);
+    }
+    return HookbaitPerformancePresentationBuilder::build(input);
+}
+
+QString RecipeWorkbench::resolvedBaitTypeWord(const Recipe &recipe) const
+{
+    return resolveBaitType(recipe);
+}
+
+BaitType RecipeWorkbench::resolvedBaitKind(const Recipe &recipe) const
+{
+    return recipeBaitKind(recipe);
+}
+
+RecipeCharacterProfileResult RecipeWorkbench::characterProfile(RecipeCharacterCache &cache, const Recipe &recipe,
+                                                               const QString &key) const
+{
+    return RecipeCharacter::profileForRecipe(cache, &recipe, key, m_catalog);
+}
+
+RecipeCharacterComparison RecipeWorkbench::characterChange(const RecipeCharacterProfile &before,
+                                                           const RecipeCharacterProfile &after)
+{
+    return RecipeCharacter::compare(before, after);
+}
+
+EggSourceEditorState RecipeWorkbench::followEggSource(RecipeVersion &version, const Recipe &recipe,
+                                                      const AppSettings &settings, bool readOnly) const
+{
+    const EggSourceEditorState state = eggSourceState(recipe, settings, readOnly);
+    if (!readOnly) {
+        version.eggSourceReviewRequired = state.needsReview && !version.eggSourceExplicitlySelected;
+        if (!version.eggSourceExplicitlySelected)
+            version.eggSourceMode = state.effectiveMode;
+    }
+    return state;
+}
+
+DryLineTotal RecipeWorkbench::dryLineTotal(const Recipe &recipe) const
+{
+    DryLineTotal total;
+    total.grams = RecipeMath::dryGramsOfRecipe(recipe);
+    total.deviatesFromKilogram = RecipeMath::dryTotalDeviatesFromKilogram(total.grams);
+    total.farFromKilogram = RecipeMath::dryTotalFarFromKilogram(total.grams);
+    return total;
+}
+
+void RecipeWorkbench::setVersionEggsPerKg(RecipeVersion &version, double eggsPerKg)
+{
+    version.eggsPerKg = eggsPerKg;
+    if (version.eggSourceExplicitlySelected)
+        return;
+    version.eggSourceMode = RecipeMath::inferEggSourceMode(version.eggsPerKg, version.items);
+    version.eggSourceReviewRequired = version.eggSourceMode == EggSourceMode::Mixed;
+    version.eggSourceModeSet = false;
+}
+
+bool RecipeWorkbench::eggSourceChoiceNeedsReview(const RecipeVersion &version, EggSourceMode mode,
+                                                 const AppSettings &settings) const
+{
+    Recipe recipe;
+    recipe.eggsPerKg = version.eggsPerKg;
+    recipe.mlPerEgg = version.mlPerEgg;
+    recipe.extraWaterMlPerKg = version.extraWaterMlPerKg;
+    recipe.eggSourceMode = mode;
+    recipe.eggSourceExplicitlySelected = true;
+    recipe.eggSourceReviewRequired = version.eggSourceReviewRequired;
+    recipe.eggSourceModeSet = true;
+    recipe.items = version.items;
+    return !eggSourceState(recipe, settings, false).issues.isEmpty();
+}
+
+void RecipeWorkbench::applyEggSourceMode(RecipeVersion &version, EggSourceMode mode, bool explicitSelection,
+                                         const AppSettings &settings) const
+{
+    version.eggSourceMode = mode;
+    version.eggSourceExplicitlySelected = explicitSelection;
+    if (!explicitSelection)
+        return;
+    version.eggSourceModeSet = true;
+    version.eggSourceReviewRequired = eggSourceChoiceNeedsReview(version, mode, settings);
+    // With an egg source chosen, the egg solids are the egg system's, not part of the Base Mix.
+    if (mode != EggSourceMode::None)
+        version.massAccountingMode = MassAccountingMode::BasePlusEggSystem;
+}
+
+RecommendationMutationPlan RecipeWorkbench::planImprovement(const RecipeImprovementItem &suggestion,
+                                                            const Recipe &recipe) const
+{
+    bool found = false;
+    const double baseline = metricValueForSuggestion(suggestion, &found);
+    return planRecommendationMutation(suggestion, recipe, currentAnalysisKey(), analysisCacheKey(recipe), baseline,
+                                      found);
+}
+
+RecommendationMutationApplyResult RecipeWorkbench::applyImprovement(const RecipeImprovementItem &suggestion,
+                                                                    const Recipe &recipe) const
+{
+    return applyRecommendationMutation(suggestion, recipe, currentAnalysisKey(), analysisCacheKey(recipe), true);
+}
+
+OptimizerDecisionExplanationReport RecipeWorkbench::explainImprovement(const RecipeImprovementItem &suggestion,
+                                                                       const Recipe &recipe,
+                                                                       const RecipeCompositionInsight &insight,
+                                                                       quint64 revision) const
+{
+    DecisionExplanationContext context;
+    context.recipe = &recipe;
+    context.insight = &insight;
+    context.settings = m_settings;
+    context.catalog = m_catalog;
+    context.options.eggLiquidMl = m_settings.effectiveEggLiquidMl();
+    context.options.catalog = m_catalog;
+    context.generation = qint64(revision);
+    return OptimizerDecisionExplanation::explainRecipeImprovement(suggestion, context);
 }

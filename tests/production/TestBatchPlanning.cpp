@@ -1,4 +1,5 @@
 #include "catalog/IngredientNameLocalizer.h"
+#include "core/ProductionRecord.h"
 #include "production/BatchPlanning.h"
 #include "support/Builders.h"
 #include "ui/common/MarkingTranslator.h"
@@ -62,6 +63,8 @@ private slots:
     void recipeOfACommittedBatch();
     void shelfLifeReadsTheStoredVersion_data();
     void shelfLifeReadsTheStoredVersion();
+    void committedBatchFigures_data();
+    void committedBatchFigures();
 };
 
 void TestBatchPlanning::money_data()
@@ -344,6 +347,61 @@ void TestBatchPlanning::shelfLifeReadsTheStoredVersion()
     const Recipe recipe = BatchPlanning::shelfLifeRecipeOf(batch, {stored});
     QCOMPARE(recipe.items.size(), 1);
     QCOMPARE(recipe.items.at(0).gramsPerKg, firstGrams);
+}
+
+void TestBatchPlanning::committedBatchFigures_data()
+{
+    QTest::addColumn<bool>("hasEggs");
+    QTest::addColumn<bool>("hasLiquid");
+    QTest::addColumn<bool>("frozenEggs");
+    QTest::addColumn<bool>("hasLiquidPhase");
+    QTest::addColumn<double>("liquidPhase_ml");
+    QTest::addColumn<bool>("eggsRecorded");
+    QTest::addColumn<double>("freshEggs");
+    // 12 eggs of 50 ml (the settings') beside 300 ml of recorded liquid.
+    QTest::addRow("eggs and liquid recorded") << true << true << false << true << 900.0 << true << 12.0;
+    QTest::addRow("liquid without eggs") << false << true << false << true << 300.0 << false << 0.0;
+    QTest::addRow("eggs without liquid: no liquid phase") << true << false << false << false << 0.0 << true << 12.0;
+    QTest::addRow("nothing recorded") << false << false << false << false << 0.0 << false << 0.0;
+    // The production record's frozen count stands in when the batch kept none; the liquid phase does not.
+    QTest::addRow("eggs from the production record") << false << true << true << true << 300.0 << true << 7.0;
+}
+
+void TestBatchPlanning::committedBatchFigures()
+{
+    QFETCH(bool, hasEggs);
+    QFETCH(bool, hasLiquid);
+    QFETCH(bool, frozenEggs);
+    QFETCH(bool, hasLiquidPhase);
+    QFETCH(double, liquidPhase_ml);
+    QFETCH(bool, eggsRecorded);
+    QFETCH(double, freshEggs);
+    BatchRecord batch;
+    batch.recipeName = QStringLiteral("Krill Mix");
+    batch.batchKg = 2.0;
+    batch.hasEggs = hasEggs;
+    batch.eggsUsed = hasEggs ? 12.0 : 0.0;
+    batch.hasLiquidMl = hasLiquid;
+    batch.liquidMlUsed = hasLiquid ? 300.0 : 0.0;
+    BatchItem krill;
+    krill.ingredientName = QStringLiteral("Krill Meal");
+    krill.amount = 700.0;
+    batch.items = {krill};
+    ProductionRecord production;
+    production.frozen.hasEggProductionSummary = true;
+    production.frozen.hasFreshEggsExact = true;
+    production.frozen.freshEggsExact = 7.0;
+    AppSettings settings;
+    settings.eggLiquidMl = 50.0;
+
+    const BatchPlanning::CommittedBatchFigures figures = BatchPlanning::committedBatchFigures(
+        batch, frozenEggs ? &production : nullptr, {}, settings, {}, nullptr);
+    QCOMPARE(figures.hasLiquidPhase, hasLiquidPhase);
+    QVERIFY2(qAbs(figures.liquidPhase_ml - liquidPhase_ml) < 1e-9,
+             qPrintable(QStringLiteral("liquid phase %1 ml, expected %2").arg(figures.liquidPhase_ml).arg(liquidPhase_ml)));
+    QCOMPARE(figures.eggsRecorded, eggsRecorded);
+    QVERIFY2(qAbs(figures.eggs.freshEggs - freshEggs) < 1e-9,
+             qPrintable(QStringLiteral("fresh eggs %1, expected %2").arg(figures.eggs.freshEggs).arg(freshEggs)));
 }
 
 QTEST_GUILESS_MAIN(TestBatchPlanning)

@@ -2,7 +2,6 @@
 
 #include "analysis/water/MoistureModel.h"
 #include "analysis/water/HydrationModel.h"
-#include "analysis/eggs/EggPreparationSummary.h"
 #include "inventory/InventoryFingerprint.h"
 #include "platform/AppDataPaths.h"
 #include "platform/ManagedFileService.h"
@@ -932,17 +931,15 @@ void BatchesTab::showCommittedBatch(const BatchRecord &batch, const ProductionRe
                                                                          : QStringLiteral("—")));
     m_dryMix->setText(batch.batchKg > kTiny ? tr("Dry mix\n%1 g").arg(QString::number(batch.batchKg * 1000.0, 'f', 1))
                                             : tr("Dry mix\n—"));
-    // The liquid phase counts the egg liquid, as in the live plan.
-    const double eggLiquid = batch.hasEggs ? batch.eggsUsed * m_session->settings().eggLiquidMl : 0.0;
-    m_liquidPhase->setText(batch.hasLiquidMl
-                               ? tr("Liquid phase\n%1 ml").arg(QString::number(batch.liquidMlUsed + eggLiquid, 'f', 0))
+    const BatchPlanning::CommittedBatchFigures figures = BatchPlanning::committedBatchFigures(
+        batch, production, m_storedSnapshots, m_session->settings(), m_session->inventoryRows(), &m_session->catalog());
+    m_liquidPhase->setText(figures.hasLiquidPhase
+                               ? tr("Liquid phase\n%1 ml").arg(QString::number(figures.liquidPhase_ml, 'f', 0))
                                : tr("Liquid phase\n—"));
-    const EggPreparationSummary eggs = RecipeMath::batchEggSummary(batch, production, nullptr, m_session->settings(),
-                                                                   m_session->inventoryRows(), &m_session->catalog());
-    if (eggs.hasFreshEggs || eggs.hasWholeEggPowder || eggs.hasEggCompound || eggs.hasAlbumin
-        || eggs.actualExtraWaterRecorded) {
-        m_freshEggs->setText(EggSystemTexts::eggSystemDetailParagraph(eggs));
-        m_freshEggs->setToolTip(tooltipsEnabled() ? EggSystemTexts::eggDataSourceLabel(eggs.freshEggsSource) : QString());
+    if (figures.eggsRecorded) {
+        m_freshEggs->setText(EggSystemTexts::eggSystemDetailParagraph(figures.eggs));
+        m_freshEggs->setToolTip(tooltipsEnabled() ? EggSystemTexts::eggDataSourceLabel(figures.eggs.freshEggsSource)
+                                                  : QString());
     } else {
         m_freshEggs->setText(tr("Fresh eggs: %1").arg(tr("Not recorded")));
         m_freshEggs->setToolTip(QString());
@@ -960,10 +957,7 @@ void BatchesTab::showCommittedBatch(const BatchRecord &batch, const ProductionRe
         m_dryingCombo->setCurrentIndex(BatchPlanning::dryingIndexForText(batch.dryingProfile));
     }
     updateCostChart(share);
-    // The shelf life of what was produced: the stored recipe when it still exists, else its committed lines.
-    const QString range = BatchPlanning::shelfLifeRange(
-        BatchPlanning::shelfLifeRecipeOf(batch, m_storedSnapshots), m_session->inventoryRows(), m_session->settings(),
-        &m_session->catalog(), BatchPlanning::dryingCodeForText(batch.dryingProfile));
+    const QString &range = figures.shelfLifeRange;
     m_shelfInfo->setToolTip(tooltipsEnabled() ? tr("Shelf life: %1").arg(range.isEmpty() ? tr("Not available") : range)
                                               : QString());
     const double finished = batch.finishedKg > 0.0 ? batch.finishedKg : (batch.wetMixKg > 0.0 ? batch.wetMixKg : batch.batchKg);

@@ -748,6 +748,8 @@ public slots:
     void versionSelectionChanged(int versionIndex);
     /** Shows "View Liquid Jar" for pop-ups and wafters only. */
     void updateLiquidJarAvailability();
+    /** The current recipe is a pop-up or a wafter (false without one). */
+    bool currentRecipeIsHookbait() const;
     /** Stamps the current version with the current inventory (the accept button). */
     void acceptInventoryChanges();
     /** Asks, then requests the Lab recipe's missing ingredients for the inventory (Lab only). */
@@ -1129,6 +1131,7 @@ private:
 
     /** The analysis stage through the cache levels; returns the insight used. */
     RecipeRefreshContext refreshContext() const;
+    /** Hands the editor's settings to the workbench before it is asked anything. */
     void syncWorkbenchInputs() const;
     void showEmptyRecipeDisplay();
     void runBatchStage(const Recipe &recipe, double dry, double nonDry, double eggLiquid);
@@ -1384,8 +1387,9 @@ private:
     // ---------------------------------------------------------------------
     // Inventory linkage helpers (RecipesTabInventory.cpp)
 
-    /** Rebuilds the row lookup when the rows changed since the last build. */
-    void ensureInventoryLookup() const;
+    /** The inventory rows and the catalog the editor reads: the workbench's, their one home. */
+    const QList<InventoryIngredientRow> &inventoryIngredients() const;
+    const QList<Ingredient> *catalogIngredients() const;
     /**
      * Recalculates the version's dry, liquid, egg and total costs from the rows
      * of its lines; false (and `costComplete` false) when a line has no row.
@@ -1423,9 +1427,6 @@ private:
 
     AppSettings *settings = nullptr;
     AppSession *m_session = nullptr;
-    const QList<Ingredient> *catalogIngredients = nullptr;
-    QList<InventoryIngredientRow> inventoryIngredients;
-    const IngredientIntelligenceMap *ingredientIntelligence = nullptr;
     std::function<QString()> inventoryFingerprintProvider;
     bool showPrebuiltRecipesApplied = true;
     bool startupHydrationInProgress = false;
@@ -1474,8 +1475,6 @@ private:
     mutable Recipe currentRecipeKeptConst;
 
     // Inventory linkage: built lazily from `inventoryIngredients` by the const readers.
-    mutable InventoryRowLookup inventoryRowLookup;
-    mutable bool inventoryLookupValid = false;
     QString currentInventoryFingerprint;
 
     // Picker search: the last fill (a repeated search with equal inputs keeps the table)

@@ -79,14 +79,14 @@ void RecipesTab::inventoryDoubleClicked(int row, int column)
     RecipeLine line;
     IngredientUsageSource source = IngredientUsageSource::MyRecipesPickerAdd;
     if (lab) {
-        if (!catalogIngredients || catalogIngredients->isEmpty())
+        if (!catalogIngredients() || catalogIngredients()->isEmpty())
             return;
         bool ok = false;
         const QVariant data = item->data(Qt::UserRole);
         const int index = data.isValid() ? data.toInt(&ok) : -1;
-        if (!ok || index < 0 || index >= catalogIngredients->size())
+        if (!ok || index < 0 || index >= catalogIngredients()->size())
             return;
-        const Ingredient &ingredient = catalogIngredients->at(index);
+        const Ingredient &ingredient = catalogIngredients()->at(index);
         const QString key = ingredient.id.trimmed().toLower();
         for (const RecipeLine &existing : std::as_const(version->items)) {
             if (!key.isEmpty() && existing.ingredientId.trimmed().toLower() == key)

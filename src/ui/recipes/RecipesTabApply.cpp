@@ -189,12 +189,9 @@ void RecipesTab::previewImprovementSuggestion(const RecipeImprovementItem &sugge
         return;
     }
     const Recipe recipe = *current;
-    const QString key = buildAnalysisCacheKey(recipe);
-    bool found = false;
-    const double baseline = currentMetricValueForSuggestion(suggestion, &found);
+    syncWorkbenchInputs();
     // As when applying: the advice belongs to the analysed content.
-    const RecommendationMutationPlan plan =
-        planRecommendationMutation(suggestion, recipe, m_workbench->currentAnalysisKey(), key, baseline, found);
+    const RecommendationMutationPlan plan = m_workbench->planImprovement(suggestion, recipe);
     if (!plan.ready) {
         prompts.message(0, tr("Preview"),
                         plan.planStatus == MutationApplyStatus::StaleRecommendation ? staleSuggestionText()
@@ -224,10 +221,9 @@ void RecipesTab::applyImprovementSuggestion(const RecipeImprovementItem &suggest
     if (!recipe || activeVersionEditingBlocked())
         return;
     const Recipe before = *recipe;
-    const QString key = buildAnalysisCacheKey(before);
+    syncWorkbenchInputs();
     // The advice belongs to the analysed content; a recipe edited since then makes the suggestion stale.
-    const RecommendationMutationApplyResult result =
-        applyRecommendationMutation(suggestion, before, m_workbench->currentAnalysisKey(), key, true);
+    const RecommendationMutationApplyResult result = m_workbench->applyImprovement(suggestion, before);
     if (!result.applied) {
         prompts.message(1, tr("Apply Improvement"),
                         result.status == MutationApplyStatus::StaleRecommendation ? staleSuggestionText()

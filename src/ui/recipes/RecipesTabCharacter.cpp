@@ -1,9 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "analysis/character/RecipeCharacterCache.h"
-#include "analysis/character/RecipeCharacterComparison.h"
 #include "analysis/character/RecipeCharacterDescription.h"
-#include "analysis/hookbait/BaitTypeResolution.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "ui/character/RecipeCharacterSummaryCard.h"
 #include "workbench/RecipeWorkbench.h"
@@ -85,10 +83,9 @@ std::optional<RecipeCharacterDescription> RecipesTab::describeRecipeCharacter(bo
     const quint64 revision = m_workbench->revision();
     const QString recipeId = currentRecipeId();
     Recipe copy = *current;
-    copy.baitType = resolveBaitType(copy);
+    copy.baitType = m_workbench->resolvedBaitTypeWord(copy);
     copy.runtimeSessionId = recipeId;
-    const RecipeCharacterProfileResult profile =
-        RecipeCharacter::profileForRecipe(characterCache(), &copy, recipeId, catalogIngredients);
+    const RecipeCharacterProfileResult profile = m_workbench->characterProfile(characterCache(), copy, recipeId);
     if (m_workbench->revision() != revision)
         return std::nullopt;
 
@@ -118,9 +115,9 @@ std::optional<RecipeCharacterDescription> RecipesTab::describeRecipeCharacter(bo
             Recipe before = Recipe::fromVersion(*previous, family->type);
             before.runtimeSessionId = recipeId;
             const RecipeCharacterProfileResult previousProfile =
-                RecipeCharacter::profileForRecipe(characterCache(), &before, recipeId, catalogIngredients);
+                m_workbench->characterProfile(characterCache(), before, recipeId);
             if (previousProfile.profile) {
-                comparison = RecipeCharacter::compare(*previousProfile.profile, *profile.profile);
+                comparison = RecipeWorkbench::characterChange(*previousProfile.profile, *profile.profile);
                 request.versionComparison = &*comparison;
                 request.hasPreviousVersion = true;
                 request.previousVersionLabel = tr("v%1").arg(previous->versionNumber);
@@ -137,10 +134,10 @@ std::shared_ptr<const QHash<QString, QString>> RecipesTab::characterIngredientNa
 {
     const quint64 revision = catalogRevisionForAnalysis();
     const QString language = IngredientNameLocalizer::currentLanguage();
-    if (revision == 0 || !characterNamesMemo || characterNamesCatalog != catalogIngredients
+    if (revision == 0 || !characterNamesMemo || characterNamesCatalog != catalogIngredients()
         || characterNamesRevision != revision || characterNamesLanguage != language) {
-        characterNamesMemo = ingredientNamesOf(catalogIngredients);
-        characterNamesCatalog = catalogIngredients;
+        characterNamesMemo = ingredientNamesOf(catalogIngredients());
+        characterNamesCatalog = catalogIngredients();
         characterNamesRevision = revision;
         characterNamesLanguage = language;
     }

@@ -5,6 +5,7 @@
 #include "core/AppSettings.h"
 #include "ui/common/StyleManager.h"
 #include "workbench/RecipeQuickReport.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -104,8 +105,8 @@ void RecipesTab::rebuildContributionPresentation()
     } else {
         // The state's ledgers were taken from its own analysis, so they never colour another one's lines.
         contributionMap = MetricExplanation::explainIngredients(DiagnosisMetric(contributionMetric), state->insight,
-                                                                state->attributions, *recipe, inventoryIngredients,
-                                                                catalogIngredients);
+                                                                state->attributions, *recipe, inventoryIngredients(),
+                                                                catalogIngredients());
         contributionMapRevision = state->revision;
     }
     contributionMapMetric = contributionMetric;
@@ -150,8 +151,8 @@ double RecipesTab::calculateDoughHardness() const
     const AppSettings appSettings = settings ? *settings : AppSettings();
     RecipeQuickReport::Inputs inputs;
     inputs.settings = &appSettings;
-    inputs.inventoryRows = &inventoryIngredients;
-    inputs.catalog = catalogIngredients;
+    inputs.inventoryRows = &inventoryIngredients();
+    inputs.catalog = catalogIngredients();
     return RecipeQuickReport::doughHardness(recipe, totalDryMass(), inputs);
 }
 
@@ -161,10 +162,9 @@ QString RecipesTab::buildQuickDiagnosticsReport(const Recipe &recipe, const Reci
     const AppSettings appSettings = settings ? *settings : AppSettings();
     RecipeQuickReport::Inputs inputs;
     inputs.settings = &appSettings;
-    inputs.inventoryRows = &inventoryIngredients;
-    inputs.catalog = catalogIngredients;
-    ensureInventoryLookup();
-    inputs.lookup = &inventoryRowLookup;
+    inputs.inventoryRows = &inventoryIngredients();
+    inputs.catalog = catalogIngredients();
+    inputs.lookup = &m_workbench->inventoryLookup();
     return RecipeQuickReport::build(recipe, insight, baitType, dryMass, inputs);
 }
 

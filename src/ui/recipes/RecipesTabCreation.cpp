@@ -226,10 +226,10 @@ void RecipesTab::saveCurrentLabRecipeAsMyRecipe()
     ensureRecipeFamilyId(copy);
 
     InventoryRowLookup lookup;
-    lookup.rebuild(inventoryIngredients);
+    lookup.rebuild(inventoryIngredients());
     for (RecipeVersion &version : copy.versions) {
         for (RecipeLine &line : version.items) {
-            if (const InventoryIngredientRow *row = resolveRecipeIngredient(line, inventoryIngredients, lookup))
+            if (const InventoryIngredientRow *row = resolveRecipeIngredient(line, inventoryIngredients(), lookup))
                 line.ingredientIndex = row->ingredientIndex;
         }
     }
@@ -243,7 +243,7 @@ void RecipesTab::saveCurrentLabRecipeAsMyRecipe()
             const QString id = line.ingredientId.trimmed();
             if (!id.isEmpty())
                 usedIds.append(id);
-            if (resolveRecipeIngredient(line, inventoryIngredients, lookup))
+            if (resolveRecipeIngredient(line, inventoryIngredients(), lookup))
                 continue;
             const QString key = line.name.trimmed().toLower();
             if (key.isEmpty() || seen.contains(key))

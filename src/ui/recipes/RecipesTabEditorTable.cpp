@@ -84,7 +84,7 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
             for (const RecipeLine &line : version->items) {
                 const int row = recipeTable->rowCount();
                 recipeTable->insertRow(row);
-                const QString id = displayIdForLine(line, inventoryIngredients);
+                const QString id = displayIdForLine(line, inventoryIngredients());
                 QTableWidgetItem *nameItem = readOnlyItem(
                     IngredientNameLocalizer::displayNameForMode(id, line.name, IngredientNameMode::Automatic));
                 nameItem->setData(kLineIdRole, line.ingredientId.trimmed());
@@ -93,7 +93,7 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
                 const InventoryIngredientRow *resolved = ingredientRowForLine(line);
                 recipeTable->setItem(row, 2,
                                      readOnlyItem(RecipeDisplaySupport::usageRangeTextForLine(line, resolved,
-                                                                                              catalogIngredients)));
+                                                                                              catalogIngredients())));
                 // Numbers line up on their last digit: 5.0 g under 145.0 g.
                 for (int column : {1, 2})
                     recipeTable->item(row, column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -145,14 +145,14 @@ void RecipesTab::refreshIngredientKnowledgeContext()
     }
     RecipeIngredientKnowledgeRequest request;
     request.recipe = *recipe;
-    if (catalogIngredients) {
-        for (const Ingredient &ingredient : *catalogIngredients) {
+    if (catalogIngredients()) {
+        for (const Ingredient &ingredient : *catalogIngredients()) {
             const QString id = ingredient.id.trimmed();
             if (!id.isEmpty())
                 request.catalogIngredientIds.insert(id);
         }
     }
-    for (const InventoryIngredientRow &row : std::as_const(inventoryIngredients)) {
+    for (const InventoryIngredientRow &row : std::as_const(inventoryIngredients())) {
         const QString id = row.id.trimmed();
         if (!id.isEmpty())
             request.inventoryIngredientIds.insert(id);

@@ -2,7 +2,6 @@
 
 #include "analysis/water/DryMassAccounting.h"
 #include "analysis/eggs/EggSourceEditorState.h"
-#include "analysis/eggs/EggSourceInference.h"
 #include "core/AppSettings.h"
 #include "models/RecipeAmountText.h"
 #include "models/RecipeDisplaySupport.h"
@@ -183,13 +182,7 @@ void RecipesTab::eggSettingsChanged()
     RecipeVersion *version = versionOpenForEdit(true);
     if (!version || !eggSourceWidget)
         return;
-    version->eggsPerKg = eggSourceWidget->eggsPerKg();
-    if (!version->eggSourceExplicitlySelected) {
-        version->eggSourceMode = RecipeMath::inferEggSourceMode(version->eggsPerKg, version->items);
-        version->eggSourceExplicitlySelected = false;
-        version->eggSourceReviewRequired = version->eggSourceMode == EggSourceMode::Mixed;
-        version->eggSourceModeSet = false;
-    }
+    RecipeWorkbench::setVersionEggsPerKg(*version, eggSourceWidget->eggsPerKg());
     applyVersionCalculationState(true);
     runEditRefreshRoad(QStringLiteral("egg_settings"), QStringLiteral("egg_settings_immediate"));
     refreshEggSourceUi();
@@ -198,19 +191,8 @@ void RecipesTab::eggSettingsChanged()
 
 bool RecipesTab::eggSourceChoiceNeedsReview(const RecipeVersion &version, EggSourceMode mode) const
 {
-    Recipe recipe;
-    recipe.eggsPerKg = version.eggsPerKg;
-    recipe.mlPerEgg = version.mlPerEgg;
-    recipe.extraWaterMlPerKg = version.extraWaterMlPerKg;
-    recipe.eggSourceMode = mode;
-    recipe.eggSourceExplicitlySelected = true;
-    recipe.eggSourceReviewRequired = version.eggSourceReviewRequired;
-    recipe.eggSourceModeSet = true;
-    recipe.items = version.items;
-    const AppSettings fallback;
     syncWorkbenchInputs();
-    const EggSourceEditorState state = m_workbench->eggSourceState(recipe, settings ? *settings : fallback, false);
-    return !state.issues.isEmpty();
+    return m_workbench->eggSourceChoiceNeedsReview(version, mode, m_workbench->settings());
 }
 
 void RecipesTab::applyEggSourceMode(EggSourceMode mode, bool explicitSelection)
@@ -218,15 +200,8 @@ void RecipesTab::applyEggSourceMode(EggSourceMode mode, bool explicitSelection)
     RecipeVersion *version = versionOpenForEdit(true);
     if (!version)
         return;
-    version->eggSourceMode = mode;
-    version->eggSourceExplicitlySelected = explicitSelection;
-    if (explicitSelection) {
-        version->eggSourceModeSet = true;
-        version->eggSourceReviewRequired = eggSourceChoiceNeedsReview(*version, mode);
-        // With an egg source chosen, the egg solids are the egg system's, not part of the Base Mix.
-        if (mode != EggSourceMode::None)
-            version->massAccountingMode = MassAccountingMode::BasePlusEggSystem;
-    }
+    syncWorkbenchInputs();
+    m_workbench->applyEggSourceMode(*version, mode, explicitSelection, m_workbench->settings());
     runEditRefreshRoad(QStringLiteral("egg_mode"), QStringLiteral("egg_mode_immediate"));
     refreshEggSourceUi();
     announceCurrentWorkspaceChanged();

@@ -44,7 +44,7 @@ void RecipesTab::exportRecipeFile()
         this, title, AppDataPaths::exportsRecipesDir(), proposed, QStringLiteral("qvnrecipe"));
     if (!target.accepted)
         return;
-    const RecipeExportResult result = writeRecipeExportFile(target.path, family, *version, catalogIngredients);
+    const RecipeExportResult result = writeRecipeExportFile(target.path, family, *version, catalogIngredients());
     if (result.ok) {
         ManagedFileDialogs::reportExportSuccess(this, title, target.path);
         return;
@@ -68,7 +68,7 @@ void RecipesTab::importRecipeFile()
     if (managedPath.isEmpty())
         return;
 
-    const RecipeImportResult imported = readRecipeImportFile(managedPath, inventoryIngredients, catalogIngredients);
+    const RecipeImportResult imported = readRecipeImportFile(managedPath, inventoryIngredients(), catalogIngredients());
     if (!imported.ok) {
         ManagedFileDialogs::reportImportFailure(
             this, tr("Recipe Import Failed"),

@@ -48,7 +48,7 @@ void RecipesTab::openLabGuidedBuilderDialog()
 
 GuidedCatalog RecipesTab::guidedCatalog() const
 {
-    return GuidedCatalog::of(catalogIngredients, catalogRevisionForAnalysis());
+    return GuidedCatalog::of(catalogIngredients(), catalogRevisionForAnalysis());
 }
 
 quint64 RecipesTab::guidedCatalogRevision() const
@@ -59,7 +59,7 @@ quint64 RecipesTab::guidedCatalogRevision() const
 QSet<QString> RecipesTab::guidedInStockIds() const
 {
     QSet<QString> ids;
-    for (const InventoryIngredientRow &row : inventoryIngredients) {
+    for (const InventoryIngredientRow &row : inventoryIngredients()) {
         if (row.quantity <= 0.0)
             continue;
         if (const QString key = ingredientLookupKey(row); !key.isEmpty())

@@ -40,30 +40,29 @@ constexpr int kListedMissingIds = 10;
 // ---------------------------------------------------------------------------
 // Resolution of lines to rows
 
-void RecipesTab::ensureInventoryLookup() const
+const QList<InventoryIngredientRow> &RecipesTab::inventoryIngredients() const
 {
-    if (inventoryLookupValid)
-        return;
-    inventoryRowLookup.rebuild(inventoryIngredients);
-    inventoryLookupValid = true;
+    return m_workbench->inventoryRows();
+}
+
+const QList<Ingredient> *RecipesTab::catalogIngredients() const
+{
+    return m_workbench->catalog();
 }
 
 const InventoryIngredientRow *RecipesTab::ingredientRowForLine(const RecipeLine &line) const
 {
-    ensureInventoryLookup();
-    return resolveRecipeIngredient(line, inventoryIngredients, inventoryRowLookup);
+    return m_workbench->inventoryRowForLine(line);
 }
 
 const InventoryIngredientRow *RecipesTab::findInventoryRowByName(const QString &name) const
 {
-    ensureInventoryLookup();
-    return ::findInventoryRowByName(name, inventoryIngredients, inventoryRowLookup);
+    return m_workbench->inventoryRowByName(name);
 }
 
 const InventoryIngredientRow *RecipesTab::findInventoryRowByIndex(int index) const
 {
-    ensureInventoryLookup();
-    return ::findInventoryRowByIndex(index, inventoryIngredients, inventoryRowLookup);
+    return m_workbench->inventoryRowByIndex(index);
 }
 
 bool RecipesTab::syncVersionLineIndexes(RecipeVersion &version) const
@@ -110,8 +109,8 @@ void RecipesTab::stampInventorySnapshot(RecipeVersion &version) const
         return;
     version.inventoryFingerprint = inventoryFingerprintProvider();
     version.costLines.clear();
-    version.costLines.reserve(inventoryIngredients.size());
-    for (const InventoryIngredientRow &row : std::as_const(inventoryIngredients))
+    version.costLines.reserve(inventoryIngredients().size());
+    for (const InventoryIngredientRow &row : std::as_const(inventoryIngredients()))
         version.costLines.append({row.ingredientIndex, row.costPerUnit, row.name});
 }
 
@@ -124,8 +123,8 @@ void RecipesTab::rebaseInventoryFingerprint(RecipeVersion *version)
     currentInventoryFingerprint = fingerprint;
 
     version->costLines.clear();
-    version->costLines.reserve(inventoryIngredients.size());
-    for (const InventoryIngredientRow &row : std::as_const(inventoryIngredients))
+    version->costLines.reserve(inventoryIngredients().size());
+    for (const InventoryIngredientRow &row : std::as_const(inventoryIngredients()))
         version->costLines.append({row.ingredientIndex, row.costPerUnit, row.name});
 
     recalculateVersionCosts(*version);
@@ -202,10 +201,9 @@ QStringList RecipesTab::changedInventoryLines(const Recipe &recipe) const
 {
     const QString currency = settings ? settings->currency : AppSettings().currency;
     const int precision = settings ? settings->precision : AppSettings().precision;
-    ensureInventoryLookup();
     QStringList changes;
-    for (const InventoryPriceChange &change :
-         linePriceChanges(recipe.items, recipe.costLines, inventoryIngredients, inventoryRowLookup)) {
+    for (const InventoryPriceChange &change : linePriceChanges(recipe.items, recipe.costLines, inventoryIngredients(),
+                                                                m_workbench->inventoryLookup())) {
         changes.append(QStringLiteral("%1: price %2 → %3")
                            .arg(change.name, formatCurrencyAmount(change.snapshotCostPerUnit, currency, precision),
                                 formatCurrencyAmount(change.currentCostPerUnit, currency, precision)));
@@ -262,10 +260,7 @@ void RecipesTab::applyVersionCalculationState(bool emitChangeSignals)
 
 void RecipesTab::setInventoryIngredients(const QList<InventoryIngredientRow> &rows)
 {
-    if (&rows != &inventoryIngredients)
-        inventoryIngredients = rows;
-    inventoryLookupValid = false;
-    m_workbench->setInventoryRows(inventoryIngredients);
+    m_workbench->setInventoryRows(rows);
 
     // The picker lists these rows: its texts and its last fill are stale.
     inventorySearchTextCache.clear();
@@ -295,8 +290,7 @@ void RecipesTab::setInventoryIngredients(const QList<InventoryIngredientRow> &ro
 
 void RecipesTab::setCatalogIngredients(const QList<Ingredient> *catalog)
 {
-    const QList<Ingredient> *previous = catalogIngredients;
-    catalogIngredients = catalog;
+    const QList<Ingredient> *previous = catalogIngredients();
     m_workbench->setCatalog(catalog);
     // The analysis key only says a catalog is set, so even the same pointer may hold edited ingredients.
     clearAllAnalysisCaches(QStringLiteral("catalog_set"));
@@ -323,18 +317,7 @@ void RecipesTab::refreshCatalogNames()
     lastFillCatalogCount = -1;
     lastFillInventoryCount = -1;
 
-    if (catalogIngredients) {
-        for (InventoryIngredientRow &row : inventoryIngredients) {
-            if (row.id.isEmpty())
-                continue;
-            const auto match = std::find_if(catalogIngredients->cbegin(), catalogIngredients->cend(),
-                                            [&row](const Ingredient &ingredient) {
-                                                return ingredient.id.compare(row.id, Qt::CaseInsensitive) == 0;
-                                            });
-            if (match != catalogIngredients->cend())
-                row.name = match->name;
-        }
-    }
+    m_workbench->copyCatalogNamesIntoRows();
     if (pickerTable)
         filterInventory(keptQuery);
 }

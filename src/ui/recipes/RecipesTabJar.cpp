@@ -1,7 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "analysis/water/LiquidComposition.h"
-#include "analysis/hookbait/BaitTypeResolution.h"
 #include "core/AppSettings.h"
 #include "ui/UiLog.h"
 #include "ui/recipes/CleanRigWidget.h"
@@ -14,21 +13,9 @@
 #include <QLabel>
 #include <QTimer>
 
-namespace {
-
-bool isHookbait(const Recipe *recipe)
-{
-    if (!recipe)
-        return false;
-    const BaitType kind = recipeBaitKind(*recipe);
-    return kind == BaitType::Popup || kind == BaitType::Wafter;
-}
-
-} // namespace
-
 void RecipesTab::openLiquidJarDialog()
 {
-    if (!isHookbait(currentRecipe()))
+    if (!currentRecipeIsHookbait())
         return;
     ensureLiquidJarDialog();
     LiquidJarDialog *dialog = liquidJarDialog.data();
@@ -84,7 +71,7 @@ void RecipesTab::stopPopupJarSimulation()
 
 void RecipesTab::closeLiquidJarDialogIfUnsupported()
 {
-    if (isHookbait(currentRecipe()))
+    if (currentRecipeIsHookbait())
         return;
     stopPopupJarSimulation();
     if (liquidJarDialog && liquidJarDialog->isVisible())
@@ -115,7 +102,7 @@ void RecipesTab::onPopupJarSimTick()
     }
     const Recipe *recipe = currentRecipe();
     if (!liquidJarDialog || !liquidJarDialog->isVisible() || !recipe
-        || resolveBaitType(*recipe) != QLatin1String("popup")) {
+        || m_workbench->resolvedBaitTypeWord(*recipe) != QLatin1String("popup")) {
         stopPopupJarSimulation();
         return;
     }

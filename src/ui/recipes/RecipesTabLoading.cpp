@@ -391,9 +391,9 @@ void RecipesTab::refreshIngredientName(const QString &ingredientId, const QStrin
         for (auto it = cache.begin(); it != cache.end();)
             it = it.key().startsWith(cachePrefix) ? cache.erase(it) : std::next(it);
     };
-    if (catalogIngredients) {
+    if (catalogIngredients()) {
         dropPrefixed(catalogSearchTextCache);
-        for (const Ingredient &ingredient : *catalogIngredients) {
+        for (const Ingredient &ingredient : *catalogIngredients()) {
             if (sameId(ingredient.id)) {
                 catalogSearchTextCache.insert(IngredientSearch::ingredientCacheKey(ingredient),
                                               IngredientSearch::searchTextForIngredient(ingredient));
@@ -401,11 +401,10 @@ void RecipesTab::refreshIngredientName(const QString &ingredientId, const QStrin
             }
         }
     }
-    for (InventoryIngredientRow &row : inventoryIngredients) {
+    m_workbench->renameInventoryRows(id, newName);
+    for (const InventoryIngredientRow &row : inventoryIngredients()) {
         if (!sameId(row.id))
             continue;
-        if (!newName.isEmpty())
-            row.name = newName;
         dropPrefixed(inventorySearchTextCache);
         inventorySearchTextCache.insert(IngredientSearch::inventoryRowCacheKey(row),
                                         IngredientSearch::searchTextForInventoryRow(row));
@@ -418,7 +417,7 @@ void RecipesTab::refreshIngredientName(const QString &ingredientId, const QStrin
             RecipeLine &line = version->items[row];
             QString key = line.ingredientId;
             if (key.isEmpty() && line.ingredientIndex >= 0) {
-                for (const InventoryIngredientRow &inventoryRow : std::as_const(inventoryIngredients)) {
+                for (const InventoryIngredientRow &inventoryRow : std::as_const(inventoryIngredients())) {
                     if (inventoryRow.ingredientIndex == line.ingredientIndex) {
                         key = inventoryRow.id;
                         break;
@@ -450,10 +449,10 @@ void RecipesTab::refreshIngredientName(const QString &ingredientId, const QStrin
         }
         const int index = item->data(Qt::UserRole).toInt();
         bool matches = false;
-        if (currentWorkspace() == RecipeWorkspace::RecipeLab && catalogIngredients) {
-            matches = index >= 0 && index < catalogIngredients->size() && sameId(catalogIngredients->at(index).id);
+        if (currentWorkspace() == RecipeWorkspace::RecipeLab && catalogIngredients()) {
+            matches = index >= 0 && index < catalogIngredients()->size() && sameId(catalogIngredients()->at(index).id);
         } else {
-            matches = std::any_of(inventoryIngredients.cbegin(), inventoryIngredients.cend(),
+            matches = std::any_of(inventoryIngredients().cbegin(), inventoryIngredients().cend(),
                                   [&](const InventoryIngredientRow &row) {
                                       return row.ingredientIndex == index && sameId(row.id);
                                   });

@@ -113,8 +113,8 @@ QString RecipesTab::pickerViewKey() const
 
 void RecipesTab::filterInventory(const QString &query)
 {
-    const int catalogCount = catalogIngredients ? int(catalogIngredients->size()) : 0;
-    const int inventoryCount = int(inventoryIngredients.size());
+    const int catalogCount = catalogIngredients() ? int(catalogIngredients()->size()) : 0;
+    const int inventoryCount = int(inventoryIngredients().size());
     const int mode = int(currentWorkspace());
     GuiFreezeAuditScope scope(QStringLiteral("FI0 RecipesTab::filterInventory"),
                               {{QStringLiteral("queryLen"), int(query.size())},
@@ -176,9 +176,9 @@ void RecipesTab::filterInventory(const QString &query)
 
 void RecipesTab::fillPickerFromCatalog(const QString &normalizedQuery, const QString &rawQuery)
 {
-    if (!catalogIngredients || catalogIngredients->isEmpty())
+    if (!catalogIngredients() || catalogIngredients()->isEmpty())
         return;
-    const QList<Ingredient> &catalog = *catalogIngredients;
+    const QList<Ingredient> &catalog = *catalogIngredients();
     std::vector<PickerCatalogMatch> matches;
     matches.reserve(size_t(catalog.size()));
     for (qsizetype i = 0; i < catalog.size(); ++i) {
@@ -214,8 +214,8 @@ void RecipesTab::fillPickerFromCatalog(const QString &normalizedQuery, const QSt
 
 void RecipesTab::fillPickerFromInventory(const QString &normalizedQuery, const QString &rawQuery)
 {
-    const int catalogCount = catalogIngredients ? int(catalogIngredients->size()) : 0;
-    const int inventoryCount = int(inventoryIngredients.size());
+    const int catalogCount = catalogIngredients() ? int(catalogIngredients()->size()) : 0;
+    const int inventoryCount = int(inventoryIngredients().size());
     const bool audit = GuiFreezeAudit::isEnabled();
     const int midpointRow = std::max(1, inventoryCount / 2);
 
@@ -241,7 +241,7 @@ void RecipesTab::fillPickerFromInventory(const QString &normalizedQuery, const Q
 
     std::vector<PickerInventoryMatch> matches;
     matches.reserve(size_t(inventoryCount));
-    for (const InventoryIngredientRow &row : std::as_const(inventoryIngredients)) {
+    for (const InventoryIngredientRow &row : std::as_const(inventoryIngredients())) {
         ++sourceRows;
         if (audit && sourceRows == midpointRow) {
             QJsonObject fields{{QStringLiteral("row"), sourceRows}};
@@ -259,7 +259,7 @@ void RecipesTab::fillPickerFromInventory(const QString &normalizedQuery, const Q
 
         const Ingredient *ingredient = nullptr;
         if (row.ingredientIndex >= 0 && row.ingredientIndex < catalogCount) {
-            ingredient = &catalogIngredients->at(row.ingredientIndex);
+            ingredient = &catalogIngredients()->at(row.ingredientIndex);
             ++catalogIndexed;
         }
         t.lap(t.catalog);
@@ -429,16 +429,16 @@ void RecipesTab::prewarmIngredientSearchCaches()
     QElapsedTimer timer;
     if (perfLog)
         timer.start();
-    if (catalogIngredients && !catalogIngredients->isEmpty()
-        && catalogSearchTextCache.size() < catalogIngredients->size()) {
-        for (const Ingredient &ingredient : *catalogIngredients) {
+    if (catalogIngredients() && !catalogIngredients()->isEmpty()
+        && catalogSearchTextCache.size() < catalogIngredients()->size()) {
+        for (const Ingredient &ingredient : *catalogIngredients()) {
             const QString key = IngredientSearch::ingredientCacheKey(ingredient);
             if (!catalogSearchTextCache.contains(key))
                 catalogSearchTextCache.insert(key, IngredientSearch::searchTextForIngredient(ingredient));
         }
     }
-    if (!inventoryIngredients.isEmpty() && inventorySearchTextCache.size() < inventoryIngredients.size()) {
-        for (const InventoryIngredientRow &row : std::as_const(inventoryIngredients)) {
+    if (!inventoryIngredients().isEmpty() && inventorySearchTextCache.size() < inventoryIngredients().size()) {
+        for (const InventoryIngredientRow &row : std::as_const(inventoryIngredients())) {
             const QString key = IngredientSearch::inventoryRowCacheKey(row);
             if (!inventorySearchTextCache.contains(key))
                 inventorySearchTextCache.insert(key, IngredientSearch::searchTextForInventoryRow(row));
@@ -446,8 +446,8 @@ void RecipesTab::prewarmIngredientSearchCaches()
     }
     if (perfLog) {
         qCDebug(lcUiSearch).noquote().nospace()
-            << "[SEARCH_PERF_PREWARM_RECIPES] catalogCount=" << (catalogIngredients ? catalogIngredients->size() : 0)
-            << " inventoryCount=" << inventoryIngredients.size() << " elapsedMs=" << timer.elapsed()
+            << "[SEARCH_PERF_PREWARM_RECIPES] catalogCount=" << (catalogIngredients() ? catalogIngredients()->size() : 0)
+            << " inventoryCount=" << inventoryIngredients().size() << " elapsedMs=" << timer.elapsed()
             << " catalogCacheSize=" << catalogSearchTextCache.size()
             << " inventoryCacheSize=" << inventorySearchTextCache.size();
     }

@@ -242,8 +242,6 @@ RecipeRefreshContext RecipesTab::refreshContext() const
 void RecipesTab::syncWorkbenchInputs() const
 {
     m_workbench->setSettings(settings ? *settings : AppSettings());
-    if (m_workbench->catalog() != catalogIngredients)
-        m_workbench->setCatalog(catalogIngredients);
 }
 
 void RecipesTab::runBatchStage(const Recipe &recipe, double dry, double nonDry, double eggLiquid)
@@ -253,8 +251,8 @@ void RecipesTab::runBatchStage(const Recipe &recipe, double dry, double nonDry, 
     RecipeBatchTotalsInput input;
     input.recipe = &recipe;
     input.settings = &appSettings;
-    input.inventoryRows = &inventoryIngredients;
-    input.catalog = catalogIngredients;
+    input.inventoryRows = &inventoryIngredients();
+    input.catalog = catalogIngredients();
     input.dryMass_gPerKg = dry;
     input.nonDryMass_gPerKg = nonDry;
     input.eggLiquid_mlPerKg = eggLiquid;
@@ -462,7 +460,7 @@ const RecipeCompositionInsight *RecipesTab::currentAnalysis() const
 
 quint64 RecipesTab::catalogRevisionForAnalysis() const
 {
-    if (m_session && catalogIngredients == &m_session->catalog())
+    if (m_session && catalogIngredients() == &m_session->catalog())
         return m_session->catalogRevision();
     return 0;
 }

@@ -3,9 +3,7 @@
 #include "analysis/eggs/EggPreparationSummary.h"
 #include "analysis/character/RecipeCharacterCache.h"
 #include "analysis/character/RecipeCharacterExportBlocks.h"
-#include "analysis/hookbait/BaitTypeResolution.h"
 #include "analysis/hookbait/HookbaitPerformancePresentation.h"
-#include "analysis/hookbait/HookbaitPhysicsDiagnosis.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/AppSettings.h"
 #include "core/BaitType.h"
@@ -16,7 +14,6 @@
 #include "production/ProductionSheetContent.h"
 #include "production/ProductionSheetWorkbook.h"
 #include "ui/recipes/ProductionSheetPrinter.h"
-#include "reference/ReferenceProfileLibrary.h"
 #include "ui/UiLog.h"
 #include "ui/common/ManagedExportDialog.h"
 #include "ui/common/ManagedFileDialogs.h"
@@ -159,7 +156,7 @@ ProductionSheetContent RecipesTab::buildProductionSheetDocument() const
     const AppSettings &appSettings = *settings;
     const double scale = productionSheetScaleFactor();
     Recipe resolved = recipe;
-    resolved.baitType = resolveBaitType(recipe);
+    resolved.baitType = m_workbench->resolvedBaitTypeWord(recipe);
     // The figures the workbook prints, from the state the tab shows, so both sheets say the same.
     const ProductionSheetFigures f =
         RecipeProductionSheet::workbookData(*m_workbench, productionSheetDisplayState(), productionSheetRequest(*version))
@@ -195,7 +192,7 @@ ProductionSheetContent RecipesTab::buildProductionSheetDocument() const
             continue;
         QString id = line.ingredientId;
         if (id.isEmpty() && line.ingredientIndex >= 0) {
-            for (const InventoryIngredientRow &row : inventoryIngredients) {
+            for (const InventoryIngredientRow &row : inventoryIngredients()) {
                 if (row.ingredientIndex == line.ingredientIndex && !row.id.isEmpty()) {
                     id = row.id;
                     break;
@@ -213,19 +210,15 @@ ProductionSheetContent RecipesTab::buildProductionSheetDocument() const
     context.targetOverlayEnabled = true;
     context.wafterDiagnosisEnabled = true;
     context.insight = currentAnalysis();
-    const HookbaitSetupSnapshot diagnosis = diagnoseHookbaitPhysics(
-        resolved, collectHookbaitCatalogIngredients(resolved, ingredientIntelligence), context);
+    const HookbaitSetupSnapshot diagnosis = m_workbench->hookbaitPhysics(resolved, context);
     if (diagnosis.isHookbait) {
-        HookbaitPerformanceInput input;
-        input.snapshot = diagnosis;
+        QString key;
         if (diagnosis.targetSelected || diagnosis.overlayAvailable) {
-            QString key = diagnosis.targetProfileId;
+            key = diagnosis.targetProfileId;
             if (key.isEmpty())
                 key = diagnosis.isPopup ? QStringLiteral("popup") : QStringLiteral("wafter");
-            if (const ReferenceProfile *profile = ReferenceProfileLibrary::instance().findProfile(key))
-                input.target = hookbaitTargetFromReferenceProfile(*profile);
         }
-        const HookbaitPerformancePresentation presentation = HookbaitPerformancePresentationBuilder::build(input);
+        const HookbaitPerformancePresentation presentation = m_workbench->hookbaitPerformance(diagnosis, key);
         if (presentation.applicable) {
             sheet.hasHookbait = true;
             sheet.hookbaitType = presentation.typeLabel;
@@ -248,8 +241,7 @@ ProductionSheetContent RecipesTab::buildProductionSheetDocument() const
 
     RecipeCharacterCache characterCache;
     const QString key = recipe.runtimeSessionId.isEmpty() ? recipe.name : recipe.runtimeSessionId;
-    const RecipeCharacterProfileResult character =
-        RecipeCharacter::profileForRecipe(characterCache, &resolved, key, catalogIngredients);
+    const RecipeCharacterProfileResult character = m_workbench->characterProfile(characterCache, resolved, key);
     if (character.profile) {
         RecipeCharacterSheetBlockRequest request;
         request.profile = &*character.profile;

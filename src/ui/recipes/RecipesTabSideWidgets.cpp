@@ -1,11 +1,8 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "analysis/eggs/EggSourceEditorState.h"
-#include "analysis/hookbait/HookbaitPerformancePresentation.h"
-#include "analysis/hookbait/HookbaitPhysicsDiagnosis.h"
 #include "analysis/metrics/GoalProfile.h"
 #include "core/AppSettings.h"
-#include "reference/ReferenceProfileLibrary.h"
 #include "ui/diagnosis/RecipeWarningDialog.h"
 #include "ui/recipes/HookbaitPerformanceSummaryWidget.h"
 #include "ui/recipes/HookbaitSetupWidget.h"
@@ -34,14 +31,8 @@ void RecipesTab::refreshEggSourceUi()
     const bool readOnly = activeVersionEditingBlocked();
     const AppSettings fallback;
     syncWorkbenchInputs();
-    const EggSourceEditorState state = m_workbench->eggSourceState(*recipe, settings ? *settings : fallback, readOnly);
-    // Locked and inspected versions are kept as they were written; only an editable one follows the evaluation.
-    if (!readOnly) {
-        version->eggSourceReviewRequired = state.needsReview && !version->eggSourceExplicitlySelected;
-        if (!version->eggSourceExplicitlySelected)
-            version->eggSourceMode = state.effectiveMode;
-    }
-    eggSourceWidget->setEvaluation(state);
+    eggSourceWidget->setEvaluation(
+        m_workbench->followEggSource(*version, *recipe, settings ? *settings : fallback, readOnly));
 }
 
 // ---------------------------------------------------------------------------
@@ -81,8 +72,7 @@ void RecipesTab::refreshHookbaitSetupUi()
     context.targetOverlayEnabled = true;
     context.wafterDiagnosisEnabled = true;
     context.insight = analysis;
-    const HookbaitSetupSnapshot snapshot =
-        diagnoseHookbaitPhysics(*recipe, collectHookbaitCatalogIngredients(*recipe, ingredientIntelligence), context);
+    const HookbaitSetupSnapshot snapshot = m_workbench->hookbaitPhysics(*recipe, context);
     hookbaitSetupWidget->setSnapshot(snapshot);
     refreshHookbaitPerformanceUi(snapshot);
 }
@@ -95,14 +85,8 @@ void RecipesTab::refreshHookbaitPerformanceUi(const HookbaitSetupSnapshot &snaps
         hookbaitPerformanceSummary->clear();
         return;
     }
-    HookbaitPerformanceInput input;
-    input.snapshot = snapshot;
-    const QString key = hookbaitTargetProfileKey(snapshot);
-    if (!key.isEmpty()) {
-        if (const ReferenceProfile *profile = ReferenceProfileLibrary::instance().findProfile(key))
-            input.target = hookbaitTargetFromReferenceProfile(*profile);
-    }
-    hookbaitPerformanceSummary->setPresentation(HookbaitPerformancePresentationBuilder::build(input));
+    hookbaitPerformanceSummary->setPresentation(
+        m_workbench->hookbaitPerformance(snapshot, hookbaitTargetProfileKey(snapshot)));
 }
 
 // ---------------------------------------------------------------------------

@@ -362,7 +362,7 @@ void RecipesTab::appendBuiltInShowcaseFamilies(QList<RecipeFamily> &families)
 
 void RecipesTab::setIngredientIntelligence(const IngredientIntelligenceMap *intelligence)
 {
-    ingredientIntelligence = intelligence;
+    m_workbench->setIngredientIntelligence(intelligence);
 }
 
 void RecipesTab::setInventoryFingerprintProvider(std::function<QString()> provider)

@@ -1,10 +1,8 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/water/DryMassAccounting.h"
 #include "analysis/metrics/MetricStatus.h"
 #include "analysis/nutrition/NutritionCoverage.h"
-#include "analysis/hookbait/BaitTypeResolution.h"
 #include "analysis/insights/PopupBuoyancyModel.h"
 #include "core/AppSettings.h"
 #include "ui/UiLog.h"
@@ -26,8 +24,6 @@ namespace {
 
 constexpr int kHydrationSliderMin = 40;
 constexpr int kHydrationSliderMax = 80;
-// A dry total this close to 1000 g is not worth a note about normalisation.
-constexpr double kDryTotalTolerance_g = 0.5;
 
 /** Rounded to 0.1, without decimals when whole, in `locale`. */
 QString tenthText(double value, const QLocale &locale)
@@ -210,8 +206,8 @@ void RecipesTab::updateBaseMixTotalIndicator()
 
     // The analysis rescales the dry lines to 1000 g; a total far from that is most likely a typing slip,
     // which a grey figure alone does not bring to the user's attention.
-    const double dryLines = RecipeMath::dryGramsOfRecipe(*recipe);
-    const bool far = RecipeMath::dryTotalFarFromKilogram(dryLines);
+    const DryLineTotal dryLines = m_workbench->dryLineTotal(*recipe);
+    const bool far = dryLines.farFromKilogram;
     QString text = baseMixText(baseMix, 1000.0, percent, locale);
     if (far)
         text = tr("%1 \u2014 \u26a0 far from 1000 g, check the amounts").arg(text);
@@ -222,9 +218,9 @@ void RecipesTab::updateBaseMixTotalIndicator()
             : QString());
 
     QString note;
-    if (dryLines > 0.0 && std::isfinite(dryLines) && std::abs(dryLines - 1000.0) > kDryTotalTolerance_g) {
+    if (dryLines.deviatesFromKilogram) {
         note = tr("Dry mix total: %1 g. Analysis normalized to a 1000 g basis.")
-                   .arg(tenthText(dryLines, locale));
+                   .arg(tenthText(dryLines.grams, locale));
     }
 
     QString tip;
@@ -399,11 +395,18 @@ void RecipesTab::updateLiquidJarVisual(const QString &baitType, double hydration
     }
 }
 
-void RecipesTab::updateLiquidJarAvailability()
+bool RecipesTab::currentRecipeIsHookbait() const
 {
     const Recipe *recipe = currentRecipe();
-    const BaitType kind = recipe ? recipeBaitKind(*recipe) : BaitType::Boilie;
-    const bool hookbait = recipe && (kind == BaitType::Wafter || kind == BaitType::Popup);
+    if (!recipe)
+        return false;
+    const BaitType kind = m_workbench->resolvedBaitKind(*recipe);
+    return kind == BaitType::Popup || kind == BaitType::Wafter;
+}
+
+void RecipesTab::updateLiquidJarAvailability()
+{
+    const bool hookbait = currentRecipeIsHookbait();
     viewLiquidJarButton->setVisible(hookbait);
     if (!hookbait)
         closeLiquidJarDialogIfUnsupported();

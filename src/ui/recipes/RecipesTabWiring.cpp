@@ -1,6 +1,5 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "advisor/DecisionExplanationBuilders.h"
 #include "advisor/SuggestedImprovementsPresentation.h"
 #include "core/AppSettings.h"
 #include "ui/UiLog.h"
@@ -12,6 +11,7 @@
 #include "ui/diagnosis/RecipeFindingsPanels.h"
 #include "ui/diagnosis/RecipeImprovementDialog.h"
 #include "ui/explain/OptimizerDecisionExplanationDialog.h"
+#include "workbench/RecipeWorkbench.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -187,7 +187,7 @@ void RecipesTab::onImproveClicked()
     RecipeImprovementContext context;
     if (const Recipe *recipe = currentRecipe())
         context.recipe = *recipe;
-    context.catalog = catalogIngredients;
+    context.catalog = catalogIngredients();
     RecipeImprovementDialog dialog(advice, context, this);
     dialog.exec();
 }
@@ -203,17 +203,9 @@ void RecipesTab::onSuggestionWhyRequested(const RecipeSuggestedImprovementPresen
     const Recipe recipe = *current;
     const RecipeDisplayState state = shownState();
     const RecipeCompositionInsight insight = state->insight;
-    DecisionExplanationContext context;
-    context.recipe = &recipe;
-    context.insight = &insight;
-    if (settings)
-        context.settings = *settings;
-    context.catalog = catalogIngredients;
-    context.options.eggLiquidMl = context.settings.effectiveEggLiquidMl();
-    context.options.catalog = catalogIngredients;
-    context.generation = qint64(state->revision);
+    syncWorkbenchInputs();
     const OptimizerDecisionExplanationReport report =
-        OptimizerDecisionExplanation::explainRecipeImprovement(presentation.item, context);
+        m_workbench->explainImprovement(presentation.item, recipe, insight, state->revision);
 
     OptimizerDecisionExplanationDialog dialog(this);
     dialog.setReport(report);

@@ -84,7 +84,7 @@ void TestRecipesTabAdding::init()
                  identityRow(QStringLiteral("salmon_oil"), QStringLiteral("Salmon Oil"), QStringLiteral("Oil")),
                  identityRow(QStringLiteral("scopex"), QStringLiteral("Scopex"), QStringLiteral("Flavor"))};
     openTab();
-    m_tab->catalogIngredients = &m_catalog;
+    m_tab->workbench()->setCatalog(&m_catalog);
     m_toasts.clear();
     m_tab->prompts.toast = [this](const QString &text, int) { m_toasts.append(text); };
     m_tab->prompts.message = [](int, const QString &, const QString &) {};

@@ -111,7 +111,7 @@ void TestRecipesTabCharacter::init()
     RecipeCharacter::invalidateCache(m_cache);
     openTab();
     m_tab->setSharedCharacterCache(&m_cache);
-    m_tab->catalogIngredients = &m_catalog;
+    m_tab->workbench()->setCatalog(&m_catalog);
 }
 
 void TestRecipesTabCharacter::cleanup()
@@ -177,7 +177,7 @@ void TestRecipesTabCharacter::cardStates()
     show({family({1}, 0)});
     m_tab->refreshRecipeCharacterUi();
     QCOMPARE(shown().state, int(RecipeCharacterDescriptionState::Described));
-    m_tab->catalogIngredients = catalogKind == 0 ? nullptr : catalogKind == 2 ? &withoutIds : &m_catalog;
+    m_tab->workbench()->setCatalog(catalogKind == 0 ? nullptr : catalogKind == 2 ? &withoutIds : &m_catalog);
 
     show(withRecipe ? QList<RecipeFamily>{f} : QList<RecipeFamily>{});
     m_tab->refreshRecipeCharacterUi();
@@ -186,7 +186,7 @@ void TestRecipesTabCharacter::cardStates()
     QCOMPARE(shown().hasRecipe, withRecipe);
     if (expectedState == RecipeCharacterDescriptionState::Described)
         QCOMPARE(shown().recipeKey, m_tab->currentRecipeId());
-    m_tab->catalogIngredients = &m_catalog;
+    m_tab->workbench()->setCatalog(&m_catalog);
 }
 
 void TestRecipesTabCharacter::versionChange_data()
@@ -301,7 +301,7 @@ void TestRecipesTabCharacter::newCatalogEmptiesTheCache()
 
     QCOMPARE(foreignProfileCached(), sameCatalog);
     QCOMPARE(shown().state == RecipeCharacterDescriptionState::Described, !sameCatalog && !hydrating);
-    m_tab->catalogIngredients = &m_catalog;
+    m_tab->workbench()->setCatalog(&m_catalog);
 }
 
 QTEST_MAIN(TestRecipesTabCharacter)

@@ -198,7 +198,7 @@ void TestRecipesTabInventory::newRowsClearTheMemoAndTheLookup()
 {
     const RecipeLine tigerNut = recipeLine(QStringLiteral("Tiger Nut Flour"), 100.0);
     QVERIFY(!m_tab->ingredientRowForLine(tigerNut));
-    QVERIFY(!m_tab->inventoryRowLookup.unresolvedMemo.isEmpty());
+    QVERIFY(!m_tab->workbench()->inventoryLookup().unresolvedMemo.isEmpty());
     QVERIFY(!m_tab->ingredientRowForLine(tigerNut));
 
     // New rows in another order: the old positions would point at the wrong rows.

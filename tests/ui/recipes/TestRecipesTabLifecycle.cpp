@@ -810,7 +810,7 @@ void TestRecipesTabLifecycle::saveLabRecipeAsMyRecipe()
     row.id = QStringLiteral("fishmeal");
     row.name = QStringLiteral("Fishmeal");
     row.tab = QStringLiteral("dry");
-    m_tab->inventoryIngredients = {row};
+    m_tab->workbench()->setInventoryRows({row});
 
     RecipeFamily lab = family(QStringLiteral("Carp Mix"), QStringLiteral("ia"));
     lab.recipeId = QStringLiteral("lab-runtime-id");

@@ -456,7 +456,7 @@ void TestRecipesTabRefresh::oneBaitKindInEveryView()
     for (double water = 0.0; water <= 800.0; water += 2.0) {
         version().extraWaterMlPerKg = water;
         workability = MoistureModel::computeWorkability(*m_tab->currentRecipe(), m_settings,
-                                                        m_tab->inventoryIngredients, m_tab->catalogIngredients, -1.0);
+                                                        m_tab->inventoryIngredients(), m_tab->catalogIngredients(), -1.0);
         if (workability.effectiveHydrationPct >= 51.5)
             break;
     }
@@ -491,7 +491,7 @@ void TestRecipesTabRefresh::oneBaitKindInEveryView()
     input.insight = &state->insight;
     input.analysisDetails = &state->analysisDetails;
     input.recipe = &recipe;
-    input.catalog = m_tab->catalogIngredients;
+    input.catalog = m_tab->catalogIngredients();
     input.catalogRevision = m_tab->catalogRevisionForAnalysis();
     input.baitType = expected;
     const RecipeDiagnosisMetrics rows = buildRecipeDiagnosisMetricRows(input);
@@ -510,7 +510,7 @@ void TestRecipesTabRefresh::oneBaitKindInEveryView()
 
     // The optimizer's baseline.
     const OptimizationBaseline baseline =
-        BaseOptimizer::buildBaseline(recipe, m_tab->inventoryIngredients, 0, *m_tab->catalogIngredients);
+        BaseOptimizer::buildBaseline(recipe, m_tab->inventoryIngredients(), 0, *m_tab->catalogIngredients());
     QCOMPARE(baseline.baitType, word);
     QCOMPARE(baseline.isPopup, expected == BaitType::Popup);
     QCOMPARE(baseline.isWafter, expected == BaitType::Wafter);

@@ -105,7 +105,7 @@ void TestRecipesTabStatus::init()
     m_settings.showPrebuiltRecipes = false;
     m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
     m_tab->setSession(m_session.get());
-    m_tab->catalogIngredients = &m_session->catalog();
+    m_tab->workbench()->setCatalog(&m_session->catalog());
 }
 
 void TestRecipesTabStatus::cleanup()
