@@ -4,6 +4,8 @@
 #include "analysis/functional/FunctionalKnowledgeFiles.h"
 #include "catalog/IngredientNameLocalizer.h"
 
+#include <QJsonDocument>
+#include <QMutexLocker>
 #include <QRegularExpression>
 
 namespace {
@@ -42,7 +44,33 @@ OperationStatus IngredientFunctionalKnowledgeStore::load(const QString &path)
 std::shared_ptr<IngredientFunctionalKnowledgeStore::Data> IngredientFunctionalKnowledgeStore::readDocument(
     const QString &path)
 {
-    return readRecords(path, kBaseSchema, "IFK store:", [](const QJsonObject &record) { return record; });
+    return readRecords(path, kBaseSchema, "IFK store:", [](const QJsonObject &record) {
+        return QJsonDocument(record).toJson(QJsonDocument::Compact);
+    });
+}
+
+QJsonObject IngredientFunctionalKnowledgeStore::record(const QString &ingredientId) const
+{
+    const auto data = snapshot();
+    const auto text = data->records.constFind(ingredientId);
+    if (text == data->records.cend())
+        return {};
+    QMutexLocker lock(&m_parsedMutex);
+    if (m_parsedFrom != data) {
+        m_parsed.clear();
+        m_parsedFrom = data;
+    }
+    auto parsed = m_parsed.constFind(ingredientId);
+    if (parsed == m_parsed.cend())
+        parsed = m_parsed.insert(ingredientId, QJsonDocument::fromJson(*text).object());
+    return *parsed;
+}
+
+QJsonObject IngredientFunctionalKnowledgeStore::readRecord(const QString &ingredientId) const
+{
+    const auto data = snapshot();
+    const auto text = data->records.constFind(ingredientId);
+    return text == data->records.cend() ? QJsonObject() : QJsonDocument::fromJson(*text).object();
 }
 
 int IngredientFunctionalKnowledgeStore::recordCount() const

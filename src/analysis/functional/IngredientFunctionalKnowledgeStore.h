@@ -4,7 +4,10 @@
 #include "analysis/functional/FunctionalKnowledgeRecordStore.h"
 #include "platform/OperationStatus.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QJsonObject>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 
@@ -19,10 +22,19 @@
  * published as one immutable snapshot, so the GUI thread and background advice jobs
  * may call every function at the same time.
  */
-class IngredientFunctionalKnowledgeStore : public FunctionalKnowledgeRecordStore<QJsonObject>
+class IngredientFunctionalKnowledgeStore : public FunctionalKnowledgeRecordStore<QByteArray>
 {
 public:
     static IngredientFunctionalKnowledgeStore &instance();
+
+    /**
+     * The record of an id; empty for an unknown id or a store that is not loaded. The
+     * store keeps each record as its compact JSON text (a parsed record takes over three
+     * times the memory) and remembers the records asked for here, parsed, until the next load.
+     */
+    QJsonObject record(const QString &ingredientId) const;
+    /** The same record parsed afresh and not remembered: for a pass over every record. */
+    QJsonObject readRecord(const QString &ingredientId) const;
 
     /**
      * Success when loaded; the first call loads the compiled-in resource, a
@@ -82,4 +94,9 @@ public:
 private:
     IngredientFunctionalKnowledgeStore() = default;
     static std::shared_ptr<Data> readDocument(const QString &path);
+
+    mutable QMutex m_parsedMutex;
+    /** The snapshot whose records `m_parsed` holds. */
+    mutable std::shared_ptr<const Data> m_parsedFrom;
+    mutable QHash<QString, QJsonObject> m_parsed;
 };

@@ -50,6 +50,7 @@ private slots:
     void fileOverTheLimitsIsNamedAsSuch();
     void failedFirstLoadIsNotRetried();
     void recordsThatAreNotObjectsAreSkipped();
+    void recordsAreReadBackWholeAndFollowAReload();
 
     void overlayLoading_data();
     void overlayLoading();
@@ -188,6 +189,38 @@ void TestFunctionalKnowledgeStores::recordsThatAreNotObjectsAreSkipped()
     QVERIFY(!technical().contains(QStringLiteral("Acid_Casein")));
     QCOMPARE(technical().record(QStringLiteral("acid_casein")).value(QStringLiteral("knowledgeStatus")).toString(),
              QStringLiteral("CURATED_KNOWLEDGE"));
+}
+
+void TestFunctionalKnowledgeStores::recordsAreReadBackWholeAndFollowAReload()
+{
+    // Kept as compact text, a record reads back as the file held it, remembered or not.
+    const QString fixturePath = fixture(QStringLiteral("ingredient_functional_knowledge.json"));
+    QFile source(fixturePath);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QJsonObject root = QJsonDocument::fromJson(source.readAll()).object();
+    const QJsonObject inFile = root.value(QStringLiteral("records")).toObject().value(QStringLiteral("acid_casein")).toObject();
+    QVERIFY(!inFile.isEmpty());
+    QVERIFY(technical().load(fixturePath));
+    QCOMPARE(technical().record(QStringLiteral("acid_casein")), inFile);
+    QCOMPARE(technical().readRecord(QStringLiteral("acid_casein")), inFile);
+    QVERIFY(technical().readRecord(QStringLiteral("not_a_record")).isEmpty());
+
+    // A later load replaces what was remembered of the earlier one.
+    QJsonObject records = root.value(QStringLiteral("records")).toObject();
+    QJsonObject changed = inFile;
+    changed.insert(QStringLiteral("knowledgeStatus"), QStringLiteral("CHANGED_FOR_TEST"));
+    records.insert(QStringLiteral("acid_casein"), changed);
+    root.insert(QStringLiteral("records"), records);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("changed.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(root).toJson());
+    file.close();
+    QVERIFY(technical().load(path));
+    QCOMPARE(technical().record(QStringLiteral("acid_casein")), changed);
+    QVERIFY(technical().load(fixturePath));
+    QCOMPARE(technical().record(QStringLiteral("acid_casein")), inFile);
 }
 
 void TestFunctionalKnowledgeStores::overlayLoading_data()
