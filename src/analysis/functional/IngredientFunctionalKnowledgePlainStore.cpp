@@ -85,7 +85,7 @@ OperationStatus IngredientFunctionalKnowledgePlainStore::load(const QString &pat
 std::shared_ptr<IngredientFunctionalKnowledgePlainStore::Data> IngredientFunctionalKnowledgePlainStore::readDocument(
     const QString &path)
 {
-    return readRecords(path, kPlainSchema, "IFK plain store:", [](const QJsonObject &source) {
+    return readRecords(path, kPlainSchema, "IFK plain store:", [](const QString &, const QJsonObject &source) {
         PlainKnowledgeRecord record;
         const QJsonObject units = JsonFields::object(source, "units");
         for (auto u = units.begin(); u != units.end(); ++u) {
@@ -114,13 +114,14 @@ void IngredientFunctionalKnowledgePlainStore::markStale(Data &data)
     IngredientFunctionalKnowledgeStore &technical = IngredientFunctionalKnowledgeStore::instance();
     const bool technicalOk = technical.ensureLoaded().ok;
     for (auto it = data.records.begin(); it != data.records.end(); ++it) {
-        // Parsed for this pass only: the technical store remembers only the records views ask for.
-        const QJsonObject source = technicalOk ? technical.readRecord(it.key()) : QJsonObject();
+        const QJsonObject source = technicalOk ? technical.record(it.key()) : QJsonObject();
         for (PlainKnowledgeUnit &unit : it->units)
             unit.stale = !technicalOk || sourceDigest(source, unit.sourcePaths) != unit.sourceSha256;
         for (PlainKnowledgeComparison &comparison : it->comparedWith)
             comparison.stale = !technicalOk || sourceDigest(source, comparison.sourcePaths) != comparison.sourceSha256;
     }
+    // This pass read every technical record; from here on only those a view asks for are kept parsed.
+    technical.forgetParsedRecords();
 }
 
 void IngredientFunctionalKnowledgePlainStore::markStaleUnits()

@@ -29,12 +29,13 @@ public:
 
     /**
      * The record of an id; empty for an unknown id or a store that is not loaded. The
-     * store keeps each record as its compact JSON text (a parsed record takes over three
-     * times the memory) and remembers the records asked for here, parsed, until the next load.
+     * store keeps each record as its JSON text from the file (parsed, a record takes about
+     * three times the memory) and keeps the records asked for here parsed, until the next
+     * load or `forgetParsedRecords`. A load keeps every record it parsed until then.
      */
     QJsonObject record(const QString &ingredientId) const;
-    /** The same record parsed afresh and not remembered: for a pass over every record. */
-    QJsonObject readRecord(const QString &ingredientId) const;
+    /** Drops the parsed records; later calls of `record` parse their record again. */
+    void forgetParsedRecords();
 
     /**
      * Success when loaded; the first call loads the compiled-in resource, a
@@ -93,7 +94,8 @@ public:
 
 private:
     IngredientFunctionalKnowledgeStore() = default;
-    static std::shared_ptr<Data> readDocument(const QString &path);
+    /** Reads the document and keeps what it parsed as the parsed records of the new data. */
+    std::shared_ptr<Data> readDocument(const QString &path);
 
     mutable QMutex m_parsedMutex;
     /** The snapshot whose records `m_parsed` holds. */

@@ -202,8 +202,9 @@ void TestFunctionalKnowledgeStores::recordsAreReadBackWholeAndFollowAReload()
     QVERIFY(!inFile.isEmpty());
     QVERIFY(technical().load(fixturePath));
     QCOMPARE(technical().record(QStringLiteral("acid_casein")), inFile);
-    QCOMPARE(technical().readRecord(QStringLiteral("acid_casein")), inFile);
-    QVERIFY(technical().readRecord(QStringLiteral("not_a_record")).isEmpty());
+    technical().forgetParsedRecords();
+    QCOMPARE(technical().record(QStringLiteral("acid_casein")), inFile);
+    QVERIFY(technical().record(QStringLiteral("not_a_record")).isEmpty());
 
     // A later load replaces what was remembered of the earlier one.
     QJsonObject records = root.value(QStringLiteral("records")).toObject();
@@ -221,6 +222,28 @@ void TestFunctionalKnowledgeStores::recordsAreReadBackWholeAndFollowAReload()
     QCOMPARE(technical().record(QStringLiteral("acid_casein")), changed);
     QVERIFY(technical().load(fixturePath));
     QCOMPARE(technical().record(QStringLiteral("acid_casein")), inFile);
+
+    // Braces, brackets and quotes inside texts, an escaped id and a record that is no
+    // object: each record's text is found whole, compact or indented.
+    const QByteArray tricky = R"({"schemaVersion": 1, "schemaId": "qvn_ifk_v1", "records": {
+        "braces": {"note": "} ] { [ \" \\ ", "list": [{"a": "]"}, [1, 2]], "n": -1.5e2},
+        "esc\u0061ped_id": {"knowledgeStatus": "ESCAPED"},
+        "not_an_object": [1, {"x": 1}],
+        "last":{"empty":{},"t":true}}})";
+    const QString trickyPath = dir.filePath(QStringLiteral("tricky.json"));
+    QFile trickyFile(trickyPath);
+    QVERIFY(trickyFile.open(QIODevice::WriteOnly));
+    trickyFile.write(tricky);
+    trickyFile.close();
+    const QJsonObject expected = QJsonDocument::fromJson(tricky).object().value(QStringLiteral("records")).toObject();
+    QVERIFY(!expected.isEmpty());
+    QVERIFY(technical().load(trickyPath));
+    technical().forgetParsedRecords();
+    QCOMPARE(technical().recordCount(), 3);
+    for (const QString &id : {QStringLiteral("braces"), QStringLiteral("escaped_id"), QStringLiteral("last")})
+        QCOMPARE(technical().record(id), expected.value(id).toObject());
+    QVERIFY(technical().record(QStringLiteral("not_an_object")).isEmpty());
+    QVERIFY(technical().load(fixturePath));
 }
 
 void TestFunctionalKnowledgeStores::overlayLoading_data()
