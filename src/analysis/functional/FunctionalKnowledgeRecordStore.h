@@ -89,7 +89,7 @@ protected:
 
     /**
      * Reads the base document at `path` with `schemaId`: every object under
-     * "records" becomes `toRecord(object)`. A failure logs one warning
+     * "records" becomes `toRecord(id, object)`. A failure logs one warning
      * "<logTag>: <message>" and gives an empty, attempted Data.
      */
     template<typename ToRecord>
@@ -107,7 +107,7 @@ protected:
         const QJsonObject records = JsonFields::object(file.root, "records");
         for (auto it = records.begin(); it != records.end(); ++it) {
             if (it.value().isObject())
-                fresh->records.insert(it.key(), toRecord(it.value().toObject()));
+                fresh->records.insert(it.key(), toRecord(it.key(), it.value().toObject()));
         }
         fresh->loaded = true;
         return fresh;

@@ -85,7 +85,7 @@ OperationStatus IngredientFunctionalKnowledgePlainStore::load(const QString &pat
 std::shared_ptr<IngredientFunctionalKnowledgePlainStore::Data> IngredientFunctionalKnowledgePlainStore::readDocument(
     const QString &path)
 {
-    return readRecords(path, kPlainSchema, "IFK plain store:", [](const QJsonObject &source) {
+    return readRecords(path, kPlainSchema, "IFK plain store:", [](const QString &, const QJsonObject &source) {
         PlainKnowledgeRecord record;
         const QJsonObject units = JsonFields::object(source, "units");
         for (auto u = units.begin(); u != units.end(); ++u) {
@@ -120,6 +120,8 @@ void IngredientFunctionalKnowledgePlainStore::markStale(Data &data)
         for (PlainKnowledgeComparison &comparison : it->comparedWith)
             comparison.stale = !technicalOk || sourceDigest(source, comparison.sourcePaths) != comparison.sourceSha256;
     }
+    // This pass read every technical record; from here on only those a view asks for are kept parsed.
+    technical.forgetParsedRecords();
 }
 
 void IngredientFunctionalKnowledgePlainStore::markStaleUnits()

@@ -4,12 +4,111 @@
 #include "analysis/functional/FunctionalKnowledgeFiles.h"
 #include "catalog/IngredientNameLocalizer.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMutexLocker>
 #include <QRegularExpression>
 
 namespace {
 
 const QString kBaseSchema = QStringLiteral("qvn_ifk_v1");
 const QString kOverlaySchema = QStringLiteral("qvn_ifk_i18n_v1");
+
+qsizetype skipSpace(const QByteArray &text, qsizetype i)
+{
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\n' || text[i] == '\r' || text[i] == '\t'))
+        ++i;
+    return i;
+}
+
+/** The index just past the JSON string that starts at `i` (its opening quote). */
+qsizetype endOfString(const QByteArray &text, qsizetype i)
+{
+    for (++i; i < text.size(); ++i) {
+        if (text[i] == '\\')
+            ++i;
+        else if (text[i] == '"')
+            return i + 1;
+    }
+    return text.size();
+}
+
+/** The index just past the JSON value that starts at `i`. */
+qsizetype endOfValue(const QByteArray &text, qsizetype i)
+{
+    if (i >= text.size() || text[i] == '"')
+        return i < text.size() ? endOfString(text, i) : i;
+    if (text[i] != '{' && text[i] != '[') {
+        while (i < text.size() && !QByteArrayView(",}] \n\r\t").contains(text[i]))
+            ++i;
+        return i;
+    }
+    int depth = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '"') {
+            i = endOfString(text, i);
+            continue;
+        }
+        if (c == '{' || c == '[')
+            ++depth;
+        else if ((c == '}' || c == ']') && --depth == 0)
+            return i + 1;
+        ++i;
+    }
+    return i;
+}
+
+/** The member name in the JSON string token [begin, end). */
+QString memberName(const QByteArray &text, qsizetype begin, qsizetype end)
+{
+    const QByteArray token = text.mid(begin, end - begin);
+    if (!token.contains('\\'))
+        return QString::fromUtf8(token.mid(1, token.size() - 2));
+    return QJsonDocument::fromJson('[' + token + ']').array().at(0).toString();
+}
+
+/** Calls `member(name, valueBegin, valueEnd)` for each member of the JSON object at `i`. */
+template<typename Member>
+void forEachMember(const QByteArray &text, qsizetype i, Member member)
+{
+    i = skipSpace(text, i);
+    if (i >= text.size() || text[i] != '{')
+        return;
+    i = skipSpace(text, i + 1);
+    while (i < text.size() && text[i] == '"') {
+        const qsizetype nameEnd = endOfString(text, i);
+        const QString name = memberName(text, i, nameEnd);
+        qsizetype value = skipSpace(text, nameEnd);
+        if (value >= text.size() || text[value] != ':')
+            return;
+        value = skipSpace(text, value + 1);
+        const qsizetype valueEnd = endOfValue(text, value);
+        member(name, value, valueEnd);
+        i = skipSpace(text, valueEnd);
+        if (i < text.size() && text[i] == ',')
+            i = skipSpace(text, i + 1);
+    }
+}
+
+/**
+ * The text of each object under the top-level "records" of a document that parsed, by id.
+ * A record it does not find (a byte-order mark, say) is serialised from its parse instead.
+ */
+QHash<QString, QByteArray> recordTexts(const QByteArray &document)
+{
+    QHash<QString, QByteArray> texts;
+    forEachMember(document, 0, [&](const QString &name, qsizetype begin, qsizetype) {
+        if (name != QLatin1String("records"))
+            return;
+        forEachMember(document, begin, [&](const QString &id, qsizetype recordBegin, qsizetype recordEnd) {
+            if (document[recordBegin] == '{')
+                texts.insert(id, document.mid(recordBegin, recordEnd - recordBegin));
+        });
+    });
+    return texts;
+}
 
 int countNonOverlapping(const QString &text, QLatin1String needle)
 {
@@ -29,20 +128,63 @@ IngredientFunctionalKnowledgeStore &IngredientFunctionalKnowledgeStore::instance
 
 OperationStatus IngredientFunctionalKnowledgeStore::ensureLoaded()
 {
-    return ensureLoadedWith([] {
+    return ensureLoadedWith([this] {
         return readDocument(FunctionalKnowledgeFiles::resourcePath(QStringLiteral("ingredient_functional_knowledge.json")));
     });
 }
 
 OperationStatus IngredientFunctionalKnowledgeStore::load(const QString &path)
 {
-    return loadWith([&path] { return readDocument(path); });
+    return loadWith([this, &path] { return readDocument(path); });
 }
 
 std::shared_ptr<IngredientFunctionalKnowledgeStore::Data> IngredientFunctionalKnowledgeStore::readDocument(
     const QString &path)
 {
-    return readRecords(path, kBaseSchema, "IFK store:", [](const QJsonObject &record) { return record; });
+    // The records' own bytes, read again once the document has parsed: serialising
+    // each parsed record would cost more than the whole parse.
+    QHash<QString, QByteArray> texts;
+    bool scanned = false;
+    QHash<QString, QJsonObject> parsed;
+    auto data = readRecords(path, kBaseSchema, "IFK store:", [&](const QString &id, const QJsonObject &record) {
+        if (!scanned) {
+            scanned = true;
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                texts = recordTexts(file.readAll());
+        }
+        parsed.insert(id, record);
+        const auto text = texts.constFind(id);
+        return text != texts.cend() ? *text : QJsonDocument(record).toJson(QJsonDocument::Compact);
+    });
+    QMutexLocker lock(&m_parsedMutex);
+    m_parsedFrom = data;
+    m_parsed = std::move(parsed);
+    return data;
+}
+
+void IngredientFunctionalKnowledgeStore::forgetParsedRecords()
+{
+    QMutexLocker lock(&m_parsedMutex);
+    m_parsed.clear();
+    m_parsed.squeeze();
+}
+
+QJsonObject IngredientFunctionalKnowledgeStore::record(const QString &ingredientId) const
+{
+    const auto data = snapshot();
+    const auto text = data->records.constFind(ingredientId);
+    if (text == data->records.cend())
+        return {};
+    QMutexLocker lock(&m_parsedMutex);
+    if (m_parsedFrom != data) {
+        m_parsed.clear();
+        m_parsedFrom = data;
+    }
+    auto parsed = m_parsed.constFind(ingredientId);
+    if (parsed == m_parsed.cend())
+        parsed = m_parsed.insert(ingredientId, QJsonDocument::fromJson(*text).object());
+    return *parsed;
 }
 
 int IngredientFunctionalKnowledgeStore::recordCount() const

@@ -4,7 +4,10 @@
 #include "analysis/functional/FunctionalKnowledgeRecordStore.h"
 #include "platform/OperationStatus.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QJsonObject>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 
@@ -19,10 +22,20 @@
  * published as one immutable snapshot, so the GUI thread and background advice jobs
  * may call every function at the same time.
  */
-class IngredientFunctionalKnowledgeStore : public FunctionalKnowledgeRecordStore<QJsonObject>
+class IngredientFunctionalKnowledgeStore : public FunctionalKnowledgeRecordStore<QByteArray>
 {
 public:
     static IngredientFunctionalKnowledgeStore &instance();
+
+    /**
+     * The record of an id; empty for an unknown id or a store that is not loaded. The
+     * store keeps each record as its JSON text from the file (parsed, a record takes about
+     * three times the memory) and keeps the records asked for here parsed, until the next
+     * load or `forgetParsedRecords`. A load keeps every record it parsed until then.
+     */
+    QJsonObject record(const QString &ingredientId) const;
+    /** Drops the parsed records; later calls of `record` parse their record again. */
+    void forgetParsedRecords();
 
     /**
      * Success when loaded; the first call loads the compiled-in resource, a
@@ -81,5 +94,11 @@ public:
 
 private:
     IngredientFunctionalKnowledgeStore() = default;
-    static std::shared_ptr<Data> readDocument(const QString &path);
+    /** Reads the document and keeps what it parsed as the parsed records of the new data. */
+    std::shared_ptr<Data> readDocument(const QString &path);
+
+    mutable QMutex m_parsedMutex;
+    /** The snapshot whose records `m_parsed` holds. */
+    mutable std::shared_ptr<const Data> m_parsedFrom;
+    mutable QHash<QString, QJsonObject> m_parsed;
 };

@@ -235,6 +235,7 @@ bool builtOnFirstShow(int index)
 {
     switch (index) {
     case MainWindow::CatalogTab:
+    case MainWindow::InventoryTab:
     case MainWindow::InsightsTab:
     case MainWindow::CompareTab:
     case MainWindow::BatchesTab:
@@ -266,6 +267,8 @@ void MainWindow::buildTabs()
         pageParent = this;
     // The batch commit and deletion work on it whether or not the batches page was built.
     m_batchInventory = std::make_unique<SessionBatchInventory>(*m_session);
+    // The restore is the session's ledger and lot file, whether or not the inventory page is built.
+    recordPendingInventoryRestore();
     for (int index = 0; index < TabCount; ++index) {
         QWidget *page = nullptr;
         if (builtOnFirstShow(index)) {
@@ -346,6 +349,9 @@ void MainWindow::ensurePage(int index)
     case CatalogTab:
         m_catalogTab->updateIconColors(iconColour);
         break;
+    case InventoryTab:
+        m_inventoryTab->updateIconColors(iconColour);
+        break;
     case BatchesTab:
         m_batchesTab->updateIconColors(iconColour);
         break;
@@ -374,6 +380,18 @@ void MainWindow::ensurePage(int index)
 {
     ensurePage(CatalogTab);
     return m_catalogTab;
+}
+
+::InventoryTab *MainWindow::inventoryTab()
+{
+    ensurePage(InventoryTab);
+    return m_inventoryTab;
+}
+
+::PriceIntelligenceDashboardTab *MainWindow::priceDashboard()
+{
+    ensurePage(InventoryTab);
+    return m_priceDashboard;
 }
 
 ::AboutTab *MainWindow::aboutTab()
@@ -615,8 +633,7 @@ void MainWindow::finalShow()
     activateWindow();
     schedulePickerSearchPrewarm();
     // The quiet price check of all linked ingredients, once, after the window is up.
-    if (m_priceDashboard)
-        QTimer::singleShot(0, m_priceDashboard, &::PriceIntelligenceDashboardTab::startStartupPriceRefresh);
+    QTimer::singleShot(0, this, &MainWindow::startStartupPriceRefresh);
     if (!m_startupUpdateCheckScheduled && m_session->settings().automaticallyCheckForUpdates) {
         m_startupUpdateCheckScheduled = true;
         // The About page runs the quiet check; it is built once the window is up.

@@ -79,10 +79,10 @@ public:
     AppSession *session() const { return m_session; }
     QTabWidget *tabs() const { return m_tabs; }
     SettingsTab *settingsTab() const { return m_settingsTab; }
-    ::InventoryTab *inventoryTab() const { return m_inventoryTab; }
-    ::PriceIntelligenceDashboardTab *priceDashboard() const { return m_priceDashboard; }
     ::RecipesTab *recipesTab() const { return m_recipesTab; }
     // The pages below are built when first shown; asking for one builds it.
+    ::InventoryTab *inventoryTab();
+    ::PriceIntelligenceDashboardTab *priceDashboard();
     ::CatalogTab *catalogTab();
     ::AboutTab *aboutTab();
     ::BatchesTab *batchesTab();
@@ -108,8 +108,9 @@ public:
     ::InsightsTab *insightsTab();
 
     /**
-     * The inventory that stocks ingredients on request (not owned, may be
-     * null); without one, requests to stock ingredients add nothing.
+     * Puts `link` (not owned, may be null) in the inventory page's place as the
+     * inventory that stocks ingredients on request; with null, requests to stock
+     * ingredients add nothing.
      */
     void setInventoryLink(CatalogInventoryLink *link);
 
@@ -296,8 +297,16 @@ private:
     void connectCatalogTab();
     /** Creates the recipes tab over the session and installs both workspaces' families in it. */
     ::RecipesTab *createRecipesTab(QWidget *pageParent);
-    /** Creates "My Inventory" over the session, makes it the inventory link and records a pending restore. */
+    /** Creates "My Inventory" and "Price Intelligence" over the session. */
     QWidget *createInventoryTab(QWidget *pageParent);
+    /** The link `setInventoryLink` put in place, else the inventory page's, built on first use. */
+    CatalogInventoryLink *inventoryLink();
+    /**
+     * The quiet price check of the linked ingredients, once a start, when the
+     * setting asks for it; the inventory area is built for it only when an
+     * inventory ingredient has a supplier link to check.
+     */
+    void startStartupPriceRefresh();
     /**
      * After a backup restore the restore flag file is present: records the
      * restore once in the inventory ledger, writes the lot file and removes
@@ -379,6 +388,8 @@ private:
     /** The recipes tab's amount display as its switch last reported it (grams until clicked). */
     bool m_recipesPercentMode = false;
     CatalogInventoryLink *m_inventoryLink = nullptr;
+    /** `setInventoryLink` was called: its link stands in for the page's. */
+    bool m_inventoryLinkReplaced = false;
     MainWindowGeometryTrace *m_geometryTrace = nullptr;
     int m_lastTabIndex = -1;
     bool m_tabTransitionsEnabled = false;

@@ -31,11 +31,15 @@ void MainWindow::connectCatalogTab()
 void MainWindow::setInventoryLink(CatalogInventoryLink *link)
 {
     m_inventoryLink = link;
+    m_inventoryLinkReplaced = true;
 }
 
 void MainWindow::onAddMissingIngredients(const QStringList &missingIngredientKeysOrNames)
 {
-    if (!m_inventoryLink || missingIngredientKeysOrNames.isEmpty())
+    if (missingIngredientKeysOrNames.isEmpty())
+        return;
+    CatalogInventoryLink *inventory = inventoryLink();
+    if (!inventory)
         return;
     qCDebug(lcUi).noquote().nospace() << "[INVENTORY_AUTO_ADD] count=" << missingIngredientKeysOrNames.size();
     const StockingPlan plan =
@@ -43,13 +47,13 @@ void MainWindow::onAddMissingIngredients(const QStringList &missingIngredientKey
     for (const QString &entry : plan.unresolved)
         qCDebug(lcUi).noquote() << "[INVENTORY_AUTO_ADD] skip_unresolved" << entry;
     for (int index : plan.rowsToAdd) {
-        m_inventoryLink->addIngredientRow(index);
+        inventory->addIngredientRow(index);
         qCDebug(lcUi).noquote() << "[INVENTORY_ADDED]" << m_session->catalog().at(index).name;
     }
     if (plan.keys.isEmpty())
         return;
     m_tabs->setCurrentIndex(InventoryTab);
-    m_inventoryLink->highlightIngredients(plan.keys);
+    inventory->highlightIngredients(plan.keys);
 }
 
 void MainWindow::showRecipeCharacterDetails(const QString &recipeId, const QString &recipeVersionId,
@@ -92,22 +96,28 @@ void MainWindow::showRecipeCharacterDetails(const QString &recipeId, const QStri
 
 void MainWindow::onAddLabIngredientsToInventory(const QStringList &ingredientKeysOrIds)
 {
-    if (!m_inventoryLink || ingredientKeysOrIds.isEmpty())
+    if (ingredientKeysOrIds.isEmpty())
+        return;
+    CatalogInventoryLink *inventory = inventoryLink();
+    if (!inventory)
         return;
     const StockingPlan plan = planStocking(ingredientKeysOrIds, m_session->catalog(), m_session->inventoryItems());
     for (int index : plan.rowsToAdd)
-        m_inventoryLink->addIngredientRow(index);
+        inventory->addIngredientRow(index);
     if (!plan.rowsToAdd.isEmpty())
         showToast(this, tr("Added %n ingredient(s) to Inventory with quantity 0.", nullptr,
                            static_cast<int>(plan.rowsToAdd.size())),
                   ToastWidget::Success);
     if (!plan.keys.isEmpty())
-        m_inventoryLink->highlightIngredients(plan.keys);
+        inventory->highlightIngredients(plan.keys);
 }
 
 void MainWindow::addCatalogIngredientToInventory(int catalogIndex)
 {
-    if (!m_inventoryLink || catalogIndex < 0 || catalogIndex >= m_session->catalog().size())
+    if (catalogIndex < 0 || catalogIndex >= m_session->catalog().size())
+        return;
+    CatalogInventoryLink *inventory = inventoryLink();
+    if (!inventory)
         return;
     const Ingredient &ingredient = m_session->catalog().at(catalogIndex);
     const QString name = ingredient.name;
@@ -116,7 +126,7 @@ void MainWindow::addCatalogIngredientToInventory(int catalogIndex)
         showToast(this, tr("%1 already in inventory").arg(name), ToastWidget::Info);
         return;
     }
-    m_inventoryLink->addIngredientRow(catalogIndex);
+    inventory->addIngredientRow(catalogIndex);
     // A failed count of the use is reported by the controller itself; the stock stands.
     if (IngredientUserMetaController *controller = m_session->userMetaController())
         (void)controller->recordIngredientUse(id);

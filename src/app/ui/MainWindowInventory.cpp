@@ -7,10 +7,33 @@
 #include "session/AppSession.h"
 #include "storage/DataFileTable.h"
 #include "storage/PersistenceManager.h"
+#include "ui/catalog/CatalogInventoryLink.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTabWidget>
+
+namespace {
+
+/** Whether an inventory ingredient has the preferred supplier link a quiet price check would follow. */
+bool anyStockedIngredientHasSupplierLink(const AppSession &session)
+{
+    const IngredientCatalog &catalog = session.catalog();
+    const SupplierPriceIntelligenceStore &store = session.supplierPriceStore();
+    for (const InventoryItem &item : session.inventoryItems()) {
+        if (item.ingredientIndex < 0 || item.ingredientIndex >= catalog.size())
+            continue;
+        const QString id = catalog.at(item.ingredientIndex).id.trimmed();
+        if (id.isEmpty())
+            continue;
+        const SupplierProductLink link = store.preferredLink(id);
+        if (!link.linkId.trimmed().isEmpty() && !link.productUrl.trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 QWidget *MainWindow::createInventoryTab(QWidget *pageParent)
 {
@@ -19,13 +42,11 @@ QWidget *MainWindow::createInventoryTab(QWidget *pageParent)
     m_inventoryAreaTabs->setDocumentMode(true);
     m_inventoryTab = new ::InventoryTab(m_session, m_inventoryAreaTabs);
     m_inventoryTab->setObjectName(QStringLiteral("inventoryTab"));
-    setInventoryLink(m_inventoryTab);
     connect(m_inventoryTab, &::InventoryTab::ingredientsAcquiredForOwnership, this, [this](const QStringList &ids) {
         // A failed save of the marks is reported by the controller; the stock stands.
         if (IngredientUserMetaController *controller = m_session->userMetaController())
             (void)controller->acquireIngredients(ids);
     });
-    recordPendingInventoryRestore();
 
     // The dashboard reads the session; only opening the dialog goes through the inventory tab.
     ::InventoryTab *inventory = m_inventoryTab;
@@ -42,6 +63,23 @@ QWidget *MainWindow::createInventoryTab(QWidget *pageParent)
         page->setMinimumSize(0, 0);
     }
     return m_inventoryAreaTabs;
+}
+
+CatalogInventoryLink *MainWindow::inventoryLink()
+{
+    if (m_inventoryLinkReplaced)
+        return m_inventoryLink;
+    return inventoryTab();
+}
+
+void MainWindow::startStartupPriceRefresh()
+{
+    if (!m_session->settings().automaticallyUpdateSupplierPricesAtStartup)
+        return;
+    // Without a link there is nothing to check: the area stays unbuilt until it is opened.
+    if (!m_priceDashboard && !anyStockedIngredientHasSupplierLink(*m_session))
+        return;
+    priceDashboard()->startStartupPriceRefresh();
 }
 
 void MainWindow::recordPendingInventoryRestore()

@@ -73,10 +73,10 @@ void MainWindow::handleWelcomeAction(int action)
         break;
     case WelcomeAction::OpenInventory:
         // The inventory page does its own focusing; without it there is nowhere to go.
-        if (!m_inventoryLink)
-            return;
-        m_tabs->setCurrentIndex(InventoryTab);
-        m_inventoryLink->focusPrimaryControl();
+        if (CatalogInventoryLink *inventory = inventoryLink()) {
+            m_tabs->setCurrentIndex(InventoryTab);
+            inventory->focusPrimaryControl();
+        }
         break;
     case WelcomeAction::ShowQuickStart:
         showQuickStartDialog();
@@ -118,8 +118,8 @@ void MainWindow::showWelcomeDialog()
         counts.recipes = int(m_recipesTab->currentWorkspace() == RecipeWorkspace::RecipeLab
                                  ? m_recipesTab->labRecipeFamilies().size()
                                  : m_recipesTab->getMyRecipeFamilies().size());
-    if (m_inventoryLink)
-        counts.inventoryItems = int(m_session->inventoryItems().size());
+    // The session's stock, whether or not its page was built.
+    counts.inventoryItems = int(m_session->inventoryItems().size());
     counts.productionRecords = int(m_session->productionRecords().size());
     // The dialog's choices travel on the session's writer, like every platform setting.
     WelcomeStore store = m_welcomeStore;

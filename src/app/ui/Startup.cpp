@@ -36,6 +36,25 @@
 
 #include <memory>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace {
+
+/**
+ * The knowledge's parse is freed once its records are kept compact, but in the pool
+ * thread's own malloc arena, whose freed pages glibc keeps resident: they go back now.
+ */
+void releaseFreedHeapPages()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
+
 StartupSequence::StartupSequence(SplashProgressSink *splash)
     : m_splash(splash)
 {
@@ -91,7 +110,10 @@ int runApplication(int argc, char *argv[])
     });
     // The built-in ingredient knowledge is read-only and the recipes page reads it while it is
     // built: a pool thread reads it while the session loads the user's files.
-    QThreadPool::globalInstance()->start([] { (void)IngredientFunctionalKnowledge::instance().isAvailable(); });
+    QThreadPool::globalInstance()->start([] {
+        (void)IngredientFunctionalKnowledge::instance().isAvailable();
+        releaseFreedHeapPages();
+    });
     auto splash = std::make_unique<SplashScreen>(true);
     splash->show();
     StartupSequence sequence(splash.get());

@@ -50,6 +50,7 @@ private slots:
     void fileOverTheLimitsIsNamedAsSuch();
     void failedFirstLoadIsNotRetried();
     void recordsThatAreNotObjectsAreSkipped();
+    void recordsAreReadBackWholeAndFollowAReload();
 
     void overlayLoading_data();
     void overlayLoading();
@@ -188,6 +189,61 @@ void TestFunctionalKnowledgeStores::recordsThatAreNotObjectsAreSkipped()
     QVERIFY(!technical().contains(QStringLiteral("Acid_Casein")));
     QCOMPARE(technical().record(QStringLiteral("acid_casein")).value(QStringLiteral("knowledgeStatus")).toString(),
              QStringLiteral("CURATED_KNOWLEDGE"));
+}
+
+void TestFunctionalKnowledgeStores::recordsAreReadBackWholeAndFollowAReload()
+{
+    // Kept as compact text, a record reads back as the file held it, remembered or not.
+    const QString fixturePath = fixture(QStringLiteral("ingredient_functional_knowledge.json"));
+    QFile source(fixturePath);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QJsonObject root = QJsonDocument::fromJson(source.readAll()).object();
+    const QJsonObject inFile = root.value(QStringLiteral("records")).toObject().value(QStringLiteral("acid_casein")).toObject();
+    QVERIFY(!inFile.isEmpty());
+    QVERIFY(technical().load(fixturePath));
+    QCOMPARE(technical().record(QStringLiteral("acid_casein")), inFile);
+    technical().forgetParsedRecords();
+    QCOMPARE(technical().record(QStringLiteral("acid_casein")), inFile);
+    QVERIFY(technical().record(QStringLiteral("not_a_record")).isEmpty());
+
+    // A later load replaces what was remembered of the earlier one.
+    QJsonObject records = root.value(QStringLiteral("records")).toObject();
+    QJsonObject changed = inFile;
+    changed.insert(QStringLiteral("knowledgeStatus"), QStringLiteral("CHANGED_FOR_TEST"));
+    records.insert(QStringLiteral("acid_casein"), changed);
+    root.insert(QStringLiteral("records"), records);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("changed.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(root).toJson());
+    file.close();
+    QVERIFY(technical().load(path));
+    QCOMPARE(technical().record(QStringLiteral("acid_casein")), changed);
+    QVERIFY(technical().load(fixturePath));
+    QCOMPARE(technical().record(QStringLiteral("acid_casein")), inFile);
+
+    // Braces, brackets and quotes inside texts, an escaped id and a record that is no
+    // object: each record's text is found whole, compact or indented.
+    const QByteArray tricky = R"({"schemaVersion": 1, "schemaId": "qvn_ifk_v1", "records": {
+        "braces": {"note": "} ] { [ \" \\ ", "list": [{"a": "]"}, [1, 2]], "n": -1.5e2},
+        "esc\u0061ped_id": {"knowledgeStatus": "ESCAPED"},
+        "not_an_object": [1, {"x": 1}],
+        "last":{"empty":{},"t":true}}})";
+    const QString trickyPath = dir.filePath(QStringLiteral("tricky.json"));
+    QFile trickyFile(trickyPath);
+    QVERIFY(trickyFile.open(QIODevice::WriteOnly));
+    trickyFile.write(tricky);
+    trickyFile.close();
+    const QJsonObject expected = QJsonDocument::fromJson(tricky).object().value(QStringLiteral("records")).toObject();
+    QVERIFY(!expected.isEmpty());
+    QVERIFY(technical().load(trickyPath));
+    technical().forgetParsedRecords();
+    QCOMPARE(technical().recordCount(), 3);
+    for (const QString &id : {QStringLiteral("braces"), QStringLiteral("escaped_id"), QStringLiteral("last")})
+        QCOMPARE(technical().record(id), expected.value(id).toObject());
+    QVERIFY(technical().record(QStringLiteral("not_an_object")).isEmpty());
+    QVERIFY(technical().load(fixturePath));
 }
 
 void TestFunctionalKnowledgeStores::overlayLoading_data()

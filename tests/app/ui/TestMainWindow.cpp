@@ -10,6 +10,7 @@
 #include "core/RecipeFamily.h"
 #include "platform/Clock.h"
 #include "platform/InstallDataPath.h"
+#include "prices/SupplierPriceIntelligenceStore.h"
 #include "session/AppSession.h"
 #include "storage/PersistenceManager.h"
 #include "storage/ShowcaseRecipes.h"
@@ -29,6 +30,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -268,6 +270,9 @@ private slots:
     void firstShowOpensAtItsSizeOrTheSavedState_data();
     void firstShowOpensAtItsSizeOrTheSavedState();
     void pagesAreBuiltWhenFirstShown();
+    void inventoryIsReachedWithoutItsPage();
+    void quietPriceCheckBuildsTheInventoryAreaOnlyForALink_data();
+    void quietPriceCheckBuildsTheInventoryAreaOnlyForALink();
     void firstShowAnalysesTheShownRecipe();
     void firstDisplayIsPreparedBeforeTheShow_data();
     void firstDisplayIsPreparedBeforeTheShow();
@@ -444,9 +449,9 @@ void TestMainWindow::pagesAreBuiltWhenFirstShown()
     auto session = loadedSession();
     std::unique_ptr<MainWindow> w(window(*session));
     QTabWidget *tabs = w->tabs();
-    for (int index : {int(MainWindow::CatalogTab), int(MainWindow::InsightsTab), int(MainWindow::CompareTab),
-                      int(MainWindow::BatchesTab), int(MainWindow::ProductionLogTab), int(MainWindow::OverviewTab),
-                      int(MainWindow::AboutTab)}) {
+    for (int index : {int(MainWindow::CatalogTab), int(MainWindow::InventoryTab), int(MainWindow::InsightsTab),
+                      int(MainWindow::CompareTab), int(MainWindow::BatchesTab), int(MainWindow::ProductionLogTab),
+                      int(MainWindow::OverviewTab), int(MainWindow::AboutTab)}) {
         // Until then the tab holds an empty stand-in.
         const QMetaObject *page = tabs->widget(index)->metaObject();
         QVERIFY2(page == &QWidget::staticMetaObject, page->className());
@@ -482,6 +487,113 @@ void TestMainWindow::pagesAreBuiltWhenFirstShown()
     QVERIFY(compare);
     // Shown at once: the pushed versions are compared.
     QVERIFY(compare->comparisonCount() > 0);
+
+    // The inventory area: both of its pages, over the session's stock.
+    tabs->setCurrentIndex(MainWindow::InventoryTab);
+    auto *area = qobject_cast<QTabWidget *>(tabs->currentWidget());
+    QVERIFY(area);
+    QCOMPARE(area->objectName(), QStringLiteral("inventoryAreaTabs"));
+    QCOMPARE(tabs->tabText(MainWindow::InventoryTab), QStringLiteral("My Inventory"));
+    QCOMPARE(area->widget(0), static_cast<QWidget *>(w->inventoryTab()));
+    QCOMPARE(area->widget(1), static_cast<QWidget *>(w->priceDashboard()));
+    QCOMPARE(w->inventoryTab()->table()->rowCount(), int(session->inventoryItems().size()));
+}
+
+void TestMainWindow::inventoryIsReachedWithoutItsPage()
+{
+    auto session = loadedSession();
+    std::unique_ptr<MainWindow> w(window(*session));
+    const auto pageBuilt = [&w] {
+        return w->tabs()->widget(MainWindow::InventoryTab)->metaObject() != &QWidget::staticMetaObject;
+    };
+    QVERIFY(!pageBuilt());
+    QVERIFY(!session->inventoryItems().isEmpty());
+    const int index = session->inventoryItems().first().ingredientIndex;
+    const auto quantityNow = [&session, index] {
+        for (const InventoryItem &item : session->inventoryItems()) {
+            if (item.ingredientIndex == index)
+                return item.quantity;
+        }
+        return -1.0;
+    };
+
+    // The recipes tab's stock columns follow the session's stock.
+    QList<InventoryItem> items = session->inventoryItems();
+    items.first().quantity = 1234.0;
+    session->setInventoryItems(items);
+    const InventoryIngredientRow *row = w->recipesTab()->findInventoryRowByIndex(index);
+    QVERIFY(row);
+    QCOMPARE(row->quantity, 1234.0);
+
+    // A batch commit deducts through the session.
+    BatchCommitRequest form;
+    form.recipeName = QStringLiteral("Unopened inventory batch");
+    form.ingredientIndices = {index};
+    form.amounts = {234.0};
+    form.batchKg = 1.0;
+    form.wetMixKg = 1.5;
+    form.yieldFactor = 0.8;
+    form.dryingProfile = QStringLiteral("Air dry (standard)");
+    w->handleBatchCommit(form);
+    QCOMPARE(session->batchHistory().size(), 1);
+    QCOMPARE(quantityNow(), 1000.0);
+    QCOMPARE(w->recipesTab()->findInventoryRowByIndex(index)->quantity, 1000.0);
+    QVERIFY(!pageBuilt());
+
+    // Opened afterwards, the page shows the stock as it is now.
+    w->tabs()->setCurrentIndex(MainWindow::InventoryTab);
+    QVERIFY(pageBuilt());
+    QCOMPARE(w->inventoryTab()->table()->rowCount(), int(session->inventoryItems().size()));
+}
+
+void TestMainWindow::quietPriceCheckBuildsTheInventoryAreaOnlyForALink_data()
+{
+    QTest::addColumn<bool>("linked");
+    QTest::addColumn<bool>("settingOn");
+    QTest::newRow("no link: nothing to check") << false << true;
+    QTest::newRow("a linked ingredient is checked") << true << true;
+    QTest::newRow("setting off: no check") << true << false;
+}
+
+void TestMainWindow::quietPriceCheckBuildsTheInventoryAreaOnlyForALink()
+{
+    QFETCH(bool, linked);
+    QFETCH(bool, settingOn);
+    auto session = loadedSession();
+    AppSettings settings = session->settings();
+    settings.automaticallyUpdateSupplierPricesAtStartup = settingOn;
+    settings.automaticallyCheckForUpdates = false;
+    session->setSettings(settings);
+    QVERIFY(!session->inventoryItems().isEmpty());
+    const QString id = session->catalog().at(session->inventoryItems().first().ingredientIndex).id.trimmed();
+    if (linked) {
+        session->changeSupplierPriceStore([&id](SupplierPriceIntelligenceStore &store) {
+            SupplierProductLink link;
+            link.linkId = newSupplierLinkId();
+            link.ingredientId = id;
+            link.supplierName = QStringLiteral("Shop");
+            // Refused at once: the check's outcome is recorded without a network.
+            link.productUrl = QStringLiteral("http://127.0.0.1:9/mix");
+            QVERIFY(store.upsertLink(link));
+            store.setPreferredLink(id, link.linkId);
+        });
+    }
+    std::unique_ptr<MainWindow> w(window(*session));
+    w->finalShow();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    const auto pageBuilt = [&w] {
+        return w->tabs()->widget(MainWindow::InventoryTab)->metaObject() != &QWidget::staticMetaObject;
+    };
+    const bool checks = linked && settingOn;
+    if (checks) {
+        QTRY_VERIFY(pageBuilt());
+        // The quiet run went through the dashboard and recorded its outcome on the link.
+        QTRY_VERIFY(session->supplierPriceStore().preferredLink(id).hasLastCheckStatus);
+    } else {
+        QTest::qWait(50);
+        QVERIFY(!pageBuilt());
+        QVERIFY(!session->supplierPriceStore().preferredLink(id).hasLastCheckStatus);
+    }
 }
 
 void TestMainWindow::firstShowAnalysesTheShownRecipe()
@@ -566,6 +678,7 @@ void TestMainWindow::savedFrontPageIsBuiltAtFirstShow_data()
     QTest::addColumn<QByteArray>("pageClass");
     // The first tab is in front from the start: restoring it announces no switch.
     QTest::newRow("catalog, the first tab") << int(MainWindow::CatalogTab) << QByteArray("CatalogTab");
+    QTest::newRow("inventory area") << int(MainWindow::InventoryTab) << QByteArray("QTabWidget");
     QTest::newRow("batches") << int(MainWindow::BatchesTab) << QByteArray("BatchesTab");
 }
 
@@ -963,12 +1076,12 @@ void TestMainWindow::pendingRestoreIsRecordedOnceAndTheFlagRemoved()
     flag.close();
     {
         std::unique_ptr<MainWindow> w(window(*session));
+        // Recorded by the window, not by the inventory page, which is not built yet.
+        QCOMPARE(w->tabs()->widget(MainWindow::InventoryTab)->metaObject(), &QWidget::staticMetaObject);
+        QVERIFY(!QFileInfo::exists(flagPath));
         QVERIFY(w->inventoryTab());
         auto *area = qobject_cast<QTabWidget *>(w->tabs()->widget(MainWindow::InventoryTab));
         QVERIFY(area);
-        QCOMPARE(area->objectName(), QStringLiteral("inventoryAreaTabs"));
-        QCOMPARE(area->widget(0), static_cast<QWidget *>(w->inventoryTab()));
-        QCOMPARE(area->widget(1), static_cast<QWidget *>(w->priceDashboard()));
         QCOMPARE(area->tabText(1), QStringLiteral("Price Intelligence"));
     }
     QCOMPARE(session->inventoryLedger().size(), 1);
