@@ -141,18 +141,17 @@ OperationStatus IngredientFunctionalKnowledgeStore::load(const QString &path)
 std::shared_ptr<IngredientFunctionalKnowledgeStore::Data> IngredientFunctionalKnowledgeStore::readDocument(
     const QString &path)
 {
-    // The records' own bytes, read again once the document has parsed: serialising
-    // each parsed record would cost more than the whole parse.
+    // The records' own bytes (serialising each parsed record would cost more than the
+    // whole parse), found before the parse so that the file is not held twice beside it.
+    // A file that does not parse has no records to keep.
     QHash<QString, QByteArray> texts;
-    bool scanned = false;
+    {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            texts = recordTexts(file.readAll());
+    }
     QHash<QString, QJsonObject> parsed;
     auto data = readRecords(path, kBaseSchema, "IFK store:", [&](const QString &id, const QJsonObject &record) {
-        if (!scanned) {
-            scanned = true;
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly))
-                texts = recordTexts(file.readAll());
-        }
         parsed.insert(id, record);
         const auto text = texts.constFind(id);
         return text != texts.cend() ? *text : QJsonDocument(record).toJson(QJsonDocument::Compact);
