@@ -128,14 +128,14 @@ IngredientFunctionalKnowledgeStore &IngredientFunctionalKnowledgeStore::instance
 
 OperationStatus IngredientFunctionalKnowledgeStore::ensureLoaded()
 {
-    return ensureLoadedWith([this] {
+    return ensureLoadedWith([] {
         return readDocument(FunctionalKnowledgeFiles::resourcePath(QStringLiteral("ingredient_functional_knowledge.json")));
     });
 }
 
 OperationStatus IngredientFunctionalKnowledgeStore::load(const QString &path)
 {
-    return loadWith([this, &path] { return readDocument(path); });
+    return loadWith([&path] { return readDocument(path); });
 }
 
 std::shared_ptr<IngredientFunctionalKnowledgeStore::Data> IngredientFunctionalKnowledgeStore::readDocument(
@@ -150,23 +150,10 @@ std::shared_ptr<IngredientFunctionalKnowledgeStore::Data> IngredientFunctionalKn
         if (file.open(QIODevice::ReadOnly))
             texts = recordTexts(file.readAll());
     }
-    QHash<QString, QJsonObject> parsed;
-    auto data = readRecords(path, kBaseSchema, "IFK store:", [&](const QString &id, const QJsonObject &record) {
-        parsed.insert(id, record);
+    return readRecords(path, kBaseSchema, "IFK store:", [&texts](const QString &id, const QJsonObject &record) {
         const auto text = texts.constFind(id);
         return text != texts.cend() ? *text : QJsonDocument(record).toJson(QJsonDocument::Compact);
     });
-    QMutexLocker lock(&m_parsedMutex);
-    m_parsedFrom = data;
-    m_parsed = std::move(parsed);
-    return data;
-}
-
-void IngredientFunctionalKnowledgeStore::forgetParsedRecords()
-{
-    QMutexLocker lock(&m_parsedMutex);
-    m_parsed.clear();
-    m_parsed.squeeze();
 }
 
 QJsonObject IngredientFunctionalKnowledgeStore::record(const QString &ingredientId) const
@@ -184,6 +171,13 @@ QJsonObject IngredientFunctionalKnowledgeStore::record(const QString &ingredient
     if (parsed == m_parsed.cend())
         parsed = m_parsed.insert(ingredientId, QJsonDocument::fromJson(*text).object());
     return *parsed;
+}
+
+QJsonObject IngredientFunctionalKnowledgeStore::readRecord(const QString &ingredientId) const
+{
+    const auto data = snapshot();
+    const auto text = data->records.constFind(ingredientId);
+    return text == data->records.cend() ? QJsonObject() : QJsonDocument::fromJson(*text).object();
 }
 
 int IngredientFunctionalKnowledgeStore::recordCount() const
