@@ -4,6 +4,7 @@
 // waits, so this is time the user watches. Under
 // `valgrind --tool=callgrind --collect-atstart=no` only the constructions after the
 // first are counted (the first pays the fonts and the style sheet's first parse).
+// Pages built when first shown are measured apart.
 #include "BenchWidgets.h"
 #include "CallgrindWindow.h"
 #include "BenchWorkspace.h"
@@ -68,6 +69,25 @@ void BM_MainWindowConstruction(benchmark::State &state)
     state.counters["catalogRows"] = double(data.session.catalog().size());
 }
 BENCHMARK(BM_MainWindowConstruction)->Unit(benchmark::kMillisecond);
+
+// The inventory area ("My Inventory" and "Price Intelligence") is built when it is first
+// shown, not with the window: what that first opening costs over the 300 items.
+void BM_InventoryAreaFirstShow(benchmark::State &state)
+{
+    LoadedData data;
+    CallgrindWindow counted(1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto *window = new MainWindow(&data.session, nullptr, nullptr);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(counted.measure([&] { return window->inventoryTab(); }));
+        state.PauseTiming();
+        delete window;
+        state.ResumeTiming();
+    }
+    state.counters["items"] = double(data.session.inventoryItems().size());
+}
+BENCHMARK(BM_InventoryAreaFirstShow)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

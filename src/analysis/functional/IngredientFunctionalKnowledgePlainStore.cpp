@@ -114,14 +114,13 @@ void IngredientFunctionalKnowledgePlainStore::markStale(Data &data)
     IngredientFunctionalKnowledgeStore &technical = IngredientFunctionalKnowledgeStore::instance();
     const bool technicalOk = technical.ensureLoaded().ok;
     for (auto it = data.records.begin(); it != data.records.end(); ++it) {
-        const QJsonObject source = technicalOk ? technical.record(it.key()) : QJsonObject();
+        // Parsed for this pass only: the technical store keeps parsed only the records views ask for.
+        const QJsonObject source = technicalOk ? technical.readRecord(it.key()) : QJsonObject();
         for (PlainKnowledgeUnit &unit : it->units)
             unit.stale = !technicalOk || sourceDigest(source, unit.sourcePaths) != unit.sourceSha256;
         for (PlainKnowledgeComparison &comparison : it->comparedWith)
             comparison.stale = !technicalOk || sourceDigest(source, comparison.sourcePaths) != comparison.sourceSha256;
     }
-    // This pass read every technical record; from here on only those a view asks for are kept parsed.
-    technical.forgetParsedRecords();
 }
 
 void IngredientFunctionalKnowledgePlainStore::markStaleUnits()

@@ -128,46 +128,32 @@ IngredientFunctionalKnowledgeStore &IngredientFunctionalKnowledgeStore::instance
 
 OperationStatus IngredientFunctionalKnowledgeStore::ensureLoaded()
 {
-    return ensureLoadedWith([this] {
+    return ensureLoadedWith([] {
         return readDocument(FunctionalKnowledgeFiles::resourcePath(QStringLiteral("ingredient_functional_knowledge.json")));
     });
 }
 
 OperationStatus IngredientFunctionalKnowledgeStore::load(const QString &path)
 {
-    return loadWith([this, &path] { return readDocument(path); });
+    return loadWith([&path] { return readDocument(path); });
 }
 
 std::shared_ptr<IngredientFunctionalKnowledgeStore::Data> IngredientFunctionalKnowledgeStore::readDocument(
     const QString &path)
 {
-    // The records' own bytes, read again once the document has parsed: serialising
-    // each parsed record would cost more than the whole parse.
+    // The records' own bytes (serialising each parsed record would cost more than the
+    // whole parse), found before the parse so that the file is not held twice beside it.
+    // A file that does not parse has no records to keep.
     QHash<QString, QByteArray> texts;
-    bool scanned = false;
-    QHash<QString, QJsonObject> parsed;
-    auto data = readRecords(path, kBaseSchema, "IFK store:", [&](const QString &id, const QJsonObject &record) {
-        if (!scanned) {
-            scanned = true;
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly))
-                texts = recordTexts(file.readAll());
-        }
-        parsed.insert(id, record);
+    {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            texts = recordTexts(file.readAll());
+    }
+    return readRecords(path, kBaseSchema, "IFK store:", [&texts](const QString &id, const QJsonObject &record) {
         const auto text = texts.constFind(id);
         return text != texts.cend() ? *text : QJsonDocument(record).toJson(QJsonDocument::Compact);
     });
-    QMutexLocker lock(&m_parsedMutex);
-    m_parsedFrom = data;
-    m_parsed = std::move(parsed);
-    return data;
-}
-
-void IngredientFunctionalKnowledgeStore::forgetParsedRecords()
-{
-    QMutexLocker lock(&m_parsedMutex);
-    m_parsed.clear();
-    m_parsed.squeeze();
 }
 
 QJsonObject IngredientFunctionalKnowledgeStore::record(const QString &ingredientId) const
@@ -185,6 +171,13 @@ QJsonObject IngredientFunctionalKnowledgeStore::record(const QString &ingredient
     if (parsed == m_parsed.cend())
         parsed = m_parsed.insert(ingredientId, QJsonDocument::fromJson(*text).object());
     return *parsed;
+}
+
+QJsonObject IngredientFunctionalKnowledgeStore::readRecord(const QString &ingredientId) const
+{
+    const auto data = snapshot();
+    const auto text = data->records.constFind(ingredientId);
+    return text == data->records.cend() ? QJsonObject() : QJsonDocument::fromJson(*text).object();
 }
 
 int IngredientFunctionalKnowledgeStore::recordCount() const

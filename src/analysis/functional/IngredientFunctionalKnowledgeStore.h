@@ -30,12 +30,11 @@ public:
     /**
      * The record of an id; empty for an unknown id or a store that is not loaded. The
      * store keeps each record as its JSON text from the file (parsed, a record takes about
-     * three times the memory) and keeps the records asked for here parsed, until the next
-     * load or `forgetParsedRecords`. A load keeps every record it parsed until then.
+     * three times the memory) and keeps the records asked for here parsed until the next load.
      */
     QJsonObject record(const QString &ingredientId) const;
-    /** Drops the parsed records; later calls of `record` parse their record again. */
-    void forgetParsedRecords();
+    /** The same record parsed afresh and not kept: for a pass over every record. */
+    QJsonObject readRecord(const QString &ingredientId) const;
 
     /**
      * Success when loaded; the first call loads the compiled-in resource, a
@@ -94,8 +93,7 @@ public:
 
 private:
     IngredientFunctionalKnowledgeStore() = default;
-    /** Reads the document and keeps what it parsed as the parsed records of the new data. */
-    std::shared_ptr<Data> readDocument(const QString &path);
+    static std::shared_ptr<Data> readDocument(const QString &path);
 
     mutable QMutex m_parsedMutex;
     /** The snapshot whose records `m_parsed` holds. */

@@ -202,9 +202,8 @@ void TestFunctionalKnowledgeStores::recordsAreReadBackWholeAndFollowAReload()
     QVERIFY(!inFile.isEmpty());
     QVERIFY(technical().load(fixturePath));
     QCOMPARE(technical().record(QStringLiteral("acid_casein")), inFile);
-    technical().forgetParsedRecords();
-    QCOMPARE(technical().record(QStringLiteral("acid_casein")), inFile);
-    QVERIFY(technical().record(QStringLiteral("not_a_record")).isEmpty());
+    QCOMPARE(technical().readRecord(QStringLiteral("acid_casein")), inFile);
+    QVERIFY(technical().readRecord(QStringLiteral("not_a_record")).isEmpty());
 
     // A later load replaces what was remembered of the earlier one.
     QJsonObject records = root.value(QStringLiteral("records")).toObject();
@@ -238,10 +237,9 @@ void TestFunctionalKnowledgeStores::recordsAreReadBackWholeAndFollowAReload()
     const QJsonObject expected = QJsonDocument::fromJson(tricky).object().value(QStringLiteral("records")).toObject();
     QVERIFY(!expected.isEmpty());
     QVERIFY(technical().load(trickyPath));
-    technical().forgetParsedRecords();
     QCOMPARE(technical().recordCount(), 3);
     for (const QString &id : {QStringLiteral("braces"), QStringLiteral("escaped_id"), QStringLiteral("last")})
-        QCOMPARE(technical().record(id), expected.value(id).toObject());
+        QCOMPARE(technical().readRecord(id), expected.value(id).toObject());
     QVERIFY(technical().record(QStringLiteral("not_an_object")).isEmpty());
     QVERIFY(technical().load(fixturePath));
 }
