@@ -25,6 +25,7 @@
 #include "core/RecipeFamily.h"
 #include "core/RecipeVersionSnapshot.h"
 #include "inventory/RecipeIngredientResolution.h"
+#include "presentation/metricexplanations/IngredientEffectExplanation.h"
 #include "workbench/RecipeDisplayState.h"
 #include "workbench/RecipeWorkspaceSelection.h"
 #include "workbench/RecipesRefreshFlags.h"
@@ -279,6 +280,13 @@ public:
      */
     RecipeCharacterProfileResult characterProfile(RecipeCharacterCache &cache, const Recipe &recipe,
                                                   const QString &key) const;
+    /**
+     * The effect of each line of `recipe` on `metric`, read from `state`'s
+     * analysis and the ledgers taken from it, with the inventory rows and the
+     * catalog set here (the editor's effect column).
+     */
+    IngredientEffectMap ingredientEffects(DiagnosisMetric metric, const RecipeDisplayState &state,
+                                          const Recipe &recipe) const;
     /** How the character moved from `before` (the version below) to `after` (the version shown). */
     static RecipeCharacterComparison characterChange(const RecipeCharacterProfile &before,
                                                      const RecipeCharacterProfile &after);

@@ -113,6 +113,13 @@ RecipeCharacterProfileResult RecipeWorkbench::characterProfile(RecipeCharacterCa
     return RecipeCharacter::profileForRecipe(cache, &recipe, key, m_catalog);
 }
 
+IngredientEffectMap RecipeWorkbench::ingredientEffects(DiagnosisMetric metric, const RecipeDisplayState &state,
+                                                       const Recipe &recipe) const
+{
+    return MetricExplanation::explainIngredients(metric, state->insight, state->attributions, recipe, m_inventoryRows,
+                                                 m_catalog);
+}
+
 RecipeCharacterComparison RecipeWorkbench::characterChange(const RecipeCharacterProfile &before,
                                                            const RecipeCharacterProfile &after)
 {

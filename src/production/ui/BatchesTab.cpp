@@ -1,7 +1,5 @@
 #include "production/ui/BatchesTab.h"
 
-#include "analysis/water/MoistureModel.h"
-#include "analysis/water/HydrationModel.h"
 #include "inventory/InventoryFingerprint.h"
 #include "platform/AppDataPaths.h"
 #include "platform/ManagedFileService.h"

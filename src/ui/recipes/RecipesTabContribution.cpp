@@ -104,9 +104,7 @@ void RecipesTab::rebuildContributionPresentation()
         contributionMap.clear();
     } else {
         // The state's ledgers were taken from its own analysis, so they never colour another one's lines.
-        contributionMap = MetricExplanation::explainIngredients(DiagnosisMetric(contributionMetric), state->insight,
-                                                                state->attributions, *recipe, inventoryIngredients(),
-                                                                catalogIngredients());
+        contributionMap = m_workbench->ingredientEffects(DiagnosisMetric(contributionMetric), state, *recipe);
         contributionMapRevision = state->revision;
     }
     contributionMapMetric = contributionMetric;
