@@ -8,6 +8,7 @@
 #include "support/AdviceStageSupport.h"
 #include "support/Builders.h"
 #include "support/ForceEnglishNames.h"
+#include "support/InsightShareText.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,6 +17,7 @@
 #include <thread>
 
 using TestSupport::catalogLine;
+using TestSupport::insightShareText;
 
 using namespace RecipeInsightsService;
 
@@ -60,14 +62,6 @@ struct AnalysisCall
     QList<InventoryIngredientRow> rows;
 };
 
-QString shareText(const QList<InsightShare> &shares)
-{
-    QStringList parts;
-    for (const InsightShare &share : shares)
-        parts << share.first + QLatin1Char('=') + QString::number(share.second, 'g', 17);
-    return parts.join(QLatin1Char(','));
-}
-
 /** The result fields a cache hit must reproduce, with the score trace returned in the insight. */
 QString resultText(const RecipeCompositionInsight &insight)
 {
@@ -80,7 +74,7 @@ QString resultText(const RecipeCompositionInsight &insight)
                      trace.digestibility ? trace.digestibility->digestibilityScore : -1.0})
         parts << QString::number(v, 'g', 17);
     parts << insight.warnings.join(QLatin1Char('/')) << insight.structureDetails.join(QLatin1Char('/'))
-          << shareText(insight.roleGroupPercentages) << shareText(insight.ingredientShares);
+          << insightShareText(insight.roleGroupPercentages) << insightShareText(insight.ingredientShares);
     return parts.join(QLatin1Char('\n'));
 }
 
