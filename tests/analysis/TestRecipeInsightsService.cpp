@@ -816,6 +816,55 @@ private slots:
         QCOMPARE(fullResultTextOnNewThread(call), before);
     }
 
+    // An egg line's class is kept across an edit of a catalog row while its
+    // own row is unchanged: after an edit of the egg row or of another one the
+    // analysis must be the one that remembers nothing.
+    void eggRowEditMatchesAnAnalysisThatRemembersNothing_data()
+    {
+        QTest::addColumn<bool>("editEggRow");
+        QTest::addRow("egg row's tags and protein") << true;
+        QTest::addRow("other row's binding") << false;
+    }
+    void eggRowEditMatchesAnAnalysisThatRemembersNothing()
+    {
+        QFETCH(bool, editEggRow);
+        Ingredient egg = catalogRow(QStringLiteral("whole_egg_powder"), 0.6);
+        egg.name = QStringLiteral("Whole egg powder");
+        egg.tab = QStringLiteral("dry");
+        egg.protein.set(47.0);
+        Ingredient semolina = catalogRow(QStringLiteral("semolina"), 0.3);
+        semolina.name = QStringLiteral("Semolina");
+        semolina.category = QStringLiteral("Cereal");
+        semolina.tab = QStringLiteral("dry");
+        IngredientCatalog catalog{egg, semolina};
+        Recipe recipe;
+        recipe.name = QStringLiteral("Egg powder mix");
+        recipe.items = {catalogLine("whole_egg_powder", "Whole egg powder", 150),
+                        catalogLine("semolina", "Semolina", 850)};
+        AnalysisCall call{recipe, InsightConfig{}, {}};
+        call.config.catalog = &catalog;
+        call.config.catalogRevision = editEggRow ? 420 : 440;
+        const auto rememberingNothing = [&call] {
+            AnalysisCall fresh = call;
+            fresh.config.preparedCatalog
+                = std::make_shared<const PreparedCatalog>(*call.config.catalog, call.config.catalogRevision);
+            return fullResultText(fresh);
+        };
+        const QString before = fullResultText(call);
+        QCOMPARE(rememberingNothing(), before);
+        if (editEggRow) {
+            catalog[0].functionalTags = QStringLiteral("milk protein");
+            catalog[0].protein.set(80.0);
+        } else {
+            catalog[1].binding.set(0.9);
+        }
+        ++call.config.catalogRevision;
+        const QString after = fullResultText(call);
+        QVERIFY2(after != before, "the edit must change the analysis for the case to mean anything");
+        QCOMPARE(after, rememberingNothing());
+        QCOMPARE(fullResultTextOnNewThread(call), after);
+    }
+
     // The lines an analysis works on are remembered per thread for the lines
     // it was handed; an edit of those lines in place, or of the catalog that
     // remaps them, must give what a thread that remembered nothing gives.
