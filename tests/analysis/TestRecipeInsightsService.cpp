@@ -54,6 +54,16 @@ Ingredient catalogRow(const QString &id, double binding)
     return ingredient;
 }
 
+/** A dry catalog row with a display name, binding and protein. */
+Ingredient dryRow(const QString &id, const QString &name, double binding, double protein)
+{
+    Ingredient ingredient = catalogRow(id, binding);
+    ingredient.name = name;
+    ingredient.tab = QStringLiteral("dry");
+    ingredient.protein.set(protein);
+    return ingredient;
+}
+
 /** One analysis request: what the entry is called with. */
 struct AnalysisCall
 {
@@ -112,6 +122,15 @@ QString fullResultText(const AnalysisCall &call)
     parts << QString::number(insight.aminoLimiting.legacyCoverage, 'g', 17)
           << QString::number(insight.freeAminoSignal.signal, 'g', 17);
     return parts.join(QLatin1Char('\n'));
+}
+
+/** `fullResultText` of an analysis on a catalog preparation of its own, which shares nothing remembered. */
+QString fullResultTextRememberingNothing(const AnalysisCall &call)
+{
+    AnalysisCall fresh = call;
+    fresh.config.preparedCatalog
+        = std::make_shared<const PreparedCatalog>(*call.config.catalog, call.config.catalogRevision);
+    return fullResultText(fresh);
 }
 
 /** `fullResultText` computed on a new thread, which has remembered nothing yet. */
@@ -767,15 +786,8 @@ private slots:
         AnalysisCall call{baseRecipe(), InsightConfig{}, {}};
         call.config.catalog = &catalog;
         call.config.catalogRevision = 300 + quint64(edit) * 10 + (copyOnWrite ? 5 : 0);
-        // An analysis on a preparation of its own shares nothing remembered.
-        const auto rememberingNothing = [&call] {
-            AnalysisCall fresh = call;
-            fresh.config.preparedCatalog
-                = std::make_shared<const PreparedCatalog>(*call.config.catalog, call.config.catalogRevision);
-            return fullResultText(fresh);
-        };
         const QString before = fullResultText(call);
-        QCOMPARE(rememberingNothing(), before);
+        QCOMPARE(fullResultTextRememberingNothing(call), before);
 
         [[maybe_unused]] const IngredientCatalog held = copyOnWrite ? catalog : IngredientCatalog();
         const Ingredient *storage = catalog.constData();
@@ -807,7 +819,7 @@ private slots:
         ++call.config.catalogRevision;
         const QString after = fullResultText(call);
         QVERIFY2(after != before, "the edit must change the analysis for the case to mean anything");
-        QCOMPARE(after, rememberingNothing());
+        QCOMPARE(after, fullResultTextRememberingNothing(call));
         QCOMPARE(fullResultTextOnNewThread(call), after);
 
         catalog[row] = original;
@@ -828,15 +840,10 @@ private slots:
     void eggRowEditMatchesAnAnalysisThatRemembersNothing()
     {
         QFETCH(bool, editEggRow);
-        Ingredient egg = catalogRow(QStringLiteral("whole_egg_powder"), 0.6);
-        egg.name = QStringLiteral("Whole egg powder");
-        egg.tab = QStringLiteral("dry");
-        egg.protein.set(47.0);
-        Ingredient semolina = catalogRow(QStringLiteral("semolina"), 0.3);
-        semolina.name = QStringLiteral("Semolina");
+        Ingredient semolina = dryRow(QStringLiteral("semolina"), QStringLiteral("Semolina"), 0.3, 12.0);
         semolina.category = QStringLiteral("Cereal");
-        semolina.tab = QStringLiteral("dry");
-        IngredientCatalog catalog{egg, semolina};
+        IngredientCatalog catalog{dryRow(QStringLiteral("whole_egg_powder"), QStringLiteral("Whole egg powder"), 0.6, 47.0),
+                                  semolina};
         Recipe recipe;
         recipe.name = QStringLiteral("Egg powder mix");
         recipe.items = {catalogLine("whole_egg_powder", "Whole egg powder", 150),
@@ -844,14 +851,8 @@ private slots:
         AnalysisCall call{recipe, InsightConfig{}, {}};
         call.config.catalog = &catalog;
         call.config.catalogRevision = editEggRow ? 420 : 440;
-        const auto rememberingNothing = [&call] {
-            AnalysisCall fresh = call;
-            fresh.config.preparedCatalog
-                = std::make_shared<const PreparedCatalog>(*call.config.catalog, call.config.catalogRevision);
-            return fullResultText(fresh);
-        };
         const QString before = fullResultText(call);
-        QCOMPARE(rememberingNothing(), before);
+        QCOMPARE(fullResultTextRememberingNothing(call), before);
         if (editEggRow) {
             catalog[0].functionalTags = QStringLiteral("milk protein");
             catalog[0].protein.set(80.0);
@@ -861,7 +862,7 @@ private slots:
         ++call.config.catalogRevision;
         const QString after = fullResultText(call);
         QVERIFY2(after != before, "the edit must change the analysis for the case to mean anything");
-        QCOMPARE(after, rememberingNothing());
+        QCOMPARE(after, fullResultTextRememberingNothing(call));
         QCOMPARE(fullResultTextOnNewThread(call), after);
     }
 
