@@ -29,7 +29,9 @@
  *   `MoistureModel::isHumectantText`, the oil word of `RecipeMath::isOilLine`,
  *   `eggIngredientKind`, `eggLineIdentityKey`, `eggTextClassOf`,
  *   `PreservationSystem::fallbackRole`, `knowledgeEntryTags` (tag lists),
- *   `preservationNameWords`, `preservationClass`, `categoryRole` and
+ *   `preservationNameWords`, `preservationClass`, a catalog row's shown name
+ *   by its id, name and language under the names revision
+ *   (`RowDisplayNames::displayNameIn`), `categoryRole` and
  *   `fallbackSplit` (role groups), `entryTags` (warnings), `routeAnalysisNote`
  *   (text sections), the phrase families of a finding's text
  *   (`FindingClassification.cpp`), `keywordGroupsOf` (release evidence),
@@ -46,7 +48,8 @@
  *   in `analysis/catalogprep/CarriedRowMemo.h`): the resolved line the
  *   analysis entry hands its stages (`resolvedLinesOf`, its row, keys and
  *   knowledge tags; `ResolvedLines`), the line identity
- *   (`identifyLine`), its dough entry (`collectDoughStructureEntries`), a
+ *   (`identifyLine`), its dough entry (`collectDoughStructureEntries`), its
+ *   egg class without a stock row (`EggSystem.cpp`), a
  *   row's amino profile (`resolveCatalogProfile`) and free-amino type
  *   (`FreeAminoSignal.cpp`); without a catalog the first three per
  *   knowledge snapshot (`ScopedSharedMemo`);
@@ -56,9 +59,7 @@
  *   (`writeSynergyRecords`);
  * - per catalog row of one preparation (`PreparedRowMemo`, in
  *   `analysis/catalogprep/PreparedCatalog.h`): the optimizer's dry-mix
- *   families, the lines' egg classes and their preservation rules
- *   (`classifyLine`), and a row's shown name per language and names revision
- *   (`PreparedRowNames::displayNameIn`).
+ *   families and the lines' preservation rules (`classifyLine`).
  * The line identity also keeps its tag factors (`LineTagFactors`) and the
  * role-group identity the answers of its tag and key word tests.
  * Per-thread state that is no memo: the last few analysis line lists

@@ -8,6 +8,7 @@
 #include "support/AdviceStageSupport.h"
 #include "support/Builders.h"
 #include "support/ForceEnglishNames.h"
+#include "support/InsightShareText.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,6 +17,7 @@
 #include <thread>
 
 using TestSupport::catalogLine;
+using TestSupport::insightShareText;
 
 using namespace RecipeInsightsService;
 
@@ -52,6 +54,16 @@ Ingredient catalogRow(const QString &id, double binding)
     return ingredient;
 }
 
+/** A dry catalog row with a display name, binding and protein. */
+Ingredient dryRow(const QString &id, const QString &name, double binding, double protein)
+{
+    Ingredient ingredient = catalogRow(id, binding);
+    ingredient.name = name;
+    ingredient.tab = QStringLiteral("dry");
+    ingredient.protein.set(protein);
+    return ingredient;
+}
+
 /** One analysis request: what the entry is called with. */
 struct AnalysisCall
 {
@@ -59,14 +71,6 @@ struct AnalysisCall
     InsightConfig config;
     QList<InventoryIngredientRow> rows;
 };
-
-QString shareText(const QList<InsightShare> &shares)
-{
-    QStringList parts;
-    for (const InsightShare &share : shares)
-        parts << share.first + QLatin1Char('=') + QString::number(share.second, 'g', 17);
-    return parts.join(QLatin1Char(','));
-}
 
 /** The result fields a cache hit must reproduce, with the score trace returned in the insight. */
 QString resultText(const RecipeCompositionInsight &insight)
@@ -80,7 +84,7 @@ QString resultText(const RecipeCompositionInsight &insight)
                      trace.digestibility ? trace.digestibility->digestibilityScore : -1.0})
         parts << QString::number(v, 'g', 17);
     parts << insight.warnings.join(QLatin1Char('/')) << insight.structureDetails.join(QLatin1Char('/'))
-          << shareText(insight.roleGroupPercentages) << shareText(insight.ingredientShares);
+          << insightShareText(insight.roleGroupPercentages) << insightShareText(insight.ingredientShares);
     return parts.join(QLatin1Char('\n'));
 }
 
@@ -118,6 +122,15 @@ QString fullResultText(const AnalysisCall &call)
     parts << QString::number(insight.aminoLimiting.legacyCoverage, 'g', 17)
           << QString::number(insight.freeAminoSignal.signal, 'g', 17);
     return parts.join(QLatin1Char('\n'));
+}
+
+/** `fullResultText` of an analysis on a catalog preparation of its own, which shares nothing remembered. */
+QString fullResultTextRememberingNothing(const AnalysisCall &call)
+{
+    AnalysisCall fresh = call;
+    fresh.config.preparedCatalog
+        = std::make_shared<const PreparedCatalog>(*call.config.catalog, call.config.catalogRevision);
+    return fullResultText(fresh);
 }
 
 /** `fullResultText` computed on a new thread, which has remembered nothing yet. */
@@ -773,15 +786,8 @@ private slots:
         AnalysisCall call{baseRecipe(), InsightConfig{}, {}};
         call.config.catalog = &catalog;
         call.config.catalogRevision = 300 + quint64(edit) * 10 + (copyOnWrite ? 5 : 0);
-        // An analysis on a preparation of its own shares nothing remembered.
-        const auto rememberingNothing = [&call] {
-            AnalysisCall fresh = call;
-            fresh.config.preparedCatalog
-                = std::make_shared<const PreparedCatalog>(*call.config.catalog, call.config.catalogRevision);
-            return fullResultText(fresh);
-        };
         const QString before = fullResultText(call);
-        QCOMPARE(rememberingNothing(), before);
+        QCOMPARE(fullResultTextRememberingNothing(call), before);
 
         [[maybe_unused]] const IngredientCatalog held = copyOnWrite ? catalog : IngredientCatalog();
         const Ingredient *storage = catalog.constData();
@@ -813,13 +819,51 @@ private slots:
         ++call.config.catalogRevision;
         const QString after = fullResultText(call);
         QVERIFY2(after != before, "the edit must change the analysis for the case to mean anything");
-        QCOMPARE(after, rememberingNothing());
+        QCOMPARE(after, fullResultTextRememberingNothing(call));
         QCOMPARE(fullResultTextOnNewThread(call), after);
 
         catalog[row] = original;
         ++call.config.catalogRevision;
         QCOMPARE(fullResultText(call), before);
         QCOMPARE(fullResultTextOnNewThread(call), before);
+    }
+
+    // An egg line's class is kept across an edit of a catalog row while its
+    // own row is unchanged: after an edit of the egg row or of another one the
+    // analysis must be the one that remembers nothing.
+    void eggRowEditMatchesAnAnalysisThatRemembersNothing_data()
+    {
+        QTest::addColumn<bool>("editEggRow");
+        QTest::addRow("egg row's tags and protein") << true;
+        QTest::addRow("other row's binding") << false;
+    }
+    void eggRowEditMatchesAnAnalysisThatRemembersNothing()
+    {
+        QFETCH(bool, editEggRow);
+        Ingredient semolina = dryRow(QStringLiteral("semolina"), QStringLiteral("Semolina"), 0.3, 12.0);
+        semolina.category = QStringLiteral("Cereal");
+        IngredientCatalog catalog{dryRow(QStringLiteral("whole_egg_powder"), QStringLiteral("Whole egg powder"), 0.6, 47.0),
+                                  semolina};
+        Recipe recipe;
+        recipe.name = QStringLiteral("Egg powder mix");
+        recipe.items = {catalogLine("whole_egg_powder", "Whole egg powder", 150),
+                        catalogLine("semolina", "Semolina", 850)};
+        AnalysisCall call{recipe, InsightConfig{}, {}};
+        call.config.catalog = &catalog;
+        call.config.catalogRevision = editEggRow ? 420 : 440;
+        const QString before = fullResultText(call);
+        QCOMPARE(fullResultTextRememberingNothing(call), before);
+        if (editEggRow) {
+            catalog[0].functionalTags = QStringLiteral("milk protein");
+            catalog[0].protein.set(80.0);
+        } else {
+            catalog[1].binding.set(0.9);
+        }
+        ++call.config.catalogRevision;
+        const QString after = fullResultText(call);
+        QVERIFY2(after != before, "the edit must change the analysis for the case to mean anything");
+        QCOMPARE(after, fullResultTextRememberingNothing(call));
+        QCOMPARE(fullResultTextOnNewThread(call), after);
     }
 
     // The lines an analysis works on are remembered per thread for the lines

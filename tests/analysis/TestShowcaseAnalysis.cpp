@@ -8,6 +8,7 @@
 #include "analysis/insights/CompositionCore.h"
 #include "analysis/results/CatalogLineIdentity.h"
 #include "storage/ShowcaseRecipes.h"
+#include "support/InsightShareText.h"
 
 #include "ShowcaseFixture.h"
 
@@ -26,14 +27,6 @@ bool inUnit(double v)
     return std::isfinite(v) && v > 0.0 && v <= 1.0;
 }
 
-QString sharesText(const QList<InsightShare> &shares)
-{
-    QStringList parts;
-    for (const InsightShare &share : shares)
-        parts << share.first + QLatin1Char('=') + QString::number(share.second, 'g', 17);
-    return parts.join(QLatin1Char(','));
-}
-
 /** What the boilie core writes that its stages read from the resolved lines, and what follows from it. */
 QString coreText(const CoreAnalysisResult &result)
 {
@@ -46,7 +39,8 @@ QString coreText(const CoreAnalysisResult &result)
     for (const QStringList *texts : {&i.warnings, &i.performanceWarnings, &i.structureDetails, &i.attractionDetails,
                                      &i.behaviourInsights, &i.suggestedIngredients, &i.missingInventoryIngredients})
         parts << texts->join(QLatin1Char('/'));
-    parts << sharesText(i.costShares) << sharesText(i.ingredientShares) << sharesText(i.roleGroupPercentages);
+    for (const QList<InsightShare> *shares : {&i.costShares, &i.ingredientShares, &i.roleGroupPercentages})
+        parts << TestSupport::insightShareText(*shares);
     return parts.join(QLatin1Char('\n'));
 }
 

@@ -415,9 +415,7 @@ FreeAminoSignalResult AminoLimitingModel::freeAminoSignal(const Recipe &recipe,
     for (int i = 0; i < std::min<qsizetype>(4, contributors.size()); ++i) {
         const FreeAminoContributor &c = contributors.at(i);
         // Shown in the request's language; the user's own name stays as typed.
-        const QString name = c.ingredient
-            ? PreparedRowNames::displayNameIn(config.preparedCatalog.get(), *c.ingredient, config.language)
-            : c.name;
+        const QString name = c.ingredient ? RowDisplayNames::displayNameIn(*c.ingredient, config.language) : c.name;
         result.topContributors.append(QStringLiteral("%1 \u2014 %2 %3, %4")
                                           .arg(name, QString::number(c.amount, 'f', 1),
                                                c.liquid ? QStringLiteral("ml/kg") : QStringLiteral("g/kg"),

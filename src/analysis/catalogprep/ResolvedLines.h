@@ -42,9 +42,9 @@ struct ResolvedLine
  * The lines of one analysis bound to their catalog rows and knowledge once, at
  * the analysis entry, and handed to every stage with the options. A stage
  * reads the resolved line of a line of its recipe only while that recipe holds
- * the very list these were resolved for (`describes`); any changed copy (a
- * scaled or edited recipe) is not described, and its stage resolves its lines
- * itself. Immutable, so threads may share it.
+ * the very list these were resolved for (`describes`); a changed copy (a
+ * scaled or edited recipe) is not described and gets lines of its own
+ * (`RecipeInsightsService::resolvedLinesFor`). Immutable, so threads may share it.
  */
 class ResolvedLines
 {

@@ -1,33 +1,21 @@
 #include "analysis/catalogprep/RowDisplayNames.h"
 
-#include "analysis/catalogprep/PreparedCatalog.h"
 #include "catalog/IngredientNameLocalizer.h"
+#include "core/Ingredient.h"
+#include "core/SharedMemo.h"
 
 #include <utility>
 
-namespace {
+namespace RowDisplayNames {
 
-/** Row position with the language and names revision the name was given under. */
-using RowNameKey = std::pair<qsizetype, std::pair<QString, quint64>>;
-
-/** The attachment of the shown names of one preparation. */
-struct RowDisplayNameMemo : PreparedRowMemo<QString, RowNameKey>
+QString displayNameIn(const Ingredient &row, const QString &language)
 {
-};
-
-} // namespace
-
-namespace PreparedRowNames {
-
-QString displayNameIn(const PreparedCatalog *prepared, const Ingredient &row, const QString &language)
-{
-    const qsizetype position = prepared ? prepared->positionOf(&row) : -1;
-    if (position < 0)
-        return IngredientNameLocalizer::displayNameIn(row, language);
-    const std::shared_ptr<const RowDisplayNameMemo> names
-        = prepared->attachment<RowDisplayNameMemo>([] { return std::make_shared<const RowDisplayNameMemo>(); });
-    return names->get(RowNameKey{position, {language, IngredientNameLocalizer::namesRevision()}},
-                      [&] { return IngredientNameLocalizer::displayNameIn(row, language); });
+    // The localizer names a row by its id, its name and whether the user added
+    // it; any change of its tables bumps the names revision.
+    using Key = std::pair<std::pair<QString, QString>, std::pair<QString, std::pair<quint64, bool>>>;
+    static SharedMemo<QString, Key> memo;
+    const Key key{{row.id, row.name}, {language, {IngredientNameLocalizer::namesRevision(), row.userAdded}}};
+    return memo.get(key, [&] { return IngredientNameLocalizer::displayNameIn(row, language); });
 }
 
-} // namespace PreparedRowNames
+} // namespace RowDisplayNames

@@ -2,17 +2,16 @@
 
 #include <QString>
 
-class PreparedCatalog;
 struct Ingredient;
 
-namespace PreparedRowNames {
+namespace RowDisplayNames {
 
 /**
- * `IngredientNameLocalizer::displayNameIn(row, language)`, remembered per row of
- * `prepared` (when `row` is one of the rows it describes), language and names
- * revision: a per-row feature every analysis of the revision asks for, shared
- * by every thread. A row of another catalog is named on the spot.
+ * `IngredientNameLocalizer::displayNameIn(row, language)`, remembered for every
+ * thread by what it reads of the row (id, name, whether the user added it),
+ * the language and the names revision: every analysis names its lines' rows in
+ * its texts, and after an edit of another row the names stand.
  */
-QString displayNameIn(const PreparedCatalog *prepared, const Ingredient &row, const QString &language);
+QString displayNameIn(const Ingredient &row, const QString &language);
 
-} // namespace PreparedRowNames
+} // namespace RowDisplayNames

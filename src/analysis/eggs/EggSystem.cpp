@@ -4,6 +4,7 @@
 #include "analysis/eggs/EggIngredientKind.h"
 #include "analysis/eggs/EggSourceInference.h"
 #include "analysis/PhysicalAmount.h"
+#include "analysis/catalogprep/CarriedRowMemo.h"
 #include "analysis/catalogprep/PreparedCatalog.h"
 #include "analysis/catalogprep/RecipeLineClassification.h"
 #include "core/AppSettings.h"
@@ -179,14 +180,23 @@ LineEggClass lineEggClass(const RecipeLine &line, const InventoryIngredientRow *
     };
     // Without a stock row the class follows from the line's identity and the
     // catalog alone, and several models ask for it in one analysis: inside an
-    // analysis it is remembered with the catalog's preparation.
+    // analysis it is remembered with the catalog's preparation, and kept across
+    // an edit of another row (it reads its own row only; the rows' ids and names
+    // stay within a lineage, so its row stays its row).
     const PreparedCatalog *prepared = !row && catalog ? PreparedCatalogScope::current(*catalog) : nullptr;
     if (!prepared)
         return classify();
     using Key = std::pair<std::pair<QString, QString>, int>;
-    const auto memo = prepared->attachment<PreparedRowMemo<LineEggClass, Key>>(
-        [] { return std::make_shared<const PreparedRowMemo<LineEggClass, Key>>(); });
-    return memo->get(Key{{line.ingredientId, line.name}, line.ingredientIndex}, classify);
+    static CarriedRowMemo<Key, LineEggClass> memo;
+    return memo.get(
+        *prepared, *catalog, nullptr, Key{{line.ingredientId, line.name}, line.ingredientIndex}, classify,
+        [](const LineEggClass &value) {
+            CatalogRowReads reads;
+            if (value.ingredientRow >= 0)
+                reads.rows.append(value.ingredientRow);
+            return reads;
+        },
+        [](LineEggClass &, const Ingredient *, const Ingredient *) {});
 }
 
 } // namespace

@@ -126,8 +126,7 @@ void appendLimited(QStringList &list, MakeText makeText)
 QString shownName(const CompositionCoreState &state, const CoreLine &line)
 {
     if (line.catalogRow)
-        return PreparedRowNames::displayNameIn(state.config.preparedCatalog.get(), *line.catalogRow,
-                                               state.config.language);
+        return RowDisplayNames::displayNameIn(*line.catalogRow, state.config.language);
     return IngredientNameLocalizer::displayNameForMode(line.line.ingredientId, line.displayName,
                                                        IngredientNameMode::Automatic, state.config.language);
 }

@@ -38,6 +38,14 @@ IngredientIntelligenceMap testKnowledge()
     return knowledge;
 }
 
+/** The test catalog, its preparation and the test knowledge. */
+struct ResolvedLinesFixture
+{
+    const IngredientCatalog catalog = testCatalog();
+    const PreparedCatalog prepared{catalog, 1};
+    const IngredientIntelligenceMap knowledge = testKnowledge();
+};
+
 /** The lines resolved as the analysis entry resolves them, the rows found as the stages find them. */
 ResolvedLines::Ptr resolveAsTheEntry(const QList<RecipeLine> &lines, const IngredientCatalog &catalog,
                                      const PreparedCatalog &prepared, const IngredientIntelligenceMap *knowledge,
@@ -100,16 +108,14 @@ void TestResolvedLines::bindsEachLine()
     QFETCH(int, row);
     QFETCH(QString, key);
     QFETCH(QStringList, tags);
-    const IngredientCatalog catalog = testCatalog();
-    const PreparedCatalog prepared(catalog, 1);
-    const IngredientIntelligenceMap knowledge = testKnowledge();
+    const ResolvedLinesFixture f;
     const QList<RecipeLine> lines{catalogLine(id, name, 100.0)};
 
-    const ResolvedLines::Ptr resolved = resolveAsTheEntry(lines, catalog, prepared, &knowledge);
+    const ResolvedLines::Ptr resolved = resolveAsTheEntry(lines, f.catalog, f.prepared, &f.knowledge);
     QCOMPARE(resolved->size(), 1);
     const ResolvedLine &line = resolved->at(0);
     QCOMPARE(line.rowPosition, qsizetype(row));
-    QCOMPARE(line.row, row >= 0 ? &catalog.at(row) : nullptr);
+    QCOMPARE(line.row, row >= 0 ? &f.catalog.at(row) : nullptr);
     QCOMPARE(line.key, key);
     QCOMPARE(line.nameKey, canonicalIngredientKey(name));
     QCOMPARE(line.lowerName, name.toLower());
@@ -123,9 +129,7 @@ void TestResolvedLines::bindsEachLine()
 
 void TestResolvedLines::mergedLinesAreBoundOnce()
 {
-    const IngredientCatalog catalog = testCatalog();
-    const PreparedCatalog prepared(catalog, 1);
-    const IngredientIntelligenceMap knowledge = testKnowledge();
+    const ResolvedLinesFixture f;
     Recipe recipe;
     recipe.items = {catalogLine("fishmeal", "Fishmeal", 300.0), catalogLine("semolina", "Semolina", 400.0),
                     catalogLine("fishmeal", "Fishmeal", 300.0)};
@@ -133,24 +137,23 @@ void TestResolvedLines::mergedLinesAreBoundOnce()
     QCOMPARE(copy.items.size(), 2);
 
     int lookups = 0;
-    const ResolvedLines::Ptr resolved = resolveAsTheEntry(copy.items, catalog, prepared, &knowledge, nullptr, &lookups);
+    const ResolvedLines::Ptr resolved
+        = resolveAsTheEntry(copy.items, f.catalog, f.prepared, &f.knowledge, nullptr, &lookups);
     QCOMPARE(lookups, 2);
     QCOMPARE(resolved->size(), 2);
-    QCOMPARE(resolved->at(0).row, &catalog.at(0));
-    QCOMPARE(resolved->at(1).row, &catalog.at(1));
+    QCOMPARE(resolved->at(0).row, &f.catalog.at(0));
+    QCOMPARE(resolved->at(1).row, &f.catalog.at(1));
     QCOMPARE(copy.items.at(0).gramsPerKg, 600.0);
 }
 
 void TestResolvedLines::describesOnlyItsOwnLines()
 {
-    const IngredientCatalog catalog = testCatalog();
-    const PreparedCatalog prepared(catalog, 1);
-    const IngredientIntelligenceMap knowledge = testKnowledge();
+    const ResolvedLinesFixture f;
     const QList<RecipeLine> lines{catalogLine("fishmeal", "Fishmeal", 500.0), catalogLine("semolina", "Semolina", 500.0),
                                   catalogLine("fishmeal", "Fishmeal", 20.0, QStringLiteral("liquid"))};
     InsightConfig config;
-    config.catalog = &catalog;
-    config.resolvedLines = resolveAsTheEntry(lines, catalog, prepared, &knowledge);
+    config.catalog = &f.catalog;
+    config.resolvedLines = resolveAsTheEntry(lines, f.catalog, f.prepared, &f.knowledge);
     const ResolvedLines &resolved = *config.resolvedLines;
     QCOMPARE(resolved.find(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal")), &resolved.at(0));
     QCOMPARE(resolved.find(QStringLiteral("semolina"), QStringLiteral("Semolina")), &resolved.at(1));
@@ -160,7 +163,7 @@ void TestResolvedLines::describesOnlyItsOwnLines()
     Recipe recipe;
     recipe.items = lines;
     QVERIFY(resolved.describes(recipe.items));
-    QCOMPARE(RecipeInsightsService::resolvedLinesFor(recipe, config, &knowledge), config.resolvedLines);
+    QCOMPARE(RecipeInsightsService::resolvedLinesFor(recipe, config, &f.knowledge), config.resolvedLines);
 
     // ... never for a changed copy, even one that reads the same, nor under other knowledge.
     Recipe scaled = recipe;
@@ -172,10 +175,10 @@ void TestResolvedLines::describesOnlyItsOwnLines()
     fewer.items = lines.first(2);
     for (const Recipe *other : {&scaled, &equal, &fewer}) {
         QVERIFY(!resolved.describes(other->items));
-        const ResolvedLines::Ptr own = RecipeInsightsService::resolvedLinesFor(*other, config, &knowledge);
+        const ResolvedLines::Ptr own = RecipeInsightsService::resolvedLinesFor(*other, config, &f.knowledge);
         QVERIFY(own != config.resolvedLines);
         QVERIFY(own->describes(other->items));
-        QCOMPARE(own->at(0).row, &catalog.at(0));
+        QCOMPARE(own->at(0).row, &f.catalog.at(0));
     }
     const IngredientIntelligenceMap other = testKnowledge();
     const ResolvedLines::Ptr underOther = RecipeInsightsService::resolvedLinesFor(recipe, config, &other);
@@ -221,29 +224,27 @@ void TestResolvedLines::rowEditedBetweenTwoAnalyses()
 
 void TestResolvedLines::earlierListLendsItsLines()
 {
-    const IngredientCatalog catalog = testCatalog();
-    const PreparedCatalog prepared(catalog, 1);
-    const IngredientIntelligenceMap knowledge = testKnowledge();
+    const ResolvedLinesFixture f;
     const QList<RecipeLine> lines{catalogLine("fishmeal", "Fishmeal", 500.0), catalogLine("semolina", "Semolina", 480.0),
                                   catalogLine("salmon_oil", "Salmon oil", 20.0, QStringLiteral("liquid"))};
-    const ResolvedLines::Ptr full = resolveAsTheEntry(lines, catalog, prepared, &knowledge);
+    const ResolvedLines::Ptr full = resolveAsTheEntry(lines, f.catalog, f.prepared, &f.knowledge);
 
     // A copy without the oil and with one new line: only the new line is looked up.
     const QList<RecipeLine> copy{catalogLine("semolina", "Semolina", 500.0), catalogLine("fishmeal", "Fishmeal", 480.0),
                                  catalogLine("", "Fishmeal", 20.0)};
     int lookups = 0;
-    const ResolvedLines::Ptr lent = resolveAsTheEntry(copy, catalog, prepared, &knowledge, full.get(), &lookups);
+    const ResolvedLines::Ptr lent = resolveAsTheEntry(copy, f.catalog, f.prepared, &f.knowledge, full.get(), &lookups);
     QCOMPARE(lookups, 1);
     QCOMPARE(lent->at(0).row, full->at(1).row);
     QCOMPARE(lent->at(1).row, full->at(0).row);
     QCOMPARE(lent->at(1).knowledgeTags.asWritten, full->at(0).knowledgeTags.asWritten);
-    QCOMPARE(lent->at(2).row, &catalog.at(0));
+    QCOMPARE(lent->at(2).row, &f.catalog.at(0));
     QCOMPARE(lent->at(2).key, QStringLiteral("fishmeal"));
 
     // Lines resolved under other knowledge lend nothing.
     const IngredientIntelligenceMap other = testKnowledge();
     lookups = 0;
-    const ResolvedLines::Ptr fresh = resolveAsTheEntry(copy, catalog, prepared, &other, full.get(), &lookups);
+    const ResolvedLines::Ptr fresh = resolveAsTheEntry(copy, f.catalog, f.prepared, &other, full.get(), &lookups);
     QCOMPARE(lookups, 3);
     QVERIFY(fresh->at(1).knowledge != full->at(0).knowledge);
 }

@@ -1,4 +1,3 @@
-#include "analysis/catalogprep/PreparedCatalog.h"
 #include "analysis/catalogprep/RowDisplayNames.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/Ingredient.h"
@@ -24,7 +23,7 @@ Ingredient namedRow(const char *id, const char *name, bool userAdded = false)
 
 } // namespace
 
-// The shown name of a row, remembered per preparation, must always be the one
+// The shown name of a row, remembered for every thread, must always be the one
 // the localizer gives now.
 class TestRowDisplayNames : public QObject
 {
@@ -37,7 +36,8 @@ private slots:
     void cleanupTestCase();
     void namesFollowTheLocalizer_data();
     void namesFollowTheLocalizer();
-    void rowOfAnotherCatalogIsNamedOnTheSpot();
+    void editedRowIsNamedAnew_data();
+    void editedRowIsNamedAnew();
 };
 
 void TestRowDisplayNames::initTestCase()
@@ -71,11 +71,10 @@ void TestRowDisplayNames::namesFollowTheLocalizer()
     QFETCH(bool, forceEnglish);
     const IngredientCatalog catalog{namedRow("krill_meal", "Krill meal"), namedRow("fish_oil", "Fish oil"),
                                     namedRow("krill_meal", "My krill", true)};
-    const PreparedCatalog prepared(catalog, 1);
     QVERIFY(TestSupport::setForceEnglishNames(m_home.path(), false));
     const auto expectNow = [&] {
         for (const Ingredient &row : catalog) {
-            const QString shown = PreparedRowNames::displayNameIn(&prepared, row, language);
+            const QString shown = RowDisplayNames::displayNameIn(row, language);
             QCOMPARE(shown, IngredientNameLocalizer::displayNameIn(row, language));
         }
     };
@@ -85,28 +84,43 @@ void TestRowDisplayNames::namesFollowTheLocalizer()
     QVERIFY(TestSupport::setForceEnglishNames(m_home.path(), forceEnglish));
     expectNow();
     if (language == QLatin1String("de")) {
-        QCOMPARE(PreparedRowNames::displayNameIn(&prepared, catalog.at(0), language),
+        QCOMPARE(RowDisplayNames::displayNameIn(catalog.at(0), language),
                  forceEnglish ? QStringLiteral("Krill meal") : QStringLiteral("Krillmehl"));
     }
     // Another thread shares what this one remembered, and gets the same names.
     QString onWorker;
-    std::thread worker([&] { onWorker = PreparedRowNames::displayNameIn(&prepared, catalog.at(1), language); });
+    std::thread worker([&] { onWorker = RowDisplayNames::displayNameIn(catalog.at(1), language); });
     worker.join();
     QCOMPARE(onWorker, IngredientNameLocalizer::displayNameIn(catalog.at(1), language));
-    QCOMPARE(PreparedRowNames::displayNameIn(&prepared, catalog.at(2), language), QStringLiteral("My krill"));
+    QCOMPARE(RowDisplayNames::displayNameIn(catalog.at(2), language), QStringLiteral("My krill"));
 }
 
-void TestRowDisplayNames::rowOfAnotherCatalogIsNamedOnTheSpot()
+void TestRowDisplayNames::editedRowIsNamedAnew_data()
 {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("userAdded");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("built-in name") << "Fish oil" << false << QStringLiteral("Fischöl");
+    QTest::addRow("renamed by the user") << "My oil" << false << "My oil";
+    QTest::addRow("built-in name, added by the user") << "Fish oil" << true << "Fish oil";
+    QTest::addRow("name given as the German one") << "Fischöl" << false << QStringLiteral("Fischöl");
+}
+
+// An edit of the row at the same place (its name, whether the user added it)
+// must never be answered with the name remembered before it.
+void TestRowDisplayNames::editedRowIsNamedAnew()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, userAdded);
+    QFETCH(QString, shown);
     QVERIFY(TestSupport::setForceEnglishNames(m_home.path(), false));
-    const IngredientCatalog catalog{namedRow("fish_oil", "Fish oil")};
-    const IngredientCatalog other{namedRow("krill_meal", "Krill meal")};
-    const PreparedCatalog prepared(catalog, 1);
     const QString de = QStringLiteral("de");
-    QCOMPARE(PreparedRowNames::displayNameIn(&prepared, catalog.at(0), de), QStringLiteral("Fischöl"));
-    // Same position, other catalog: never the name remembered for row 0.
-    QCOMPARE(PreparedRowNames::displayNameIn(&prepared, other.at(0), de), QStringLiteral("Krillmehl"));
-    QCOMPARE(PreparedRowNames::displayNameIn(nullptr, other.at(0), de), QStringLiteral("Krillmehl"));
+    IngredientCatalog catalog{namedRow("fish_oil", "Fish oil")};
+    QCOMPARE(RowDisplayNames::displayNameIn(catalog.at(0), de), QStringLiteral("Fischöl"));
+    catalog[0].name = name;
+    catalog[0].userAdded = userAdded;
+    QCOMPARE(RowDisplayNames::displayNameIn(catalog.at(0), de), IngredientNameLocalizer::displayNameIn(catalog.at(0), de));
+    QCOMPARE(RowDisplayNames::displayNameIn(catalog.at(0), de), shown);
 }
 
 QTEST_GUILESS_MAIN(TestRowDisplayNames)
