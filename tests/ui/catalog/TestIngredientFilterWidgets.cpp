@@ -54,6 +54,16 @@ int textRoom(const QComboBox *combo)
     return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
 }
 
+/** A bar filling the width of `pane`, which owns it. */
+IngredientPickerFilterBar *addBarTo(QWidget &pane)
+{
+    auto *layout = new QVBoxLayout(&pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *bar = new IngredientPickerFilterBar;
+    layout->addWidget(bar);
+    return bar;
+}
+
 // The picker pane never gets narrower than this.
 constexpr int kNarrowestPicker = 280;
 
@@ -338,10 +348,7 @@ void TestIngredientFilterWidgets::combosShowTheirUnfilteredText()
 {
     QFETCH(int, width);
     QWidget pane;
-    auto *layout = new QVBoxLayout(&pane);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *bar = new IngredientPickerFilterBar;
-    layout->addWidget(bar);
+    IngredientPickerFilterBar *bar = addBarTo(pane);
     // A long selection must not widen the bar: the pane decides the width.
     bar->primaryCombo()->setCurrentIndex(bar->primaryCombo()->count() - 1);
     bar->primaryCombo()->setCurrentIndex(0);
@@ -381,11 +388,8 @@ void TestIngredientFilterWidgets::rowsStackWhenNarrow()
     QFETCH(int, offset);
     QFETCH(bool, sideBySide);
     QWidget pane;
-    auto *layout = new QVBoxLayout(&pane);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *bar = new IngredientPickerFilterBar;
-    layout->addWidget(bar);
-    layout->addStretch(1);
+    IngredientPickerFilterBar *bar = addBarTo(pane);
+    qobject_cast<QVBoxLayout *>(pane.layout())->addStretch(1);
     // Stacking is what lets a long "All …" text leave the pane narrow.
     QVERIFY2(bar->minimumSizeHint().width() < bar->sideBySideWidth(),
              qPrintable(QStringLiteral("%1 / %2").arg(bar->minimumSizeHint().width()).arg(bar->sideBySideWidth())));
