@@ -7,12 +7,15 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QLineEdit>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,6 +52,24 @@ void fitFirstItem(QComboBox *combo)
     combo->setMinimumWidth(combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo).width());
 }
 
+/** The width the row's controls need beside each other, each at its least. */
+int rowSideBySideWidth(const QBoxLayout *row)
+{
+    int width = row->spacing() * std::max(0, row->count() - 1);
+    for (int i = 0; i < row->count(); ++i)
+        width += row->itemAt(i)->minimumSize().width();
+    return width;
+}
+
+/** The width the row's widest control needs on its own line. */
+int rowStackedWidth(const QBoxLayout *row)
+{
+    int width = 0;
+    for (int i = 0; i < row->count(); ++i)
+        width = std::max(width, row->itemAt(i)->minimumSize().width());
+    return width;
+}
+
 void selectData(QComboBox *combo, const QString &data)
 {
     const QSignalBlocker blocker(combo);
@@ -82,18 +103,18 @@ IngredientPickerFilterBar::IngredientPickerFilterBar(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
     layout->addWidget(m_searchEdit);
-    auto *categories = new QHBoxLayout;
-    categories->setContentsMargins(0, 0, 0, 0);
-    categories->setSpacing(6);
-    categories->addWidget(m_primaryCombo, 1);
-    categories->addWidget(m_secondaryCombo, 1);
-    layout->addLayout(categories);
-    auto *views = new QHBoxLayout;
-    views->setContentsMargins(0, 0, 0, 0);
-    views->setSpacing(6);
-    views->addWidget(m_tagButton, 1);
-    views->addWidget(m_viewCombo, 1);
-    layout->addLayout(views);
+    m_categoriesRow = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_categoriesRow->setContentsMargins(0, 0, 0, 0);
+    m_categoriesRow->setSpacing(6);
+    m_categoriesRow->addWidget(m_primaryCombo, 1);
+    m_categoriesRow->addWidget(m_secondaryCombo, 1);
+    layout->addLayout(m_categoriesRow);
+    m_viewsRow = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_viewsRow->setContentsMargins(0, 0, 0, 0);
+    m_viewsRow->setSpacing(6);
+    m_viewsRow->addWidget(m_tagButton, 1);
+    m_viewsRow->addWidget(m_viewCombo, 1);
+    layout->addLayout(m_viewsRow);
 
     populatePrimaryCategoryCombo(m_primaryCombo, allCategoriesLabel());
     fitFirstItem(m_primaryCombo);
@@ -224,6 +245,43 @@ void IngredientPickerFilterBar::retranslate()
         m_tagButton->retranslate();
     }
     setFilterState(searchText(), primary, secondary, view, tags, mode);
+    // Another language has other "All …" widths.
+    arrangeRows(width());
+}
+
+int IngredientPickerFilterBar::sideBySideWidth() const
+{
+    return std::max({m_searchEdit->minimumSizeHint().width(), rowSideBySideWidth(m_categoriesRow),
+                     rowSideBySideWidth(m_viewsRow)});
+}
+
+QSize IngredientPickerFilterBar::minimumSizeHint() const
+{
+    const int width = std::max({m_searchEdit->minimumSizeHint().width(), rowStackedWidth(m_categoriesRow),
+                                rowStackedWidth(m_viewsRow)});
+    return {width, QWidget::minimumSizeHint().height()};
+}
+
+void IngredientPickerFilterBar::arrangeRows(int width)
+{
+    bool changed = false;
+    for (QBoxLayout *row : {m_categoriesRow, m_viewsRow}) {
+        // Decided on the width alone: stacking changes only the height, so it cannot flip back.
+        const auto direction = width >= rowSideBySideWidth(row) ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (row->direction() != direction) {
+            row->setDirection(direction);
+            changed = true;
+        }
+    }
+    // The height changed: the pane's layout has to ask again.
+    if (changed)
+        updateGeometry();
+}
+
+void IngredientPickerFilterBar::resizeEvent(QResizeEvent *event)
+{
+    arrangeRows(event->size().width());
+    QWidget::resizeEvent(event);
 }
 
 void IngredientPickerFilterBar::changeEvent(QEvent *event)
@@ -234,6 +292,7 @@ void IngredientPickerFilterBar::changeEvent(QEvent *event)
     if (event->type() == QEvent::StyleChange && m_viewCombo) {
         for (QComboBox *combo : {m_primaryCombo, m_secondaryCombo, m_viewCombo})
             fitFirstItem(combo);
+        arrangeRows(width());
     }
     QWidget::changeEvent(event);
 }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class IngredientTagFilterButton;
+class QBoxLayout;
 class QComboBox;
 class QLineEdit;
 
@@ -14,6 +15,10 @@ class QLineEdit;
  * an `IngredientFilterCriteria` up to date. Every user change emits
  * `filtersChanged` once; setting a state or retranslating emits nothing. The
  * search text is not part of the criteria: owners read `searchText`.
+ *
+ * Each row of two controls stays side by side while both show their first
+ * item ("All …") whole and puts them one above the other when narrower, so a
+ * long "All …" text in some language never widens the pane it sits in.
  */
 class IngredientPickerFilterBar : public QWidget
 {
@@ -48,23 +53,33 @@ public:
     IngredientTagFilterButton *tagButton() const { return m_tagButton; }
     QComboBox *viewCombo() const { return m_viewCombo; }
 
+    /** The narrowest width with every row side by side, in pixels. */
+    int sideBySideWidth() const;
+    /** As wide as the widest single control: narrower rows stack their controls. */
+    QSize minimumSizeHint() const override;
+
 signals:
     /** A control was changed by the user (every keystroke in the search field). */
     void filtersChanged();
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void refillSecondary(bool reset);
     void fillViewCombo();
     void announceChange();
+    /** Puts each row's controls side by side or one above the other for `width`. */
+    void arrangeRows(int width);
 
     QLineEdit *m_searchEdit = nullptr;
     QComboBox *m_primaryCombo = nullptr;
     QComboBox *m_secondaryCombo = nullptr;
     IngredientTagFilterButton *m_tagButton = nullptr;
     QComboBox *m_viewCombo = nullptr;
+    QBoxLayout *m_categoriesRow = nullptr;
+    QBoxLayout *m_viewsRow = nullptr;
     IngredientFilterCriteria m_criteria;
     int m_viewFilter = int(CatalogViewFilter::All);
 };

@@ -177,6 +177,18 @@ int RecipeTableColumnFitter::shortColumnWidth(int column) const
     return std::max(m_table->horizontalHeader()->sectionSizeHint(column), cells + digit);
 }
 
+int RecipeTableColumnFitter::readableWidth() const
+{
+    const QHeaderView *header = m_table->horizontalHeader();
+    int width = readableNameWidth();
+    for (int column = 0; column < header->count(); ++column) {
+        if (column == m_stretchColumn || header->isSectionHidden(column))
+            continue;
+        width += column == m_squeezedColumn ? header->sectionSizeHint(column) : shortColumnWidth(column);
+    }
+    return width;
+}
+
 int RecipeTableColumnFitter::stretchMinimum() const
 {
     return wantedWidth(m_stretchColumn);
@@ -249,8 +261,10 @@ void RecipeTableColumnFitter::fit()
             header->resizeSection(column, width);
         others += width;
     }
-    if (m_squeezedColumn >= header->count() || header->isSectionHidden(m_squeezedColumn))
+    if (m_squeezedColumn >= header->count() || header->isSectionHidden(m_squeezedColumn)) {
+        emit columnsFitted();
         return;
+    }
     const int viewport = m_table->viewport()->width();
     const int keep = squeezedKeep();
     int width = 0;
@@ -265,6 +279,7 @@ void RecipeTableColumnFitter::fit()
     }
     if (header->sectionSize(m_squeezedColumn) != width)
         header->resizeSection(m_squeezedColumn, width);
+    emit columnsFitted();
 }
 
 bool RecipeTableColumnFitter::eventFilter(QObject *watched, QEvent *event)

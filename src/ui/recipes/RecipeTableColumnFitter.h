@@ -47,8 +47,17 @@ public:
     int squeezedFloor() const;
     /** The width a column other than the names and the effects gets. */
     int shortColumnWidth(int column) const;
+    /**
+     * The viewport width, in pixels, at which the names keep their readable width and the
+     * effect title reads whole: what a pane beside the table should leave it.
+     */
+    int readableWidth() const;
     /** `text` cut after its last whole word that fits `room` pixels, with an ellipsis. */
     static QString elideAtWord(const QString &text, const QFontMetrics &metrics, int room);
+
+signals:
+    /** The columns were sized anew (their wishes may have changed with the lines). */
+    void columnsFitted();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -4,6 +4,7 @@
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/AnimatedNumberLabel.h"
 #include "ui/common/ContextHelpButton.h"
+#include "ui/common/FullTextPushButton.h"
 #include "ui/common/HelpContent.h"
 #include "ui/common/ScrollableInsightCard.h"
 #include "ui/common/UiScale.h"
@@ -177,10 +178,11 @@ void RecipesTab::buildAnalysisPanel()
     paneBox->addWidget(analysisBodyScroll, 1);
 
     // Created with the analysis pane, shown at the foot of the picker.
-    acceptInventoryButton = new QPushButton;
+    acceptInventoryButton = new FullTextPushButton;
     acceptInventoryButton->setProperty("role", QStringLiteral("primary"));
     acceptInventoryButton->setProperty("compact", true);
-    acceptInventoryButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // The picker's filters set its least width, not a long translation of this text: that elides.
+    acceptInventoryButton->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     acceptInventoryButton->setEnabled(false);
     pickerHost->layout()->addWidget(acceptInventoryButton);
 

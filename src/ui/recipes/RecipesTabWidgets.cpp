@@ -599,7 +599,9 @@ void RecipesTab::buildIngredientsHost()
     recipeTable->setShowGrid(false);
     recipeTable->verticalHeader()->hide();
     // Names elide before the effect texts do; the effect cells' tool tips hold their full text.
-    new RecipeTableColumnFitter(recipeTable, kNameColumn, kEffectColumn);
+    auto *columnFitter = new RecipeTableColumnFitter(recipeTable, kNameColumn, kEffectColumn);
+    // The picker beside yields to what the lines ask for (see syncEditorPanelOrientation).
+    connect(columnFitter, &RecipeTableColumnFitter::columnsFitted, this, &RecipesTab::syncEditorPanelOrientation);
     recipeTable->setContextMenuPolicy(Qt::CustomContextMenu);
 
     recipeTableEmptyState = new UiEmptyStateWidget;

@@ -9,6 +9,7 @@
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
 #include "ui/recipes/HookbaitSetupWidget.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
+#include "ui/recipes/RecipeTableColumnFitter.h"
 #include "ui/recipes/RecipesWorkspacePanels.h"
 #include "workbench/RecipeWorkbench.h"
 
@@ -677,11 +678,17 @@ void RecipesTab::syncEditorPanelOrientation()
     const int width = editorPanel->width() - margins.left() - margins.right();
     if (width <= 0)
         return;
-    // Side by side, the picker takes about a third up to a comfortable width and never less
-    // than its filters need: on a laptop screen the rest goes to the recipe's names.
+    // Side by side, the picker takes about a third up to a comfortable width, less where the
+    // recipe table would cut its column titles or short names, and never less than its filters
+    // need with their rows stacked: on a laptop screen the rest goes to the recipe's lines.
     constexpr int kPickerComfortable = 300;
     const int pickerLeast = std::max(pickerHost->layout() ? pickerHost->layout()->minimumSize().width() : 0, 1);
-    const int pickerShare = std::clamp(width * 34 / 100, pickerLeast, std::max(pickerLeast, kPickerComfortable));
+    int tableReadable = 0;
+    if (const auto *fitter = recipeTable ? recipeTable->findChild<RecipeTableColumnFitter *>() : nullptr)
+        tableReadable = fitter->readableWidth() + recipeTable->width() - recipeTable->viewport()->width();
+    const int pickerRoom = width - box->spacing() - tableReadable;
+    const int pickerShare = std::clamp(std::min(width * 34 / 100, pickerRoom), pickerLeast,
+                                       std::max(pickerLeast, kPickerComfortable));
     if (pickerHost->minimumWidth() != pickerLeast)
         pickerHost->setMinimumWidth(pickerLeast);
     if (pickerHost->maximumWidth() != (editorPanelStacked ? QWIDGETSIZE_MAX : pickerShare))

@@ -54,6 +54,16 @@ int textRoom(const QComboBox *combo)
     return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
 }
 
+/** A bar filling the width of `pane`, which owns it. */
+IngredientPickerFilterBar *addBarTo(QWidget &pane)
+{
+    auto *layout = new QVBoxLayout(&pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *bar = new IngredientPickerFilterBar;
+    layout->addWidget(bar);
+    return bar;
+}
+
 // The picker pane never gets narrower than this.
 constexpr int kNarrowestPicker = 280;
 
@@ -79,6 +89,8 @@ private slots:
     void groupLabels();
     void combosShowTheirUnfilteredText_data();
     void combosShowTheirUnfilteredText();
+    void rowsStackWhenNarrow_data();
+    void rowsStackWhenNarrow();
 };
 
 void TestIngredientFilterWidgets::initTestCase()
@@ -336,10 +348,7 @@ void TestIngredientFilterWidgets::combosShowTheirUnfilteredText()
 {
     QFETCH(int, width);
     QWidget pane;
-    auto *layout = new QVBoxLayout(&pane);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *bar = new IngredientPickerFilterBar;
-    layout->addWidget(bar);
+    IngredientPickerFilterBar *bar = addBarTo(pane);
     // A long selection must not widen the bar: the pane decides the width.
     bar->primaryCombo()->setCurrentIndex(bar->primaryCombo()->count() - 1);
     bar->primaryCombo()->setCurrentIndex(0);
@@ -361,6 +370,67 @@ void TestIngredientFilterWidgets::combosShowTheirUnfilteredText()
     const int shared = bar->primaryCombo()->width() + bar->secondaryCombo()->width();
     QVERIFY2(shared + 2 * bar->layout()->spacing() >= bar->width(),
              qPrintable(QStringLiteral("%1 px of %2 px").arg(shared).arg(bar->width())));
+}
+
+void TestIngredientFilterWidgets::rowsStackWhenNarrow_data()
+{
+    // The pane's width relative to the narrowest with every row side by side.
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<bool>("sideBySide");
+    QTest::addRow("wide") << 120 << true;
+    QTest::addRow("exactly side by side") << 0 << true;
+    QTest::addRow("one pixel short") << -1 << false;
+    QTest::addRow("narrowest the bar allows") << -10000 << false;
+}
+
+void TestIngredientFilterWidgets::rowsStackWhenNarrow()
+{
+    QFETCH(int, offset);
+    QFETCH(bool, sideBySide);
+    QWidget pane;
+    IngredientPickerFilterBar *bar = addBarTo(pane);
+    qobject_cast<QVBoxLayout *>(pane.layout())->addStretch(1);
+    // Stacking is what lets a long "All …" text leave the pane narrow.
+    QVERIFY2(bar->minimumSizeHint().width() < bar->sideBySideWidth(),
+             qPrintable(QStringLiteral("%1 / %2").arg(bar->minimumSizeHint().width()).arg(bar->sideBySideWidth())));
+
+    pane.resize(std::max(bar->sideBySideWidth() + offset, pane.minimumSizeHint().width()), 400);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    QApplication::processEvents();
+
+    const QList<QWidget *> controls = {bar->searchEdit(), bar->primaryCombo(), bar->secondaryCombo(),
+                                       bar->tagButton(), bar->viewCombo()};
+    const auto besideEachOther = [](const QWidget *left, const QWidget *right) {
+        const QRect a = left->geometry();
+        const QRect b = right->geometry();
+        return a.top() <= b.bottom() && b.top() <= a.bottom() && a.right() < b.left();
+    };
+    const bool categoriesBeside = besideEachOther(bar->primaryCombo(), bar->secondaryCombo());
+    const bool viewsBeside = besideEachOther(bar->tagButton(), bar->viewCombo());
+    const QString shown = QStringLiteral("bar %1 px, side by side from %2 px; %3 %4 / %5 %6")
+                              .arg(bar->width())
+                              .arg(bar->sideBySideWidth())
+                              .arg(bar->primaryCombo()->x())
+                              .arg(bar->primaryCombo()->y())
+                              .arg(bar->secondaryCombo()->x())
+                              .arg(bar->secondaryCombo()->y());
+    if (sideBySide)
+        QVERIFY2(categoriesBeside && viewsBeside, qPrintable(shown));
+    else
+        QVERIFY2(!categoriesBeside || !viewsBeside, qPrintable(shown));
+    // Stacked rows take their height: no control covers another or leaves the bar.
+    for (int i = 0; i < controls.size(); ++i) {
+        QVERIFY2(bar->rect().contains(controls.at(i)->geometry()), qPrintable(controls.at(i)->accessibleName()));
+        for (int j = i + 1; j < controls.size(); ++j)
+            QVERIFY2(!controls.at(i)->geometry().intersects(controls.at(j)->geometry()),
+                     qPrintable(controls.at(i)->accessibleName() + QStringLiteral(" / ")
+                                + controls.at(j)->accessibleName()));
+    }
+    for (QComboBox *combo : {bar->primaryCombo(), bar->secondaryCombo(), bar->viewCombo()}) {
+        const int advance = combo->fontMetrics().horizontalAdvance(combo->currentText());
+        QVERIFY2(advance <= textRoom(combo), qPrintable(combo->currentText()));
+    }
 }
 
 QTEST_MAIN(TestIngredientFilterWidgets)

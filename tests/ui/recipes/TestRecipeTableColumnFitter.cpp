@@ -1,6 +1,7 @@
 #include "ui/recipes/RecipeTableColumnFitter.h"
 
 #include <QHeaderView>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -64,6 +65,8 @@ private slots:
     void effectsElideAtAWord();
     void shortColumnsTakeHeaderOrCells_data();
     void shortColumnsTakeHeaderOrCells();
+    void readableWidthKeepsTitleAndNames_data();
+    void readableWidthKeepsTitleAndNames();
 };
 
 void TestRecipeTableColumnFitter::effectsGiveWayBeforeNames_data()
@@ -267,6 +270,41 @@ void TestRecipeTableColumnFitter::shortColumnsTakeHeaderOrCells()
     // A header that already leaves room for a digit adds none; amounts wider than it keep one spare.
     QVERIFY2(width == (headerWins ? header : cells + digit), qPrintable(sizes));
     QVERIFY2(width >= header && width >= cells, qPrintable(sizes));
+}
+
+void TestRecipeTableColumnFitter::readableWidthKeepsTitleAndNames_data()
+{
+    // The viewport width relative to `readableWidth`.
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<bool>("titleWhole");
+    QTest::addRow("exactly readable") << 0 << true;
+    QTest::addRow("one pixel short") << -1 << false;
+}
+
+void TestRecipeTableColumnFitter::readableWidthKeepsTitleAndNames()
+{
+    QFETCH(int, offset);
+    QFETCH(bool, titleWhole);
+
+    QTableWidget table;
+    fill(table);
+    table.verticalHeader()->hide();
+    table.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RecipeTableColumnFitter fitter(&table, kName, kEffect);
+    table.resize(800, 300);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QSignalSpy fitted(&fitter, &RecipeTableColumnFitter::columnsFitted);
+    const int frame = table.width() - table.viewport()->width();
+    table.resize(fitter.readableWidth() + offset + frame, 300);
+    QApplication::processEvents();
+
+    QHeaderView *header = table.horizontalHeader();
+    const QString sizes = QStringLiteral("%1, readable %2").arg(describe(sectionSizes(table))).arg(fitter.readableWidth());
+    // A pane beside the table learns that the columns moved.
+    QVERIFY(!fitted.isEmpty());
+    QVERIFY2((header->sectionSize(kEffect) >= header->sectionSizeHint(kEffect)) == titleWhole, qPrintable(sizes));
+    QVERIFY2(header->sectionSize(kName) >= fitter.readableNameWidth(), qPrintable(sizes));
 }
 
 QTEST_MAIN(TestRecipeTableColumnFitter)

@@ -5,18 +5,21 @@
 #include "support/NearCompare.h"
 #include "ui/common/StandardMessages.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
+#include "ui/recipes/RecipeTableColumnFitter.h"
 #include "ui/recipes/RecipesTab.h"
 #include "ui/recipes/RecipesWorkspaceController.h"
 #include "workbench/RecipeWorkbench.h"
 
 #include <QAbstractSpinBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLayout>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -87,6 +90,10 @@ private slots:
     void panelToggle();
     void widthClassesShowTheirPanels_data();
     void widthClassesShowTheirPanels();
+    void pickerLeavesTheRecipeTableItsTitles_data();
+    void pickerLeavesTheRecipeTableItsTitles();
+    void editorStacksBelowBothMinimums_data();
+    void editorStacksBelowBothMinimums();
     void reopenAnalysis_data();
     void reopenAnalysis();
     void resetLayout_data();
@@ -510,6 +517,98 @@ void TestRecipesTabWorkspaceLayout::widthClassesShowTheirPanels()
     const QString shots = qEnvironmentVariable("QVN_LAYOUT_SHOTS_DIR");
     if (!shots.isEmpty())
         m_tab->grab().save(shots + QStringLiteral("/recipes_tab_%1.png").arg(width));
+}
+
+void TestRecipesTabWorkspaceLayout::pickerLeavesTheRecipeTableItsTitles_data()
+{
+    QTest::addColumn<int>("width");
+    // At 1280 px the editor is the middle of three panels.
+    QTest::addRow("laptop screen") << 1256;
+    QTest::addRow("full HD") << 1896;
+    // Just wide enough for both side by side: the picker gives up most of its third.
+    QTest::addRow("three panels, tight") << 1150;
+}
+
+void TestRecipesTabWorkspaceLayout::pickerLeavesTheRecipeTableItsTitles()
+{
+    QFETCH(int, width);
+
+    makeTab();
+    // Lines like a real recipe's: long names, short amounts, effect texts.
+    QTableWidget *table = m_tab->recipeTable;
+    const QList<QStringList> lines = {
+        {"CPSP 90 Pre-digested Fishmeal", "110.0 g", "2 – 15", "Digestibility +++"},
+        {"Potassium Sorbate", "3.0 g", "0.1 – 0.3", "No relevant effect"},
+        {"Hydrolyzed Fish Protein", "40.0 g", "2 – 15", "Attraction +++"},
+    };
+    table->setRowCount(int(lines.size()));
+    for (int row = 0; row < lines.size(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column)
+            table->setItem(row, column, new QTableWidgetItem(lines.at(row).value(column)));
+    }
+    showWithSplitterWidth(width);
+    QCoreApplication::processEvents();
+
+    const QRect picker = m_tab->pickerHost->geometry();
+    const QRect ingredients = m_tab->ingredientsHost->geometry();
+    QVERIFY2(picker.right() < ingredients.left(), "the picker stays beside the ingredients");
+    // Never narrower than its filters need, nor wider than a comfortable width.
+    const int pickerLeast = m_tab->pickerHost->layout()->minimumSize().width();
+    QVERIFY2(picker.width() >= pickerLeast, qPrintable(QStringLiteral("%1 < %2").arg(picker.width()).arg(pickerLeast)));
+    QVERIFY2(picker.width() <= std::max(pickerLeast, 300), qPrintable(QString::number(picker.width())));
+
+    const auto *fitter = table->findChild<RecipeTableColumnFitter *>();
+    QVERIFY(fitter);
+    const int effect = table->horizontalHeader()->sectionSize(RecipesTab::kEffectColumn);
+    const int title = table->horizontalHeader()->sectionSizeHint(RecipesTab::kEffectColumn);
+    const QString sizes = QStringLiteral("picker %1 (least %2), table viewport %3 of %4, effect %5 of title %6")
+                              .arg(picker.width())
+                              .arg(pickerLeast)
+                              .arg(table->viewport()->width())
+                              .arg(fitter->readableWidth())
+                              .arg(effect)
+                              .arg(title);
+    // The names keep their readable width and the effect title reads whole ("Contribution", not "Co…").
+    QVERIFY2(table->viewport()->width() >= fitter->readableWidth(), qPrintable(sizes));
+    QVERIFY2(effect >= title, qPrintable(sizes));
+}
+
+void TestRecipesTabWorkspaceLayout::editorStacksBelowBothMinimums_data()
+{
+    // The editor's inner width relative to the picker's and the ingredients' minimums side by side.
+    QTest::addColumn<bool>("stackedBefore");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<bool>("stacked");
+    QTest::addRow("exactly both") << false << 0 << false;
+    QTest::addRow("one pixel short") << false << -1 << true;
+    QTest::addRow("stacked, just above both") << true << 7 << true;
+    QTest::addRow("stacked, past the band") << true << 8 << false;
+}
+
+void TestRecipesTabWorkspaceLayout::editorStacksBelowBothMinimums()
+{
+    QFETCH(bool, stackedBefore);
+    QFETCH(int, offset);
+    QFETCH(bool, stacked);
+
+    makeTab();
+    showWithSplitterWidth(1400);
+    QWidget *panel = m_tab->editorPanel;
+    const QMargins margins = panel->layout()->contentsMargins();
+    const auto *columns = qobject_cast<QBoxLayout *>(panel->layout()->itemAt(0)->layout());
+    QVERIFY(columns);
+    const int frame = margins.left() + margins.right();
+    const int both = m_tab->pickerHost->minimumWidth() + columns->spacing()
+                     + m_tab->ingredientsHost->minimumSizeHint().width();
+    // The picker's least is what its filters need with their rows stacked: far less than 420 px.
+    QVERIFY2(m_tab->pickerHost->minimumWidth() < 260, qPrintable(QString::number(m_tab->pickerHost->minimumWidth())));
+
+    panel->resize(stackedBefore ? both / 2 + frame : 2 * both + frame, panel->height());
+    QCOMPARE(columns->direction(), stackedBefore ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    panel->resize(both + offset + frame, panel->height());
+    QCOMPARE(columns->direction(), stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    // Stacked, the picker spans the editor; beside the ingredients it takes its share.
+    QCOMPARE(m_tab->pickerHost->maximumWidth() == QWIDGETSIZE_MAX, stacked);
 }
 
 void TestRecipesTabWorkspaceLayout::reopenAnalysis_data()
