@@ -1,6 +1,7 @@
-# Sources of the layer libraries that compile on their own in the unity build: their
-# file-local helpers share names with those of other sources (kept as they are while
-# those folders are being worked on). Paths are relative to src/.
+# Sources of the layer libraries that compile on their own in the unity build: a
+# file-local helper, constant or type of theirs shares its name with one in another
+# source of their batch (a redefinition or an ambiguous call). A file leaves the list
+# once those helpers have names unique within the library. Paths are relative to src/.
 set(QVN_UNITY_SEPARATE_SOURCES
     advisor/AdviceDoseReasons.cpp
     advisor/AdviceMerging.cpp
