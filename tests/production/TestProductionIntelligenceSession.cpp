@@ -1,23 +1,12 @@
 #include "production/ProductionIntelligenceSession.h"
 
+#include "support/Builders.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
 
-namespace {
-
-ProductionRecord intelligenceRecord(const QString &id, const QString &recipe, int version)
-{
-    ProductionRecord record;
-    record.batchId = id;
-    record.recipeName = recipe;
-    record.recipeVersion = version;
-    record.batchKg = 2.0;
-    record.frozen.batchKg = 2.0;
-    return record;
-}
-
-} // namespace
+using TestSupport::productionRecord;
 
 class TestProductionIntelligenceSession : public QObject
 {
@@ -53,9 +42,9 @@ void TestProductionIntelligenceSession::controlsBecomeTheQuery()
     QFETCH(int, included);
     QFETCH(ProductionGroupingMode, mode);
     ProductionIntelligenceSession session;
-    session.setRecords({intelligenceRecord(QStringLiteral("b1"), QStringLiteral("Alpha"), 1),
-                        intelligenceRecord(QStringLiteral("b2"), QStringLiteral("Alpha"), 1),
-                        intelligenceRecord(QStringLiteral("b3"), QStringLiteral("Beta"), 2)});
+    session.setRecords({productionRecord(QStringLiteral("b1"), QStringLiteral("Alpha"), 1),
+                        productionRecord(QStringLiteral("b2"), QStringLiteral("Alpha"), 1),
+                        productionRecord(QStringLiteral("b3"), QStringLiteral("Beta"), 2)});
     const ProductionIntelligenceReport &report = session.analyze(filter, grouping);
     QCOMPARE(report.includedRecordIds.size(), included);
     QCOMPARE(report.groupingMode, mode);
@@ -67,10 +56,10 @@ void TestProductionIntelligenceSession::controlsBecomeTheQuery()
 
 void TestProductionIntelligenceSession::recordsAreACopy()
 {
-    QList<ProductionRecord> records{intelligenceRecord(QStringLiteral("b1"), QStringLiteral("Alpha"), 1)};
+    QList<ProductionRecord> records{productionRecord(QStringLiteral("b1"), QStringLiteral("Alpha"), 1)};
     ProductionIntelligenceSession session;
     session.setRecords(records);
-    records.append(intelligenceRecord(QStringLiteral("b2"), QStringLiteral("Alpha"), 1));
+    records.append(productionRecord(QStringLiteral("b2"), QStringLiteral("Alpha"), 1));
     QCOMPARE(session.analyze(QString(), QString()).includedRecordIds, QStringList{QStringLiteral("b1")});
 }
 
@@ -78,7 +67,7 @@ void TestProductionIntelligenceSession::textAndExportFollowTheLastReport()
 {
     ProductionIntelligenceSession session;
     QVERIFY(session.report().includedRecordIds.isEmpty());
-    session.setRecords({intelligenceRecord(QStringLiteral("b1"), QStringLiteral("Alpha"), 1)});
+    session.setRecords({productionRecord(QStringLiteral("b1"), QStringLiteral("Alpha"), 1)});
     session.analyze(QString(), QString());
     const QString first = session.resultText();
     QVERIFY(!first.isEmpty());
