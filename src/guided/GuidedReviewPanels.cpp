@@ -1,5 +1,6 @@
 #include "guided/GuidedReviewPanels.h"
 
+#include "core/InventoryIngredientRow.h"
 #include "guided/GuidedBalanceEngine.h"
 #include "guided/GuidedKeywords.h"
 
@@ -29,6 +30,16 @@ QString wholeNumber(double value)
 }
 
 } // namespace
+
+std::optional<QStringList> guidedPreservationRows(const Recipe &preserved, int preservationProfile,
+                                                  const QList<Ingredient> &catalog, double mlPerEgg, int baitType)
+{
+    if (preservationProfile == 0 || catalog.isEmpty())
+        return std::nullopt;
+    const PreservationSupportPlan plan =
+        PreservationSupport::applyTarget(preserved, preservationProfile, catalog, {}, mlPerEgg, {true, true});
+    return guidedPreservationRowTexts(plan, baitType);
+}
 
 QStringList guidedPreservationRowTexts(const PreservationSupportPlan &plan, int baitType)
 {

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 /*
  * Two blocks of the guided review: the "Preservation Profile Additions" rows
  * that list what the preservation planner adds or replaces, and the "Recipe
@@ -23,6 +25,15 @@
  * catalog lacks reads "✗ … — not in catalog" with the amount it would need.
  */
 QStringList guidedPreservationRowTexts(const PreservationSupportPlan &plan, int baitType);
+
+/**
+ * The "Preservation Profile Additions" rows for `preserved` (the recipe the
+ * creation would make) brought to `preservationProfile` with `catalog` and
+ * `mlPerEgg` ml of liquid per egg: the planner's rows for `baitType`, which
+ * may be none. No section at all (nullopt) for profile 0 or an empty catalog.
+ */
+std::optional<QStringList> guidedPreservationRows(const Recipe &preserved, int preservationProfile,
+                                                  const QList<Ingredient> &catalog, double mlPerEgg, int baitType);
 
 /** What the balance panel keeps while the dialog is open. */
 struct GuidedReviewBalanceState

@@ -7,6 +7,7 @@
 #include "core/Recipe.h"
 #include "core/RecipeVersion.h"
 #include "models/RecipeNumberFormat.h"
+#include "workbench/RecipeAmountEntry.h"
 
 #include <optional>
 
@@ -44,7 +45,7 @@ namespace RecipeDisplaySupport {
 
 bool countsTowardBaseMix(const QString &type)
 {
-    return type.isEmpty() || type == QLatin1String("dry") || type == QLatin1String("flavour");
+    return RecipeAmountEntry::countsTowardBaseMix(type);
 }
 
 double totalDryMass(const RecipeVersion *version)
@@ -76,16 +77,9 @@ double totalDryPlusFlavourMass(const RecipeVersion *version, const QList<Invento
 {
     if (!version)
         return 0.0;
-    const bool splitEggSystem = version->massAccountingMode == MassAccountingMode::BasePlusEggSystem;
-    double total = 0.0;
-    for (const RecipeLine &line : version->items) {
-        if (!countsTowardBaseMix(line.type))
-            continue;
-        if (splitEggSystem && RecipeMath::isEggSystemDryLine(line, inventoryRows, catalog))
-            continue;
-        total += line.gramsPerKg;
-    }
-    return total;
+    return RecipeAmountEntry::baseMixMass(*version, [&](const RecipeLine &line) {
+        return RecipeMath::isEggSystemDryLine(line, inventoryRows, catalog);
+    });
 }
 
 QString usageRangeTextForLine(const RecipeLine &line, const InventoryIngredientRow *resolvedRow,

@@ -18,7 +18,7 @@ struct RecipeVersion;
  */
 namespace RecipeDisplaySupport {
 
-/** True for a line type that forms the Base Mix: empty, exactly "dry" or "flavour". */
+/** True for a line type that forms the Base Mix: empty, exactly "dry" or "flavour" (`RecipeAmountEntry`'s rule). */
 bool countsTowardBaseMix(const QString &type);
 
 /** Sum of the version's lines typed exactly "dry"; 0 without a version. */

@@ -82,6 +82,13 @@ void appendSuggestionLines(QString &text, const QList<OptimizationSuggestion> &s
 
 } // namespace
 
+QList<OptimizationSuggestion> goalColumnSuggestions(const OptimizationResult &result)
+{
+    QList<OptimizationSuggestion> suggestions = result.suggestions;
+    removePreservationSuggestions(suggestions);
+    return suggestions;
+}
+
 bool isPreservationSupportText(const QString &text)
 {
     static const char *const phrases[] = {

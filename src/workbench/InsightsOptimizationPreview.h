@@ -97,3 +97,6 @@ QString preservationAmountText(double value);
 
 /** A note that the preservation pass added to a result (routed to the preservation column). */
 bool isPreservationSupportText(const QString &text);
+
+/** The suggestions of `result` the goal column lists: all but the preservation ones, in their order. */
+QList<OptimizationSuggestion> goalColumnSuggestions(const OptimizationResult &result);

@@ -383,6 +383,18 @@ Recipe InsightsWorkbench::workingCopyOf(int index, int *baitTypeCode) const
     return working;
 }
 
+InsightsWorkingRecipe InsightsWorkbench::workingRecipe(int index) const
+{
+    // A dirty state or one of another list may show an older copy of the recipe at this index.
+    if (m_state->hasRecipe && !m_dirty && m_state->recipeIndex == index
+        && m_state->sessionId == m_recipes.at(index).runtimeSessionId)
+        return {m_state->workingCopy, m_state->baitKind};
+    InsightsWorkingRecipe working;
+    working.recipe = InsightsRecipeRules::recipeWithEffectiveBaitType(m_recipes.at(index));
+    working.kind = detectBaitType(working.recipe);
+    return working;
+}
+
 InsightConfig InsightsWorkbench::buildAnalysisRequest(const Recipe &workingCopy, int baitTypeCode) const
 {
     InsightConfig config;

@@ -44,6 +44,13 @@ struct InsightsControlledLaunch
     bool labRecipe = false;
 };
 
+/** A recipe as the insights view reads it: its working copy and the kind it was settled to. */
+struct InsightsWorkingRecipe
+{
+    Recipe recipe;
+    BaitType kind = BaitType::Boilie;
+};
+
 /**
  * What the insights view shows, computed without widgets.
  *
@@ -216,6 +223,13 @@ public:
     InsightsDisplayState displayState() const { return m_state; }
     /** The analysis request of a refresh of `recipe` (bait-type code of the working copy). */
     InsightConfig buildAnalysisRequest(const Recipe &workingCopy, int baitTypeCode) const;
+    /**
+     * The working copy of recipe `index` and its kind as the cards read them:
+     * the last state's when it shows `index` and is not dirty, else settled by the same rule
+     * (`recipeWithEffectiveBaitType`, then `detectBaitType`). `index` must
+     * address a recipe of the list.
+     */
+    InsightsWorkingRecipe workingRecipe(int index) const;
 
     /** Forgets the score-change and breakdown baselines (the analysis stays). */
     void resetScoreBaselines();

@@ -26,6 +26,7 @@
 #include "core/RecipeVersionSnapshot.h"
 #include "inventory/RecipeIngredientResolution.h"
 #include "presentation/metricexplanations/IngredientEffectExplanation.h"
+#include "workbench/RecipeAmountEntry.h"
 #include "workbench/RecipeDisplayState.h"
 #include "workbench/RecipeWorkspaceSelection.h"
 #include "workbench/RecipesRefreshFlags.h"
@@ -254,6 +255,13 @@ public:
     DryMassAccounting dryMassAccounting(const Recipe &recipe, const AppSettings &settings) const;
     /** `line` is a dry egg-system solid (egg powder, yolk, egg compound), counted apart from the Base Mix. */
     bool isEggSystemDryLine(const RecipeLine &line) const;
+    /**
+     * What an amount typed into line `row`'s cell becomes (grams per kilogram,
+     * capped or refused): `RecipeAmountEntry::gramsForTypedAmount` with this
+     * workbench's batch scale and egg-system test. `row` must address a line.
+     */
+    RecipeAmountEntry::Result typedAmountEntry(const RecipeVersion &version, int row, double typed,
+                                               bool percentMode) const;
     /** The egg system of `recipe` for a batch `scale` times the kilogram (the production sheet's lines). */
     EggPreparationSummary eggPreparation(const Recipe &recipe, double scale, const AppSettings &settings) const;
     /** The total of `recipe`'s dry lines and how far it lies from the 1000 g basis. */

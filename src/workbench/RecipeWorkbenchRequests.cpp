@@ -74,6 +74,13 @@ bool RecipeWorkbench::isEggSystemDryLine(const RecipeLine &line) const
     return RecipeMath::isEggSystemDryLine(line, m_inventoryRows, m_catalog);
 }
 
+RecipeAmountEntry::Result RecipeWorkbench::typedAmountEntry(const RecipeVersion &version, int row, double typed,
+                                                            bool percentMode) const
+{
+    return RecipeAmountEntry::gramsForTypedAmount(version, row, typed, percentMode, m_batchScaleFactor,
+                                                  [this](const RecipeLine &line) { return isEggSystemDryLine(line); });
+}
+
 EggPreparationSummary RecipeWorkbench::eggPreparation(const Recipe &recipe, double scale,
                                                       const AppSettings &settings) const
 {

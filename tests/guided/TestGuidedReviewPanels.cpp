@@ -1,5 +1,6 @@
 #include "guided/GuidedReviewPanels.h"
 #include "support/BuiltInKnowledge.h"
+#include "support/Builders.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -18,6 +19,8 @@ private slots:
     void initTestCase();
     void preservationRows_data();
     void preservationRows();
+    void preservationSection_data();
+    void preservationSection();
     void balanceLinks_data();
     void balanceLinks();
     void balanceCacheFollowsTheContext();
@@ -87,6 +90,58 @@ void TestGuidedReviewPanels::preservationRows()
     plan.eggsReduced = eggsReduced;
     plan.notes = missingNotes;
     QTEST(guidedPreservationRowTexts(plan, type), "rows");
+}
+
+void TestGuidedReviewPanels::preservationSection_data()
+{
+    QTest::addColumn<int>("profile");
+    QTest::addColumn<QStringList>("catalogIds");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QStringList>("expectedRows");
+    const QStringList all{QStringLiteral("fishmeal"), QStringLiteral("propylene_glycol"),
+                          QStringLiteral("potassium_sorbate"), QStringLiteral("salt")};
+    QTest::addRow("no target") << 0 << all << false << QStringList();
+    QTest::addRow("empty catalog") << 2 << QStringList() << false << QStringList();
+    QTest::addRow("all in catalog") << 2 << all << true
+                                    << QStringList{QStringLiteral("✓ Propylene Glycol — +30 ml/kg"),
+                                                   QStringLiteral("✓ Potassium sorbate — +3 g/kg"),
+                                                   QStringLiteral("✓ Salt — +7 g/kg"),
+                                                   QStringLiteral("Replace extra water: 20 ml/kg")};
+    QTest::addRow("salt missing") << 2 << all.mid(0, 3) << true
+                                  << QStringList{QStringLiteral("✗ Salt — not in catalog (needs 7 g/kg)")};
+}
+
+void TestGuidedReviewPanels::preservationSection()
+{
+    QFETCH(int, profile);
+    QFETCH(QStringList, catalogIds);
+    QFETCH(bool, shown);
+    QFETCH(QStringList, expectedRows);
+    const QHash<QString, QString> names{{QStringLiteral("fishmeal"), QStringLiteral("Fishmeal")},
+                                        {QStringLiteral("propylene_glycol"), QStringLiteral("Propylene Glycol")},
+                                        {QStringLiteral("potassium_sorbate"), QStringLiteral("Potassium Sorbate")},
+                                        {QStringLiteral("salt"), QStringLiteral("Salt")}};
+    QList<Ingredient> catalog;
+    for (const QString &id : catalogIds) {
+        Ingredient ingredient;
+        ingredient.id = id;
+        ingredient.name = names.value(id);
+        catalog.append(ingredient);
+    }
+    // 2 eggs at 55 ml, 20 ml of water and 70 g of flavour: a liquid base of 200 ml.
+    Recipe recipe = TestSupport::recipeOf({TestSupport::recipeLine(QStringLiteral("Fishmeal"), 600.0, QStringLiteral("dry"),
+                                                                   QStringLiteral("fishmeal")),
+                                           TestSupport::recipeLine(QStringLiteral("Semolina"), 400.0, QStringLiteral("dry"),
+                                                                   QStringLiteral("semolina")),
+                                           TestSupport::recipeLine(QStringLiteral("Strawberry flavour"), 70.0,
+                                                                   QStringLiteral("flavour"),
+                                                                   QStringLiteral("strawberry_flavour"))},
+                                          2.0, 20.0);
+    recipe.mlPerEgg = 55.0;
+    const std::optional<QStringList> rows = guidedPreservationRows(recipe, profile, catalog, 55.0, 0);
+    QCOMPARE(rows.has_value(), shown);
+    for (const QString &expected : expectedRows)
+        QVERIFY2(rows->contains(expected), qPrintable(rows->join(QLatin1Char('|'))));
 }
 
 void TestGuidedReviewPanels::balanceLinks_data()

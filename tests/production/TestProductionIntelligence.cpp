@@ -1,6 +1,7 @@
 #include "core/ProductionRecord.h"
 #include "production/ProductionIntelligence.h"
 #include "production/ProductionIntelligenceReport.h"
+#include "support/Builders.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,13 +17,7 @@ namespace {
 
 ProductionRecord makeRecord(const QString &id, const QString &recipe = QStringLiteral("Alpha"), int version = 1)
 {
-    ProductionRecord record;
-    record.batchId = id;
-    record.recipeName = recipe;
-    record.recipeVersion = version;
-    record.batchKg = 2.0;
-    record.frozen.batchKg = 2.0;
-    return record;
+    return TestSupport::productionRecord(id, recipe, version);
 }
 
 ProductionRecord recordAt(const QString &id, const QString &isoTime)

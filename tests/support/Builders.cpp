@@ -118,4 +118,15 @@ InsightConfig configFor(const SharedAnalysisDataSnapshot::Ptr &snapshot)
     return config;
 }
 
+ProductionRecord productionRecord(const QString &id, const QString &recipe, int version)
+{
+    ProductionRecord record;
+    record.batchId = id;
+    record.recipeName = recipe;
+    record.recipeVersion = version;
+    record.batchKg = 2.0;
+    record.frozen.batchKg = 2.0;
+    return record;
+}
+
 } // namespace TestSupport

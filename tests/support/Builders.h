@@ -7,6 +7,7 @@
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "catalog/IngredientIntelligence.h"
 #include "core/Ingredient.h"
+#include "core/ProductionRecord.h"
 #include "core/Recipe.h"
 #include "core/RecipeFamily.h"
 #include "core/RecipeImprovementAdvice.h"
@@ -32,6 +33,9 @@ RecipeLine catalogLine(const QString &id, const QString &name, double grams,
 
 /** A family of one active version, number 1, named after the family and holding `items`; with fresh ids. */
 RecipeFamily oneVersionFamily(const QString &name, RecipeType type, const QList<RecipeLine> &items);
+
+/** A 2 kg production record `id` of `recipe` version `version`, its frozen copy at 2 kg too. */
+ProductionRecord productionRecord(const QString &id, const QString &recipe = QStringLiteral("Alpha"), int version = 1);
 
 /** A recipe of `items` with the given eggs and extra water per kg of dry mix. */
 Recipe recipeOf(const QList<RecipeLine> &items, double eggsPerKg = 0.0, double extraWaterMlPerKg = 0.0);

@@ -54,6 +54,7 @@ private slots:
     void amounts_data();
     void amounts();
     void polysorbateIsNoPreservation();
+    void goalColumnLeavesPreservationOut();
     void noPreservationSelected();
     void previewOffer_data();
     void previewOffer();
@@ -260,6 +261,22 @@ void TestInsightsOptimizationPreview::polysorbateIsNoPreservation()
     OptimizationSuggestion sorbate;
     sorbate.ingredientName = QStringLiteral("Potassium sorbate");
     QVERIFY(isPreservationSuggestion(sorbate));
+}
+
+void TestInsightsOptimizationPreview::goalColumnLeavesPreservationOut()
+{
+    OptimizationResult result = boilieResult(1.0);
+    OptimizationSuggestion sorbate = suggestion(QStringLiteral("add"), 2.0);
+    sorbate.ingredientName = QStringLiteral("Potassium sorbate");
+    OptimizationSuggestion emulsifier = suggestion(QStringLiteral("add"), 5.0);
+    emulsifier.ingredientName = QStringLiteral("Polysorbate 80");
+    result.suggestions = {suggestion(QStringLiteral("increase"), 40.0), sorbate, emulsifier};
+    const QList<OptimizationSuggestion> goal = goalColumnSuggestions(result);
+    QCOMPARE(goal.size(), 2);
+    QCOMPARE(goal.at(0).ingredientName, QStringLiteral("Krill meal"));
+    QCOMPARE(goal.at(1).ingredientName, QStringLiteral("Polysorbate 80"));
+    // The result itself keeps every suggestion: the preservation column still reads them.
+    QCOMPARE(result.suggestions.size(), 3);
 }
 
 void TestInsightsOptimizationPreview::noPreservationSelected()

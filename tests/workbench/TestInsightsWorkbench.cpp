@@ -82,6 +82,9 @@ private slots:
     void selectByKey();
     void breakdownDriftFollowsTheSameRecipe();
     void referencePanelFollowsTheLibrary();
+    void workingRecipeKind_data();
+    void workingRecipeKind();
+    void workingRecipeIgnoresAStaleState();
 };
 
 void TestInsightsWorkbench::hiddenListsRefreshOnceWhenShown()
@@ -536,6 +539,56 @@ void TestInsightsWorkbench::referencePanelFollowsTheLibrary()
     QCOMPARE(panel.selection.status, ReferenceSelectionStatus::MissingProfile);
     QVERIFY(panel.content.rows.isEmpty());
     QVERIFY(!panel.profile);
+}
+
+void TestInsightsWorkbench::workingRecipeKind_data()
+{
+    QTest::addColumn<QString>("storedType");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<BaitType>("expected");
+    QTest::addRow("boilie") << QStringLiteral("boilie") << QStringLiteral("Fish") << BaitType::Boilie;
+    QTest::addRow("stored pop-up spelling") << QStringLiteral("pop-up") << QStringLiteral("Corn") << BaitType::Popup;
+    QTest::addRow("pop_up") << QStringLiteral("pop_up") << QStringLiteral("Corn") << BaitType::Popup;
+    QTest::addRow("wafter") << QStringLiteral("wafter") << QStringLiteral("Corn") << BaitType::Wafter;
+    QTest::addRow("stored boilie named popup") << QStringLiteral("boilie") << QStringLiteral("Trial popup")
+                                               << BaitType::Boilie;
+    QTest::addRow("empty type named popup") << QString() << QStringLiteral("Trial popup") << BaitType::Popup;
+    QTest::addRow("empty type named wafter") << QString() << QStringLiteral("Fish wafter") << BaitType::Wafter;
+    QTest::addRow("empty type, plain name") << QString() << QStringLiteral("Fish") << BaitType::Boilie;
+}
+
+void TestInsightsWorkbench::workingRecipeKind()
+{
+    QFETCH(QString, storedType);
+    QFETCH(QString, name);
+    QFETCH(BaitType, expected);
+    CountingWorkbench fixture;
+    fixture.workbench.setViewVisible(true);
+    // Index 0 is the shown one (read from the state); index 1 was never analysed (settled by the rule).
+    fixture.workbench.setRecipes({makeRecipe(name, storedType, QStringLiteral("s-0")),
+                                  makeRecipe(name, storedType, QStringLiteral("s-1"))});
+    QCOMPARE(fixture.workbench.displayState()->recipeIndex, 0);
+    for (int index : {0, 1}) {
+        const InsightsWorkingRecipe working = fixture.workbench.workingRecipe(index);
+        QCOMPARE(working.kind, expected);
+        QCOMPARE(detectBaitType(working.recipe), expected);
+    }
+    QCOMPARE(fixture.workbench.workingRecipe(0).kind, fixture.workbench.displayState()->baitKind);
+}
+
+void TestInsightsWorkbench::workingRecipeIgnoresAStaleState()
+{
+    CountingWorkbench fixture;
+    fixture.workbench.setViewVisible(true);
+    fixture.workbench.setRecipes({makeRecipe(QStringLiteral("Corn"), QStringLiteral("popup"), QStringLiteral("s"))});
+    QCOMPARE(fixture.workbench.workingRecipe(0).kind, BaitType::Popup);
+    // Hidden, the list changes the same recipe's type: the state still shows the pop-up, the list does not.
+    fixture.workbench.setViewVisible(false);
+    fixture.workbench.setRecipes({makeRecipe(QStringLiteral("Corn"), QStringLiteral("wafter"), QStringLiteral("s"))});
+    QCOMPARE(fixture.workbench.displayState()->baitKind, BaitType::Popup);
+    const InsightsWorkingRecipe working = fixture.workbench.workingRecipe(0);
+    QCOMPARE(working.kind, BaitType::Wafter);
+    QCOMPARE(working.recipe.baitType, QStringLiteral("wafter"));
 }
 
 QTEST_GUILESS_MAIN(TestInsightsWorkbench)

@@ -1439,10 +1439,12 @@ void GuidedBuilderDialog::refreshPreservationRows(const Recipe *preserved, int p
             delete suggestionList->takeItem(row);
     }
     const GuidedCatalog catalog = m_host.guidedCatalog();
-    if (!preserved || profile == 0 || !catalog.ingredients || catalog.isEmpty())
+    if (!preserved || !catalog.ingredients)
         return;
-    const PreservationSupportPlan plan =
-        PreservationSupport::applyTarget(*preserved, profile, *catalog.ingredients, {}, mlPerEgg, {true, true});
+    const std::optional<QStringList> rows =
+        guidedPreservationRows(*preserved, profile, *catalog.ingredients, mlPerEgg, currentType());
+    if (!rows)
+        return;
     int position = 0;
     const auto insert = [&](const QString &text, int kind) {
         auto *item = new QListWidgetItem(text);
@@ -1458,7 +1460,7 @@ void GuidedBuilderDialog::refreshPreservationRows(const Recipe *preserved, int p
         suggestionList->insertItem(position++, item);
     };
     insert(RecipesText::tr("Preservation Profile Additions"), HeaderRow);
-    for (const QString &text : guidedPreservationRowTexts(plan, currentType()))
+    for (const QString &text : *rows)
         insert(text, InfoRow);
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/AppDataPaths.h"
 #include "platform/ManagedFileService.h"
-#include "production/ProductionIntelligenceReport.h"
 #include "production/ProductionObservationsJson.h"
 #include "ui/common/ManagedFileDialogs.h"
 
@@ -59,21 +58,18 @@ ProductionIntelligenceDialog::ProductionIntelligenceDialog(QWidget *parent)
 
 void ProductionIntelligenceDialog::setRecords(const QList<ProductionRecord> &records)
 {
-    m_records = records;
+    m_session.setRecords(records);
 }
 
 void ProductionIntelligenceDialog::runAnalysis()
 {
-    ProductionIntelligenceQuery query;
-    query.recipeFilter = m_filter->text().trimmed();
-    query.groupingMode = parseGroupingMode(m_grouping->currentData().toString());
-    m_report = analyzeProductionIntelligence(m_records, query);
+    m_session.analyze(m_filter->text(), m_grouping->currentData().toString());
     renderReport();
 }
 
 void ProductionIntelligenceDialog::renderReport()
 {
-    m_result->setPlainText(productionIntelligenceResultText(m_report));
+    m_result->setPlainText(m_session.resultText());
 }
 
 QString ProductionIntelligenceDialog::resultText() const
@@ -92,7 +88,7 @@ void ProductionIntelligenceDialog::exportJson()
         return;
     }
     const OperationStatus written =
-        ManagedFileService::writeFileAtomically(target.path, productionIntelligenceReportDocument(m_report));
+        ManagedFileService::writeFileAtomically(target.path, m_session.exportDocument());
     if (!written) {
         ManagedFileDialogs::reportExportFailure(this, title, target.path, written.message);
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ProductionRecord.h"
-#include "production/ProductionIntelligence.h"
+#include "production/ProductionIntelligenceSession.h"
 
 #include <QDialog>
 #include <QList>
@@ -28,12 +28,11 @@ public:
     void exportJson();
     void renderReport();
 
-    const ProductionIntelligenceReport &report() const { return m_report; }
+    const ProductionIntelligenceReport &report() const { return m_session.report(); }
     QString resultText() const;
 
 private:
-    QList<ProductionRecord> m_records;
-    ProductionIntelligenceReport m_report;
+    ProductionIntelligenceSession m_session;
     QLineEdit *m_filter = nullptr;
     QComboBox *m_grouping = nullptr;
     QPlainTextEdit *m_result = nullptr;

@@ -1,7 +1,6 @@
 #include "ControlledIngredientImpactDialog.h"
 
 #include "advisor/ControlledImpactReport.h"
-#include "advisor/ControlledImpactRunners.h"
 #include "advisor/ControlledImpactTexts.h"
 #include "platform/AppDataPaths.h"
 #include "platform/ManagedFileService.h"
@@ -28,7 +27,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <exception>
 
 using namespace ControlledIngredientImpact;
 
@@ -185,7 +183,7 @@ void ControlledIngredientImpactDialog::buildUi()
     connect(m_modeCombo, &QComboBox::currentIndexChanged, this, &ControlledIngredientImpactDialog::onModeChanged);
     connect(m_sourceCombo, &QComboBox::currentIndexChanged, this, [this] { onSourceIngredientChanged(); });
     connect(m_proposedAmountSpin, &QDoubleSpinBox::valueChanged, this, [this] {
-        m_context.clearCache();
+        m_session.context().clearCache();
         updateApplyState();
     });
     connect(m_advancedCheck, &QCheckBox::toggled, this, [this] { renderResults(); });
@@ -245,7 +243,7 @@ void ControlledIngredientImpactDialog::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
-        if (m_context.baseline.valid) {
+        if (m_session.context().baseline.valid) {
             renderResults();
             updateStaleNotice();
         }
@@ -276,22 +274,8 @@ void ControlledIngredientImpactDialog::setupForRecipe(const Recipe &recipe, cons
                                                       int recipeIndex, const QString &preselectedIngredientId,
                                                       ControlledImpactMode mode)
 {
-    m_analysisRows = rows;
-    m_analysisConfig = config;
-    m_catalog = catalog;
     m_recipeIndex = recipeIndex;
-    m_sourceRecipe = recipe;
-
-    ControlledImpactBaseline baseline;
-    baseline.recipe = recipe;
-    baseline.insight = insight;
-    baseline.config = config;
-    baseline.recipeName = recipe.name;
-    baseline.recipeType = recipe.baitType;
-    baseline.recipeIdentity = recipeFingerprint(recipe);
-    baseline.valid = true;
-    m_context.setBaseline(baseline);
-    m_context.setLineTypes(m_analysisRows, m_catalog);
+    m_session.open(recipe, insight, rows, config, catalog);
 
     populateIngredientChoices();
     selectByData(m_modeCombo, int(mode));
@@ -303,7 +287,7 @@ void ControlledIngredientImpactDialog::setupForRecipe(const Recipe &recipe, cons
     m_resultsView->clear();
     m_resultStatusLabel->clear();
     uiDiag(QStringLiteral("dialog_open"),
-           QStringLiteral("fp=%1 mode=%2").arg(m_context.baseline.recipeIdentity.left(12), modeId(mode)));
+           QStringLiteral("fp=%1 mode=%2").arg(m_session.context().baseline.recipeIdentity.left(12), modeId(mode)));
 }
 
 void ControlledIngredientImpactDialog::setReportWriter(const ReportWriter &writer)
@@ -334,7 +318,7 @@ void ControlledIngredientImpactDialog::populateIngredientChoices()
         m_replacementCombo->clear();
 
         QStringList listed;
-        for (const RecipeLine &line : m_context.baseline.recipe.items) {
+        for (const RecipeLine &line : m_session.context().baseline.recipe.items) {
             const QString id = line.ingredientId.trimmed();
             if (id.isEmpty() || listed.contains(line.ingredientId))
                 continue;
@@ -346,18 +330,18 @@ void ControlledIngredientImpactDialog::populateIngredientChoices()
 
         // A later pass overwrites an earlier one: rows, then the catalog, name an id best.
         QMap<QString, QString> names;
-        for (const RecipeLine &line : m_context.baseline.recipe.items) {
+        for (const RecipeLine &line : m_session.context().baseline.recipe.items) {
             const QString id = line.ingredientId.trimmed();
             if (!id.isEmpty())
                 names.insert(id, line.name.isEmpty() ? id : line.name);
         }
-        for (const InventoryIngredientRow &row : std::as_const(m_analysisRows)) {
+        for (const InventoryIngredientRow &row : m_session.rows()) {
             const QString key = ingredientLookupKey(row).trimmed();
             if (!key.isEmpty())
                 names.insert(key, row.name.isEmpty() ? key : row.name);
         }
-        if (m_catalog) {
-            for (const Ingredient &ingredient : *m_catalog) {
+        if (m_session.catalog()) {
+            for (const Ingredient &ingredient : *m_session.catalog()) {
                 const QString id = ingredient.id.trimmed();
                 if (!id.isEmpty())
                     names.insert(id, ingredient.name.isEmpty() ? id : ingredient.name);
@@ -391,7 +375,7 @@ void ControlledIngredientImpactDialog::updateModeControls()
     if (mode == ControlledImpactMode::Add) {
         // Only what the recipe lacks: more of a present line is a quantity change.
         QStringList present;
-        for (const RecipeLine &line : m_context.baseline.recipe.items)
+        for (const RecipeLine &line : m_session.context().baseline.recipe.items)
             present.append(line.ingredientId.trimmed());
         const QVariant previous = m_sourceCombo->currentData();
         {
@@ -412,22 +396,22 @@ void ControlledIngredientImpactDialog::updateModeControls()
         return;
     }
     int recipeLines = 0;
-    for (const RecipeLine &line : m_context.baseline.recipe.items) {
+    for (const RecipeLine &line : m_session.context().baseline.recipe.items) {
         if (!line.ingredientId.trimmed().isEmpty())
             ++recipeLines;
     }
     if (recipeLines != m_sourceCombo->count())
         populateIngredientChoices();
-    m_incrementsTable->setVisible(mode == ControlledImpactMode::DiminishingReturns && m_context.series.valid);
+    m_incrementsTable->setVisible(mode == ControlledImpactMode::DiminishingReturns && m_session.context().series.valid);
 }
 
 void ControlledIngredientImpactDialog::onSourceIngredientChanged()
 {
-    const double amount = ingredientAmount(m_context.baseline.recipe, m_sourceCombo->currentData().toString());
+    const double amount = m_session.baselineAmount(m_sourceCombo->currentData().toString());
     m_currentAmountLabel->setText(QString::number(amount, 'f', 2) + QStringLiteral(" g/kg"));
     if (currentMode() == ControlledImpactMode::Quantity)
         m_proposedAmountSpin->setValue(amount);
-    m_context.clearCache();
+    m_session.context().clearCache();
     updateApplyState();
 }
 
@@ -449,8 +433,8 @@ ControlledImpactRequest ControlledIngredientImpactDialog::requestFromControls() 
 
 void ControlledIngredientImpactDialog::onModeChanged(int)
 {
-    m_context.resetResult();
-    m_context.clearCache();
+    m_session.context().resetResult();
+    m_session.context().clearCache();
     updateModeControls();
     renderResults();
     updateApplyState();
@@ -460,83 +444,37 @@ void ControlledIngredientImpactDialog::onRunAnalysis()
 {
     updateStaleNotice();
     const ControlledImpactRequest request = requestFromControls();
-    m_context.setRequest(request);
-    const ControlledImpactValidation validation = m_context.validateRequest(request);
-    if (!validation.ok) {
-        m_resultStatusLabel->setText(validation.message);
-        m_context.resetResult();
+    if (const ControlledImpactValidation validation = m_session.context().validateRequest(request); validation.ok)
+        uiDiag(QStringLiteral("analysis_begin"), modeId(request.mode) + QLatin1Char('|') + request.ingredientId);
+    ControlledImpactRun run;
+    {
+        const WaitCursor cursor;
+        run = m_session.run(request);
+    }
+    if (run.status == ControlledImpactRunStatus::Refused) {
+        m_resultStatusLabel->setText(run.validation.message);
         // The old summary would read as the answer to the new request.
         m_resultsView->clear();
         renderResults();
         updateApplyState();
-        uiDiag(QStringLiteral("error"), validation.code);
+        uiDiag(QStringLiteral("error"), run.validation.code);
         return;
     }
-
-    bool failed = false;
-    {
-        const WaitCursor cursor;
-        uiDiag(QStringLiteral("analysis_begin"), modeId(request.mode) + QLatin1Char('|') + request.ingredientId);
-        try {
-            const Recipe &recipe = m_context.baseline.recipe;
-            if (request.mode == ControlledImpactMode::DiminishingReturns) {
-                m_context.setDiminishingResult(runDiminishingReturns(recipe, request.ingredientId, request.incrementsG,
-                                                                     m_analysisRows, m_analysisConfig));
-            } else {
-                const QString key = cacheKey(m_context, request);
-                ControlledImpactResult cached;
-                if (m_context.lookupCachedResult(key, &cached)) {
-                    m_context.setResult(cached);
-                    uiDiag(QStringLiteral("cache_hit"), key.left(24));
-                } else {
-                    uiDiag(QStringLiteral("cache_miss"), key.left(24));
-                    ControlledImpactResult result;
-                    switch (request.mode) {
-                    case ControlledImpactMode::Remove:
-                        result = runRemoval(recipe, request.ingredientId, m_analysisRows, m_analysisConfig);
-                        break;
-                    case ControlledImpactMode::Add:
-                        result = runAddAmount(recipe, request.ingredientId, request.proposedAmountG, m_analysisRows,
-                                              m_analysisConfig);
-                        break;
-                    case ControlledImpactMode::Quantity:
-                        result = runQuantityChange(recipe, request.ingredientId, request.proposedAmountG,
-                                                   m_analysisRows, m_analysisConfig);
-                        break;
-                    case ControlledImpactMode::Replace: {
-                        const double amount = request.preserveOriginalAmount
-                                                  ? ingredientAmount(recipe, request.ingredientId)
-                                                  : request.proposedAmountG;
-                        result = runReplacement(recipe, request.ingredientId, request.replacementIngredientId, amount,
-                                                m_analysisRows, m_analysisConfig);
-                        break;
-                    }
-                    case ControlledImpactMode::DiminishingReturns:
-                        break;
-                    }
-                    m_context.setResult(result);
-                    if (result.valid)
-                        m_context.storeCachedResult(key, result);
-                }
-            }
-        } catch (const std::exception &) {
-            failed = true;
-        } catch (...) {
-            failed = true;
-        }
-    }
-    if (failed) {
+    if (run.status == ControlledImpactRunStatus::FromCache)
+        uiDiag(QStringLiteral("cache_hit"), run.cacheKey.left(24));
+    else if (!run.cacheKey.isEmpty())
+        uiDiag(QStringLiteral("cache_miss"), run.cacheKey.left(24));
+    if (run.status == ControlledImpactRunStatus::Failed) {
         m_resultStatusLabel->setText(tr("Analysis failed."));
-        m_context.resetResult();
         m_resultsView->clear();
         uiDiag(QStringLiteral("exception"), QStringLiteral("error"));
-    } else if (m_context.hasResult()) {
+    } else if (m_session.context().hasResult()) {
         m_analysisCompleted = true;
     }
     renderResults();
     updateApplyState();
     m_runButton->setFocus();
-    const ControlledImpactResult &r = m_context.result;
+    const ControlledImpactResult &r = m_session.context().result;
     uiDiag(QStringLiteral("analysis_end"), QStringLiteral("before=%1 after=%2 delta=%3 scope=%4")
                                                .arg(QString::number(r.qualityBefore, 'f', 1),
                                                     QString::number(r.qualityAfter, 'f', 1),
@@ -546,15 +484,15 @@ void ControlledIngredientImpactDialog::onRunAnalysis()
 
 void ControlledIngredientImpactDialog::renderResults()
 {
-    if (!m_context.hasResult()) {
+    if (!m_session.context().hasResult()) {
         // The placeholder text shows "Run analysis to see results." while the view is empty.
         m_incrementsTable->hide();
         return;
     }
-    m_resultsView->setPlainText(summaryText(m_context));
+    m_resultsView->setPlainText(summaryText(m_session.context()));
 
-    const DiminishingReturnsSeries &series = m_context.series;
-    if (m_context.request.mode == ControlledImpactMode::DiminishingReturns && series.valid) {
+    const DiminishingReturnsSeries &series = m_session.context().series;
+    if (m_session.context().request.mode == ControlledImpactMode::DiminishingReturns && series.valid) {
         const int rows = int(series.incrementsG.size());
         m_incrementsTable->setRowCount(rows);
         const auto at = [](const QList<double> &list, int i) { return i < list.size() ? list.at(i) : 0.0; };
@@ -564,7 +502,7 @@ void ControlledIngredientImpactDialog::renderResults()
                 QString::number(at(series.scoreAfter, i), 'f', 1),
                 signedDecimal(at(series.gains, i), 1),
                 signedDecimal(at(series.marginalGains, i), 1),
-                i == rows - 1 ? diminishingClassId(m_context.diminishingClass) : QString(),
+                i == rows - 1 ? diminishingClassId(m_session.context().diminishingClass) : QString(),
             };
             for (int c = 0; c < cells.size(); ++c) {
                 auto *item = new QTableWidgetItem(cells.at(c));
@@ -585,8 +523,8 @@ void ControlledIngredientImpactDialog::renderResults()
 
     if (m_advancedCheck->isChecked()) {
         QStringList lines;
-        lines << QString() << advancedDiagnosticsText(m_context) << QString() << tr("Exact score attribution");
-        for (const PerformanceContribution &row : std::as_const(m_context.result.attribution)) {
+        lines << QString() << advancedDiagnosticsText(m_session.context()) << QString() << tr("Exact score attribution");
+        for (const PerformanceContribution &row : std::as_const(m_session.context().result.attribution)) {
             const AttributionDisplayClass cls = attributionDisplayClass(row);
             if (cls == AttributionDisplayClass::Informational)
                 continue;
@@ -595,13 +533,13 @@ void ControlledIngredientImpactDialog::renderResults()
         }
         lines << QString() << tr("Informational observation");
         const QString informational = attributionDisplayClassText(AttributionDisplayClass::Informational);
-        for (const ScoreStageDelta &d : std::as_const(m_context.result.stageDeltas))
+        for (const ScoreStageDelta &d : std::as_const(m_session.context().result.stageDeltas))
             lines << QStringLiteral("%1  %2 → %3 (%4)  [%5]")
                          .arg(d.propertyId, QString::number(d.before, 'f', 3), QString::number(d.after, 'f', 3),
                               signedDecimal(d.delta, 1), informational);
-        for (const QString &entry : m_context.result.functionalSystemDeltas + m_context.result.aminoDeltas)
+        for (const QString &entry : m_session.context().result.functionalSystemDeltas + m_session.context().result.aminoDeltas)
             lines << entry + QStringLiteral("  [") + informational + QLatin1Char(']');
-        for (const QString &entry : std::as_const(m_context.result.referenceProfileDeltas)) {
+        for (const QString &entry : std::as_const(m_session.context().result.referenceProfileDeltas)) {
             const bool fit = entry.contains(QLatin1String("fit"), Qt::CaseInsensitive);
             lines << entry + QStringLiteral("  [")
                          + (fit ? attributionDisplayClassText(AttributionDisplayClass::Derived) : informational)
@@ -610,20 +548,20 @@ void ControlledIngredientImpactDialog::renderResults()
         m_resultsView->appendPlainText(lines.join(QLatin1Char('\n')));
     }
     m_resultStatusLabel->setText(tr("Compared with “%1” as it was when this window opened or was refreshed.")
-                                     .arg(m_context.baseline.recipeName));
+                                     .arg(m_session.context().baseline.recipeName));
 }
 
 void ControlledIngredientImpactDialog::updateApplyState()
 {
-    const OperationStatus eligible = m_context.canApply(m_sourceRecipe);
+    const OperationStatus eligible = m_session.context().canApply(m_session.sourceRecipe());
     m_applyButton->setEnabled(eligible.ok);
-    if (!eligible && !eligible.message.isEmpty() && m_context.hasResult())
+    if (!eligible && !eligible.message.isEmpty() && m_session.context().hasResult())
         m_resultStatusLabel->setText(eligible.message);
 }
 
 void ControlledIngredientImpactDialog::updateStaleNotice()
 {
-    const bool stale = m_context.baselineIsStale(m_sourceRecipe);
+    const bool stale = m_session.context().baselineIsStale(m_session.sourceRecipe());
     m_staleNotice->setVisible(stale);
     m_refreshBaselineButton->setVisible(stale);
     if (stale) {
@@ -635,12 +573,12 @@ void ControlledIngredientImpactDialog::updateStaleNotice()
 void ControlledIngredientImpactDialog::onApply()
 {
     const QString title = tr("Apply to recipe");
-    if (const OperationStatus eligible = m_context.canApply(m_sourceRecipe); !eligible) {
+    if (const OperationStatus eligible = m_session.context().canApply(m_session.sourceRecipe()); !eligible) {
         QMessageBox::warning(this, title, eligible.message);
         uiDiag(QStringLiteral("apply_blocked"), eligible.message);
         return;
     }
-    const ControlledImpactApplied applied = m_context.buildAppliedRecipe(m_context.request);
+    const ControlledImpactApplied applied = m_session.context().buildAppliedRecipe(m_session.context().request);
     if (!applied.recipe) {
         QMessageBox::warning(this, title, applied.status.message);
         return;
@@ -660,7 +598,7 @@ void ControlledIngredientImpactDialog::onApply()
 
 void ControlledIngredientImpactDialog::onCopySummary()
 {
-    QApplication::clipboard()->setText(summaryText(m_context));
+    QApplication::clipboard()->setText(summaryText(m_session.context()));
     m_resultStatusLabel->setText(tr("Summary copied."));
 }
 
@@ -682,8 +620,8 @@ void ControlledIngredientImpactDialog::exportReport(bool json)
         this, title, AppDataPaths::exportsReportsDir(), QStringLiteral("controlled_ingredient_impact"), format);
     if (!target.accepted)
         return;
-    const QByteArray bytes = json ? QJsonDocument(jsonReport(m_context, false)).toJson(QJsonDocument::Indented)
-                                  : htmlReport(m_context).toUtf8();
+    const QByteArray bytes = json ? QJsonDocument(jsonReport(m_session.context(), false)).toJson(QJsonDocument::Indented)
+                                  : htmlReport(m_session.context()).toUtf8();
     const OperationStatus written = m_reportWriter(target.path, bytes);
     if (written.ok) {
         uiDiag(QStringLiteral("export_ok"), format);
@@ -698,14 +636,11 @@ void ControlledIngredientImpactDialog::exportReport(bool json)
 
 void ControlledIngredientImpactDialog::onRefreshBaseline()
 {
-    const ControlledImpactBaseline baseline = ControlledIngredientImpact::refreshedBaseline(
-        m_context.baseline, m_sourceRecipe, m_analysisRows, m_analysisConfig);
-    m_context.setBaseline(baseline);
+    m_session.refreshBaseline();
     populateIngredientChoices();
-    m_context.resetResult();
     updateStaleNotice();
     updateApplyState();
     m_resultsView->clear();
-    m_resultStatusLabel->setText(tr("Now compared with “%1” as it is.").arg(m_context.baseline.recipeName));
-    uiDiag(QStringLiteral("baseline_refresh"), m_context.baseline.recipeIdentity.left(12));
+    m_resultStatusLabel->setText(tr("Now compared with “%1” as it is.").arg(m_session.context().baseline.recipeName));
+    uiDiag(QStringLiteral("baseline_refresh"), m_session.context().baseline.recipeIdentity.left(12));
 }

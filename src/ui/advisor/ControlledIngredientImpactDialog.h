@@ -1,8 +1,7 @@
 #pragma once
 
-#include "advisor/ControlledImpact.h"
-#include "analysis/results/InsightConfig.h"
 #include "platform/OperationStatus.h"
+#include "workbench/ControlledImpactSession.h"
 
 #include <QDialog>
 
@@ -21,7 +20,8 @@ class QTableWidget;
  * ingredient (remove, add, change quantity, replace, or a step series), reads
  * the before/after scores with their attribution, copies or exports the
  * report and may apply a tested single change. Opened only through
- * `execForRecipe`; every analysis runs synchronously on the GUI thread.
+ * `execForRecipe`; the runs are the `ControlledImpactSession`'s, synchronous on
+ * the GUI thread.
  */
 class ControlledIngredientImpactDialog : public QDialog
 {
@@ -90,12 +90,8 @@ private:
     ControlledImpactMode currentMode() const;
     void selectByData(QComboBox *combo, const QVariant &data);
 
-    InsightConfig m_analysisConfig;
-    QList<InventoryIngredientRow> m_analysisRows;
-    const IngredientCatalog *m_catalog = nullptr;
-    Recipe m_sourceRecipe;
     int m_recipeIndex = -1;
-    ControlledImpactContext m_context;
+    ControlledImpactSession m_session;
     bool m_analysisCompleted = false;
     ReportWriter m_reportWriter;
 

@@ -1,7 +1,7 @@
 #include "RecipeImprovementDialog.h"
 
-#include "analysis/character/CharacterDriftPreviewBuilder.h"
 #include "ui/common/ScrolledDialogBody.h"
+#include "workbench/AdviceCharacterImpact.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -35,24 +35,6 @@ QString formatAdviceAmount(double amount)
     if (qFuzzyCompare(rounded + 1.0, whole + 1.0) || qFuzzyIsNull(rounded - whole))
         return QString::number(qint64(whole));
     return QString::number(rounded, 'f', 1);
-}
-
-Recipe recipeWithSuggestedAmount(const Recipe &recipe, const QString &ingredientId, double gramsPerKg)
-{
-    Recipe changed = recipe;
-    for (RecipeLine &line : changed.items) {
-        if (line.ingredientId == ingredientId) {
-            line.gramsPerKg = gramsPerKg;
-            return changed;
-        }
-    }
-    RecipeLine line;
-    line.ingredientIndex = -1;
-    line.type = QStringLiteral("dry");
-    line.gramsPerKg = gramsPerKg;
-    line.ingredientId = ingredientId;
-    changed.items.append(line);
-    return changed;
 }
 
 RecipeImprovementDialog::RecipeImprovementDialog(const RecipeImprovementAdvice &advice,
@@ -210,12 +192,10 @@ void RecipeImprovementDialog::addAdviceCard(const RecipeImprovementItem &item)
         confidence = QObject::tr("Confidence: Low");
     addLine(confidence, "muted", false);
 
-    const QString id = item.candidateId.trimmed();
-    if (m_context && m_context->catalog && !id.isEmpty() && item.suggestedAmount > 0.0) {
-        const Recipe changed = recipeWithSuggestedAmount(m_context->recipe, item.candidateId, item.suggestedAmount);
-        const CharacterDriftComparison drift =
-            buildCharacterDriftPreview(m_context->recipe, changed, m_context->catalog);
-        QLabel *line = addLine(RecipeCharacterDrift::summaryText(drift.drift, drift.before), "muted");
+    const QString impact =
+        m_context ? adviceCharacterImpactText(m_context->recipe, item, m_context->catalog) : QString();
+    if (!impact.isEmpty()) {
+        QLabel *line = addLine(impact, "muted");
         line->setObjectName(QStringLiteral("advisorCharacterImpactLine"));
     }
     m_contentLayout->addWidget(card);

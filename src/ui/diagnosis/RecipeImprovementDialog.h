@@ -53,6 +53,3 @@ private:
 
 /** An amount rounded half away from zero to one decimal, written whole when it is whole. */
 QString formatAdviceAmount(double amount);
-
-/** `recipe` with the first line of `ingredientId` at `gramsPerKg`, or a new dry line of it. */
-Recipe recipeWithSuggestedAmount(const Recipe &recipe, const QString &ingredientId, double gramsPerKg);

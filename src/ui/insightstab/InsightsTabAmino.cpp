@@ -1,7 +1,6 @@
 // The experimental amino comparison of the insights view.
 #include "ui/insightstab/InsightsTab.h"
 
-#include "core/BaitType.h"
 #include "ui/explain/AminoGen31ComparisonDialog.h"
 #include "workbench/InsightsAminoComparison.h"
 #include "workbench/InsightsWorkbench.h"
@@ -27,7 +26,7 @@ void InsightsTab::showAminoComparison()
     if (!m_grid.aminoComparisonButton || !m_grid.aminoComparisonButton->isEnabled() || !rows || !state->hasRecipe)
         return;
     const Recipe &recipe = state->workingCopy;
-    const InsightConfig config = m_workbench->buildAnalysisRequest(recipe, static_cast<int>(detectBaitType(recipe)));
+    const InsightConfig config = m_workbench->buildAnalysisRequest(recipe, int(state->baitKind));
     const AminoLimitingResult &current = state->insight.aminoLimiting;
     AminoGen31ComparisonDialog::showComparison(this, recipe, current,
                                                aminoComparisonDiagnostic(current, recipe, *rows, config));

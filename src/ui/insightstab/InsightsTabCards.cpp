@@ -26,7 +26,6 @@
 #include "workbench/InsightsWorkbench.h"
 #include "workbench/InsightsAminoCards.h"
 #include "workbench/InsightsPhysicsPreview.h"
-#include "workbench/InsightsRecipeRules.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -501,13 +500,13 @@ void InsightsTab::refreshPhysicsTimePreview()
         g.balanceLabel->setText(zero.balanceText);
         return;
     }
-    const Recipe working = InsightsRecipeRules::recipeWithEffectiveBaitType(m_workbench->recipes().at(index));
-    const bool hookbait = isHookbaitType(detectBaitType(working));
+    const InsightsWorkingRecipe working = m_workbench->workingRecipe(index);
+    const bool hookbait = isHookbaitType(working.kind);
     if (g.baitPhysicsBody)
         g.baitPhysicsBody->setVisible(hookbait);
     if (!hookbait || m_workbench->startupHydrationActive())
         return;
-    const InsightsPhysicsPreview preview = soakPreview(working, hours);
+    const InsightsPhysicsPreview preview = soakPreview(working.recipe, hours);
     g.liftBar->setValue(preview.liftBar);
     g.densityBar->setValue(preview.densityBar);
     g.balanceBar->setValue(preview.balanceBar);
@@ -594,7 +593,7 @@ void InsightsTab::refreshRecipeCharacterUi()
     if (index < 0) {
         m_recipeCharacterDescription = describeInsightsRecipeCharacter(nullptr, nullptr, characterStore());
     } else {
-        const Recipe copy = InsightsRecipeRules::recipeWithEffectiveBaitType(m_workbench->recipes().at(index));
+        const Recipe copy = m_workbench->workingRecipe(index).recipe;
         m_recipeCharacterDescription = describeInsightsRecipeCharacter(&copy, m_workbench->catalog(), characterStore());
     }
     card->setDescription(m_recipeCharacterDescription);

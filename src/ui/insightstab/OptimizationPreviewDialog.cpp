@@ -2,7 +2,6 @@
 
 #include "analysis/character/RecipeCharacterDrift.h"
 #include "analysis/character/RecipeCharacterTexts.h"
-#include "optimizer/PreservationSupport.h"
 #include "ui/UiLog.h"
 #include "ui/common/ContextHelpButton.h"
 #include "ui/common/HelpContent.h"
@@ -90,11 +89,7 @@ OptimizationPreviewDialog::OptimizationPreviewDialog(const OptimizationResult &r
     resize(920, 640);
     m_baseRecipeName = inputs.baseRecipe.name;
 
-    QList<OptimizationSuggestion> goalSuggestions;
-    for (const OptimizationSuggestion &suggestion : result.suggestions) {
-        if (!isPreservationSuggestion(suggestion))
-            goalSuggestions.append(suggestion);
-    }
+    const QList<OptimizationSuggestion> goalSuggestions = goalColumnSuggestions(result);
     const OptimizationPreviewSummary summary =
         buildOptimizationPreviewSummary(result, inputs.goal, inputs.shelfLifeBefore, inputs.shelfLifeAfter);
     m_goalText = inputs.goal == -1

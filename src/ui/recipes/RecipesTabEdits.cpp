@@ -1,10 +1,8 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "analysis/water/DryMassAccounting.h"
 #include "analysis/eggs/EggSourceEditorState.h"
 #include "core/AppSettings.h"
 #include "models/RecipeAmountText.h"
-#include "models/RecipeDisplaySupport.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
@@ -120,46 +118,18 @@ void RecipesTab::recipeCellEdited(int row, int column)
     }
 
     const RecipeLine line = version->items.at(row);
-    double grams = 0.0;
-    if (!percentMode) {
-        // The cell shows the batch amount (g/kg × scale factor); the version keeps grams per kilogram.
-        const double factor = m_workbench->batchScaleFactor();
-        grams = factor > 0.0 ? typed / factor : typed;
-    } else if (RecipeDisplaySupport::countsTowardBaseMix(line.type)) {
-        const double percent = std::max(std::min(typed, 100.0), 0.0);
-        const bool splitEggSystem = version->massAccountingMode == MassAccountingMode::BasePlusEggSystem;
+    if (percentMode)
         syncWorkbenchInputs();
-        const auto inEggSystem = [&](const RecipeLine &l) {
-            return splitEggSystem && m_workbench->isEggSystemDryLine(l);
-        };
-        if (inEggSystem(line)) {
-            // Egg-system solids are counted apart from the Base Mix and are not capped by it.
-            grams = percent * 10.0;
-        } else {
-            double others = 0.0;
-            for (int i = 0; i < version->items.size(); ++i) {
-                const RecipeLine &other = version->items.at(i);
-                if (i == row || !RecipeDisplaySupport::countsTowardBaseMix(other.type) || inEggSystem(other))
-                    continue;
-                others += std::max(other.gramsPerKg / 10.0, 0.0);
-            }
-            const double allowed = std::max(100.0 - others, 0.0);
-            const double stored = std::min(allowed, percent);
-            grams = stored * 10.0;
-            if (percent > stored + kAmountEpsilon && prompts.toast)
-                prompts.toast(tr("Maximum allowed here is %1% to keep total at 100%.")
-                                  .arg(QString::number(allowed, 'f', 1)),
-                              ToastWidget::Warning);
-        }
-    } else {
-        const double baseMix = totalDryPlusFlavourMass();
-        if (baseMix <= 1e-12) {
-            refreshRecipeTable(true);
-            return;
-        }
-        grams = typed * baseMix / 100.0;
+    const RecipeAmountEntry::Result entry = m_workbench->typedAmountEntry(*version, row, typed, percentMode);
+    if (!entry.accepted) {
+        refreshRecipeTable(true);
+        return;
     }
-
+    if (entry.capped && prompts.toast)
+        prompts.toast(tr("Maximum allowed here is %1% to keep total at 100%.")
+                          .arg(QString::number(entry.allowedPercent, 'f', 1)),
+                      ToastWidget::Warning);
+    const double grams = entry.gramsPerKg;
     version->items[row].gramsPerKg = grams;
     const QString ingredientId = line.ingredientId.trimmed();
     const bool changed = std::abs(grams - line.gramsPerKg) > kAmountEpsilon;

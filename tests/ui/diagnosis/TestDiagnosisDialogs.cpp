@@ -4,6 +4,7 @@
 #include "advisor/SuggestedImprovementsPresentation.h"
 #include "ui/diagnosis/GuidedImprovementPreviewDialog.h"
 #include "ui/diagnosis/RecipeImprovementDialog.h"
+#include "workbench/AdviceCharacterImpact.h"
 #include "ui/diagnosis/RecipeWarningDialog.h"
 
 #include <QApplication>
@@ -284,13 +285,7 @@ private slots:
         RecipeImprovementDialog dialog(advice, context);
         const QLabel *impact = dialog.findChild<QLabel *>(QStringLiteral("advisorCharacterImpactLine"));
         QVERIFY(impact);
-        QVERIFY(!impact->text().isEmpty());
-
-        const Recipe changed = recipeWithSuggestedAmount(context.recipe, QStringLiteral("fishmeal"), 100.0);
-        QCOMPARE(changed.items.size(), 2);
-        QCOMPARE(changed.items.last().type, QStringLiteral("dry"));
-        QCOMPARE(recipeWithSuggestedAmount(context.recipe, QStringLiteral("semolina"), 50.0).items.first().gramsPerKg,
-                 50.0);
+        QCOMPARE(impact->text(), adviceCharacterImpactText(context.recipe, i, &catalog));
     }
 
     void languageChangeRetitlesOnlyExistingGroups()

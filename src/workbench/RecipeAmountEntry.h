@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+struct RecipeLine;
+struct RecipeVersion;
+
+/**
+ * How an amount typed into the recipe editor becomes grams per kilogram of
+ * dry mix, and the Base Mix rule it rests on. Pure functions; the recipe
+ * workbench wires in its egg-system test and batch scale.
+ */
+namespace RecipeAmountEntry {
+
+/** True for a line type that forms the Base Mix: empty, exactly "dry" or "flavour" (compared exactly). */
+bool countsTowardBaseMix(const QString &type);
+
+/** Whether a line is a dry egg-system solid, counted apart from the Base Mix. */
+using EggSystemTest = std::function<bool(const RecipeLine &)>;
+
+/**
+ * Sum (g/kg) of `version`'s Base Mix lines; under Base Mix plus Egg System
+ * the lines `isEggSystemDryLine` holds for are left out.
+ */
+double baseMixMass(const RecipeVersion &version, const EggSystemTest &isEggSystemDryLine);
+
+/** What a typed amount becomes. */
+struct Result
+{
+    /** False: nothing can be stored (a percent of an empty Base Mix); the cell is drawn back. */
+    bool accepted = true;
+    double gramsPerKg = 0.0;
+    /** The percent was more than the Base Mix has room for and was cut to `allowedPercent`. */
+    bool capped = false;
+    double allowedPercent = 100.0;
+};
+
+/**
+ * The grams per kilogram line `row` of `version` gets for `typed`. Without
+ * `percentMode` the cell shows the batch amount: `typed` / `batchScaleFactor`
+ * (taken as it is for a factor ≤ 0). In percent mode a Base Mix line's
+ * percent is held to 0…100 and to what the other Base Mix lines leave
+ * (egg-system solids under Base Mix plus Egg System are neither capped nor
+ * counted); any other line is a percent of the Base Mix mass, refused when
+ * that mass is 0. `row` must address a line.
+ */
+Result gramsForTypedAmount(const RecipeVersion &version, int row, double typed, bool percentMode,
+                           double batchScaleFactor, const EggSystemTest &isEggSystemDryLine);
+
+} // namespace RecipeAmountEntry
