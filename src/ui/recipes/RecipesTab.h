@@ -772,6 +772,7 @@ public slots:
     void syncRecipeInformationRowHeights();
     void updateRecipeInfoDiagnosticsOrientation();
     void syncAmountModeHostLayout();
+    void syncVersionButtonsLayout();
 
 signals:
     /** "My Recipes" changed (after the session was told). */
@@ -1529,6 +1530,8 @@ private:
     UiEmptyStateWidget *recipeListEmptyState = nullptr;
     QLabel *versionTitleLabel = nullptr;
     QWidget *versionRow = nullptr;
+    QGridLayout *versionButtons = nullptr;
+    bool versionButtonsStacked = false;
     QComboBox *versionCombo = nullptr;
     QPushButton *historyButton = nullptr;
     QPushButton *backToCurrentButton = nullptr;

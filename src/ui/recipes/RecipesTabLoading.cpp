@@ -287,6 +287,7 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
         updateHydrationControls();
         updateLockState();
         lockButton->setText(version->isLocked ? tr("Unlock") : tr("Lock"));
+        syncVersionButtonsLayout();
         // The tool tip follows the button's action.
         applyToolTips();
         m_workbench->setEditorLoading(false);

@@ -22,6 +22,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -354,16 +355,18 @@ QWidget *RecipesTab::buildNavigationPanel()
     deleteVersionButton->setMinimumWidth(0);
     deleteVersionButton->setMaximumWidth(28);
     deleteVersionButton->setEnabled(false);
-    auto *versionButtons = new QHBoxLayout;
+    // A grid, so that a language whose "History" and "Lock" do not fit beside each other puts
+    // them on lines of their own (syncVersionButtonsLayout) instead of cutting both.
+    versionButtons = new QGridLayout;
     versionButtons->setContentsMargins(0, 0, 0, 0);
-    versionButtons->setSpacing(UiScale::spacing());
-    versionButtons->addWidget(historyButton);
-    versionButtons->addWidget(lockButton);
-    versionButtons->addStretch(1);
-    versionButtons->addWidget(deleteVersionButton);
+    versionButtons->setHorizontalSpacing(UiScale::spacing());
+    versionButtons->setVerticalSpacing(UiScale::spacing());
+    versionButtons->setColumnStretch(2, 1);
     versionBox->addWidget(versionCombo);
     versionBox->addWidget(backToCurrentButton);
     versionBox->addLayout(versionButtons);
+    versionRow->installEventFilter(this);
+    syncVersionButtonsLayout();
 
     versionStatusLabel = makeGreyNote();
     goalProfileLabel = makeGreyNote();
@@ -448,6 +451,7 @@ void RecipesTab::retranslateNavigationPanel()
     lockButton->setText(tr("Lock"));
     lockButton->setToolTip(actionTip(ActionTooltipKind::LockVersion));
     deleteVersionButton->setToolTip(tr("Delete the selected version only"));
+    syncVersionButtonsLayout();
     goalProfileLabel->setToolTip(GoalProfile::selectorHelpText());
     labRecipeLabel->setText(tr("Lab Recipe"));
 }

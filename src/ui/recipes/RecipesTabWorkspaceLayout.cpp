@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QDoubleSpinBox>
+#include <QGridLayout>
 #include <QLayout>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -640,6 +641,8 @@ bool RecipesTab::eventFilter(QObject *watched, QEvent *event)
     if (type == QEvent::Resize) {
         if (amountModeHost && watched == amountModeHost)
             syncAmountModeHostLayout();
+        if (versionRow && watched == versionRow)
+            syncVersionButtonsLayout();
         if (recipeInfoDiagnosticsHost && watched == recipeInfoDiagnosticsHost)
             updateRecipeInfoDiagnosticsOrientation();
         if (leftSidebarScroll && watched == leftSidebarScroll->viewport())
@@ -664,6 +667,37 @@ bool RecipesTab::eventFilter(QObject *watched, QEvent *event)
             ensureLeftSidebarWidgetVerticallyVisible(widget);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// The version buttons stay on one line while "History", "Lock" and the delete button fit whole
+// beside each other; otherwise each text button gets a line, the delete button beside "Lock".
+// The decision reads the buttons' own widths, never the layout's, so it cannot flip back.
+void RecipesTab::syncVersionButtonsLayout()
+{
+    if (!versionButtons || !historyButton || !lockButton || !deleteVersionButton)
+        return;
+    const int spacing = versionButtons->horizontalSpacing();
+    const int needed = historyButton->sizeHint().width() + spacing + lockButton->sizeHint().width() + spacing
+                       + deleteVersionButton->sizeHint().width();
+    const bool stacked = versionRow && versionRow->width() > 0 && versionRow->width() < needed;
+    if (versionButtons->count() > 0 && stacked == versionButtonsStacked)
+        return;
+    versionButtonsStacked = stacked;
+    for (QWidget *button : {static_cast<QWidget *>(historyButton), static_cast<QWidget *>(lockButton),
+                            static_cast<QWidget *>(deleteVersionButton)})
+        versionButtons->removeWidget(button);
+    const QSizePolicy::Policy across = stacked ? QSizePolicy::Expanding : QSizePolicy::Preferred;
+    historyButton->setSizePolicy(across, QSizePolicy::Fixed);
+    lockButton->setSizePolicy(across, QSizePolicy::Fixed);
+    if (stacked) {
+        versionButtons->addWidget(historyButton, 0, 0, 1, 4);
+        versionButtons->addWidget(lockButton, 1, 0, 1, 3);
+        versionButtons->addWidget(deleteVersionButton, 1, 3);
+    } else {
+        versionButtons->addWidget(historyButton, 0, 0);
+        versionButtons->addWidget(lockButton, 0, 1);
+        versionButtons->addWidget(deleteVersionButton, 0, 3);
+    }
 }
 
 void RecipesTab::syncEditorPanelOrientation()

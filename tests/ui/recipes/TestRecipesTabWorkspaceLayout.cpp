@@ -94,6 +94,8 @@ private slots:
     void pickerLeavesTheRecipeTableItsTitles();
     void editorStacksBelowBothMinimums_data();
     void editorStacksBelowBothMinimums();
+    void versionButtonsReadWhole_data();
+    void versionButtonsReadWhole();
     void reopenAnalysis_data();
     void reopenAnalysis();
     void resetLayout_data();
@@ -609,6 +611,56 @@ void TestRecipesTabWorkspaceLayout::editorStacksBelowBothMinimums()
     QCOMPARE(columns->direction(), stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     // Stacked, the picker spans the editor; beside the ingredients it takes its share.
     QCOMPARE(m_tab->pickerHost->maximumWidth() == QWIDGETSIZE_MAX, stacked);
+}
+
+void TestRecipesTabWorkspaceLayout::versionButtonsReadWhole_data()
+{
+    QTest::addColumn<QString>("history");
+    QTest::addColumn<QString>("lock");
+    QTest::addColumn<int>("slack");
+    QTest::addColumn<bool>("stacked");
+
+    QTest::addRow("short texts, room to spare") << QStringLiteral("History") << QStringLiteral("Lock") << 40 << false;
+    QTest::addRow("exactly the room of all three") << QStringLiteral("Historique") << QStringLiteral("Verrouiller") << 0
+                                                   << false;
+    QTest::addRow("one pixel short") << QStringLiteral("Historique") << QStringLiteral("Verrouiller") << -1 << true;
+    QTest::addRow("a long unlock text") << QStringLiteral("Historique") << QStringLiteral("Déverrouiller") << -60
+                                        << true;
+}
+
+void TestRecipesTabWorkspaceLayout::versionButtonsReadWhole()
+{
+    QFETCH(QString, history);
+    QFETCH(QString, lock);
+    QFETCH(int, slack);
+    QFETCH(bool, stacked);
+
+    makeTab();
+    showWithSplitterWidth(1600);
+    // A navigation pane wide enough for every row: the row's own maximum sets its width.
+    m_tab->workspaceSplitter->setSizes({500, 700, 400});
+    m_tab->historyButton->setText(history);
+    m_tab->lockButton->setText(lock);
+    QWidget *row = m_tab->versionRow;
+    const int spacing = m_tab->versionButtons->horizontalSpacing();
+    const int needed = m_tab->historyButton->sizeHint().width() + spacing + m_tab->lockButton->sizeHint().width()
+                       + spacing + m_tab->deleteVersionButton->sizeHint().width();
+    row->setMinimumWidth(0);
+    row->setMaximumWidth(needed + slack);
+    row->resize(needed + slack, row->height());
+    QCoreApplication::processEvents();
+    m_tab->versionButtons->activate();
+
+    const QRect historyRect = m_tab->historyButton->geometry();
+    const QRect lockRect = m_tab->lockButton->geometry();
+    QCOMPARE(lockRect.top() > historyRect.top(), stacked);
+    // Neither text is cut: each button has at least the width its text asks for.
+    QVERIFY2(historyRect.width() >= m_tab->historyButton->sizeHint().width(),
+             qPrintable(QStringLiteral("history %1 < %2").arg(historyRect.width()).arg(m_tab->historyButton->sizeHint().width())));
+    QVERIFY2(lockRect.width() >= m_tab->lockButton->sizeHint().width(),
+             qPrintable(QStringLiteral("lock %1 < %2").arg(lockRect.width()).arg(m_tab->lockButton->sizeHint().width())));
+    // The delete button stays beside "Lock", never on a line of its own.
+    QCOMPARE(m_tab->deleteVersionButton->geometry().top(), lockRect.top());
 }
 
 void TestRecipesTabWorkspaceLayout::reopenAnalysis_data()
