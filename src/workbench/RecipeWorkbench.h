@@ -242,6 +242,13 @@ public:
     /** The nutrition of `recipe` on `basis`; `finishedMass_g` counts only for the finished bait. */
     DryNutritionResult nutrition(const Recipe &recipe, double mlPerEgg, NutritionBasis basis,
                                  double finishedMass_g) const;
+    /**
+     * Records the coverage of `result`, the dry-mix nutrition computed for the
+     * shown version, in that version (no density fallback). A locked or
+     * historical version keeps the coverage it was stored with. Returns whether
+     * it was recorded: false also without a shown version.
+     */
+    bool recordShownNutritionCoverage(const DryNutritionResult &result);
     /** `recipe`'s dough dried in air. */
     MoistureResult airDried(const Recipe &recipe, const AppSettings &settings) const;
     /** The dough's workability; an `extraWaterOverride_ml` below 0 takes the recipe's own extra water. */

@@ -5,6 +5,7 @@
 #include "analysis/eggs/EggSourceInference.h"
 #include "analysis/hookbait/BaitTypeResolution.h"
 #include "analysis/insights/RecipeInsightsService.h"
+#include "analysis/nutrition/NutritionCoverage.h"
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "core/BaitType.h"
 #include "core/RecipeVersion.h"
@@ -36,6 +37,18 @@ DryNutritionResult RecipeWorkbench::nutrition(const Recipe &recipe, double mlPer
                                               double finishedMass_g) const
 {
     return RecipeMath::computeDryNutrition(recipe, m_inventoryRows, m_catalog, mlPerEgg, basis, finishedMass_g);
+}
+
+bool RecipeWorkbench::recordShownNutritionCoverage(const DryNutritionResult &result)
+{
+    if (m_selection.editingBlocked())
+        return false;
+    RecipeVersion *version = m_selection.version();
+    if (!version)
+        return false;
+    // The same density pair as the production log freezes, so both records read alike.
+    version->analyticalCoverage = analyticalCoverageFromDryNutrition(result, false, 0.6);
+    return true;
 }
 
 MoistureResult RecipeWorkbench::airDried(const Recipe &recipe, const AppSettings &settings) const

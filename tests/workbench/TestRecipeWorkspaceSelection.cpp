@@ -1,5 +1,6 @@
 #include "workbench/RecipeWorkspaceSelection.h"
 
+#include "analysis/nutrition/DryNutrition.h"
 #include "session/AppSession.h"
 #include "workbench/RecipeWorkbench.h"
 
@@ -54,6 +55,8 @@ private slots:
     void versionPickDecidesShownAndHistorical();
     void editGate_data();
     void editGate();
+    void nutritionCoverageIsRecordedWhereEditable_data();
+    void nutritionCoverageIsRecordedWhereEditable();
     void eachWorkspaceComesBackToItsFamily();
     void pickOutsideTheListGivesNoFamily();
     void loadKeepsTheShownFamily_data();
@@ -150,6 +153,58 @@ void TestRecipeWorkspaceSelection::editGate()
 
     QCOMPARE(selection.editingBlocked(), blocked);
     QVERIFY(!selection.inspectingHistoricalVersion());
+}
+
+void TestRecipeWorkspaceSelection::nutritionCoverageIsRecordedWhereEditable_data()
+{
+    QTest::addColumn<QString>("kinds");
+    QTest::addColumn<int>("picked"); // -2: no family picked
+    QTest::addColumn<int>("recordedIndex"); // -1: nothing recorded
+
+    QTest::addRow("editable active version") << "ia" << -1 << 1;
+    QTest::addRow("locked active version keeps its record") << "il" << -1 << -1;
+    QTest::addRow("historical version keeps its record") << "ia" << 0 << -1;
+    QTest::addRow("no family picked") << "a" << -2 << -1;
+}
+
+void TestRecipeWorkspaceSelection::nutritionCoverageIsRecordedWhereEditable()
+{
+    QFETCH(QString, kinds);
+    QFETCH(int, picked);
+    QFETCH(int, recordedIndex);
+
+    RecipeFamily f = family(QStringLiteral("Cover"), kinds);
+    AnalyticalCoverage stored;
+    stored.hasCoverage = true;
+    stored.proteinPct = 11.0;
+    for (RecipeVersion &v : f.versions)
+        v.analyticalCoverage = stored;
+    my() = {f};
+    RecipeWorkspaceSelection &selection = m_workbench->selection();
+    if (picked > -2) {
+        selection.selectFamily(0);
+        selection.selectVersion(picked);
+    }
+
+    DryNutritionResult computed;
+    computed.valid = true;
+    computed.hasCoverage = true;
+    computed.proteinPct = 30.0;
+    computed.proteinCoverage01 = 0.5;
+    QCOMPARE(m_workbench->recordShownNutritionCoverage(computed), recordedIndex >= 0);
+
+    const QList<RecipeVersion> &versions = my().first().versions;
+    for (int i = 0; i < versions.size(); ++i) {
+        const AnalyticalCoverage &coverage = versions.at(i).analyticalCoverage;
+        QVERIFY(coverage.hasCoverage);
+        const double protein = i == recordedIndex ? 30.0 : 11.0;
+        QVERIFY2(qAbs(coverage.proteinPct - protein) < 1e-9,
+                 qPrintable(QStringLiteral("version %1: %2 %, expected %3 %").arg(i).arg(coverage.proteinPct).arg(protein)));
+        if (i == recordedIndex) {
+            QCOMPARE(coverage.protein.state, CoverageState::Partial);
+            QVERIFY(qAbs(coverage.protein.coverage01 - 0.5) < 1e-9);
+        }
+    }
 }
 
 void TestRecipeWorkspaceSelection::eachWorkspaceComesBackToItsFamily()

@@ -98,7 +98,11 @@ EggSourceEditorState RecipeMath::evaluateEggSourceMode(const Recipe &recipe, con
     state.recommendedWaterMl = state.eggSystem.recommendedWepWaterMl;
     state.remainingWaterMl = state.eggSystem.remainingRecommendationMl;
 
-    const bool dry = EggSystem::hasDryEgg(state.eggSystem);
+    state.wholeEggPowderEquivalents = EggSystem::powderEggEquivalent(state.eggSystem);
+    state.eggCompoundEquivalents = EggSystem::compoundEggEquivalent(state.eggSystem);
+    state.hasDryEgg = EggSystem::hasDryEgg(state.eggSystem);
+
+    const bool dry = state.hasDryEgg;
     const EggSourceSelection inferred = inferEggSourceSelection(state.eggsPerKg, dry);
     state.inferredMode = inferred.mode;
     state.effectiveMode = state.modeSet || state.explicitlySelected ? recipe.eggSourceMode : state.inferredMode;

@@ -43,6 +43,12 @@ struct EggSourceEditorState
     double extraWaterMlPerKg = 0.0;
     double eggLiquidMl = 55.0;
     EggSystemState eggSystem;
+    /** Eggs the whole egg powder of `eggSystem` stands for (its grams / 12.5). */
+    double wholeEggPowderEquivalents = 0.0;
+    /** Eggs the egg compound of `eggSystem` stands for (its grams / 21). */
+    double eggCompoundEquivalents = 0.0;
+    /** `eggSystem` holds whole egg powder or egg compound. */
+    bool hasDryEgg = false;
     double recommendedWaterMl = 0.0;
     double remainingWaterMl = 0.0;
     bool recommendationMet = false;

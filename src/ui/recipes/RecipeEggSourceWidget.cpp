@@ -1,6 +1,5 @@
 #include "ui/recipes/RecipeEggSourceWidget.h"
 
-#include "analysis/eggs/EggSystem.h"
 #include "ui/common/ContextHelpButton.h"
 #include "ui/common/FullTextPushButton.h"
 #include "ui/common/HelpContent.h"
@@ -433,9 +432,9 @@ void RecipeEggSourceWidget::refreshDisplay()
 
     const double wepGrams = eggs.wholeEggPowderG;
     const double compoundGrams = eggs.eggCompoundG;
-    const double wepEquivalents = EggSystem::powderEggEquivalent(eggs);
-    const double compoundEquivalents = EggSystem::compoundEggEquivalent(eggs);
-    const bool dryEggPresent = EggSystem::hasDryEgg(eggs);
+    const double wepEquivalents = state.wholeEggPowderEquivalents;
+    const double compoundEquivalents = state.eggCompoundEquivalents;
+    const bool dryEggPresent = state.hasDryEgg;
     const bool freshMode = mode == EggSourceMode::FreshEggs || mode == EggSourceMode::Mixed;
     const bool powderMode = mode == EggSourceMode::WholeEggPowder || mode == EggSourceMode::Mixed;
 

@@ -141,11 +141,7 @@ void RecipesTab::updateNutritionDisplay()
     nutritionCoverageLabel->setText(nutrientLine(tr("Protein: %1\nFat: %2\nFiber: %3"), result));
     nutritionBasisLabel->setText(tr("(Dry mix basis — not finished bait)"));
 
-    // A locked or historical version keeps the coverage it was stored with.
-    if (!activeVersionEditingBlocked()) {
-        if (RecipeVersion *version = currentVersion())
-            version->analyticalCoverage = analyticalCoverageFromDryNutrition(result, false, 0.6);
-    }
+    m_workbench->recordShownNutritionCoverage(result);
 
     if (!lcUi().isDebugEnabled())
         return;

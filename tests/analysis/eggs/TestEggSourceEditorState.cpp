@@ -171,6 +171,39 @@ private slots:
         QCOMPARE(state.readOnly, readOnly);
     }
 
+    void dryEggEquivalents_data()
+    {
+        QTest::addColumn<QList<RecipeLine>>("eggLines");
+        QTest::addColumn<double>("freshEggs");
+        QTest::addColumn<double>("powderEggs");
+        QTest::addColumn<double>("compoundEggs");
+        QTest::addColumn<bool>("dryEgg");
+        // 12.5 g of whole egg powder or 21 g of egg compound stand for one egg.
+        QTest::addRow("powder") << QList<RecipeLine>{dryLine("Whole Egg Powder", 25)} << 0.0 << 2.0 << 0.0 << true;
+        QTest::addRow("compound") << QList<RecipeLine>{dryLine("Egg Compound", 42)} << 0.0 << 0.0 << 2.0 << true;
+        QTest::addRow("both, beside fresh eggs")
+            << QList<RecipeLine>{dryLine("Whole Egg Powder", 25), dryLine("Egg Compound", 21)} << 3.0 << 2.0 << 1.0
+            << true;
+        QTest::addRow("none, fresh eggs only") << QList<RecipeLine>{} << 3.0 << 0.0 << 0.0 << false;
+        // Albumin binds but replaces no whole egg.
+        QTest::addRow("albumin is no dry egg") << QList<RecipeLine>{dryLine("Egg Albumin", 20)} << 0.0 << 0.0 << 0.0
+                                               << false;
+    }
+
+    void dryEggEquivalents()
+    {
+        QFETCH(QList<RecipeLine>, eggLines);
+        QFETCH(double, freshEggs);
+        QFETCH(double, powderEggs);
+        QFETCH(double, compoundEggs);
+        Recipe recipe = recipeOf(freshEggs, 0);
+        recipe.items << eggLines;
+        const EggSourceEditorState state = RecipeMath::evaluateEggSourceMode(recipe, AppSettings(), {}, nullptr, true);
+        QVN_COMPARE_NEAR(state.wholeEggPowderEquivalents, powderEggs, 1e-9);
+        QVN_COMPARE_NEAR(state.eggCompoundEquivalents, compoundEggs, 1e-9);
+        QTEST(state.hasDryEgg, "dryEgg");
+    }
+
     void lineNames()
     {
         Recipe recipe = recipeOf(0, 25);
