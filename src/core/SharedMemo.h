@@ -32,7 +32,7 @@
  *   `preservationNameWords`, `preservationClass`, a catalog row's shown name
  *   by its id, name and language under the names revision
  *   (`RowDisplayNames::displayNameIn`), `categoryRole` and
- *   `fallbackSplit` (role groups), `entryTags` (warnings), `routeAnalysisNote`
+ *   `fallbackSplit` (role groups), `routeAnalysisNote`
  *   (text sections), the phrase families of a finding's text
  *   (`FindingClassification.cpp`), `keywordGroupsOf` (release evidence),
  *   `explanationFromFirstEffect` (relationships) and the key flags of

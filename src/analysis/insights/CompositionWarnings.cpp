@@ -1,6 +1,7 @@
 #include "analysis/insights/CompositionWarnings.h"
 
 #include "analysis/AnalysisLog.h"
+#include "analysis/catalogprep/KnowledgeEntryTags.h"
 #include "analysis/insights/AnalysisLanguage.h"
 #include "analysis/findings/ExplanationFinding.h"
 #include "catalog/CanonicalIngredientKey.h"
@@ -46,20 +47,12 @@ const char *boolText(bool value)
 // The lower-cased, trimmed tags of the knowledge entry stored under exactly `key`.
 QStringList entryTags(const IngredientIntelligenceMap *intelligence, const QString &key)
 {
-    QStringList tags;
     if (!intelligence)
-        return tags;
+        return {};
     const auto it = intelligence->constFind(key);
     if (it == intelligence->constEnd())
-        return tags;
-    // A pure function of the entry's tag text, split for every analysed line.
-    static SharedMemo<QStringList> memo;
-    return memo.get(it->tags, [&] {
-        const QStringList parts = it->tags.toLower().split(QLatin1Char(','), Qt::SkipEmptyParts);
-        for (const QString &part : parts)
-            tags << part.trimmed();
-        return tags;
-    });
+        return {};
+    return knowledgeEntryTags(it->tags).lowerCase;
 }
 
 void writeReleaseAndStructure(CompositionCoreState &state)
