@@ -20,10 +20,10 @@ ResolvedLine ResolvedLines::identityOf(const RecipeLine &line, const Ingredient 
     const IngredientIntelligenceEntry entry
         = IngredientIdentity::lookupIntelligence(intelligence, line.ingredientId, line.name);
     resolved.knowledge = entry.record;
-    if (entry.record)
+    if (entry.record) {
         resolved.knowledgeKey = entry.key;
-    if (entry.record)
         resolved.knowledgeTags = RecipeInsightsService::knowledgeEntryTags(entry.record->tags);
+    }
     return resolved;
 }
 
