@@ -656,6 +656,10 @@ RecipeCompositionInsight analyzeStructureScores(const Recipe &recipe,
                                                 const QList<InventoryIngredientRow> &inventoryRows,
                                                 const InsightConfig &config)
 {
+    // The bait type reads the recipe's type and name only: a hookbait goes to the
+    // full analysis before any of the entry's preparation is done here as well.
+    if (detectBaitType(recipe) != BaitType::Boilie)
+        return analyzeComposition(recipe, inventoryRows, config, true);
     const InsightConfig working = workingOptionsOf(config);
     const PreparedCatalogScope catalogScope(working.preparedCatalog);
     Recipe copy = recipe;
@@ -664,8 +668,6 @@ RecipeCompositionInsight analyzeStructureScores(const Recipe &recipe,
         return RecipeCompositionInsight();
     (void)SharedAnalysisDataSnapshot::ensurePublished();
     const SharedAnalysisDataSnapshot::ScopedPin pin(working.snapshot);
-    if (detectBaitType(copy) != BaitType::Boilie)
-        return analyzeComposition(recipe, inventoryRows, config, true);
 
     // As in the entry, nothing made with ingredient hints is remembered.
     const bool cached = !working.ingredientHints;
