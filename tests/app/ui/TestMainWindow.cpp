@@ -249,6 +249,12 @@ QString lastToastText()
     return texts.join(QLatin1Char('|'));
 }
 
+/** Whether the page at `index` is built, not the empty stand-in it holds until first shown. */
+bool pageBuilt(const MainWindow &w, int index)
+{
+    return w.tabs()->widget(index)->metaObject() != &QWidget::staticMetaObject;
+}
+
 } // namespace
 
 /*
@@ -503,10 +509,7 @@ void TestMainWindow::inventoryIsReachedWithoutItsPage()
 {
     auto session = loadedSession();
     std::unique_ptr<MainWindow> w(window(*session));
-    const auto pageBuilt = [&w] {
-        return w->tabs()->widget(MainWindow::InventoryTab)->metaObject() != &QWidget::staticMetaObject;
-    };
-    QVERIFY(!pageBuilt());
+    QVERIFY(!pageBuilt(*w, MainWindow::InventoryTab));
     QVERIFY(!session->inventoryItems().isEmpty());
     const int index = session->inventoryItems().first().ingredientIndex;
     const auto quantityNow = [&session, index] {
@@ -538,11 +541,11 @@ void TestMainWindow::inventoryIsReachedWithoutItsPage()
     QCOMPARE(session->batchHistory().size(), 1);
     QCOMPARE(quantityNow(), 1000.0);
     QCOMPARE(w->recipesTab()->findInventoryRowByIndex(index)->quantity, 1000.0);
-    QVERIFY(!pageBuilt());
+    QVERIFY(!pageBuilt(*w, MainWindow::InventoryTab));
 
     // Opened afterwards, the page shows the stock as it is now.
     w->tabs()->setCurrentIndex(MainWindow::InventoryTab);
-    QVERIFY(pageBuilt());
+    QVERIFY(pageBuilt(*w, MainWindow::InventoryTab));
     QCOMPARE(w->inventoryTab()->table()->rowCount(), int(session->inventoryItems().size()));
 }
 
@@ -581,17 +584,14 @@ void TestMainWindow::quietPriceCheckBuildsTheInventoryAreaOnlyForALink()
     std::unique_ptr<MainWindow> w(window(*session));
     w->finalShow();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    const auto pageBuilt = [&w] {
-        return w->tabs()->widget(MainWindow::InventoryTab)->metaObject() != &QWidget::staticMetaObject;
-    };
     const bool checks = linked && settingOn;
     if (checks) {
-        QTRY_VERIFY(pageBuilt());
+        QTRY_VERIFY(pageBuilt(*w, MainWindow::InventoryTab));
         // The quiet run went through the dashboard and recorded its outcome on the link.
         QTRY_VERIFY(session->supplierPriceStore().preferredLink(id).hasLastCheckStatus);
     } else {
         QTest::qWait(50);
-        QVERIFY(!pageBuilt());
+        QVERIFY(!pageBuilt(*w, MainWindow::InventoryTab));
         QVERIFY(!session->supplierPriceStore().preferredLink(id).hasLastCheckStatus);
     }
 }
@@ -694,7 +694,7 @@ void TestMainWindow::savedFrontPageIsBuiltAtFirstShow()
         session->persistenceManager()->waitForPendingWrites();
     }
     std::unique_ptr<MainWindow> again(window(*session));
-    QCOMPARE(again->tabs()->widget(savedTab)->metaObject(), &QWidget::staticMetaObject);
+    QVERIFY(!pageBuilt(*again, savedTab));
     again->finalShow();
     QCOMPARE(again->tabs()->currentIndex(), savedTab);
     QCOMPARE(QByteArray(again->tabs()->currentWidget()->metaObject()->className()), pageClass);
@@ -1077,7 +1077,7 @@ void TestMainWindow::pendingRestoreIsRecordedOnceAndTheFlagRemoved()
     {
         std::unique_ptr<MainWindow> w(window(*session));
         // Recorded by the window, not by the inventory page, which is not built yet.
-        QCOMPARE(w->tabs()->widget(MainWindow::InventoryTab)->metaObject(), &QWidget::staticMetaObject);
+        QVERIFY(!pageBuilt(*w, MainWindow::InventoryTab));
         QVERIFY(!QFileInfo::exists(flagPath));
         QVERIFY(w->inventoryTab());
         auto *area = qobject_cast<QTabWidget *>(w->tabs()->widget(MainWindow::InventoryTab));
