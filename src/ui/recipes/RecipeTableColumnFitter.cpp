@@ -258,10 +258,12 @@ void RecipeTableColumnFitter::fit()
     const int viewport = m_table->viewport()->width();
     const int keep = squeezedKeep();
     int width = 0;
-    if (viewport - others - stretchMinimum() >= keep) {
+    // Measured once: each measure asks every row's cell.
+    const int names = stretchMinimum();
+    if (viewport - others - names >= keep) {
         // Whole names, a whole effect title and every effect's first word: the effect texts take
         // what the names leave.
-        width = std::min(wantedWidth(m_squeezedColumn), viewport - others - stretchMinimum());
+        width = std::min(wantedWidth(m_squeezedColumn), viewport - others - names);
     } else {
         // A name says which ingredient a row is; an effect title only what the column holds.
         // Names keep a readable width before the effect title elides (its tool tip holds it).
