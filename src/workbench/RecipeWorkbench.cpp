@@ -81,7 +81,12 @@ void RecipeWorkbench::setSession(AppSession *session)
 void RecipeWorkbench::setBatchWeight(double batchWeightKg)
 {
     m_batchWeightKg = batchWeightKg;
-    m_batchScaleFactor = m_baseBatchWeightKg > 0.0 ? batchWeightKg / m_baseBatchWeightKg : 1.0;
+    m_batchScaleFactor = scaleFactorFor(batchWeightKg);
+}
+
+double RecipeWorkbench::scaleFactorFor(double batchWeightKg) const
+{
+    return m_baseBatchWeightKg > 0.0 ? batchWeightKg / m_baseBatchWeightKg : 1.0;
 }
 
 void RecipeWorkbench::setSettings(const AppSettings &settings)

@@ -494,6 +494,8 @@ public:
     double batchWeightKg() const { return m_batchWeightKg; }
     /** The batch weight over the base weight. */
     double batchScaleFactor() const { return m_batchScaleFactor; }
+    /** The factor a batch of `batchWeightKg` would have: over the base weight, 1 while the base is not positive. */
+    double scaleFactorFor(double batchWeightKg) const;
     /** The active version of every visible "My Recipes" family, for the batches tab. */
     QList<RecipeVersionSnapshot> getBatchSnapshot() const;
     /** One version of a "My Recipes" family (showcases included); the empty snapshot when out of range. */

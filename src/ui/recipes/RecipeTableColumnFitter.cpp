@@ -146,20 +146,28 @@ bool RecipeTableColumnFitter::shortColumnCut() const
     return false;
 }
 
-int RecipeTableColumnFitter::wantedWidth(int column) const
+int RecipeTableColumnFitter::widestCell(int column, const std::function<int(const QModelIndex &)> &cellWidth) const
 {
     // Every row, not only the visible ones: scrolling must not change the fit.
-    int width = m_table->horizontalHeader()->sectionSizeHint(column);
     const QAbstractItemModel *model = m_table->model();
-    if (!model)
-        return width;
-    // QTableView hides the measure that QAbstractItemView offers.
-    const QAbstractItemView *view = m_table;
-    for (int row = 0; row < model->rowCount(); ++row) {
+    int width = 0;
+    for (int row = 0; model && row < model->rowCount(); ++row) {
         if (!m_table->isRowHidden(row))
-            width = std::max(width, view->sizeHintForIndex(model->index(row, column)).width());
+            width = std::max(width, cellWidth(model->index(row, column)));
     }
     return width;
+}
+
+int RecipeTableColumnFitter::cellsWidth(int column) const
+{
+    // QTableView hides the measure that QAbstractItemView offers.
+    const QAbstractItemView *view = m_table;
+    return widestCell(column, [view](const QModelIndex &index) { return view->sizeHintForIndex(index).width(); });
+}
+
+int RecipeTableColumnFitter::wantedWidth(int column) const
+{
+    return std::max(m_table->horizontalHeader()->sectionSizeHint(column), cellsWidth(column));
 }
 
 int RecipeTableColumnFitter::shortColumnWidth(int column) const
@@ -167,14 +175,7 @@ int RecipeTableColumnFitter::shortColumnWidth(int column) const
     // An amount that gains a digit (a larger batch, 95 g to 105 g) still reads; a header
     // wider than its cells ("Amount" over "45.0 g") already leaves that room.
     const int digit = m_table->fontMetrics().horizontalAdvance(QLatin1Char('0'));
-    const QAbstractItemModel *model = m_table->model();
-    const QAbstractItemView *view = m_table;
-    int cells = 0;
-    for (int row = 0; model && row < model->rowCount(); ++row) {
-        if (!m_table->isRowHidden(row))
-            cells = std::max(cells, view->sizeHintForIndex(model->index(row, column)).width());
-    }
-    return std::max(m_table->horizontalHeader()->sectionSizeHint(column), cells + digit);
+    return std::max(m_table->horizontalHeader()->sectionSizeHint(column), cellsWidth(column) + digit);
 }
 
 int RecipeTableColumnFitter::readableWidth() const
@@ -206,33 +207,22 @@ int RecipeTableColumnFitter::shownWidth(const QModelIndex &index, const QString 
 int RecipeTableColumnFitter::readableNameWidth() const
 {
     // Measured on the names themselves: capitals and digits ("CPSP 90") are wider than the average letter.
-    const QAbstractItemModel *model = m_table->model();
-    int width = 0;
-    for (int row = 0; model && row < model->rowCount(); ++row) {
-        if (m_table->isRowHidden(row))
-            continue;
-        const QModelIndex index = model->index(row, m_stretchColumn);
+    const int width = widestCell(m_stretchColumn, [this](const QModelIndex &index) {
         const QString name = index.data().toString();
-        const QString shown = name.size() > kReadableCharacters ? name.left(kReadableCharacters) + kEllipsis : name;
-        width = std::max(width, shownWidth(index, shown));
-    }
+        return shownWidth(index, name.size() > kReadableCharacters ? name.left(kReadableCharacters) + kEllipsis : name);
+    });
     return std::min(stretchMinimum(), width);
 }
 
 int RecipeTableColumnFitter::squeezedKeep() const
 {
     // Every effect keeps its first word whole ("Digestibility …"), so a row still says what it does.
-    const QAbstractItemModel *model = m_table->model();
-    int width = m_table->horizontalHeader()->sectionSizeHint(m_squeezedColumn);
-    for (int row = 0; model && row < model->rowCount(); ++row) {
-        if (m_table->isRowHidden(row))
-            continue;
-        const QModelIndex index = model->index(row, m_squeezedColumn);
+    const int words = widestCell(m_squeezedColumn, [this](const QModelIndex &index) {
         const QString text = index.data().toString();
         const qsizetype space = text.indexOf(QLatin1Char(' '));
-        const QString shown = space < 0 ? text : text.left(space) + QLatin1Char(' ') + kEllipsis;
-        width = std::max(width, shownWidth(index, shown));
-    }
+        return shownWidth(index, space < 0 ? text : text.left(space) + QLatin1Char(' ') + kEllipsis);
+    });
+    const int width = std::max(m_table->horizontalHeader()->sectionSizeHint(m_squeezedColumn), words);
     return std::min(width, std::max(wantedWidth(m_squeezedColumn), squeezedFloor()));
 }
 
@@ -268,10 +258,12 @@ void RecipeTableColumnFitter::fit()
     const int viewport = m_table->viewport()->width();
     const int keep = squeezedKeep();
     int width = 0;
-    if (viewport - others - stretchMinimum() >= keep) {
+    // Measured once: each measure asks every row's cell.
+    const int names = stretchMinimum();
+    if (viewport - others - names >= keep) {
         // Whole names, a whole effect title and every effect's first word: the effect texts take
         // what the names leave.
-        width = std::min(wantedWidth(m_squeezedColumn), viewport - others - stretchMinimum());
+        width = std::min(wantedWidth(m_squeezedColumn), viewport - others - names);
     } else {
         // A name says which ingredient a row is; an effect title only what the column holds.
         // Names keep a readable width before the effect title elides (its tool tip holds it).

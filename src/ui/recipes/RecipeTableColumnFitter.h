@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 class QModelIndex;
 class QTableView;
 
@@ -70,6 +72,10 @@ private:
     bool shortColumnCut() const;
     /** What decides a fit: the titles, the names, and which lines have an effect text. */
     QStringList linesSignature() const;
+    /** The largest `cellWidth` among the column's shown rows; 0 without rows. */
+    int widestCell(int column, const std::function<int(const QModelIndex &)> &cellWidth) const;
+    /** The width the column's widest shown cell asks for, without its header. */
+    int cellsWidth(int column) const;
     /** The width `index`'s cell asks for when only `shown` of its text shows. */
     int shownWidth(const QModelIndex &index, const QString &shown) const;
 

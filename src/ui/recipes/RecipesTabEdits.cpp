@@ -207,9 +207,8 @@ void RecipesTab::onEggSourceApplyRemainingWater()
     const Recipe *recipe = currentRecipe();
     if (!recipe)
         return;
-    const AppSettings fallback;
     syncWorkbenchInputs();
-    const EggSourceEditorState state = m_workbench->eggSourceState(*recipe, settings ? *settings : fallback, false);
+    const EggSourceEditorState state = m_workbench->eggSourceState(*recipe, m_workbench->settings(), false);
     if (!state.canApplyRemainingWater)
         return;
     // The remaining water is what is still missing on top of the water already
@@ -286,9 +285,8 @@ void RecipesTab::applyTargetHydration(double targetPercent)
     const double dry = totalDryMass();
     if (dry <= 0.0)
         return;
-    const AppSettings fallback;
     syncWorkbenchInputs();
-    const WorkabilityState withoutExtra = m_workbench->workability(*recipe, settings ? *settings : fallback, 0.0);
+    const WorkabilityState withoutExtra = m_workbench->workability(*recipe, m_workbench->settings(), 0.0);
     const double extra = std::max(dry * targetPercent / 100.0 - withoutExtra.effectiveLiquidGrams, 0.0);
     version->extraWaterMlPerKg = extra;
     if (eggSourceWidget)

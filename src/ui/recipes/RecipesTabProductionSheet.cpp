@@ -38,7 +38,7 @@ double RecipesTab::productionSheetScaleFactor() const
         batchWeightSpin->interpretText();
         target = batchWeightSpin->value();
     }
-    return m_workbench->baseBatchWeightKg() > 0.0 ? target / m_workbench->baseBatchWeightKg() : 1.0;
+    return m_workbench->scaleFactorFor(target);
 }
 
 double RecipesTab::productionSheetTargetBatchKg() const

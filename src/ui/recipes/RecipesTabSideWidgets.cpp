@@ -29,10 +29,8 @@ void RecipesTab::refreshEggSourceUi()
         return;
     }
     const bool readOnly = activeVersionEditingBlocked();
-    const AppSettings fallback;
     syncWorkbenchInputs();
-    eggSourceWidget->setEvaluation(
-        m_workbench->followEggSource(*version, *recipe, settings ? *settings : fallback, readOnly));
+    eggSourceWidget->setEvaluation(m_workbench->followEggSource(*version, *recipe, m_workbench->settings(), readOnly));
 }
 
 // ---------------------------------------------------------------------------
