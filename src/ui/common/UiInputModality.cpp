@@ -69,7 +69,9 @@ bool UiInputModalityFilter::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::FocusOut:
     case QEvent::Hide:
-        if (watched->isWidgetType())
+        // Only a widget showing the ring has one to clear: marking every widget of a
+        // hidden page re-polished the whole tree and made its next show lay it out again.
+        if (watched->isWidgetType() && isKeyboardFocusVisible(watched))
             setKeyboardFocusVisible(static_cast<QWidget *>(watched), false);
         break;
     default:

@@ -3,8 +3,27 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QVBoxLayout>
 #include <QtTest>
+
+namespace {
+
+/** Counts the re-polishes that marking a widget costs. */
+class PolishCountingStyle : public QProxyStyle
+{
+public:
+    PolishCountingStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+    void polish(QWidget *widget) override
+    {
+        ++polishes;
+        QProxyStyle::polish(widget);
+    }
+    using QProxyStyle::polish;
+    int polishes = 0;
+};
+
+} // namespace
 
 class TestUiInputModality : public QObject
 {
@@ -96,6 +115,44 @@ private slots:
         m_second->hide();
         QVERIFY(!isKeyboardFocusVisible(m_second));
         QVERIFY(m_second->property("keyboardFocusVisible").isValid());
+    }
+
+    void hidingRestylesOnlyMarkedWidgets_data()
+    {
+        QTest::addColumn<int>("marked");
+        QTest::addRow("none marked") << -1;
+        QTest::addRow("one marked") << 1;
+    }
+
+    void hidingRestylesOnlyMarkedWidgets()
+    {
+        // Hiding a page hides every widget in it: only one showing the ring needs restyling.
+        QFETCH(int, marked);
+        PolishCountingStyle style;
+        QWidget page;
+        auto *layout = new QVBoxLayout(&page);
+        QList<QLineEdit *> edits;
+        for (int i = 0; i < 3; ++i) {
+            edits << new QLineEdit(&page);
+            layout->addWidget(edits.last());
+            edits.last()->setStyle(&style);
+            // Focus comes only from the test: activation must not mark a widget itself.
+            edits.last()->setFocusPolicy(Qt::NoFocus);
+        }
+        page.show();
+        QApplication::setActiveWindow(&page);
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        if (marked >= 0) {
+            edits[marked]->setFocus(Qt::TabFocusReason);
+            QVERIFY(isKeyboardFocusVisible(edits[marked]));
+        }
+        style.polishes = 0;
+        page.hide();
+        QCOMPARE(style.polishes, marked >= 0 ? 1 : 0);
+        for (int i = 0; i < edits.size(); ++i) {
+            QVERIFY(!isKeyboardFocusVisible(edits[i]));
+            QCOMPARE(edits[i]->property("keyboardFocusVisible").isValid(), i == marked);
+        }
     }
 
     void markingRepolishesOnlyOnChange()
