@@ -618,14 +618,11 @@ void MainWindow::schedulePickerSearchPrewarm()
 void MainWindow::finalShow()
 {
     GuiFreezeAuditScope scope(QStringLiteral("MainWindow::finalShow"));
-    const bool firstStart = !QFileInfo::exists(dataFilePath(QStringLiteral("ui_state.bin")));
-    const bool maximized = !firstStart && restoreUiState();
+    const bool maximized = applyOpeningState();
     // Selecting the page that was already in front announces nothing: a page
     // built on first show would stay a blank stand-in.
     ensurePage(m_tabs->currentIndex());
-    if (firstStart)
-        showAtFirstStartSize();
-    else if (maximized)
+    if (maximized)
         showMaximized();
     else
         show();
@@ -681,13 +678,37 @@ void MainWindow::prepareFirstShow()
     GuiFreezeAuditScope scope(QStringLiteral("MainWindow::prepareFirstShow"));
     // Shown, the page would analyse its recipe inside show(), before the window is drawn.
     m_recipesTab->refreshAfterStartupHydration();
+    // A maximized window gets its size from the window manager only when it is mapped.
+    if (applyOpeningState())
+        return;
+    ensurePage(m_tabs->currentIndex());
+    layOutOffScreen();
 }
 
-void MainWindow::showAtFirstStartSize()
+bool MainWindow::applyOpeningState()
 {
-    if (QScreen *screen = this->screen())
+    if (m_openingStateApplied)
+        return m_opensMaximized;
+    m_openingStateApplied = true;
+    if (QFileInfo::exists(dataFilePath(QStringLiteral("ui_state.bin")))) {
+        m_opensMaximized = restoreUiState();
+    } else if (QScreen *screen = this->screen()) {
         setGeometry(firstStartWindowGeometry(screen->availableGeometry()));
+    }
+    return m_opensMaximized;
+}
+
+void MainWindow::layOutOffScreen()
+{
+    // Polish, layout at this size and the pages' show-time work happen now, off screen;
+    // the show after the splash then maps a window whose tree is already laid out.
+    setAttribute(Qt::WA_DontShowOnScreen);
     show();
+    // Word-wrapped labels settle in a second layout pass, which a hidden window would
+    // keep waiting until it is shown.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    hide();
+    setAttribute(Qt::WA_DontShowOnScreen, false);
 }
 
 bool MainWindow::restoreUiState()

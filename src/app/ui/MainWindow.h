@@ -195,9 +195,11 @@ public:
     void finalShow();
     /**
      * Does behind the splash what the first show would otherwise do before the window
-     * appears: the recipes page's first display, with its analysis. Start-up calls it
-     * once the session is loaded and the window built; it runs once, and not while
-     * start-up still fills the stores. The refresh after the first show stays.
+     * appears: the recipes page's first display, with its analysis, the opening window
+     * state and, unless the window opens maximized, the layout of the front page at the
+     * opening size (the window stays hidden). Start-up calls it once the session is loaded
+     * and the window built; it runs once, and not while start-up still fills the stores.
+     * The refresh after the first show stays.
      */
     void prepareFirstShow();
     /** True once `prepareFirstShow` has run the first display. */
@@ -281,8 +283,14 @@ private:
     bool batchLabelRequestFor(const QString &batchId, BatchLabelRequest *request) const;
     void exportBatchLabel(const QString &batchId, bool pdf);
     void buildWindow();
-    /** Shows the window at 1500 × 900, centred and clamped to its screen's available area. */
-    void showAtFirstStartSize();
+    /**
+     * Gives the window, once, the state it opens with: "ui_state.bin", or 1500 × 900
+     * centred and clamped to its screen's available area on a first start. Returns
+     * whether it opens maximized.
+     */
+    bool applyOpeningState();
+    /** Shows the hidden window off screen and hides it again, leaving it laid out. */
+    void layOutOffScreen();
     void buildTabs();
     /** Builds the real page of tab `index` under `pageParent`. */
     QWidget *createPage(int index, QWidget *pageParent);
@@ -379,6 +387,8 @@ private:
     ::AboutTab *m_aboutTab = nullptr;
     bool m_startupUpdateCheckScheduled = false;
     bool m_firstShowPrepared = false;
+    bool m_openingStateApplied = false;
+    bool m_opensMaximized = false;
     ::BatchesTab *m_batchesTab = nullptr;
     ::ProductionLogTab *m_productionLogTab = nullptr;
     ::OverviewTab *m_overviewTab = nullptr;

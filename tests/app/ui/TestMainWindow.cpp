@@ -250,6 +250,23 @@ QString lastToastText()
 }
 
 /** Whether the page at `index` is built, not the empty stand-in it holds until first shown. */
+/** Counts the events of one type that reach the objects it filters. */
+class EventCounter : public QObject
+{
+public:
+    EventCounter(QEvent::Type type, int *count) : m_type(type), m_count(count) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            ++*m_count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    int *m_count;
+};
+
 bool pageBuilt(const MainWindow &w, int index)
 {
     return w.tabs()->widget(index)->metaObject() != &QWidget::staticMetaObject;
@@ -282,6 +299,8 @@ private slots:
     void firstShowAnalysesTheShownRecipe();
     void firstDisplayIsPreparedBeforeTheShow_data();
     void firstDisplayIsPreparedBeforeTheShow();
+    void preparedWindowIsOnlyMappedAtTheShow_data();
+    void preparedWindowIsOnlyMappedAtTheShow();
     void windowStateRoundTrip();
     void savedFrontPageIsBuiltAtFirstShow_data();
     void savedFrontPageIsBuiltAtFirstShow();
@@ -652,6 +671,67 @@ void TestMainWindow::firstDisplayIsPreparedBeforeTheShow()
     // The refresh after the first show finds the prepared display current.
     QTest::qWait(50);
     QCOMPARE(tab->workbench()->analysisRunCount(), runs);
+}
+
+void TestMainWindow::preparedWindowIsOnlyMappedAtTheShow_data()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("savedMaximized");
+    QTest::addColumn<int>("savedTab");
+    QTest::newRow("first start") << false << false << int(MainWindow::RecipesTab);
+    QTest::newRow("saved as a normal window on a page built when shown")
+        << true << false << int(MainWindow::BatchesTab);
+    QTest::newRow("saved as a normal window on the recipes page") << true << false << int(MainWindow::RecipesTab);
+    QTest::newRow("saved maximized") << true << true << int(MainWindow::SettingsTabIndex);
+}
+
+void TestMainWindow::preparedWindowIsOnlyMappedAtTheShow()
+{
+    // Behind the splash the window takes its opening state and lays its front page out at
+    // that size while hidden; the show then changes nothing but puts the window on screen.
+    QFETCH(bool, saved);
+    QFETCH(bool, savedMaximized);
+    QFETCH(int, savedTab);
+    const QRect savedGeometry(20, 30, 700, 520);
+    auto session = loadedSession();
+    if (saved) {
+        std::unique_ptr<MainWindow> first(window(*session));
+        first->setGeometry(savedGeometry);
+        first->tabs()->setCurrentIndex(savedTab);
+        if (savedMaximized)
+            first->showMaximized();
+        first->saveUiState();
+        session->persistenceManager()->waitForPendingWrites();
+    }
+    std::unique_ptr<MainWindow> w(window(*session));
+    w->prepareFirstShow();
+    QVERIFY(w->firstShowPrepared());
+    QVERIFY(!w->isVisible());
+    QCOMPARE(w->tabs()->currentIndex(), savedTab);
+    QVERIFY(pageBuilt(*w, savedTab));
+    const QSize opening =
+        saved ? savedGeometry.size() : firstStartWindowGeometry(w->screen()->availableGeometry()).size();
+    QWidget *front = w->tabs()->currentWidget();
+    const QSize laidOut = front->size();
+    if (!savedMaximized) {
+        QCOMPARE(w->size(), opening);
+        QVERIFY2(laidOut.width() > opening.width() / 2 && laidOut.height() > opening.height() / 2,
+                 "the front page was not laid out at the opening size");
+    }
+    int resizes = 0;
+    EventCounter counter(QEvent::Resize, &resizes);
+    front->installEventFilter(&counter);
+
+    w->finalShow();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QCOMPARE(w->isMaximized(), savedMaximized);
+    QCOMPARE(w->tabs()->currentIndex(), savedTab);
+    QCOMPARE(w->tabs()->currentWidget(), front);
+    if (!savedMaximized) {
+        QCOMPARE(w->size(), opening);
+        QCOMPARE(front->size(), laidOut);
+        QCOMPARE(resizes, 0);
+    }
 }
 
 void TestMainWindow::windowStateRoundTrip()
