@@ -23,6 +23,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QLocale>
 #include <QPointer>
@@ -53,6 +54,16 @@ void releaseFreedHeapPages()
 #endif
 }
 
+/**
+ * Fills the font database (fontconfig reads its configuration and caches) on a pool
+ * thread while the GUI thread sets up and builds the splash, whose first layout would
+ * otherwise wait for it. The database locks itself; a font asked for sooner waits.
+ */
+void fillFontDatabaseAhead()
+{
+    QThreadPool::globalInstance()->start([] { (void)QFontDatabase::families(); });
+}
+
 } // namespace
 
 StartupSequence::StartupSequence(SplashProgressSink *splash)
@@ -75,6 +86,7 @@ int StartupSequence::finalize()
 int runApplication(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    fillFontDatabaseAhead();
     // The QVN_… switches are read once, here, into logging-category rules.
     applyDiagnosticSwitches();
     ManagedFileService::setShellOpener(
