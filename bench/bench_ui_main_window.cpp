@@ -4,7 +4,7 @@
 // waits, so this is time the user watches. Under
 // `valgrind --tool=callgrind --collect-atstart=no` only the constructions after the
 // first are counted (the first pays the fonts and the style sheet's first parse).
-// Pages built when first shown are measured apart.
+// Pages built when first shown are measured apart, and so is the show after the splash.
 #include "BenchWidgets.h"
 #include "CallgrindWindow.h"
 #include "BenchWorkspace.h"
@@ -13,6 +13,7 @@
 #include "core/BatchRecord.h"
 #include "core/InventoryItem.h"
 #include "session/AppSession.h"
+#include "ui/recipes/RecipesTab.h"
 
 #include <QApplication>
 #include <QDir>
@@ -88,6 +89,37 @@ void BM_InventoryAreaFirstShow(benchmark::State &state)
     state.counters["items"] = double(data.session.inventoryItems().size());
 }
 BENCHMARK(BM_InventoryAreaFirstShow)->Unit(benchmark::kMillisecond);
+
+// The show after the splash has faded, up to the window being mapped. Start-up prepares
+// the window while the splash waits: its first display (the recipe's analysis), its
+// opening state and its layout at that size, off screen. "prepared" 0 is none of it, so
+// the show does all of it before the window appears; 1 the first display alone, so the
+// show still lays the window out; 2 what start-up does. The first start's size, as the
+// data folder has no saved window state.
+void BM_ShowAfterTheSplash(benchmark::State &state)
+{
+    const int prepared = int(state.range(0));
+    LoadedData data;
+    CallgrindWindow counted(1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto *window = new MainWindow(&data.session, nullptr, nullptr);
+        if (prepared == 1)
+            window->recipesTab()->refreshAfterStartupHydration();
+        else if (prepared == 2)
+            window->prepareFirstShow();
+        state.ResumeTiming();
+        counted.measure([&] { window->finalShow(); });
+        state.PauseTiming();
+        delete window;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ShowAfterTheSplash)
+    ->ArgName("prepared")
+    ->DenseRange(0, 2)
+    ->Iterations(12)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
