@@ -53,6 +53,26 @@ void releaseFreedHeapPages()
 #endif
 }
 
+// Long enough for the window's first paint and the work queued behind its show.
+constexpr int kKnowledgeReadDelayMs = 500;
+
+/**
+ * The built-in ingredient knowledge is read-only and nothing in the first window needs it
+ * (the recipe editor reads it when a line is selected): a pool thread reads it once the
+ * window is up, so a first selection finds it ready.
+ */
+void readKnowledgeAfterFirstShow(SplashScreen *splash, QObject *context)
+{
+    QObject::connect(splash, &SplashScreen::fadedOut, context, [context] {
+        QTimer::singleShot(kKnowledgeReadDelayMs, context, [] {
+            QThreadPool::globalInstance()->start([] {
+                (void)IngredientFunctionalKnowledge::instance().isAvailable();
+                releaseFreedHeapPages();
+            });
+        });
+    });
+}
+
 } // namespace
 
 StartupSequence::StartupSequence(SplashProgressSink *splash)
@@ -108,12 +128,6 @@ int runApplication(int argc, char *argv[])
         QSettings mirror(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
         mirror.setValue(QStringLiteral("language"), stored);
     });
-    // The built-in ingredient knowledge is read-only and the recipes page reads it while it is
-    // built: a pool thread reads it while the session loads the user's files.
-    QThreadPool::globalInstance()->start([] {
-        (void)IngredientFunctionalKnowledge::instance().isAvailable();
-        releaseFreedHeapPages();
-    });
     auto splash = std::make_unique<SplashScreen>(true);
     splash->show();
     StartupSequence sequence(splash.get());
@@ -151,6 +165,7 @@ int runApplication(int argc, char *argv[])
         // window appears at once when the splash has faded.
         window->prepareFirstShow();
         QObject::connect(splashPtr, &SplashScreen::fadedOut, window, &MainWindow::finalShow);
+        readKnowledgeAfterFirstShow(splashPtr, window);
         const int delayMs = sequence.finalize();
         QTimer::singleShot(delayMs, splashPtr, [splashPtr] {
             fadeOutAndClose(splashPtr, StartupSequence::kFadeDurationMs);
