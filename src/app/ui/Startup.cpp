@@ -43,8 +43,8 @@
 namespace {
 
 /**
- * The knowledge's parse is freed once its records are kept compact, but in the pool
- * thread's own malloc arena, whose freed pages glibc keeps resident: they go back now.
+ * Gives the freed pages of every malloc arena back: glibc keeps pages freed in the middle
+ * of a heap resident (the knowledge's parse in a pool thread's arena, the session load's).
  */
 void releaseFreedHeapPages()
 {
@@ -141,6 +141,9 @@ int runApplication(int argc, char *argv[])
         // Each step's text is on the splash while that step really runs.
         SessionLoader loader(*sessionPtr, splashPtr);
         loader.loadData();
+        // The load's file texts and parse trees are freed, in the middle of the heaps where
+        // glibc keeps them resident; the window is built on top of what stays.
+        releaseFreedHeapPages();
         // Owned by itself: its close handling saves the user's data and deletes it.
         auto *window = new MainWindow(sessionPtr, nullptr, splashPtr);
         dataSafety = std::make_unique<LocalDataSafetyServices>(
