@@ -21,6 +21,10 @@
 
 #include <benchmark/benchmark.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 struct LoadedData
@@ -120,6 +124,55 @@ BENCHMARK(BM_ShowAfterTheSplash)
     ->DenseRange(0, 2)
     ->Iterations(12)
     ->Unit(benchmark::kMillisecond);
+
+// The settings page is built when it is first shown as well.
+void BM_SettingsPageFirstShow(benchmark::State &state)
+{
+    LoadedData data;
+    CallgrindWindow counted(1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto *window = new MainWindow(&data.session, nullptr, nullptr);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(counted.measure([&] { return window->settingsTab(); }));
+        state.PauseTiming();
+        delete window;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SettingsPageFirstShow)->Unit(benchmark::kMillisecond);
+
+#if defined(__GLIBC__)
+/** Bytes handed out by malloc in all arenas, mapped blocks included. */
+double heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd);
+}
+
+// What the window holds on the heap when it is first shown: built, with the shown
+// recipe's first display (start-up's goal for the whole process is 80 MB resident at
+// the window; the heap is the part the window's own data make). The first window of a
+// process pays the style sheet and the fonts, so a second is measured.
+void BM_MainWindowHeapAtFirstShow(benchmark::State &state)
+{
+    LoadedData data;
+    delete new MainWindow(&data.session, nullptr, nullptr);
+    double held = 0.0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        const double before = heapInUse();
+        auto *window = new MainWindow(&data.session, nullptr, nullptr);
+        window->prepareFirstShow();
+        held = heapInUse() - before;
+        state.PauseTiming();
+        delete window;
+        state.ResumeTiming();
+    }
+    state.counters["heldMB"] = held / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_MainWindowHeapAtFirstShow)->Unit(benchmark::kMillisecond)->Iterations(3);
+#endif
 
 } // namespace
 

@@ -241,6 +241,7 @@ bool builtOnFirstShow(int index)
     case MainWindow::BatchesTab:
     case MainWindow::ProductionLogTab:
     case MainWindow::OverviewTab:
+    case MainWindow::SettingsTabIndex:
     case MainWindow::AboutTab:
         return true;
     default:
@@ -283,7 +284,6 @@ void MainWindow::buildTabs()
     }
     // First, so that every other handler of the switch already sees the real page.
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::ensurePage);
-    connectSettingsTab();
     connectCatalogTab();
     connectRecipesRequests();
 }
@@ -293,6 +293,7 @@ QWidget *MainWindow::createPage(int index, QWidget *pageParent)
     switch (index) {
     case SettingsTabIndex:
         m_settingsTab = new SettingsTab(&m_session->settingsForEditing(), pageParent);
+        connectSettingsTab();
         return m_settingsTab;
     case RecipesTab:
         return createRecipesTab(pageParent);
@@ -346,6 +347,10 @@ void MainWindow::ensurePage(int index)
 
     const QColor iconColour = themeIconColor(QApplication::palette());
     switch (index) {
+    case SettingsTabIndex:
+        applyUiScaleToLayouts(m_settingsTab);
+        m_settingsTab->updateIconColors(iconColour);
+        break;
     case CatalogTab:
         m_catalogTab->updateIconColors(iconColour);
         break;
@@ -392,6 +397,12 @@ void MainWindow::ensurePage(int index)
 {
     ensurePage(InventoryTab);
     return m_priceDashboard;
+}
+
+::SettingsTab *MainWindow::settingsTab()
+{
+    ensurePage(SettingsTabIndex);
+    return m_settingsTab;
 }
 
 ::AboutTab *MainWindow::aboutTab()
@@ -526,7 +537,8 @@ void MainWindow::setPrompts(std::unique_ptr<MainWindowPrompts> prompts)
 void MainWindow::setDataSafetyServices(DataSafetyServices *services)
 {
     m_dataSafety = services ? std::make_unique<BackupRestoreService>(*m_session, *services) : nullptr;
-    m_settingsTab->setDataSafetyAvailable(services != nullptr);
+    if (m_settingsTab)
+        m_settingsTab->setDataSafetyAvailable(services != nullptr);
 }
 
 QString MainWindow::dataFilePath(const QString &fileName) const

@@ -78,7 +78,6 @@ public:
     /** The session whose data the window shows. */
     AppSession *session() const { return m_session; }
     QTabWidget *tabs() const { return m_tabs; }
-    SettingsTab *settingsTab() const { return m_settingsTab; }
     ::RecipesTab *recipesTab() const { return m_recipesTab; }
     // The pages below are built when first shown; asking for one builds it.
     ::InventoryTab *inventoryTab();
@@ -88,6 +87,7 @@ public:
     ::BatchesTab *batchesTab();
     ::ProductionLogTab *productionLogTab();
     ::OverviewTab *overviewTab();
+    SettingsTab *settingsTab();
 
     /**
      * Commits a confirmed batch plan through the batch commit service: the

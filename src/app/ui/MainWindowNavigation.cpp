@@ -82,9 +82,9 @@ void MainWindow::handleWelcomeAction(int action)
         showQuickStartDialog();
         break;
     case WelcomeAction::OpenSettings:
-        if (m_settingsTab) {
-            m_tabs->setCurrentWidget(m_settingsTab);
-            m_settingsTab->setFocus(Qt::OtherFocusReason);
+        if (::SettingsTab *settings = settingsTab()) {
+            m_tabs->setCurrentWidget(settings);
+            settings->setFocus(Qt::OtherFocusReason);
         }
         break;
     case WelcomeAction::OpenBatches:

@@ -44,8 +44,8 @@
 namespace {
 
 /**
- * The knowledge's parse is freed once its records are kept compact, but in the pool
- * thread's own malloc arena, whose freed pages glibc keeps resident: they go back now.
+ * Gives the freed pages of every malloc arena back: glibc keeps pages freed in the middle
+ * of a heap resident (the knowledge's parse in a pool thread's arena, the session load's).
  */
 void releaseFreedHeapPages()
 {
@@ -62,6 +62,26 @@ void releaseFreedHeapPages()
 void fillFontDatabaseAhead()
 {
     QThreadPool::globalInstance()->start([] { (void)QFontDatabase::families(); });
+}
+
+// Long enough for the window's first paint and the work queued behind its show.
+constexpr int kKnowledgeReadDelayMs = 500;
+
+/**
+ * The built-in ingredient knowledge is read-only and nothing in the first window needs it
+ * (the recipe editor reads it when a line is selected): a pool thread reads it once the
+ * window is up, so a first selection finds it ready.
+ */
+void readKnowledgeAfterFirstShow(SplashScreen *splash, QObject *context)
+{
+    QObject::connect(splash, &SplashScreen::fadedOut, context, [context] {
+        QTimer::singleShot(kKnowledgeReadDelayMs, context, [] {
+            QThreadPool::globalInstance()->start([] {
+                (void)IngredientFunctionalKnowledge::instance().isAvailable();
+                releaseFreedHeapPages();
+            });
+        });
+    });
 }
 
 } // namespace
@@ -120,12 +140,6 @@ int runApplication(int argc, char *argv[])
         QSettings mirror(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
         mirror.setValue(QStringLiteral("language"), stored);
     });
-    // The built-in ingredient knowledge is read-only and the recipes page reads it while it is
-    // built: a pool thread reads it while the session loads the user's files.
-    QThreadPool::globalInstance()->start([] {
-        (void)IngredientFunctionalKnowledge::instance().isAvailable();
-        releaseFreedHeapPages();
-    });
     auto splash = std::make_unique<SplashScreen>(true);
     splash->show();
     StartupSequence sequence(splash.get());
@@ -139,6 +153,9 @@ int runApplication(int argc, char *argv[])
         // Each step's text is on the splash while that step really runs.
         SessionLoader loader(*sessionPtr, splashPtr);
         loader.loadData();
+        // The load's file texts and parse trees are freed, in the middle of the heaps where
+        // glibc keeps them resident; the window is built on top of what stays.
+        releaseFreedHeapPages();
         // Owned by itself: its close handling saves the user's data and deletes it.
         auto *window = new MainWindow(sessionPtr, nullptr, splashPtr);
         dataSafety = std::make_unique<LocalDataSafetyServices>(
@@ -163,6 +180,7 @@ int runApplication(int argc, char *argv[])
         // window appears at once when the splash has faded.
         window->prepareFirstShow();
         QObject::connect(splashPtr, &SplashScreen::fadedOut, window, &MainWindow::finalShow);
+        readKnowledgeAfterFirstShow(splashPtr, window);
         const int delayMs = sequence.finalize();
         QTimer::singleShot(delayMs, splashPtr, [splashPtr] {
             fadeOutAndClose(splashPtr, StartupSequence::kFadeDurationMs);

@@ -121,8 +121,9 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
         } else {
             recipeTable->setCurrentCell(-1, -1);
         }
+        // The panel builds the knowledge context when a line is selected; without one
+        // nothing reads the knowledge files.
         ingredientKnowledgeContextValid = false;
-        refreshIngredientKnowledgeContext();
         refreshRecipeIngredientKnowledgePanel();
     }
 

@@ -367,7 +367,10 @@ void RecipesTab::refreshAfterStartupHydration()
     }
     postStartupRefreshRunning = false;
     postSelectionDiagnostics();
-    schedulePrewarmIngredientSearchCaches();
+    // The first display may run while the window is still hidden; the search texts wait
+    // for the refresh after it is shown.
+    if (isVisible())
+        schedulePrewarmIngredientSearchCaches();
 }
 
 void RecipesTab::focusRecipeList()

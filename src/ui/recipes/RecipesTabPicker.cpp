@@ -455,13 +455,14 @@ void RecipesTab::prewarmIngredientSearchCaches()
 
 void RecipesTab::schedulePrewarmIngredientSearchCaches()
 {
-    if (prewarmPending)
+    // Not while start-up fills the stores: the window would wait for it. The refresh
+    // after start-up asks again once the window is shown. A request from the filling
+    // itself is dropped, or its timer would build the texts behind the splash.
+    if (prewarmPending || startupHydrationInProgress)
         return;
     prewarmPending = true;
     QTimer::singleShot(kPrewarmDelayMs, this, [this] {
         prewarmPending = false;
-        // Not while start-up fills the stores: the window would wait for it. The refresh
-        // after start-up asks again once the window is shown.
         if (!startupHydrationInProgress)
             prewarmIngredientSearchCaches();
     });

@@ -302,6 +302,8 @@ private slots:
     void preparedWindowIsOnlyMappedAtTheShow_data();
     void preparedWindowIsOnlyMappedAtTheShow();
     void windowStateRoundTrip();
+    void settingsPageBuiltLateKnowsTheBackupServices_data();
+    void settingsPageBuiltLateKnowsTheBackupServices();
     void savedFrontPageIsBuiltAtFirstShow_data();
     void savedFrontPageIsBuiltAtFirstShow();
     void savedTabOutsideTheRangeIsIgnored();
@@ -403,7 +405,8 @@ void TestMainWindow::tenTitledPagesAndTheFirstTab()
     QCOMPARE(w->tabs()->count(), titles.size());
     for (int i = 0; i < titles.size(); ++i)
         QCOMPARE(w->tabs()->tabText(i), titles.at(i));
-    QCOMPARE(w->tabs()->widget(MainWindow::SettingsTabIndex), w->settingsTab());
+    SettingsTab *settings = w->settingsTab();
+    QCOMPARE(w->tabs()->widget(MainWindow::SettingsTabIndex), settings);
     QCOMPARE(w->tabs()->currentIndex(), current);
     QCOMPARE(w->tabs()->tabToolTip(0), QStringLiteral("Browse all ingredients available in QVN."));
 }
@@ -476,7 +479,7 @@ void TestMainWindow::pagesAreBuiltWhenFirstShown()
     QTabWidget *tabs = w->tabs();
     for (int index : {int(MainWindow::CatalogTab), int(MainWindow::InventoryTab), int(MainWindow::InsightsTab),
                       int(MainWindow::CompareTab), int(MainWindow::BatchesTab), int(MainWindow::ProductionLogTab),
-                      int(MainWindow::OverviewTab), int(MainWindow::AboutTab)}) {
+                      int(MainWindow::OverviewTab), int(MainWindow::SettingsTabIndex), int(MainWindow::AboutTab)}) {
         // Until then the tab holds an empty stand-in.
         const QMetaObject *page = tabs->widget(index)->metaObject();
         QVERIFY2(page == &QWidget::staticMetaObject, page->className());
@@ -752,6 +755,44 @@ void TestMainWindow::windowStateRoundTrip()
     QCOMPARE(again->size(), QSize(700, 520));
 }
 
+void TestMainWindow::settingsPageBuiltLateKnowsTheBackupServices_data()
+{
+    QTest::addColumn<bool>("withServices");
+    QTest::newRow("backups available") << true;
+    QTest::newRow("no backup services") << false;
+}
+
+void TestMainWindow::settingsPageBuiltLateKnowsTheBackupServices()
+{
+    QFETCH(bool, withServices);
+    auto session = loadedSession();
+    std::unique_ptr<MainWindow> w(new MainWindow(session.get(), nullptr, nullptr));
+    w->setPrompts(std::make_unique<ScriptedPrompts>(m_log));
+    // Start-up hands the services over before the page exists.
+    w->setDataSafetyServices(withServices ? &m_safety : nullptr);
+    QVERIFY(!pageBuilt(*w, MainWindow::SettingsTabIndex));
+    w->tabs()->setCurrentIndex(MainWindow::SettingsTabIndex);
+    QVERIFY(pageBuilt(*w, MainWindow::SettingsTabIndex));
+    auto *settings = qobject_cast<SettingsTab *>(w->tabs()->currentWidget());
+    QVERIFY(settings);
+    QCOMPARE(w->settingsTab(), settings);
+    QPushButton *create = nullptr;
+    for (QPushButton *button : settings->findChildren<QPushButton *>()) {
+        if (button->text() == QStringLiteral("Create Backup"))
+            create = button;
+    }
+    QVERIFY(create);
+    QCOMPARE(create->isEnabled(), withServices);
+    // Its requests reach the window: a change is saved.
+    const QString path = m_data->filePath(QStringLiteral("settings.json"));
+    QFile::remove(path);
+    session->settingsForEditing().currency = QStringLiteral("GBP");
+    emit settings->settingsChanged();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("GBP"));
+}
+
 void TestMainWindow::savedFrontPageIsBuiltAtFirstShow_data()
 {
     QTest::addColumn<int>("savedTab");
@@ -760,6 +801,7 @@ void TestMainWindow::savedFrontPageIsBuiltAtFirstShow_data()
     QTest::newRow("catalog, the first tab") << int(MainWindow::CatalogTab) << QByteArray("CatalogTab");
     QTest::newRow("inventory area") << int(MainWindow::InventoryTab) << QByteArray("QTabWidget");
     QTest::newRow("batches") << int(MainWindow::BatchesTab) << QByteArray("BatchesTab");
+    QTest::newRow("settings") << int(MainWindow::SettingsTabIndex) << QByteArray("SettingsTab");
 }
 
 void TestMainWindow::savedFrontPageIsBuiltAtFirstShow()

@@ -65,6 +65,8 @@ private slots:
     void impactResultOnlyChangesAnEditableVersion();
     void knowledgeViewFollowsAnAddedLine();
     void knowledgePanelClearsOutsideTheLines();
+    void tableRebuildReadsKnowledgeOnlyForASelectedLine_data();
+    void tableRebuildReadsKnowledgeOnlyForASelectedLine();
 
 private:
     void show(RecipeWorkspace workspace, const RecipeFamily &f, int selectedVersion);
@@ -311,6 +313,41 @@ void TestRecipesTabContextActions::knowledgePanelClearsOutsideTheLines()
     QVERIFY(m_tab->ingredientKnowledgePanel->canOpenDialog());
     m_tab->refreshRecipeIngredientKnowledgePanel();
     QVERIFY(!m_tab->ingredientKnowledgePanel->canOpenDialog());
+}
+
+void TestRecipesTabContextActions::tableRebuildReadsKnowledgeOnlyForASelectedLine_data()
+{
+    QTest::addColumn<int>("selectedRow");
+    QTest::addColumn<QString>("expectedId");
+    QTest::newRow("no line selected") << -1 << QString();
+    QTest::newRow("first line") << 0 << QStringLiteral("fishmeal_lt94");
+    QTest::newRow("last line") << 2 << QStringLiteral("semolina");
+}
+
+void TestRecipesTabContextActions::tableRebuildReadsKnowledgeOnlyForASelectedLine()
+{
+    QFETCH(int, selectedRow);
+    QFETCH(QString, expectedId);
+    show(RecipeWorkspace::MyRecipes, family(QStringLiteral("a")), -1);
+    // The rows as the editor draws them, so that the rebuild keeps the selected line.
+    m_tab->refreshRecipeTable(false);
+    m_tab->recipeTable->setCurrentCell(selectedRow, 0);
+    m_tab->ingredientKnowledgeContextValid = false;
+    m_tab->refreshRecipeTable(false);
+    QCOMPARE(m_tab->recipeTable->rowCount(), 3);
+    QCOMPARE(m_tab->recipeTable->currentRow(), selectedRow);
+    QCOMPARE(m_tab->ingredientKnowledgeContextValid, selectedRow >= 0);
+    if (selectedRow < 0) {
+        QVERIFY(!m_tab->ingredientKnowledgePanel->canOpenDialog());
+        // The first selection builds the view the rebuild left out.
+        selectedRow = 2;
+        expectedId = QStringLiteral("semolina");
+        m_tab->recipeTable->setCurrentCell(selectedRow, 0);
+        QVERIFY(m_tab->ingredientKnowledgeContextValid);
+    }
+    QCOMPARE(m_tab->ingredientKnowledgeContextLineCount, 3);
+    QCOMPARE(m_tab->ingredientKnowledgeContext.entries.size(), 3);
+    QCOMPARE(m_tab->ingredientKnowledgeContext.entries.at(selectedRow).ingredientId, expectedId);
 }
 
 QTEST_MAIN(TestRecipesTabContextActions)

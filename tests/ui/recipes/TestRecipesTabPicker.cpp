@@ -85,6 +85,8 @@ private slots:
     void emptyStateNamesTheView_data();
     void emptyStateNamesTheView();
     void prewarmFillsBothCaches();
+    void prewarmWaitsForTheShownTab_data();
+    void prewarmWaitsForTheShownTab();
 
 private:
     QStringList pickerNames() const;
@@ -424,6 +426,42 @@ void TestRecipesTabPicker::prewarmFillsBothCaches()
     QCOMPARE(m_tab->inventorySearchTextCache.size(), 2);
     QCOMPARE(m_tab->catalogSearchTextCache.value(IngredientSearch::ingredientCacheKey(m_catalog.at(3))),
              IngredientSearch::searchTextForIngredient(m_catalog.at(3)));
+}
+
+void TestRecipesTabPicker::prewarmWaitsForTheShownTab_data()
+{
+    QTest::addColumn<bool>("duringStartup");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("expectPrewarm");
+    // A request while the stores fill must not survive the end of start-up on its timer.
+    QTest::newRow("asked while start-up fills the stores") << true << false << false;
+    QTest::newRow("first display of the hidden tab") << false << false << false;
+    QTest::newRow("refresh of the shown tab") << false << true << true;
+}
+
+void TestRecipesTabPicker::prewarmWaitsForTheShownTab()
+{
+    QFETCH(bool, duringStartup);
+    QFETCH(bool, shown);
+    QFETCH(bool, expectPrewarm);
+    m_tab->setInventoryIngredients({stock(m_catalog, 0), stock(m_catalog, 3)});
+    QTRY_VERIFY(!m_tab->prewarmPending);
+    m_tab->invalidateCatalogDependentCaches();
+    if (shown) {
+        m_tab->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
+    }
+    if (duringStartup) {
+        m_tab->setStartupHydrationInProgress(true);
+        m_tab->schedulePrewarmIngredientSearchCaches();
+        m_tab->setStartupHydrationInProgress(false);
+    } else {
+        m_tab->refreshAfterStartupHydration();
+    }
+    QCOMPARE(m_tab->prewarmPending, expectPrewarm);
+    QTRY_VERIFY(!m_tab->prewarmPending);
+    // The picker's own filtering may cover the stocked rows; the whole catalog is the prewarm's.
+    QCOMPARE(m_tab->catalogSearchTextCache.size(), expectPrewarm ? m_catalog.size() : 0);
 }
 
 QTEST_MAIN(TestRecipesTabPicker)
