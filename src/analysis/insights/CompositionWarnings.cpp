@@ -183,25 +183,52 @@ void writeMixTypeAndScoreWarnings(CompositionCoreState &state)
             RecipeInsightsText::tr("Low digestibility combined with heavy binders may reduce feeding response"));
 }
 
+/**
+ * A scoring's synergy line set with its hash, taken once: both memos of
+ * `writeSynergyRecords` look the set up, and hashing its texts twice cost
+ * more than either look-up.
+ */
+struct HashedSynergyRefs
+{
+    QList<SynergyIngredientRef> refs;
+    size_t hash = 0;
+
+    explicit HashedSynergyRefs(const QList<SynergyIngredientRef> &lines)
+        : refs(lines)
+        , hash(qHash(lines))
+    {
+    }
+
+    friend bool operator==(const HashedSynergyRefs &a, const HashedSynergyRefs &b)
+    {
+        return a.hash == b.hash && a.refs == b.refs;
+    }
+};
+
+size_t qHash(const HashedSynergyRefs &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.hash);
+}
+
 void writeSynergyRecords(CompositionCoreState &state)
 {
     const auto database = loadedSynergyDatabase();
     if (!database)
         return;
+    const HashedSynergyRefs lines(state.synergyRefs);
     // The entries depend only on the lines' identities, which edits of amounts
     // and optimizer trials keep: they are remembered per database for every thread.
-    static ScopedSharedMemo<std::shared_ptr<const SynergyRecordsLoader>, QList<SynergyIngredientRef>,
-                                  QList<IngredientSynergyEntry>>
+    static ScopedSharedMemo<std::shared_ptr<const SynergyRecordsLoader>, HashedSynergyRefs,
+                            QList<IngredientSynergyEntry>>
         memo;
-    state.synergyEntries
-        = memo.get(database, state.synergyRefs, [&] { return database->buildEntries(state.synergyRefs); });
+    state.synergyEntries = memo.get(database, lines, [&] { return database->buildEntries(state.synergyRefs); });
     // Each entry becomes an explanation finding; the note is its detail, or its
     // title without one. The notes follow from the entries and the language of
     // the texts, so they are remembered with those.
-    using NotesKey = std::pair<QList<SynergyIngredientRef>, QString>;
+    using NotesKey = std::pair<HashedSynergyRefs, QString>;
     static ScopedSharedMemo<std::shared_ptr<const SynergyRecordsLoader>, NotesKey, QStringList> notesMemo;
     const QStringList notes
-        = notesMemo.get(database, NotesKey{state.synergyRefs, analysisLanguage(state.config)}, [&] {
+        = notesMemo.get(database, NotesKey{lines, analysisLanguage(state.config)}, [&] {
               QStringList texts;
               for (const ExplanationFinding &finding : ExplanationFindings::fromIngredientSynergy(state.synergyEntries)) {
                   const ExplanationFindingText rendered = ExplanationFinding::renderText(finding);
