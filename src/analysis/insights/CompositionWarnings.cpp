@@ -532,8 +532,13 @@ void writeSuggestedIngredients(CompositionCoreState &state, const QHash<QString,
     bool oilTag = false;
     bool birdfoodTag = false;
     const QList<RecipeLine> &lines = state.recipe.items;
+    const ResolvedLines &resolvedLines = state.resolved();
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QStringList tags = entryTags(state.intelligence, state.resolved().at(i).nameKey);
+        const ResolvedLine &resolved = resolvedLines.at(i);
+        // The entry under the name's key is most often the line's own, whose tags are split already.
+        const QStringList tags = resolved.knowledge && resolved.knowledgeKey == resolved.nameKey
+                                     ? resolved.knowledgeTags.lowerCase
+                                     : entryTags(state.intelligence, resolved.nameKey);
         for (const QString &tag : tags) {
             if (tag == QLatin1String("yeast") || tag == QLatin1String("extract") || tag == QLatin1String("hydrolysate"))
                 triggerTag = true;
