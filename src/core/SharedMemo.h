@@ -31,7 +31,8 @@
  *   `PreservationSystem::fallbackRole`, `knowledgeEntryTags` (tag lists),
  *   `preservationNameWords`, `preservationClass`, a catalog row's shown name
  *   by its id, name and language under the names revision
- *   (`RowDisplayNames::displayNameIn`), `categoryRole` and
+ *   (`RowDisplayNames::displayNameIn`) and a line's by its id and name
+ *   (`RowDisplayNames::lineDisplayNameIn`), `categoryRole` and
  *   `fallbackSplit` (role groups), `routeAnalysisNote`
  *   (text sections), the phrase families of a finding's text
  *   (`FindingClassification.cpp`), `keywordGroupsOf` (release evidence),

@@ -18,4 +18,14 @@ QString displayNameIn(const Ingredient &row, const QString &language)
     return memo.get(key, [&] { return IngredientNameLocalizer::displayNameIn(row, language); });
 }
 
+QString lineDisplayNameIn(const QString &id, const QString &name, const QString &language)
+{
+    using Key = std::pair<std::pair<QString, QString>, std::pair<QString, quint64>>;
+    static SharedMemo<QString, Key> memo;
+    const Key key{{id, name}, {language, IngredientNameLocalizer::namesRevision()}};
+    return memo.get(key, [&] {
+        return IngredientNameLocalizer::displayNameForMode(id, name, IngredientNameMode::Automatic, language);
+    });
+}
+
 } // namespace RowDisplayNames
