@@ -39,7 +39,8 @@
  *   `explanationFromFirstEffect` (relationships) and the key flags of
  *   `writePairRules` (warnings), the fishmeal, yeast extract, hydrolysate,
  *   liver and birdfood tests of a line's key and name
- *   (`writeComplexesAndHints`), the synergy tags of a knowledge entry's
+ *   (`writeComplexesAndHints`), the lower-cased description of a line that
+ *   the amino estimates read (`AminoLimitingModel.cpp`), the synergy tags of a knowledge entry's
  *   tag text (`writeTagSynergies`), the water and propylene glycol tests of a
  *   line's name (`RecipeMath::isWaterLine`, `isExcludedFromDryProtein`); of
  *   a line's name and id: `isRecipeWaterLine`, `isPreservationLine` and,
