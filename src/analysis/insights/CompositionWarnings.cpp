@@ -91,8 +91,9 @@ void writeSolubleTriggerGate(CompositionCoreState &state)
     state.hasLiverPowder = state.liverWeight >= 0.02;
     state.hasKrill = state.krillWeight >= 0.02;
     state.hasGLM = false;
-    for (const RecipeLine &line : state.recipe.items) {
-        const QString lower = line.name.toLower();
+    const ResolvedLines &resolved = state.resolved();
+    for (qsizetype i = 0; i < state.recipe.items.size(); ++i) {
+        const QString &lower = resolved.at(i).lowerName;
         if (lower.contains(QLatin1String("mussel")) || lower.contains(QLatin1String("glm"))) {
             state.hasGLM = true;
             break;
@@ -680,10 +681,12 @@ void writeGramAdjustments(CompositionCoreState &state)
 {
     if (!(state.bindingScore > 0.7))
         return;
-    for (const RecipeLine &line : state.recipe.items) {
+    const ResolvedLines &resolved = state.resolved();
+    for (qsizetype i = 0; i < state.recipe.items.size(); ++i) {
+        const RecipeLine &line = state.recipe.items.at(i);
         if (line.type != QLatin1String("dry"))
             continue;
-        const QString lower = line.name.toLower();
+        const QString &lower = resolved.at(i).lowerName;
         // "wheat" as a word start: buckwheat is no wheat binder.
         if (containsAny(lower, {"semolina", "casein"}) || containsWordStart(lower, u"wheat")) {
             const double g = std::clamp(line.gramsPerKg * 0.1, 20.0, 80.0);
