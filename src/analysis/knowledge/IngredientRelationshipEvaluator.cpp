@@ -85,22 +85,27 @@ QString explanationFromFirstEffect(const IngredientRelationship &r, const QStrin
     return cleaned.get(cacheKey, [&translated] { return IngredientRelationship::cleanExplanationWording(translated); });
 }
 
-/**
- * Whether any participant of `r`, required or not, is in the recipe: a
- * relationship without one is never reported, so its verdict is not built.
- */
-bool anyParticipantPresent(const IngredientRelationship &r, const RelationshipAmountIndex &index,
-                           PresentIds &present)
+/** The recipe's id for each participant of `r`, in their order; empty where none is present. */
+QStringList resolvedParticipants(const IngredientRelationship &r, const RelationshipAmountIndex &index,
+                                 PresentIds &present)
 {
-    for (const RelationshipParticipant &p : r.participants) {
-        if (!resolve(p, index, present).isEmpty())
-            return true;
-    }
-    return false;
+    QStringList ids;
+    ids.reserve(r.participants.size());
+    for (const RelationshipParticipant &p : r.participants)
+        ids.append(resolve(p, index, present));
+    return ids;
 }
 
+/** Whether any of `ids` is present: a relationship without one is never reported. */
+bool anyPresent(const QStringList &ids)
+{
+    return std::any_of(ids.cbegin(), ids.cend(), [](const QString &id) { return !id.isEmpty(); });
+}
+
+/** `ids` are `resolvedParticipants(r, …)`. */
 DetectedInteraction detectWith(const IngredientRelationship &r, const RelationshipAmountIndex &index,
-                               const RelationshipRecipeInput &input, PresentIds &present, const QString &replacement)
+                               const RelationshipRecipeInput &input, const QStringList &ids,
+                               const QString &replacement)
 {
     DetectedInteraction d;
     d.relationshipId = r.relationshipId;
@@ -118,11 +123,12 @@ DetectedInteraction detectWith(const IngredientRelationship &r, const Relationsh
     int matched = 0;
     bool amountUnknown = false;
     bool minimumFailed = false;
-    for (const RelationshipParticipant &p : r.participants) {
+    for (qsizetype i = 0; i < r.participants.size(); ++i) {
+        const RelationshipParticipant &p = r.participants.at(i);
         if (!p.required)
             continue;
         ++required;
-        const QString id = resolve(p, index, present);
+        const QString &id = ids.at(i);
         if (id.isEmpty()) {
             d.missingParticipants.append(p.ingredientId);
             continue;
@@ -137,10 +143,10 @@ DetectedInteraction detectWith(const IngredientRelationship &r, const Relationsh
             minimumFailed = true;
         }
     }
-    for (const RelationshipParticipant &p : r.participants) {
-        if (p.required)
+    for (qsizetype i = 0; i < r.participants.size(); ++i) {
+        if (r.participants.at(i).required)
             continue;
-        const QString id = resolve(p, index, present);
+        const QString &id = ids.at(i);
         if (!id.isEmpty() && !d.matchedParticipants.contains(id))
             d.matchedParticipants.append(id);
     }
@@ -334,7 +340,8 @@ DetectedInteraction detect(const IngredientRelationship &relationship, const Rel
                            const RelationshipRecipeInput &input)
 {
     PresentIds present(index);
-    return detectWith(relationship, index, input, present, replacementSentence());
+    return detectWith(relationship, index, input, resolvedParticipants(relationship, index, present),
+                      replacementSentence());
 }
 
 IngredientRelationshipSnapshot evaluateRecipe(const RelationshipRecipeInput &input,
@@ -369,9 +376,10 @@ IngredientRelationshipSnapshot evaluateRecipe(const RelationshipRecipeInput &inp
         ++snapshot.evaluatedRelationshipCount;
         // Only a relationship with a participant present can be reported (a
         // partial verdict needs one matched); most of the packaged ones have none.
-        if (!anyParticipantPresent(r, index, present))
+        const QStringList ids = resolvedParticipants(r, index, present);
+        if (!anyPresent(ids))
             continue;
-        DetectedInteraction d = detectWith(r, index, input, present, replacement);
+        DetectedInteraction d = detectWith(r, index, input, ids, replacement);
         if (d.matchedParticipants.isEmpty() && d.activationState != RelationshipActivationState::PartiallyActive)
             continue;
         // Supersession is decided on the verdicts before any suppression.
