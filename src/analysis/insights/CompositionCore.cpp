@@ -29,6 +29,7 @@
 #include <QHash>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -254,8 +255,8 @@ CoreAnalysisResult analyzeDryKilogram(const Recipe &recipe, const QList<Inventor
     state.scoreAudit = lcAnalysisScore().isDebugEnabled();
     loadKnowledge(state);
 
-    state.groupsA = RecipeInsightsService::roleGroupGrams(recipe, inventoryRows, state.intelligence,
-                                                          config.catalogCategoryMap, true);
+    std::tie(state.groupsA, state.groupsB) = RecipeInsightsService::roleGroupGramsBothWays(
+        recipe, inventoryRows, state.intelligence, config.catalogCategoryMap);
     state.cerealGroup = state.groupsA.value(QStringLiteral("cereal"));
     state.binderGroup = state.groupsA.value(QStringLiteral("binder"));
     state.proteinGroup = state.groupsA.value(QStringLiteral("protein"));

@@ -129,9 +129,7 @@ void computeBaseScores(CompositionCoreState &state)
     const double cerealShare = state.groupsA.value(QStringLiteral("cereal")) / D;
     const double fiberShare = state.groupsA.value(QStringLiteral("fiber")) / D;
     const double structuralBase = structuralBaseOf(state.groupsA, D);
-    const double structuralBaseB = structuralBaseOf(
-        roleGroupGrams(state.recipe, state.inventoryRows, state.intelligence, state.config.catalogCategoryMap, false),
-        D);
+    const double structuralBaseB = structuralBaseOf(state.groupsB, D);
 
     // 3. Eggs.
     AppSettings settings;
