@@ -64,9 +64,11 @@
  *   families and the lines' preservation rules (`classifyLine`).
  * The line identity also keeps its tag factors (`LineTagFactors`) and the
  * role-group identity the answers of its tag and key word tests.
- * Per-thread state that is no memo: the last few analysis line lists
- * (`RecipeInsightsService.cpp`) and the key caches of catalogs analysed
- * without a preparation (`CatalogKeyCache`, `AminoCatalogIndex::forCatalog`).
+ * Per-thread state that is no memo: the last few analysis line lists and
+ * their cache-key lines (`RecipeInsightsService.cpp`), the ranges of the last
+ * physics table measured (`BaitPhysics::tableRanges`) and the key caches of
+ * catalogs analysed without a preparation (`CatalogKeyCache`,
+ * `AminoCatalogIndex::forCatalog`).
  */
 
 namespace SharedMemoLimits {
