@@ -283,13 +283,16 @@ CoreAnalysisResult analyzeDryKilogram(const Recipe &recipe, const QList<Inventor
     RecipeInsightsService::computeEnergy(state);
     RecipeInsightsService::computeFinalShares(state);
     RecipeInsightsService::writeProfileTexts(state);
-    if (baitType == BaitType::Boilie) {
+    // The timeline, the binding-matrix lines and the style fit write texts and
+    // the style suitability only; neither the score nor the breakdown reads them.
+    if (baitType == BaitType::Boilie && !config.scoresOnly) {
         RecipeInsightsService::buildBehaviourTimeline(state.insight, recipe, config, state.eggSystem,
                                                       state.releaseText);
         RecipeInsightsService::describeBindingMatrix(state.insight);
     }
 
-    runStyleFit(state);
+    if (!config.scoresOnly)
+        runStyleFit(state);
     if (state.insight.baitStyleId == RecipeStyle::balancedCommercialId())
         state.analysisNotes.append(RecipeInsightsText::tr("Scoring calibrated for bait style: %1")
                                        .arg(RecipeStyle::displayName(state.insight.baitStyleId)));

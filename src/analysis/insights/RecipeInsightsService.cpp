@@ -234,6 +234,9 @@ InsightConfig workingOptionsOf(const InsightConfig &config)
     InsightConfig working = config;
     // Bound for the analysis's own lines; a caller's list is never read.
     working.resolvedLines.reset();
+    // The entry's own scoring is always whole (its result may be cached); only
+    // its performance copy is scored for the scores alone.
+    working.scoresOnly = false;
     working.catalogRevision = effectiveCatalogRevision(config.catalogRevision, config.catalog);
     if (working.catalog)
         working.preparedCatalog = RecipeInsightsService::preparedCatalogFor(working);
@@ -631,6 +634,7 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
         InsightConfig scoresOnly = working;
         scoresOnly.forcePostScore = false;
         scoresOnly.skipPostScore = true;
+        scoresOnly.scoresOnly = true;
         scoresOnly.resolvedLines = resolvedLinesFor(performanceCopy, scoresOnly,
                                                     SharedAnalysisDataSnapshot::pinnedIntelligence(),
                                                     working.resolvedLines.get());
