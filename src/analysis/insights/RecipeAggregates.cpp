@@ -380,7 +380,10 @@ void computeNutritionStructureAttraction(CompositionCoreState &state)
     state.structureScore = structureScoreOf(state);
     insight.structureScore = state.structureScore;
     insight.ingredientDensityIndex = state.densitySum;
-    insight.doughStructure = doughStructureOf(state, insight, false);
+    // The full assessment (with the dough's hydration band) is read by the
+    // binding-matrix lines and the shown result, not by the score.
+    if (!state.config.scoresOnly)
+        insight.doughStructure = doughStructureOf(state, insight, false);
 
     // 19. Attraction.
     const double attractionBase = std::max(

@@ -88,7 +88,7 @@ struct InsightConfig
      * Only the scores and the performance breakdown of the result are read (a
      * performance copy's scoring): the boilie core leaves out the stages that
      * write texts nothing of those reads (behaviour timeline, binding-matrix
-     * lines, style fit).
+     * lines, style fit) and the full dough assessment.
      */
     bool scoresOnly = false;
     /** Snapshot to pin for the run; null pins the published one. */

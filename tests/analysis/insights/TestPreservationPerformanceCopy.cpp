@@ -267,6 +267,8 @@ private slots:
         // The timeline's texts are really left out.
         QVERIFY2(b.behaviourInsights.size() < a.behaviourInsights.size(),
                  qPrintable(QStringLiteral("%1 of %2").arg(b.behaviourInsights.size()).arg(a.behaviourInsights.size())));
+        QVERIFY(a.doughStructure.evaluated);
+        QVERIFY(!b.doughStructure.evaluated);
         QCOMPARE(b.recipeQualityScore, a.recipeQualityScore);
         QCOMPARE(b.performanceScore, a.performanceScore);
         const RecipePerformanceBreakdown &mine = b.performanceBreakdown;
