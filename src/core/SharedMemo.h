@@ -31,14 +31,16 @@
  *   `PreservationSystem::fallbackRole`, `knowledgeEntryTags` (tag lists),
  *   `preservationNameWords`, `preservationClass`, a catalog row's shown name
  *   by its id, name and language under the names revision
- *   (`RowDisplayNames::displayNameIn`), `categoryRole` and
+ *   (`RowDisplayNames::displayNameIn`) and a line's by its id and name
+ *   (`RowDisplayNames::lineDisplayNameIn`), `categoryRole` and
  *   `fallbackSplit` (role groups), `routeAnalysisNote`
  *   (text sections), the phrase families of a finding's text
  *   (`FindingClassification.cpp`), `keywordGroupsOf` (release evidence),
  *   `explanationFromFirstEffect` (relationships) and the key flags of
  *   `writePairRules` (warnings), the fishmeal, yeast extract, hydrolysate,
  *   liver and birdfood tests of a line's key and name
- *   (`writeComplexesAndHints`), the synergy tags of a knowledge entry's
+ *   (`writeComplexesAndHints`), the lower-cased description of a line that
+ *   the amino estimates read (`AminoLimitingModel.cpp`), the synergy tags of a knowledge entry's
  *   tag text (`writeTagSynergies`), the water and propylene glycol tests of a
  *   line's name (`RecipeMath::isWaterLine`, `isExcludedFromDryProtein`); of
  *   a line's name and id: `isRecipeWaterLine`, `isPreservationLine` and,
@@ -62,9 +64,11 @@
  *   families and the lines' preservation rules (`classifyLine`).
  * The line identity also keeps its tag factors (`LineTagFactors`) and the
  * role-group identity the answers of its tag and key word tests.
- * Per-thread state that is no memo: the last few analysis line lists
- * (`RecipeInsightsService.cpp`) and the key caches of catalogs analysed
- * without a preparation (`CatalogKeyCache`, `AminoCatalogIndex::forCatalog`).
+ * Per-thread state that is no memo: the last few analysis line lists and
+ * their cache-key lines (`RecipeInsightsService.cpp`), the ranges of the last
+ * physics table measured (`BaitPhysics::tableRanges`) and the key caches of
+ * catalogs analysed without a preparation (`CatalogKeyCache`,
+ * `AminoCatalogIndex::forCatalog`).
  */
 
 namespace SharedMemoLimits {

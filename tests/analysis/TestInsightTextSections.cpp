@@ -14,6 +14,8 @@ private slots:
     void routing_data();
     void routing();
     void notesAreSortedAndUnique();
+    void repeatsAreRemovedInOrder_data();
+    void repeatsAreRemovedInOrder();
     void sectionsAreTruncatedBeforeInfluenceLines();
     void influenceLines();
 };
@@ -66,6 +68,38 @@ void TestInsightTextSections::notesAreSortedAndUnique()
     QStringList texts{QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("b")};
     removeDuplicateTexts(texts);
     QCOMPARE(texts, (QStringList{"b", "a"}));
+}
+
+void TestInsightTextSections::repeatsAreRemovedInOrder_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addRow("empty") << QStringList() << QStringList();
+    QTest::addRow("no repeats") << QStringList{"c", "a", "b"} << QStringList{"c", "a", "b"};
+    QTest::addRow("repeat at the end") << QStringList{"b", "a", "b"} << QStringList{"b", "a"};
+    QTest::addRow("repeats between") << QStringList{"a", "a", "b", "a", "c", "b"} << QStringList{"a", "b", "c"};
+    QTest::addRow("all the same") << QStringList{"x", "x", "x"} << QStringList{"x"};
+    QTest::addRow("case counts") << QStringList{"A", "a", "A"} << QStringList{"A", "a"};
+    // Long lists take another road; both must keep the first of each text in order.
+    for (const int count : {48, 49, 200}) {
+        QStringList texts;
+        QStringList expected;
+        for (int n = 0; n < count; ++n) {
+            const QString text = QStringLiteral("text %1").arg((n * 7) % 37);
+            texts << text;
+            if (!expected.contains(text))
+                expected << text;
+        }
+        QTest::addRow("%d texts, 37 distinct", count) << texts << expected;
+    }
+}
+
+void TestInsightTextSections::repeatsAreRemovedInOrder()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, expected);
+    removeDuplicateTexts(texts);
+    QCOMPARE(texts, expected);
 }
 
 void TestInsightTextSections::sectionsAreTruncatedBeforeInfluenceLines()

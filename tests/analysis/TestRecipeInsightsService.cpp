@@ -915,6 +915,57 @@ private slots:
         QCOMPARE(after, fullResultTextOnNewThread(call));
     }
 
+    // A hit starts from key lines remembered for the list it was handed; an
+    // equal copy of that list is answered by the stored entry, an edit in place
+    // is a new key whose result is that of a cold analysis.
+    void hitsFollowTheLinesTheyAreHanded_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<bool>("hit");
+        QTest::addRow("equal copy of the lines") << 0 << true;
+        QTest::addRow("amount changed in place") << 1 << false;
+        QTest::addRow("line renamed in place") << 2 << false;
+        QTest::addRow("kind changed in place") << 3 << false;
+    }
+    void hitsFollowTheLinesTheyAreHanded()
+    {
+        QFETCH(int, edit);
+        QFETCH(bool, hit);
+        AnalysisCall call{baseRecipe(), InsightConfig{}, {}};
+        call.recipe.items << catalogLine("mystery_meal", "Mystery meal", 120);
+        insightCache().clear();
+        const QString stored = analyse(call, true);
+        QCOMPARE(insightCache().size(), 1);
+        // The entry answers the very list it was made from with what it stored.
+        QCOMPARE(analyse(call, true), stored);
+        switch (edit) {
+        case 0: {
+            QList<RecipeLine> copy;
+            for (const RecipeLine &line : std::as_const(call.recipe.items))
+                copy << line;
+            call.recipe.items = copy;
+            break;
+        }
+        case 1:
+            call.recipe.items[0].gramsPerKg = 250;
+            break;
+        case 2:
+            call.recipe.items[3].name = QStringLiteral("Other meal");
+            call.recipe.items[3].ingredientId.clear();
+            break;
+        case 3:
+            call.recipe.items[2].type = QStringLiteral("dry");
+            break;
+        }
+        const QString cached = analyse(call, true);
+        QCOMPARE(insightCache().size(), hit ? 1 : 2);
+        QCOMPARE(cached, analyse(call, false));
+        QCOMPARE(cached == stored, hit);
+        // Asked again, the new list is answered by its own entry.
+        QCOMPARE(analyse(call, true), cached);
+        QCOMPARE(insightCache().size(), hit ? 1 : 2);
+    }
+
     void postScoreGate()
     {
         RecipeCompositionInsight insight;

@@ -86,6 +86,11 @@ private slots:
         const QHash<QString, QString> categories{{QStringLiteral("mystery"), QStringLiteral("Mystery class")}};
         QCOMPARE(mapText(RecipeInsightsService::roleGroupGrams(recipe, {}, &intelligence, &categories, option)),
                  expected);
+        // The pass that fills both maps at once gives each what its own pass gives.
+        const auto both = RecipeInsightsService::roleGroupGramsBothWays(recipe, {}, &intelligence, &categories);
+        QCOMPARE(mapText(option ? both.first : both.second), expected);
+        QCOMPARE(mapText(option ? both.second : both.first),
+                 mapText(RecipeInsightsService::roleGroupGrams(recipe, {}, &intelligence, &categories, !option)));
     }
 
     void shares_data()

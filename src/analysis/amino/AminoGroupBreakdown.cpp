@@ -122,8 +122,10 @@ void AminoLimitingModel::buildGroupBreakdown(AminoLimitingResult &result, const 
         const int group = limitingIndexes.at(n);
         const EssentialAminoGroup &table = kEssentialAminoGroups[group];
         const QString groupKey = QLatin1String(table.key);
+        const QString groupLabel = QLatin1String(table.displayName);
 
         QList<Candidate> candidates;
+        candidates.reserve(lineContributions.size());
         double sum = 0.0;
         for (int position = 0; position < lineContributions.size(); ++position) {
             const AminoLineContribution &line = lineContributions.at(position);
@@ -139,7 +141,7 @@ void AminoLimitingModel::buildGroupBreakdown(AminoLimitingResult &result, const 
             g.ingredientId = line.ingredientId;
             g.displayName = line.displayName;
             g.groupKey = groupKey;
-            g.groupLabel = QLatin1String(table.displayName);
+            g.groupLabel = groupLabel;
             g.gramsPerKg = line.gramsPerKg;
             g.proteinMass = line.proteinMass;
             g.aminoPer100Protein = per100;
@@ -158,7 +160,7 @@ void AminoLimitingModel::buildGroupBreakdown(AminoLimitingResult &result, const 
             g.isClassFallback = line.tier == AminoSourceTier::BucketFallback;
             g.isUnknownSource = line.tier == AminoSourceTier::Unknown;
             c.dilution = (1.0 - g.relativeStrength) * g.proteinShare;
-            candidates.append(c);
+            candidates.append(std::move(c));
             sum += aminoMass;
         }
         if (!(sum > 1e-9))
@@ -168,14 +170,19 @@ void AminoLimitingModel::buildGroupBreakdown(AminoLimitingResult &result, const 
 
         AminoGroupBreakdown entry;
         entry.key = groupKey;
-        entry.label = QLatin1String(table.displayName);
+        entry.label = groupLabel;
         entry.ratio = ratios[group];
 
-        QList<Candidate> byMass = candidates;
-        std::stable_sort(byMass.begin(), byMass.end(), [](const Candidate &a, const Candidate &b) {
-            return a.contributor.aminoMass > b.contributor.aminoMass;
+        // Both orders are taken of pointers into the candidates, which are large.
+        QList<const Candidate *> byMass;
+        byMass.reserve(candidates.size());
+        for (const Candidate &c : std::as_const(candidates))
+            byMass.append(&c);
+        std::stable_sort(byMass.begin(), byMass.end(), [](const Candidate *a, const Candidate *b) {
+            return a->contributor.aminoMass > b->contributor.aminoMass;
         });
-        for (const Candidate &c : std::as_const(byMass)) {
+        for (const Candidate *held : std::as_const(byMass)) {
+            const Candidate &c = *held;
             if (entry.contributors.size() >= 3)
                 break;
             if (c.contributor.proteinMass < 0.01 * totalProteinMass)
@@ -188,25 +195,26 @@ void AminoLimitingModel::buildGroupBreakdown(AminoLimitingResult &result, const 
                                    fixed(c.contributor.aminoPer100Protein, 1)});
         }
 
-        QList<Candidate> diluters;
+        QList<const Candidate *> diluters;
         for (const Candidate &c : std::as_const(candidates)) {
             if (c.contributor.proteinMass >= 0.03 * totalProteinMass
                 && c.contributor.aminoPer100Protein < 0.85 * table.reference)
-                diluters.append(c);
+                diluters.append(&c);
         }
         // Scores within 1e-6 of each other count as equal and the larger protein
         // mass goes first; the scores are compared on a 1e-6 grid so the order is
         // a strict one (a tolerance comparison is not transitive).
-        std::stable_sort(diluters.begin(), diluters.end(), [](const Candidate &a, const Candidate &b) {
-            const double gridA = std::round(a.dilution * 1e6);
-            const double gridB = std::round(b.dilution * 1e6);
+        std::stable_sort(diluters.begin(), diluters.end(), [](const Candidate *a, const Candidate *b) {
+            const double gridA = std::round(a->dilution * 1e6);
+            const double gridB = std::round(b->dilution * 1e6);
             if (gridA != gridB)
                 return gridA > gridB;
-            if (a.contributor.proteinMass != b.contributor.proteinMass)
-                return a.contributor.proteinMass > b.contributor.proteinMass;
-            return a.position < b.position;
+            if (a->contributor.proteinMass != b->contributor.proteinMass)
+                return a->contributor.proteinMass > b->contributor.proteinMass;
+            return a->position < b->position;
         });
-        for (const Candidate &c : std::as_const(diluters)) {
+        for (const Candidate *held : std::as_const(diluters)) {
+            const Candidate &c = *held;
             if (entry.diluters.size() >= 2)
                 break;
             const bool isContributor

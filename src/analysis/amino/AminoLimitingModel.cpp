@@ -8,6 +8,7 @@
 #include "analysis/amino/AminoTrace.h"
 #include "analysis/results/InsightConfig.h"
 #include "core/Recipe.h"
+#include "core/SharedMemo.h"
 
 #include <algorithm>
 #include <atomic>
@@ -58,7 +59,10 @@ QString lineText(const RecipeLine &line, const InventoryIngredientRow *row, cons
             AminoLimitingModel::appendIngredientHint(hints, ingredientLookupKey(*row), text);
         }
     }
-    return text.toLower();
+    // The same few line texts are lowered in every analysis and trial, and the
+    // case tables cost more than a look-up: remembered for every thread.
+    static SharedMemo<QString> lowered;
+    return lowered.get(text, [&text] { return text.toLower(); });
 }
 
 bool isCatalogTier(AminoSourceTier tier)

@@ -18,4 +18,19 @@ QString displayNameIn(const Ingredient &row, const QString &language)
     return memo.get(key, [&] { return IngredientNameLocalizer::displayNameIn(row, language); });
 }
 
+QString lineDisplayNameIn(const QString &id, const QString &name, const QString &language)
+{
+    // No language (or "system") stands for the interface's, which changes
+    // without a new names revision: the name is remembered under the one it is shown in.
+    QString shownIn = language.trimmed();
+    if (shownIn.isEmpty() || shownIn == QLatin1String("system"))
+        shownIn = IngredientNameLocalizer::currentLanguage();
+    using Key = std::pair<std::pair<QString, QString>, std::pair<QString, quint64>>;
+    static SharedMemo<QString, Key> memo;
+    const Key key{{id, name}, {shownIn, IngredientNameLocalizer::namesRevision()}};
+    return memo.get(key, [&] {
+        return IngredientNameLocalizer::displayNameForMode(id, name, IngredientNameMode::Automatic, language);
+    });
+}
+
 } // namespace RowDisplayNames

@@ -14,4 +14,11 @@ namespace RowDisplayNames {
  */
 QString displayNameIn(const Ingredient &row, const QString &language);
 
+/**
+ * `IngredientNameLocalizer::displayNameForMode(id, name, Automatic, language)`
+ * for a line known by its id and name, remembered for every thread by those,
+ * the language and the names revision.
+ */
+QString lineDisplayNameIn(const QString &id, const QString &name, const QString &language);
+
 } // namespace RowDisplayNames

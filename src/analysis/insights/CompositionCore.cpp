@@ -29,6 +29,7 @@
 #include <QHash>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -254,8 +255,8 @@ CoreAnalysisResult analyzeDryKilogram(const Recipe &recipe, const QList<Inventor
     state.scoreAudit = lcAnalysisScore().isDebugEnabled();
     loadKnowledge(state);
 
-    state.groupsA = RecipeInsightsService::roleGroupGrams(recipe, inventoryRows, state.intelligence,
-                                                          config.catalogCategoryMap, true);
+    std::tie(state.groupsA, state.groupsB) = RecipeInsightsService::roleGroupGramsBothWays(
+        recipe, inventoryRows, state.intelligence, config.catalogCategoryMap);
     state.cerealGroup = state.groupsA.value(QStringLiteral("cereal"));
     state.binderGroup = state.groupsA.value(QStringLiteral("binder"));
     state.proteinGroup = state.groupsA.value(QStringLiteral("protein"));
@@ -282,13 +283,16 @@ CoreAnalysisResult analyzeDryKilogram(const Recipe &recipe, const QList<Inventor
     RecipeInsightsService::computeEnergy(state);
     RecipeInsightsService::computeFinalShares(state);
     RecipeInsightsService::writeProfileTexts(state);
-    if (baitType == BaitType::Boilie) {
+    // The timeline, the binding-matrix lines and the style fit write texts and
+    // the style suitability only; neither the score nor the breakdown reads them.
+    if (baitType == BaitType::Boilie && !config.scoresOnly) {
         RecipeInsightsService::buildBehaviourTimeline(state.insight, recipe, config, state.eggSystem,
                                                       state.releaseText);
         RecipeInsightsService::describeBindingMatrix(state.insight);
     }
 
-    runStyleFit(state);
+    if (!config.scoresOnly)
+        runStyleFit(state);
     if (state.insight.baitStyleId == RecipeStyle::balancedCommercialId())
         state.analysisNotes.append(RecipeInsightsText::tr("Scoring calibrated for bait style: %1")
                                        .arg(RecipeStyle::displayName(state.insight.baitStyleId)));

@@ -177,7 +177,9 @@ struct CompositionCoreState
     double weightedGrams = 0.0;
     double lineDryDivisor = 1.0;
     double dryDivisor = 0.000001;
+    /** The recipe's role-group grams with the protein-binder split (A) and without it (B). */
     RoleGroupMap groupsA;
+    RoleGroupMap groupsB;
     double cerealGroup = 0.0;
     double binderGroup = 0.0;
     double proteinGroup = 0.0;

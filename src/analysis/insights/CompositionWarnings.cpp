@@ -91,8 +91,9 @@ void writeSolubleTriggerGate(CompositionCoreState &state)
     state.hasLiverPowder = state.liverWeight >= 0.02;
     state.hasKrill = state.krillWeight >= 0.02;
     state.hasGLM = false;
-    for (const RecipeLine &line : state.recipe.items) {
-        const QString lower = line.name.toLower();
+    const ResolvedLines &resolved = state.resolved();
+    for (qsizetype i = 0; i < state.recipe.items.size(); ++i) {
+        const QString &lower = resolved.at(i).lowerName;
         if (lower.contains(QLatin1String("mussel")) || lower.contains(QLatin1String("glm"))) {
             state.hasGLM = true;
             break;
@@ -183,25 +184,52 @@ void writeMixTypeAndScoreWarnings(CompositionCoreState &state)
             RecipeInsightsText::tr("Low digestibility combined with heavy binders may reduce feeding response"));
 }
 
+/**
+ * A scoring's synergy line set with its hash, taken once: both memos of
+ * `writeSynergyRecords` look the set up, and hashing its texts twice cost
+ * more than either look-up.
+ */
+struct HashedSynergyRefs
+{
+    QList<SynergyIngredientRef> refs;
+    size_t hash = 0;
+
+    explicit HashedSynergyRefs(const QList<SynergyIngredientRef> &lines)
+        : refs(lines)
+        , hash(qHash(lines))
+    {
+    }
+
+    friend bool operator==(const HashedSynergyRefs &a, const HashedSynergyRefs &b)
+    {
+        return a.hash == b.hash && a.refs == b.refs;
+    }
+};
+
+size_t qHash(const HashedSynergyRefs &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.hash);
+}
+
 void writeSynergyRecords(CompositionCoreState &state)
 {
     const auto database = loadedSynergyDatabase();
     if (!database)
         return;
+    const HashedSynergyRefs lines(state.synergyRefs);
     // The entries depend only on the lines' identities, which edits of amounts
     // and optimizer trials keep: they are remembered per database for every thread.
-    static ScopedSharedMemo<std::shared_ptr<const SynergyRecordsLoader>, QList<SynergyIngredientRef>,
-                                  QList<IngredientSynergyEntry>>
+    static ScopedSharedMemo<std::shared_ptr<const SynergyRecordsLoader>, HashedSynergyRefs,
+                            QList<IngredientSynergyEntry>>
         memo;
-    state.synergyEntries
-        = memo.get(database, state.synergyRefs, [&] { return database->buildEntries(state.synergyRefs); });
+    state.synergyEntries = memo.get(database, lines, [&] { return database->buildEntries(state.synergyRefs); });
     // Each entry becomes an explanation finding; the note is its detail, or its
     // title without one. The notes follow from the entries and the language of
     // the texts, so they are remembered with those.
-    using NotesKey = std::pair<QList<SynergyIngredientRef>, QString>;
+    using NotesKey = std::pair<HashedSynergyRefs, QString>;
     static ScopedSharedMemo<std::shared_ptr<const SynergyRecordsLoader>, NotesKey, QStringList> notesMemo;
     const QStringList notes
-        = notesMemo.get(database, NotesKey{state.synergyRefs, analysisLanguage(state.config)}, [&] {
+        = notesMemo.get(database, NotesKey{lines, analysisLanguage(state.config)}, [&] {
               QStringList texts;
               for (const ExplanationFinding &finding : ExplanationFindings::fromIngredientSynergy(state.synergyEntries)) {
                   const ExplanationFindingText rendered = ExplanationFinding::renderText(finding);
@@ -505,8 +533,13 @@ void writeSuggestedIngredients(CompositionCoreState &state, const QHash<QString,
     bool oilTag = false;
     bool birdfoodTag = false;
     const QList<RecipeLine> &lines = state.recipe.items;
+    const ResolvedLines &resolvedLines = state.resolved();
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QStringList tags = entryTags(state.intelligence, state.resolved().at(i).nameKey);
+        const ResolvedLine &resolved = resolvedLines.at(i);
+        // The entry under the name's key is most often the line's own, whose tags are split already.
+        const QStringList tags = resolved.knowledge && resolved.knowledgeKey == resolved.nameKey
+                                     ? resolved.knowledgeTags.lowerCase
+                                     : entryTags(state.intelligence, resolved.nameKey);
         for (const QString &tag : tags) {
             if (tag == QLatin1String("yeast") || tag == QLatin1String("extract") || tag == QLatin1String("hydrolysate"))
                 triggerTag = true;
@@ -648,10 +681,12 @@ void writeGramAdjustments(CompositionCoreState &state)
 {
     if (!(state.bindingScore > 0.7))
         return;
-    for (const RecipeLine &line : state.recipe.items) {
+    const ResolvedLines &resolved = state.resolved();
+    for (qsizetype i = 0; i < state.recipe.items.size(); ++i) {
+        const RecipeLine &line = state.recipe.items.at(i);
         if (line.type != QLatin1String("dry"))
             continue;
-        const QString lower = line.name.toLower();
+        const QString &lower = resolved.at(i).lowerName;
         // "wheat" as a word start: buckwheat is no wheat binder.
         if (containsAny(lower, {"semolina", "casein"}) || containsWordStart(lower, u"wheat")) {
             const double g = std::clamp(line.gramsPerKg * 0.1, 20.0, 80.0);

@@ -10,7 +10,7 @@
 #include "analysis/insights/InsightStageLog.h"
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsText.h"
-#include "catalog/IngredientNameLocalizer.h"
+#include "analysis/catalogprep/RowDisplayNames.h"
 #include "core/AppSettings.h"
 #include "core/Recipe.h"
 #include "core/SharedMemo.h"
@@ -41,7 +41,7 @@ QString lineName(const QString &id, const QString &name, const InsightConfig &co
 {
     if (name.trimmed().isEmpty() && id.trimmed().isEmpty())
         return {};
-    return IngredientNameLocalizer::displayNameForMode(id, name, IngredientNameMode::Automatic, config.language);
+    return RowDisplayNames::lineDisplayNameIn(id, name, config.language);
 }
 
 } // namespace

@@ -28,9 +28,14 @@ size_t qHash(const InsightCacheKey::Line &line, size_t seed)
                       line.ingredientIndex);
 }
 
+size_t InsightCacheKey::linesHash(const QList<Line> &lines)
+{
+    return qHashRange(lines.cbegin(), lines.cend(), size_t(0));
+}
+
 size_t qHash(const InsightCacheKey &key, size_t seed)
 {
-    size_t h = qHashRange(key.lines.cbegin(), key.lines.cend(), seed);
+    size_t h = qHashMulti(seed, key.linesHashValue);
     h = qHashMulti(h, qint32(key.baitType), key.recipeBaitType, key.eggLiquidMicroMl, key.eggsPerKgMicro,
                    key.mlPerEggMicro, key.extraWaterMicroMl, key.eggSourceMode, key.eggSourceExplicit,
                    key.massAccountingMode);
@@ -58,19 +63,21 @@ void InsightCache::prepare(quint64 generation, quint64 catalogRevision)
     m_catalogRevision = catalogRevision;
 }
 
-std::optional<RecipeCompositionInsight> InsightCache::find(const InsightCacheKey &key)
+std::shared_ptr<const RecipeCompositionInsight> InsightCache::find(const InsightCacheKey &key)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     // object() marks the entry as most recently used.
-    if (const RecipeCompositionInsight *entry = m_entries.object(key))
+    if (const std::shared_ptr<const RecipeCompositionInsight> *entry = m_entries.object(key))
         return *entry;
-    return std::nullopt;
+    return nullptr;
 }
 
 void InsightCache::store(const InsightCacheKey &key, const RecipeCompositionInsight &insight)
 {
+    // Copied before the lock is taken: a reader of another entry does not wait for it.
+    auto entry = std::make_shared<const RecipeCompositionInsight>(insight);
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_entries.insert(key, new RecipeCompositionInsight(insight));
+    m_entries.insert(key, new std::shared_ptr<const RecipeCompositionInsight>(std::move(entry)));
 }
 
 void InsightCache::clear()

@@ -8,8 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <mutex>
-#include <optional>
 
 /**
  * Everything a composition analysis reads, as a value: two requests with equal
@@ -42,6 +42,12 @@ struct InsightCacheKey
     };
 
     QList<Line> lines;
+    /**
+     * `linesHash(lines)`, set with the lines: a key's hash reads it instead of
+     * hashing every line again. A key whose value does not match its lines
+     * only misses.
+     */
+    size_t linesHashValue = 0;
     BaitType baitType = BaitType::Boilie;
     /** The recipe's bait-type text, trimmed and lower-cased. */
     QString recipeBaitType;
@@ -85,6 +91,9 @@ struct InsightCacheKey
 
     /** A value on the key's grid of a millionth. */
     static qint64 micro(double value);
+
+    /** The hash of `lines` that `linesHashValue` holds. */
+    static size_t linesHash(const QList<Line> &lines);
 };
 
 size_t qHash(const InsightCacheKey::Line &line, size_t seed = 0);
@@ -92,8 +101,10 @@ size_t qHash(const InsightCacheKey &key, size_t seed = 0);
 
 /**
  * Complete analyses by cache key; each insight carries its own score trace, so
- * a hit restores it. An entry made with the advice holds the advice too. Bounded: the least recently used entry goes when the cache
- * is full (QCache, constant time). Everything is dropped when the knowledge
+ * a hit restores it. An entry made with the advice holds the advice too. An
+ * entry is held once and handed out shared, so a hit copies it outside the
+ * lock, once, or not at all. Bounded: the least recently used entry goes when
+ * the cache is full (QCache, constant time). Everything is dropped when the knowledge
  * snapshot generation or the catalog revision changes, so old entries do not
  * hold memory. All operations take one lock, so any thread may use it.
  */
@@ -109,8 +120,8 @@ public:
      */
     void prepare(quint64 generation, quint64 catalogRevision);
 
-    /** The entry under `key`, marked as most recently used; nothing when absent. */
-    std::optional<RecipeCompositionInsight> find(const InsightCacheKey &key);
+    /** The entry under `key`, marked as most recently used; null when absent. */
+    std::shared_ptr<const RecipeCompositionInsight> find(const InsightCacheKey &key);
 
     /** Inserts or replaces the entry under `key`, evicting the least recently used when full. */
     void store(const InsightCacheKey &key, const RecipeCompositionInsight &insight);
@@ -129,5 +140,5 @@ private:
     int m_capacity;
     quint64 m_generation = 0;
     quint64 m_catalogRevision = 0;
-    QCache<InsightCacheKey, RecipeCompositionInsight> m_entries;
+    QCache<InsightCacheKey, std::shared_ptr<const RecipeCompositionInsight>> m_entries;
 };

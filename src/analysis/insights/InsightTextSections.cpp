@@ -36,16 +36,36 @@ namespace RecipeInsightsService {
 
 void removeDuplicateTexts(QStringList &texts)
 {
-    QSet<QString> seen;
-    QStringList kept;
-    kept.reserve(texts.size());
-    for (const QString &text : std::as_const(texts)) {
-        if (seen.contains(text))
-            continue;
-        seen.insert(text);
-        kept.append(text);
+    // A section holds a dozen texts or so, mostly without repeats: the kept
+    // ones are scanned in place, and a list without repeats is not copied.
+    constexpr qsizetype kScanLimit = 48;
+    if (texts.size() > kScanLimit) {
+        QSet<QString> seen;
+        QStringList kept;
+        kept.reserve(texts.size());
+        for (const QString &text : std::as_const(texts)) {
+            if (seen.contains(text))
+                continue;
+            seen.insert(text);
+            kept.append(text);
+        }
+        texts = kept;
+        return;
     }
-    texts = kept;
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const QString &text = texts.at(i);
+        bool repeated = false;
+        for (qsizetype j = 0; j < kept && !repeated; ++j)
+            repeated = texts.at(j) == text;
+        if (repeated)
+            continue;
+        if (kept != i)
+            texts[kept] = texts.at(i);
+        ++kept;
+    }
+    if (kept != texts.size())
+        texts.resize(kept);
 }
 
 void truncateTexts(QStringList &texts, qsizetype n)

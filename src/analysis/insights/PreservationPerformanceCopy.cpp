@@ -75,14 +75,16 @@ Recipe makePreservationPerformanceCopy(const Recipe &recipe, const InsightConfig
 {
     Recipe copy = recipe;
 
+    // The removed lines are named only in the log, so their texts are built only while it is read.
+    const bool logged = lcAnalysis().isDebugEnabled();
     QStringList removed;
     copy.items.clear();
     copy.items.reserve(recipe.items.size());
     for (const RecipeLine &line : recipe.items) {
-        if (isPreservationLine(line, agents))
-            removed << QStringLiteral("%1 (%2 g/kg)").arg(line.name, QString::number(line.gramsPerKg, 'f', 1));
-        else
+        if (!isPreservationLine(line, agents))
             copy.items.append(line);
+        else if (logged)
+            removed << QStringLiteral("%1 (%2 g/kg)").arg(line.name, QString::number(line.gramsPerKg, 'f', 1));
     }
 
     const double eggs = recipe.eggsPerKg;

@@ -129,9 +129,7 @@ void computeBaseScores(CompositionCoreState &state)
     const double cerealShare = state.groupsA.value(QStringLiteral("cereal")) / D;
     const double fiberShare = state.groupsA.value(QStringLiteral("fiber")) / D;
     const double structuralBase = structuralBaseOf(state.groupsA, D);
-    const double structuralBaseB = structuralBaseOf(
-        roleGroupGrams(state.recipe, state.inventoryRows, state.intelligence, state.config.catalogCategoryMap, false),
-        D);
+    const double structuralBaseB = structuralBaseOf(state.groupsB, D);
 
     // 3. Eggs.
     AppSettings settings;
@@ -382,7 +380,10 @@ void computeNutritionStructureAttraction(CompositionCoreState &state)
     state.structureScore = structureScoreOf(state);
     insight.structureScore = state.structureScore;
     insight.ingredientDensityIndex = state.densitySum;
-    insight.doughStructure = doughStructureOf(state, insight, false);
+    // The full assessment (with the dough's hydration band) is read by the
+    // binding-matrix lines and the shown result, not by the score.
+    if (!state.config.scoresOnly)
+        insight.doughStructure = doughStructureOf(state, insight, false);
 
     // 19. Attraction.
     const double attractionBase = std::max(

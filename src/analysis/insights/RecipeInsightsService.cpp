@@ -158,6 +158,9 @@ QList<RecipeLine> analysisLinesOf(const QList<RecipeLine> &items, const Ingredie
     for (qsizetype i = 0; i < recent.size(); ++i) {
         if (recent.at(i).prepared == prepared && sameLines(recent.at(i).items, items)) {
             recent.move(i, 0);
+            // Equal lines in another list (a new copy of the same recipe) are
+            // taken in, so that the next call with it compares no texts.
+            recent.first().items = items;
             return recent.constFirst().lines;
         }
     }
@@ -173,6 +176,54 @@ QList<RecipeLine> analysisLinesOf(const QList<RecipeLine> &items, const Ingredie
     return copy.items;
 }
 
+/** The key lines of `items` with their hash. */
+struct KeyLines
+{
+    QList<InsightCacheKey::Line> lines;
+    size_t hash = 0;
+};
+
+KeyLines keyLinesOf(const QList<RecipeLine> &items)
+{
+    KeyLines made;
+    made.lines.reserve(items.size());
+    for (const RecipeLine &line : items)
+        made.lines.append({line.ingredientId, line.name, line.type, InsightCacheKey::micro(line.gramsPerKg),
+                           line.ingredientIndex});
+    made.hash = InsightCacheKey::linesHash(made.lines);
+    return made;
+}
+
+/**
+ * `keyLinesOf(items)`, remembered per thread for the last few analysis line
+ * lists: a hit asks for the lines of the list `analysisLinesOf` handed out a
+ * moment ago. An entry holds the list it was made from, so a list with the
+ * same data is the same list (an edit would have detached it); the keys made
+ * from one entry share their lines, which their comparison then skips.
+ */
+KeyLines rememberedKeyLinesOf(const QList<RecipeLine> &items)
+{
+    struct Entry
+    {
+        QList<RecipeLine> items;
+        KeyLines keyLines;
+    };
+    constexpr qsizetype kEntries = 4;
+    thread_local QList<Entry> recent;
+    if (items.isEmpty())
+        return keyLinesOf(items);
+    for (qsizetype i = 0; i < recent.size(); ++i) {
+        if (recent.at(i).items.constData() == items.constData() && recent.at(i).items.size() == items.size()) {
+            recent.move(i, 0);
+            return recent.constFirst().keyLines;
+        }
+    }
+    if (recent.size() >= kEntries)
+        recent.removeLast();
+    recent.prepend(Entry{items, keyLinesOf(items)});
+    return recent.constFirst().keyLines;
+}
+
 /**
  * The options an analysis entry works with: effective revisions and the
  * catalog's preparation, so the stages and nested analyses neither
@@ -183,6 +234,9 @@ InsightConfig workingOptionsOf(const InsightConfig &config)
     InsightConfig working = config;
     // Bound for the analysis's own lines; a caller's list is never read.
     working.resolvedLines.reset();
+    // The entry's own scoring is always whole (its result may be cached); only
+    // its performance copy is scored for the scores alone.
+    working.scoresOnly = false;
     working.catalogRevision = effectiveCatalogRevision(config.catalogRevision, config.catalog);
     if (working.catalog)
         working.preparedCatalog = RecipeInsightsService::preparedCatalogFor(working);
@@ -256,10 +310,9 @@ InsightCacheKey cacheKey(const Recipe &copy, const InsightConfig &config, BaitTy
                          const QList<InventoryIngredientRow> &inventoryRows)
 {
     InsightCacheKey key;
-    key.lines.reserve(copy.items.size());
-    for (const RecipeLine &line : copy.items)
-        key.lines.append({line.ingredientId, line.name, line.type, InsightCacheKey::micro(line.gramsPerKg),
-                          line.ingredientIndex});
+    KeyLines keyLines = rememberedKeyLinesOf(copy.items);
+    key.lines = std::move(keyLines.lines);
+    key.linesHashValue = keyLines.hash;
     key.baitType = baitType;
     key.recipeBaitType = copy.baitType.trimmed().toLower();
     key.eggLiquidMicroMl = InsightCacheKey::micro(config.eggLiquidMl);
@@ -330,7 +383,9 @@ InsightCache &simulationInsightCache()
 
 std::optional<RecipeCompositionInsight> cachedInsight(const InsightCacheKey &key)
 {
-    return insightCache().find(key);
+    if (const std::shared_ptr<const RecipeCompositionInsight> entry = insightCache().find(key))
+        return *entry;
+    return std::nullopt;
 }
 
 void storeCachedInsight(const InsightCacheKey &key, const RecipeCompositionInsight &insight)
@@ -532,11 +587,12 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
     }
 
     if (useCache) {
-        if (std::optional<RecipeCompositionInsight> hit = cache.find(key)) {
+        if (const std::shared_ptr<const RecipeCompositionInsight> hit = cache.find(key)) {
             if (debugCache)
                 qCDebug(lcAnalysis).noquote() << "[INSIGHT_CACHE_HIT]" << QString::number(quint64(qHash(key)), 16);
-            // The stored insight carries the trace of its own analysis.
-            RecipeCompositionInsight insight = std::move(*hit);
+            // The stored insight carries the trace of its own analysis; the
+            // entry stays as stored, the refresh below changes this copy.
+            RecipeCompositionInsight insight = *hit;
             // The stored insight already holds the post-score results and the advice:
             // every input of those stages is in the key (lines, catalog, inventory,
             // snapshot, language, names, whether they run, the advice's options).
@@ -578,6 +634,7 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
         InsightConfig scoresOnly = working;
         scoresOnly.forcePostScore = false;
         scoresOnly.skipPostScore = true;
+        scoresOnly.scoresOnly = true;
         scoresOnly.resolvedLines = resolvedLinesFor(performanceCopy, scoresOnly,
                                                     SharedAnalysisDataSnapshot::pinnedIntelligence(),
                                                     working.resolvedLines.get());
@@ -679,8 +736,8 @@ RecipeCompositionInsight analyzeStructureScores(const Recipe &recipe,
         key = cacheKey(copy, working, BaitType::Boilie, generation, inventoryRows);
         key.structureScoresOnly = true;
         cache.prepare(generation, key.catalogRevision);
-        if (std::optional<RecipeCompositionInsight> hit = cache.find(key))
-            return std::move(*hit);
+        if (const std::shared_ptr<const RecipeCompositionInsight> hit = cache.find(key))
+            return *hit;
     }
     // The base scores write these traces before anything the structure pass
     // skips, and the full analysis takes its headline values from them.

@@ -152,18 +152,20 @@ void addOrDistribute(RoleGroupMap &map, const RoleGroupSplit &split, double amou
         distributeOverSplit(map, split, amount);
 }
 
-} // namespace
-
-namespace RecipeInsightsService {
-
-RoleGroupMap roleGroupGrams(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
-                            const IngredientIntelligenceMap *intelligence,
-                            const QHash<QString, QString> *catalogCategories, bool proteinBinderOption)
+/**
+ * The role-group grams of `recipe` with the protein-binder split into
+ * `withSplit` and without it into `withoutSplit` (either may be null): the
+ * two differ only for protein lines tagged as binders, so each line is
+ * resolved once for both.
+ */
+void addRoleGroupGrams(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
+                       const IngredientIntelligenceMap *intelligence,
+                       const QHash<QString, QString> *catalogCategories, RoleGroupMap *withSplit,
+                       RoleGroupMap *withoutSplit)
 {
-    RoleGroupMap map;
     const double total = dryTotal(recipe);
     if (recipe.items.isEmpty() || !(total > 0.0))
-        return map;
+        return;
 
     for (const RecipeLine &line : recipe.items) {
         if (!isDry(line))
@@ -175,26 +177,70 @@ RoleGroupMap roleGroupGrams(const Recipe &recipe, const QList<InventoryIngredien
 
         const QString &tagGroup = id.tagGroup;
         if (!tagGroup.isEmpty()) {
-            if (proteinBinderOption && tagGroup == QLatin1String("protein") && id.binderTag && !id.tagSplit.isEmpty())
-                distributeOverSplit(map, id.tagSplit, w);
-            else
-                map[tagGroup] += w;
-        } else if (!tableSplit.isEmpty()) {
-            distributeOverSplit(map, tableSplit, w);
+            const bool split = tagGroup == QLatin1String("protein") && id.binderTag && !id.tagSplit.isEmpty();
+            if (withSplit) {
+                if (split)
+                    distributeOverSplit(*withSplit, id.tagSplit, w);
+                else
+                    (*withSplit)[tagGroup] += w;
+            }
+            if (withoutSplit)
+                (*withoutSplit)[tagGroup] += w;
+            continue;
+        }
+        // The other roads do not read the option: one split, the same grams in both maps.
+        RoleGroupSplit split;
+        bool additive = false;
+        bool distributed = false;
+        if (!tableSplit.isEmpty()) {
+            split = tableSplit;
+            distributed = true;
         } else if (!id.entry && !category.isEmpty()) {
-            map[QStringLiteral("additive")] += w;
+            additive = true;
         } else if (!id.entry) {
-            addOrDistribute(map, fallbackSplit(id.lookupKey, id.workingName, {}, line.type), w);
+            split = fallbackSplit(id.lookupKey, id.workingName, {}, line.type);
         } else if (category.isEmpty()) {
-            addOrDistribute(map, fallbackSplit(id.lookupKey, id.workingName, id.tags, line.type), w);
+            split = fallbackSplit(id.lookupKey, id.workingName, id.tags, line.type);
         } else {
-            RoleGroupSplit split = id.tagSplit;
+            split = id.tagSplit;
             if (split.isEmpty())
                 split = fallbackSplit(id.lookupKey, id.workingName, id.tags, line.type);
-            addOrDistribute(map, split, w);
+        }
+        for (RoleGroupMap *map : {withSplit, withoutSplit}) {
+            if (!map)
+                continue;
+            if (additive)
+                (*map)[QStringLiteral("additive")] += w;
+            else if (distributed)
+                distributeOverSplit(*map, split, w);
+            else
+                addOrDistribute(*map, split, w);
         }
     }
+}
+
+} // namespace
+
+namespace RecipeInsightsService {
+
+RoleGroupMap roleGroupGrams(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
+                            const IngredientIntelligenceMap *intelligence,
+                            const QHash<QString, QString> *catalogCategories, bool proteinBinderOption)
+{
+    RoleGroupMap map;
+    addRoleGroupGrams(recipe, inventoryRows, intelligence, catalogCategories, proteinBinderOption ? &map : nullptr,
+                      proteinBinderOption ? nullptr : &map);
     return map;
+}
+
+std::pair<RoleGroupMap, RoleGroupMap> roleGroupGramsBothWays(const Recipe &recipe,
+                                                             const QList<InventoryIngredientRow> &inventoryRows,
+                                                             const IngredientIntelligenceMap *intelligence,
+                                                             const QHash<QString, QString> *catalogCategories)
+{
+    std::pair<RoleGroupMap, RoleGroupMap> maps;
+    addRoleGroupGrams(recipe, inventoryRows, intelligence, catalogCategories, &maps.first, &maps.second);
+    return maps;
 }
 
 RoleGroupMap roleGroupShares(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,

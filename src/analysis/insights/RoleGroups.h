@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 struct Recipe;
 
 /*
@@ -28,6 +30,15 @@ namespace RecipeInsightsService {
 RoleGroupMap roleGroupGrams(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
                             const IngredientIntelligenceMap *intelligence,
                             const QHash<QString, QString> *catalogCategories, bool proteinBinderOption);
+
+/**
+ * `roleGroupGrams` with the protein-binder option (first) and without it
+ * (second), each line resolved once for both.
+ */
+std::pair<RoleGroupMap, RoleGroupMap> roleGroupGramsBothWays(const Recipe &recipe,
+                                                             const QList<InventoryIngredientRow> &inventoryRows,
+                                                             const IngredientIntelligenceMap *intelligence,
+                                                             const QHash<QString, QString> *catalogCategories);
 
 /**
  * Percentage shares (adding up to 100) of the role groups: dry lines weighted

@@ -60,7 +60,15 @@ QString resolve(const RelationshipParticipant &participant, const RelationshipAm
     return families.resolveMember(family, present.get());
 }
 
-QString explanationFromFirstEffect(const IngredientRelationship &r)
+/** The sentence the explanation texts' cleaning puts in, as the current translator gives it. */
+QString replacementSentence()
+{
+    return QCoreApplication::translate(kContext,
+                                       "This is supportive formulation guidance and does not change the scored formula.");
+}
+
+/** `replacement` is `replacementSentence()`, translated once per evaluation. */
+QString explanationFromFirstEffect(const IngredientRelationship &r, const QString &replacement)
 {
     if (r.effects.isEmpty())
         return QString();
@@ -73,13 +81,31 @@ QString explanationFromFirstEffect(const IngredientRelationship &r)
     // cleaned once for every thread. The key holds a replacement sentence as
     // the current translator gives it, so a language change cleans anew.
     static SharedMemo<QString> cleaned;
-    const QString cacheKey = translated + QChar(0x1F)
-        + QCoreApplication::translate(kContext, "This is supportive formulation guidance and does not change the scored formula.");
+    const QString cacheKey = translated + QChar(0x1F) + replacement;
     return cleaned.get(cacheKey, [&translated] { return IngredientRelationship::cleanExplanationWording(translated); });
 }
 
+/** The recipe's id for each participant of `r`, in their order; empty where none is present. */
+QStringList resolvedParticipants(const IngredientRelationship &r, const RelationshipAmountIndex &index,
+                                 PresentIds &present)
+{
+    QStringList ids;
+    ids.reserve(r.participants.size());
+    for (const RelationshipParticipant &p : r.participants)
+        ids.append(resolve(p, index, present));
+    return ids;
+}
+
+/** Whether any of `ids` is present: a relationship without one is never reported. */
+bool anyPresent(const QStringList &ids)
+{
+    return std::any_of(ids.cbegin(), ids.cend(), [](const QString &id) { return !id.isEmpty(); });
+}
+
+/** `ids` are `resolvedParticipants(r, …)`. */
 DetectedInteraction detectWith(const IngredientRelationship &r, const RelationshipAmountIndex &index,
-                               const RelationshipRecipeInput &input, PresentIds &present)
+                               const RelationshipRecipeInput &input, const QStringList &ids,
+                               const QString &replacement)
 {
     DetectedInteraction d;
     d.relationshipId = r.relationshipId;
@@ -97,11 +123,12 @@ DetectedInteraction detectWith(const IngredientRelationship &r, const Relationsh
     int matched = 0;
     bool amountUnknown = false;
     bool minimumFailed = false;
-    for (const RelationshipParticipant &p : r.participants) {
+    for (qsizetype i = 0; i < r.participants.size(); ++i) {
+        const RelationshipParticipant &p = r.participants.at(i);
         if (!p.required)
             continue;
         ++required;
-        const QString id = resolve(p, index, present);
+        const QString &id = ids.at(i);
         if (id.isEmpty()) {
             d.missingParticipants.append(p.ingredientId);
             continue;
@@ -116,10 +143,10 @@ DetectedInteraction detectWith(const IngredientRelationship &r, const Relationsh
             minimumFailed = true;
         }
     }
-    for (const RelationshipParticipant &p : r.participants) {
-        if (p.required)
+    for (qsizetype i = 0; i < r.participants.size(); ++i) {
+        if (r.participants.at(i).required)
             continue;
-        const QString id = resolve(p, index, present);
+        const QString &id = ids.at(i);
         if (!id.isEmpty() && !d.matchedParticipants.contains(id))
             d.matchedParticipants.append(id);
     }
@@ -147,7 +174,7 @@ DetectedInteraction detectWith(const IngredientRelationship &r, const Relationsh
         d.activationState = RelationshipActivationState::PartiallyActive;
         d.coverage = (conditionInputUnknown || amountUnknown) ? RelationshipCoverage::Limited
                                                               : RelationshipCoverage::Partial;
-        d.explanation = explanationFromFirstEffect(r);
+        d.explanation = explanationFromFirstEffect(r, replacement);
     } else if (conditionInputUnknown) {
         d.activationState = RelationshipActivationState::NotEvaluable;
         d.coverage = RelationshipCoverage::Limited;
@@ -161,7 +188,7 @@ DetectedInteraction detectWith(const IngredientRelationship &r, const Relationsh
         d.coverage = amountUnknown ? RelationshipCoverage::Partial : RelationshipCoverage::Complete;
         d.explanation = r.effects.isEmpty()
             ? QCoreApplication::translate(kContext, "A documented ingredient relationship was detected for this recipe.")
-            : explanationFromFirstEffect(r);
+            : explanationFromFirstEffect(r, replacement);
         d.snapshotFields.insert(QStringLiteral("relationshipId"), r.relationshipId);
         d.snapshotFields.insert(QStringLiteral("schemaVersion"), r.schemaVersion);
         d.snapshotFields.insert(QStringLiteral("relationshipType"), IngredientRelationship::typeId(r.relationshipType));
@@ -313,7 +340,8 @@ DetectedInteraction detect(const IngredientRelationship &relationship, const Rel
                            const RelationshipRecipeInput &input)
 {
     PresentIds present(index);
-    return detectWith(relationship, index, input, present);
+    return detectWith(relationship, index, input, resolvedParticipants(relationship, index, present),
+                      replacementSentence());
 }
 
 IngredientRelationshipSnapshot evaluateRecipe(const RelationshipRecipeInput &input,
@@ -324,6 +352,7 @@ IngredientRelationshipSnapshot evaluateRecipe(const RelationshipRecipeInput &inp
     snapshot.candidateRelationshipCount = static_cast<qint32>(relationships.size());
     const RelationshipAmountIndex index = buildAmountIndex(input);
     PresentIds present(index);
+    const QString replacement = replacementSentence();
 
     // The order is sorted by reference: the records themselves are large.
     QList<const IngredientRelationship *> order;
@@ -345,7 +374,12 @@ IngredientRelationshipSnapshot evaluateRecipe(const RelationshipRecipeInput &inp
         if (r.status == RelationshipStatus::Deprecated || r.status == RelationshipStatus::Disabled)
             continue;
         ++snapshot.evaluatedRelationshipCount;
-        DetectedInteraction d = detectWith(r, index, input, present);
+        // Only a relationship with a participant present can be reported (a
+        // partial verdict needs one matched); most of the packaged ones have none.
+        const QStringList ids = resolvedParticipants(r, index, present);
+        if (!anyPresent(ids))
+            continue;
+        DetectedInteraction d = detectWith(r, index, input, ids, replacement);
         if (d.matchedParticipants.isEmpty() && d.activationState != RelationshipActivationState::PartiallyActive)
             continue;
         // Supersession is decided on the verdicts before any suppression.

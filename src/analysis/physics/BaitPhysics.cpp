@@ -70,6 +70,17 @@ PhysicsRanges BaitPhysics::tableRanges(const PhysicsTable *table)
     PhysicsRanges ranges;
     if (!table || table->isEmpty())
         return ranges;
+    // Every scoring asks for the ranges of the same table, which takes a pass
+    // over all its entries. Each thread keeps the last table it measured (a
+    // copy that shares the data, so an edited table no longer matches).
+    struct Measured
+    {
+        PhysicsTable table;
+        PhysicsRanges ranges;
+    };
+    thread_local Measured last;
+    if (!last.table.isEmpty() && last.table.isSharedWith(*table))
+        return last.ranges;
     double liftMin = std::numeric_limits<double>::infinity();
     double liftMax = -std::numeric_limits<double>::infinity();
     double densityMin = liftMin;
@@ -86,6 +97,7 @@ PhysicsRanges BaitPhysics::tableRanges(const PhysicsTable *table)
     ranges.densityMax = densityMax;
     ranges.liftRangeUsable = std::isfinite(liftMin) && std::isfinite(liftMax);
     ranges.densityRangeUsable = std::isfinite(densityMin) && std::isfinite(densityMax);
+    last = Measured{*table, ranges};
     return ranges;
 }
 

@@ -84,6 +84,13 @@ struct InsightConfig
     bool omitAdvice = false;
     /** Run the post-score stages even when skipped or inside a simulation. */
     bool forcePostScore = false;
+    /**
+     * Only the scores and the performance breakdown of the result are read (a
+     * performance copy's scoring): the boilie core leaves out the stages that
+     * write texts nothing of those reads (behaviour timeline, binding-matrix
+     * lines, style fit) and the full dough assessment.
+     */
+    bool scoresOnly = false;
     /** Snapshot to pin for the run; null pins the published one. */
     SharedAnalysisDataSnapshot::Ptr snapshot;
     /** Who asked for the analysis; reported as "Other.Untagged" when empty. */

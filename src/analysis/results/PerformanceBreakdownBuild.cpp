@@ -6,6 +6,7 @@
 
 #include <QMap>
 
+#include <array>
 #include <cmath>
 #include <iterator>
 
@@ -90,24 +91,33 @@ void RecipePerformanceBreakdown::build(RecipePerformanceBreakdown *breakdown, co
     breakdown->saturationMessages = notes;
 
     breakdown->ingredientImpacts.clear();
+    breakdown->ingredientImpacts.reserve(analysis.ingredientShares.size());
+    // Each explanation is translated once per build, not once per line.
+    std::array<QString, std::size(kShareClasses)> classExplanations;
+    QString referencedExplanation;
     for (const InsightShare &share : analysis.ingredientShares) {
         BreakdownIngredientImpact impact;
         impact.ingredientName = share.first;
         impact.sharePct = share.second;
         const ShareClass &shareClass = shareClassOf(share.second);
         impact.role = QLatin1String(shareClass.role);
-        impact.explanation = tr(shareClass.explanation);
+        QString &explanation = classExplanations[std::size_t(&shareClass - kShareClasses)];
+        if (explanation.isNull())
+            explanation = tr(shareClass.explanation);
+        impact.explanation = explanation;
         if (!impact.ingredientName.isEmpty()) {
             for (const QString &warning : analysis.warnings) {
                 if (containsCaseInsensitive(warning, impact.ingredientName)) {
                     impact.role = QStringLiteral("WarningReferenced");
-                    impact.explanation =
-                        tr("Referenced in a formulation warning (informational; not exact score causality).");
+                    if (referencedExplanation.isNull())
+                        referencedExplanation = tr(
+                            "Referenced in a formulation warning (informational; not exact score causality).");
+                    impact.explanation = referencedExplanation;
                     break;
                 }
             }
         }
-        breakdown->ingredientImpacts.append(impact);
+        breakdown->ingredientImpacts.append(std::move(impact));
     }
     if (performanceBreakdownDiagOn())
         performanceBreakdownDiag(QStringLiteral("enrich"), QStringLiteral("sat=%1 ing=%2")

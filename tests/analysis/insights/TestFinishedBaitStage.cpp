@@ -4,6 +4,7 @@
 #include "analysis/results/InsightConfig.h"
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsService.h"
+#include "catalog/IngredientNameLocalizer.h"
 
 #include "support/Builders.h"
 #include "support/ForceEnglishNames.h"
@@ -75,6 +76,26 @@ private slots:
         finishedBaitProblems(insight, recipe, {}, config);
         QVERIFY2(!insight.finishedProfileTags.isEmpty(), "no profile tags");
         QCOMPARE(insight.finishedProfileTags.first(), shown);
+    }
+
+    // An analysis given no language names its lines in the interface's, which
+    // may change between two analyses of the same lines.
+    void linesFollowTheInterfaceLanguage()
+    {
+        const TestSupport::ScopedForceEnglishNames forced(m_home.path(), false);
+        QVERIFY(forced.ok());
+        Recipe recipe = boilie();
+        recipe.items << recipeLine("Propylene Glycol", 40, "liquid", "propylene_glycol");
+        QStringList shown;
+        for (const char *language : {"de", "pl", "de"}) {
+            IngredientNameLocalizer::setInterfaceLanguage(QString::fromLatin1(language));
+            RecipeCompositionInsight insight;
+            finishedBaitProblems(insight, recipe, {}, InsightConfig{});
+            QVERIFY2(!insight.finishedProfileTags.isEmpty(), "no profile tags");
+            shown << insight.finishedProfileTags.first();
+        }
+        IngredientNameLocalizer::setInterfaceLanguage(QString());
+        QCOMPARE(shown, (QStringList{"Propylenglykol", "Glikol propylenowy", "Propylenglykol"}));
     }
 
     // Without a valid moisture result the shelf values become unknown and the

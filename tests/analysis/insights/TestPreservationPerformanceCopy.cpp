@@ -11,6 +11,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(Recipe)
+
 using TestSupport::recipeLine;
 using TestSupport::recipeOf;
 
@@ -236,6 +238,56 @@ private slots:
         QCOMPARE(copied.warnings, raw.warnings);
         QCOMPARE(copied.finishedMoisturePct, raw.finishedMoisturePct);
         QCOMPARE(copied.scoreTrace.binding.bindingScore, raw.scoreTrace.binding.bindingScore);
+    }
+
+    // A performance copy is scored for its scores and breakdown only, without
+    // the stages that only write texts: those must come out as a full scoring's.
+    void scoresOnlyScoringKeepsScoresAndBreakdown_data()
+    {
+        QTest::addColumn<Recipe>("recipe");
+        QTest::addRow("plain base") << baseWith({});
+        QTest::addRow("eggs and water") << baseWith({}, 4.0, 60.0);
+        QTest::addRow("oil and birdfood") << baseWith({recipeLine("Salmon oil", 40, "liquid", "salmon_oil"),
+                                                       recipeLine("Birdfood", 150, "dry", "birdfood")},
+                                                      3.0);
+        QTest::addRow("binder heavy") << baseWith({recipeLine("Egg albumin", 200, "dry", "egg_albumin"),
+                                                   recipeLine("Wheat gluten", 150, "dry", "wheat_gluten")},
+                                                  5.0, 20.0);
+    }
+    void scoresOnlyScoringKeepsScoresAndBreakdown()
+    {
+        QFETCH(Recipe, recipe);
+        const Recipe copy = analysisCopyOf(recipe);
+        InsightConfig full;
+        full.skipPostScore = true;
+        InsightConfig scores = full;
+        scores.scoresOnly = true;
+        const RecipeCompositionInsight a = scoreComposition(copy, {}, full, false, BaitType::Boilie);
+        const RecipeCompositionInsight b = scoreComposition(copy, {}, scores, false, BaitType::Boilie);
+        // The timeline's texts are really left out.
+        QVERIFY2(b.behaviourInsights.size() < a.behaviourInsights.size(),
+                 qPrintable(QStringLiteral("%1 of %2").arg(b.behaviourInsights.size()).arg(a.behaviourInsights.size())));
+        QVERIFY(a.doughStructure.evaluated);
+        QVERIFY(!b.doughStructure.evaluated);
+        QCOMPARE(b.recipeQualityScore, a.recipeQualityScore);
+        QCOMPARE(b.performanceScore, a.performanceScore);
+        const RecipePerformanceBreakdown &mine = b.performanceBreakdown;
+        const RecipePerformanceBreakdown &theirs = a.performanceBreakdown;
+        QVERIFY(theirs.valid);
+        QCOMPARE(mine.valid, theirs.valid);
+        QCOMPARE(mine.finalScore, theirs.finalScore);
+        QCOMPARE(mine.saturationMessages, theirs.saturationMessages);
+        QCOMPARE(mine.contributions.size(), theirs.contributions.size());
+        for (qsizetype i = 0; i < theirs.contributions.size(); ++i) {
+            QCOMPARE(mine.contributions.at(i).contributionId, theirs.contributions.at(i).contributionId);
+            QCOMPARE(mine.contributions.at(i).contribution, theirs.contributions.at(i).contribution);
+            QCOMPARE(mine.contributions.at(i).explanation, theirs.contributions.at(i).explanation);
+        }
+        QCOMPARE(mine.ingredientImpacts.size(), theirs.ingredientImpacts.size());
+        for (qsizetype i = 0; i < theirs.ingredientImpacts.size(); ++i) {
+            QCOMPARE(mine.ingredientImpacts.at(i).ingredientName, theirs.ingredientImpacts.at(i).ingredientName);
+            QCOMPARE(mine.ingredientImpacts.at(i).role, theirs.ingredientImpacts.at(i).role);
+        }
     }
 
     // The option changes the result, so it must change the cache key too.

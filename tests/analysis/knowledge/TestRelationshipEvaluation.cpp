@@ -88,6 +88,8 @@ private slots:
     void decidesVerdicts();
     void resolvesParticipants();
     void evaluatesRecipes();
+    void reportsWhatDetectionFinds_data();
+    void reportsWhatDetectionFinds();
     void supersession_data();
     void supersession();
     void explanations();
@@ -396,6 +398,59 @@ void TestRelationshipEvaluation::evaluatesRecipes()
     QCOMPARE(s.confidenceSummary, QStringLiteral("Evaluated 5 of 6 packaged relationships"));
     const QDateTime generated = QDateTime::fromString(s.generatedAtUtc, Qt::ISODate);
     QVERIFY2(s.generatedAtUtc.endsWith(QLatin1Char('Z')) && generated >= before, qPrintable(s.generatedAtUtc));
+}
+
+// The evaluation leaves out a relationship without any participant in the
+// recipe before building its verdict: what it reports must be exactly the
+// verdicts of a detection run on every relationship that matched one.
+void TestRelationshipEvaluation::reportsWhatDetectionFinds_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<bool>("reported");
+    QTest::addRow("required participant present") << "own" << true;
+    QTest::addRow("present through a match id") << "match id" << true;
+    QTest::addRow("only an optional participant present") << "optional" << true;
+    QTest::addRow("present as a family member") << "family" << true;
+    QTest::addRow("one of two required present, with a condition") << "partial" << true;
+    QTest::addRow("no participant present") << "none" << false;
+    QTest::addRow("no participant present, condition met") << "none with condition" << false;
+}
+
+void TestRelationshipEvaluation::reportsWhatDetectionFinds()
+{
+    QFETCH(QString, scenario);
+    QFETCH(bool, reported);
+    IngredientRelationship r = relationship(QStringLiteral("r"), {participant(QStringLiteral("X")),
+                                                                  participant(QStringLiteral("Y"))});
+    if (scenario == QLatin1String("own")) {
+        r.participants[0] = participant(QStringLiteral("A"));
+    } else if (scenario == QLatin1String("match id")) {
+        r.participants[1].matchIngredientIds = {QStringLiteral("Q"), QStringLiteral("B")};
+    } else if (scenario == QLatin1String("optional")) {
+        r.participants.append(participant(QStringLiteral("B"), false));
+    } else if (scenario == QLatin1String("family")) {
+        r.participants[0].interactionFamilyId = QStringLiteral("marine");
+    } else if (scenario == QLatin1String("partial")) {
+        r.participants[1] = participant(QStringLiteral("B"));
+        r.conditions = {condition(QStringLiteral("min_g"), {QStringLiteral("B")}, 10.0)};
+    } else if (scenario == QLatin1String("none with condition")) {
+        r.conditions = {condition(QStringLiteral("min_g"), {QStringLiteral("B")}, 10.0)};
+    }
+    const RelationshipRecipeInput in =
+        input({{QStringLiteral("A"), 100.0}, {QStringLiteral("B"), 60.0}, {QStringLiteral("a"), 20.0}});
+    const IngredientRelationshipSnapshot s = evaluateRecipe(in, {r});
+    QCOMPARE(s.evaluatedRelationshipCount, 1);
+    QCOMPARE(s.detectedInteractions.size(), reported ? 1 : 0);
+    const DetectedInteraction d = detect(r, buildAmountIndex(in), in);
+    QCOMPARE(d.matchedParticipants.isEmpty(), !reported);
+    for (const DetectedInteraction &e : s.detectedInteractions) {
+        QCOMPARE(int(e.activationState), int(d.activationState));
+        QCOMPARE(int(e.coverage), int(d.coverage));
+        QCOMPARE(e.matchedParticipants, d.matchedParticipants);
+        QCOMPARE(e.missingParticipants, d.missingParticipants);
+        QCOMPARE(e.conditionResults, d.conditionResults);
+        QCOMPARE(e.explanation, d.explanation);
+    }
 }
 
 void TestRelationshipEvaluation::supersession_data()

@@ -118,6 +118,51 @@ private slots:
         QVERIFY(!BaitPhysics::tableRanges(&empty).densityRangeUsable);
     }
 
+    // The ranges of the last table measured are remembered per thread: a
+    // table edited in place must be measured again, a copy gives the same.
+    void rangesFollowTableEdits_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<double>("liftMax");
+        QTest::addColumn<double>("densityMin");
+        QTest::addRow("the same table again") << 0 << 1.0 << 0.2;
+        QTest::addRow("a copy of the table") << 1 << 1.0 << 0.2;
+        QTest::addRow("entry added in place") << 2 << 3.0 << 0.2;
+        QTest::addRow("entry's density changed in place") << 3 << 1.0 << 0.05;
+        QTest::addRow("another table of the same size") << 4 << 0.5 << 0.8;
+    }
+    void rangesFollowTableEdits()
+    {
+        QFETCH(int, edit);
+        QFETCH(double, liftMax);
+        QFETCH(double, densityMin);
+        BaitPhysics::PhysicsTable t = table();
+        QCOMPARE(BaitPhysics::tableRanges(&t).liftMax, 1.0);
+        BaitPhysics::PhysicsTable copy = t;
+        BaitPhysics::PhysicsTable other;
+        const BaitPhysics::PhysicsTable *asked = &t;
+        switch (edit) {
+        case 1:
+            asked = &copy;
+            break;
+        case 2:
+            t.insert(QStringLiteral("lift_powder"), entry(3.0, 0.4));
+            break;
+        case 3:
+            t[QStringLiteral("cork_dust")].density.set(0.05);
+            break;
+        case 4:
+            other.insert(QStringLiteral("a"), entry(0.5, 0.8));
+            other.insert(QStringLiteral("b"), entry(0.0, 0.9));
+            other.insert(QStringLiteral("c"), entry(-0.5, 1.0));
+            asked = &other;
+            break;
+        }
+        const PhysicsRanges r = BaitPhysics::tableRanges(asked);
+        QCOMPARE(r.liftMax, liftMax);
+        QCOMPARE(r.densityMin, densityMin);
+    }
+
     void estimates_data()
     {
         QTest::addColumn<QList<RecipeLine>>("items");
