@@ -140,13 +140,14 @@ void BM_AnalyzeAfterCatalogChange(benchmark::State &state)
     }
 }
 
-// The recipes tab's analysis right after the user changed one catalog row
-// (one of the recipe's own), so the owner bumped its revision.
+// The analysis right after the user changed one catalog row (one of the
+// recipe's own), so the owner bumped its revision: the recipes tab's (display
+// options) and, with the advice on, the default options'.
 void BM_AnalyzeAfterRowEdit(benchmark::State &state)
 {
     const Recipe recipe = showcaseRecipeWithLines(g_builtIn, int(state.range(0)));
     IngredientCatalog catalog = state.range(1) > g_builtIn.size() ? g_large : g_builtIn;
-    InsightConfig config = optionsFor(versionedConfig(&catalog, 100), false);
+    InsightConfig config = optionsFor(versionedConfig(&catalog, 100), state.range(2) != 0);
     qsizetype edited = 0;
     while (edited < catalog.size() && catalog.at(edited).id != recipe.items.constFirst().ingredientId)
         ++edited;
@@ -248,6 +249,18 @@ void lineRowAndOptionArgs(benchmark::internal::Benchmark *b)
     b->Unit(benchmark::kMicrosecond);
 }
 
+/** `lineAndRowArgs` with the display options, and 25 lines with the advice on both catalogs. */
+void rowEditArgs(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"lines", "rows", "advice"});
+    for (int rows : {518, 2000})
+        for (int lines : {5, 25, 60})
+            b->Args({lines, rows, 0});
+    for (int rows : {518, 2000})
+        b->Args({25, rows, 1});
+    b->Unit(benchmark::kMicrosecond);
+}
+
 BENCHMARK(BM_AnalyzeCold)->Apply(lineRowAndOptionArgs);
 BENCHMARK(BM_AnalyzeColdAdviceRowRatio)
     ->ArgNames({"lines", "block"})
@@ -257,7 +270,7 @@ BENCHMARK(BM_AnalyzeColdAdviceRowRatio)
     ->Repetitions(5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalyzeAfterCatalogChange)->Apply(lineAndRowArgs);
-BENCHMARK(BM_AnalyzeAfterRowEdit)->Apply(lineAndRowArgs);
+BENCHMARK(BM_AnalyzeAfterRowEdit)->Apply(rowEditArgs);
 BENCHMARK(BM_AnalyzeColdFreshThread)->Apply(lineAndRowArgs)->UseManualTime();
 BENCHMARK(BM_AnalyzeCached)->Apply(lineRowAndOptionArgs);
 BENCHMARK(BM_AnalyzeHookbaitCold)->Apply(hookbaitArgs);
