@@ -163,6 +163,32 @@ void BM_AnalyzeAfterRowEdit(benchmark::State &state)
     }
 }
 
+// The analysis with the advice right after the user renamed a catalog row
+// the recipe does not use: the catalog's ids and names changed, so it is
+// prepared and indexed from scratch (every name is new, so no earlier
+// preparation has them).
+void BM_AnalyzeAfterRowRename(benchmark::State &state)
+{
+    const Recipe recipe = showcaseRecipeWithLines(g_builtIn, int(state.range(0)));
+    IngredientCatalog catalog = state.range(1) > g_builtIn.size() ? g_large : g_builtIn;
+    InsightConfig config = versionedConfig(&catalog, 100);
+    QSet<QString> used;
+    for (const RecipeLine &line : recipe.items)
+        used.insert(line.ingredientId);
+    qsizetype renamed = catalog.size() - 1;
+    while (renamed > 0 && used.contains(catalog.at(renamed).id))
+        --renamed;
+    const QString name = catalog.at(renamed).name;
+    int renames = 0;
+    CallgrindWindow window;
+    for (auto _ : state) {
+        catalog[renamed].name = name + QStringLiteral(" %1").arg(++renames);
+        ++config.catalogRevision;
+        benchmark::DoNotOptimize(
+            window.measure([&] { return RecipeInsightsService::analyzeComposition(recipe, {}, config, false); }));
+    }
+}
+
 // A cold analysis on a thread that has analysed nothing before; only the
 // analysis is timed, not starting the thread.
 void BM_AnalyzeColdFreshThread(benchmark::State &state)
@@ -271,6 +297,11 @@ BENCHMARK(BM_AnalyzeColdAdviceRowRatio)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalyzeAfterCatalogChange)->Apply(lineAndRowArgs);
 BENCHMARK(BM_AnalyzeAfterRowEdit)->Apply(rowEditArgs);
+BENCHMARK(BM_AnalyzeAfterRowRename)
+    ->ArgNames({"lines", "rows"})
+    ->Args({25, 518})
+    ->Args({25, 2000})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AnalyzeColdFreshThread)->Apply(lineAndRowArgs)->UseManualTime();
 BENCHMARK(BM_AnalyzeCached)->Apply(lineRowAndOptionArgs);
 BENCHMARK(BM_AnalyzeHookbaitCold)->Apply(hookbaitArgs);
