@@ -6,6 +6,8 @@
 #include "analysis/results/InsightConfig.h"
 #include "catalog/IngredientNameLocalizer.h"
 
+#include <QStringMatcher>
+
 #include <algorithm>
 #include <vector>
 
@@ -13,6 +15,47 @@ namespace {
 
 /** Memos past this size are dropped whole; the advice asks for a few dozen lists. */
 constexpr qsizetype kMemoEntries = 1024;
+
+/** Ends each match text in `MatchTables::allTexts`: not a letter, digit or space, so in no normalised keyword. */
+constexpr QChar kTextEnd(u'\x01');
+
+/**
+ * The rows of `tables` whose match name or id contains one of `keywords`:
+ * each keyword searched once over all rows' texts, a row left as soon as it
+ * matched. Keywords that are empty or hold the separator are not normalised:
+ * those rows come from testing each row.
+ */
+QList<int> rowsContainingAny(const AdviceCatalogIndex::MatchTables &tables, const QStringList &keywords)
+{
+    const qsizetype count = tables.matchNames.size();
+    const bool searchable = std::none_of(keywords.cbegin(), keywords.cend(), [](const QString &keyword) {
+        return keyword.isEmpty() || keyword.contains(kTextEnd);
+    });
+    QList<int> rows;
+    if (!searchable) {
+        for (qsizetype r = 0; r < count; ++r) {
+            if (matchesNormalizedKeywords(tables.matchNames.at(r), tables.matchIds.at(r), keywords))
+                rows.append(int(r));
+        }
+        return rows;
+    }
+    std::vector<bool> matched(size_t(count), false);
+    for (const QString &keyword : keywords) {
+        const QStringMatcher matcher(keyword);
+        qsizetype from = 0;
+        for (qsizetype at; (at = matcher.indexIn(tables.allTexts, from)) >= 0;) {
+            const qsizetype row =
+                std::upper_bound(tables.rowEnds.cbegin(), tables.rowEnds.cend(), at) - tables.rowEnds.cbegin();
+            matched[size_t(row)] = true;
+            from = tables.rowEnds.at(row);
+        }
+    }
+    for (qsizetype r = 0; r < count; ++r) {
+        if (matched[size_t(r)])
+            rows.append(int(r));
+    }
+    return rows;
+}
 
 /** Lineages whose match tables are kept for the next preparation: a few catalogs at a time, as preparations. */
 constexpr size_t kLineages = 8;
@@ -135,14 +178,28 @@ AdviceCatalogIndex::MatchTables::MatchTables(std::span<const Ingredient> rows)
     const qsizetype count = qsizetype(rows.size());
     matchNames.reserve(count);
     matchIds.reserve(count);
+    rowEnds.reserve(count);
+    firstByMatchKey.reserve(count);
+    firstByMatchName.reserve(count);
+    firstByFoldedId.reserve(count);
+    qsizetype textLength = 0;
     for (qsizetype i = 0; i < count; ++i) {
         const Ingredient &row = rows[size_t(i)];
         matchNames.append(normalizeMatchText(row.name));
         matchIds.append(normalizeMatchText(row.id));
+        textLength += matchNames.constLast().size() + matchIds.constLast().size() + 2;
         insertFirst(firstByMatchKey, QString(matchIds.constLast()).replace(QLatin1Char(' '), QLatin1Char('_')),
                     int(i));
         insertFirst(firstByMatchName, matchNames.constLast(), int(i));
         insertFirst(firstByFoldedId, row.id.trimmed().toLower(), int(i));
+    }
+    allTexts.reserve(textLength);
+    for (qsizetype i = 0; i < count; ++i) {
+        allTexts.append(matchNames.at(i));
+        allTexts.append(kTextEnd);
+        allTexts.append(matchIds.at(i));
+        allTexts.append(kTextEnd);
+        rowEnds.append(allTexts.size());
     }
 }
 
@@ -164,11 +221,7 @@ QList<int> AdviceCatalogIndex::rowsMatching(const QStringList &keywords) const
         if (const auto it = tables.rowsByKeywords.constFind(keywords); it != tables.rowsByKeywords.cend())
             return it.value();
     }
-    QList<int> rows;
-    for (qsizetype r = 0; r < size(); ++r) {
-        if (matchesNormalizedKeywords(tables.matchNames.at(r), tables.matchIds.at(r), keywords))
-            rows.append(int(r));
-    }
+    const QList<int> rows = rowsContainingAny(tables, keywords);
     std::lock_guard<std::mutex> lock(tables.memoMutex);
     if (tables.rowsByKeywords.size() >= kMemoEntries)
         tables.rowsByKeywords.clear();

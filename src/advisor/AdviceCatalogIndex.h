@@ -98,6 +98,14 @@ public:
 
         QList<QString> matchNames;
         QList<QString> matchIds;
+        /**
+         * Every row's match name and id, each followed by a separator no
+         * normalised keyword holds, so one search over all rows finds a
+         * keyword where a per-row test would; `rowEnds` is where each row's
+         * part ends.
+         */
+        QString allTexts;
+        QList<qsizetype> rowEnds;
         QHash<QString, int> firstByMatchKey;
         QHash<QString, int> firstByMatchName;
         QHash<QString, int> firstByFoldedId;

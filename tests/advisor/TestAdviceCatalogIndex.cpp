@@ -141,6 +141,12 @@ private slots:
         QTest::addRow("a later user-added row wins")
             << QStringList{"casein"} << QStringList() << QList<int>{4, 6} << 6;
         QTest::addRow("no row") << QStringList{"liver"} << QStringList{"krill"} << QList<int>() << -1;
+        QTest::addRow("only in an id") << QStringList{"2"} << QStringList() << QList<int>{3} << 3;
+        QTest::addRow("not across a name and its id") << QStringList{"meal krill"} << QStringList() << QList<int>()
+                                                      << -1;
+        QTest::addRow("not across two rows") << QStringList{"2 acid"} << QStringList() << QList<int>() << -1;
+        QTest::addRow("whole texts, first and last rows")
+            << QStringList{"casein", "krill meal"} << QStringList() << QList<int>{0, 1, 4, 6} << 6;
     }
     void keywordRows()
     {
