@@ -5,6 +5,7 @@
 // doses, each a whole-recipe analysis); one launch of the background jobs as the GUI thread pays for it (warm-up and
 // request copy), and each job's worker body on its own.
 #include "BenchKnowledge.h"
+#include "CallgrindWindow.h"
 #include "advisor/AdviceCandidateSearch.h"
 #include "advisor/BackgroundAdviceServices.h"
 #include "advisor/OilDoseSimulation.h"
@@ -144,11 +145,15 @@ void BM_BackgroundLaunchOnGuiThread(benchmark::State &state)
     s.recipe.runtimeSessionId = QStringLiteral("bench");
     const RecipeCompositionInsight baseline = weakBaseline(s);
     quint64 generation = 0;
+    CallgrindWindow window;
     for (auto _ : state) {
-        BindingAdviceAsyncService::warmSharedDependencies(g_catalog);
-        benchmark::DoNotOptimize(BindingAdviceAsyncService::makeRequest(
-            s.recipe, {}, g_catalog, s.options, baseline, s.recipe.runtimeSessionId, ++generation,
-            std::make_shared<std::atomic_bool>(false)));
+        benchmark::DoNotOptimize(window.measure([&] {
+            // With the owner's revision, as the workbenches hand it in.
+            BindingAdviceAsyncService::warmSharedDependencies(g_catalog, s.options.catalogRevision);
+            return BindingAdviceAsyncService::makeRequest(s.recipe, {}, g_catalog, s.options, baseline,
+                                                          s.recipe.runtimeSessionId, ++generation,
+                                                          std::make_shared<std::atomic_bool>(false));
+        }));
     }
     state.counters["catalogRows"] = double(g_catalog.size());
 }

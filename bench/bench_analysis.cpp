@@ -83,6 +83,50 @@ void BM_AnalyzeCold(benchmark::State &state)
     }
 }
 
+// Cold with the advice on the built-in catalog and on the 2,000-row one in
+// turns, so both sizes see the same machine state, heap and neighbours' load:
+// each iteration runs `block` analyses on one catalog, then `block` on the
+// other (which goes first alternates). With a block of one every analysis
+// follows one on the other catalog; with longer blocks the first of each block
+// is not timed, so the timed ones find their own catalog's data in the
+// processor caches, as consecutive analyses of one catalog do. `ratio` is the
+// 2,000-row wall time over the 518-row one.
+void BM_AnalyzeColdAdviceRowRatio(benchmark::State &state)
+{
+    const Recipe recipe = showcaseRecipeWithLines(g_builtIn, int(state.range(0)));
+    const int block = int(state.range(1));
+    const InsightConfig configs[2] = {benchConfig(g_builtIn.size()), benchConfig(g_large.size())};
+    double seconds[2] = {0.0, 0.0};
+    long timed[2] = {0, 0};
+    bool largeFirst = false;
+    for (auto _ : state) {
+        double iteration = 0.0;
+        for (int turn = 0; turn < 2; ++turn) {
+            const int which = (turn == 0) == largeFirst ? 1 : 0;
+            for (int call = 0; call < block; ++call) {
+                RecipeInsightsService::insightCache().clear();
+                RecipeInsightsService::simulationInsightCache().clear();
+                const auto start = std::chrono::steady_clock::now();
+                benchmark::DoNotOptimize(
+                    RecipeInsightsService::analyzeComposition(recipe, {}, configs[which], false));
+                const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                if (block > 1 && call == 0)
+                    continue;
+                seconds[which] += took;
+                ++timed[which];
+                iteration += took;
+            }
+        }
+        largeFirst = !largeFirst;
+        state.SetIterationTime(iteration);
+    }
+    const double ms518 = timed[0] ? 1e3 * seconds[0] / double(timed[0]) : 0.0;
+    const double ms2000 = timed[1] ? 1e3 * seconds[1] / double(timed[1]) : 0.0;
+    state.counters["ms_518"] = ms518;
+    state.counters["ms_2000"] = ms2000;
+    state.counters["ratio"] = ms518 > 0.0 ? ms2000 / ms518 : 0.0;
+}
+
 // Every iteration sees a new catalog revision: the catalog is prepared again
 // and no line identity is remembered, the cost of the first analysis after an
 // edit of the catalog.
@@ -96,13 +140,14 @@ void BM_AnalyzeAfterCatalogChange(benchmark::State &state)
     }
 }
 
-// The recipes tab's analysis right after the user changed one catalog row
-// (one of the recipe's own), so the owner bumped its revision.
+// The analysis right after the user changed one catalog row (one of the
+// recipe's own), so the owner bumped its revision: the recipes tab's (display
+// options) and, with the advice on, the default options'.
 void BM_AnalyzeAfterRowEdit(benchmark::State &state)
 {
     const Recipe recipe = showcaseRecipeWithLines(g_builtIn, int(state.range(0)));
     IngredientCatalog catalog = state.range(1) > g_builtIn.size() ? g_large : g_builtIn;
-    InsightConfig config = optionsFor(versionedConfig(&catalog, 100), false);
+    InsightConfig config = optionsFor(versionedConfig(&catalog, 100), state.range(2) != 0);
     qsizetype edited = 0;
     while (edited < catalog.size() && catalog.at(edited).id != recipe.items.constFirst().ingredientId)
         ++edited;
@@ -115,6 +160,32 @@ void BM_AnalyzeAfterRowEdit(benchmark::State &state)
         ++config.catalogRevision;
         benchmark::DoNotOptimize(
             window.measure([&] { return RecipeInsightsService::analyzeComposition(recipe, {}, config, true); }));
+    }
+}
+
+// The analysis with the advice right after the user renamed a catalog row
+// the recipe does not use: the catalog's ids and names changed, so it is
+// prepared and indexed from scratch (every name is new, so no earlier
+// preparation has them).
+void BM_AnalyzeAfterRowRename(benchmark::State &state)
+{
+    const Recipe recipe = showcaseRecipeWithLines(g_builtIn, int(state.range(0)));
+    IngredientCatalog catalog = state.range(1) > g_builtIn.size() ? g_large : g_builtIn;
+    InsightConfig config = versionedConfig(&catalog, 100);
+    QSet<QString> used;
+    for (const RecipeLine &line : recipe.items)
+        used.insert(line.ingredientId);
+    qsizetype renamed = catalog.size() - 1;
+    while (renamed > 0 && used.contains(catalog.at(renamed).id))
+        --renamed;
+    const QString name = catalog.at(renamed).name;
+    int renames = 0;
+    CallgrindWindow window;
+    for (auto _ : state) {
+        catalog[renamed].name = name + QStringLiteral(" %1").arg(++renames);
+        ++config.catalogRevision;
+        benchmark::DoNotOptimize(
+            window.measure([&] { return RecipeInsightsService::analyzeComposition(recipe, {}, config, false); }));
     }
 }
 
@@ -204,9 +275,33 @@ void lineRowAndOptionArgs(benchmark::internal::Benchmark *b)
     b->Unit(benchmark::kMicrosecond);
 }
 
+/** `lineAndRowArgs` with the display options, and 25 lines with the advice on both catalogs. */
+void rowEditArgs(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"lines", "rows", "advice"});
+    for (int rows : {518, 2000})
+        for (int lines : {5, 25, 60})
+            b->Args({lines, rows, 0});
+    for (int rows : {518, 2000})
+        b->Args({25, rows, 1});
+    b->Unit(benchmark::kMicrosecond);
+}
+
 BENCHMARK(BM_AnalyzeCold)->Apply(lineRowAndOptionArgs);
+BENCHMARK(BM_AnalyzeColdAdviceRowRatio)
+    ->ArgNames({"lines", "block"})
+    ->Args({25, 1})
+    ->Args({25, 8})
+    ->UseManualTime()
+    ->Repetitions(5)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalyzeAfterCatalogChange)->Apply(lineAndRowArgs);
-BENCHMARK(BM_AnalyzeAfterRowEdit)->Apply(lineAndRowArgs);
+BENCHMARK(BM_AnalyzeAfterRowEdit)->Apply(rowEditArgs);
+BENCHMARK(BM_AnalyzeAfterRowRename)
+    ->ArgNames({"lines", "rows"})
+    ->Args({25, 518})
+    ->Args({25, 2000})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AnalyzeColdFreshThread)->Apply(lineAndRowArgs)->UseManualTime();
 BENCHMARK(BM_AnalyzeCached)->Apply(lineRowAndOptionArgs);
 BENCHMARK(BM_AnalyzeHookbaitCold)->Apply(hookbaitArgs);

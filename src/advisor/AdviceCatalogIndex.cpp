@@ -6,10 +6,59 @@
 #include "analysis/results/InsightConfig.h"
 #include "catalog/IngredientNameLocalizer.h"
 
+#include <QStringMatcher>
+
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 /** Memos past this size are dropped whole; the advice asks for a few dozen lists. */
 constexpr qsizetype kMemoEntries = 1024;
+
+/** Ends each match text in `MatchTables::allTexts`: not a letter, digit or space, so in no normalised keyword. */
+constexpr QChar kTextEnd(u'\x01');
+
+/**
+ * The rows of `tables` whose match name or id contains one of `keywords`:
+ * each keyword searched once over all rows' texts, a row left as soon as it
+ * matched. Keywords that are empty or hold the separator are not normalised:
+ * those rows come from testing each row.
+ */
+QList<int> rowsContainingAny(const AdviceCatalogIndex::MatchTables &tables, const QStringList &keywords)
+{
+    const qsizetype count = tables.matchNames.size();
+    const bool searchable = std::none_of(keywords.cbegin(), keywords.cend(), [](const QString &keyword) {
+        return keyword.isEmpty() || keyword.contains(kTextEnd);
+    });
+    QList<int> rows;
+    if (!searchable) {
+        for (qsizetype r = 0; r < count; ++r) {
+            if (matchesNormalizedKeywords(tables.matchNames.at(r), tables.matchIds.at(r), keywords))
+                rows.append(int(r));
+        }
+        return rows;
+    }
+    std::vector<bool> matched(size_t(count), false);
+    for (const QString &keyword : keywords) {
+        const QStringMatcher matcher(keyword);
+        qsizetype from = 0;
+        for (qsizetype at; (at = matcher.indexIn(tables.allTexts, from)) >= 0;) {
+            const qsizetype row =
+                std::upper_bound(tables.rowEnds.cbegin(), tables.rowEnds.cend(), at) - tables.rowEnds.cbegin();
+            matched[size_t(row)] = true;
+            from = tables.rowEnds.at(row);
+        }
+    }
+    for (qsizetype r = 0; r < count; ++r) {
+        if (matched[size_t(r)])
+            rows.append(int(r));
+    }
+    return rows;
+}
+
+/** Lineages whose match tables are kept for the next preparation: a few catalogs at a time, as preparations. */
+constexpr size_t kLineages = 8;
 
 void insertFirst(QHash<QString, int> &table, const QString &key, int row)
 {
@@ -17,10 +66,79 @@ void insertFirst(QHash<QString, int> &table, const QString &key, int row)
         table.insert(key, row);
 }
 
+/**
+ * The match tables of the latest index of a lineage, while an index holds
+ * them. The lineage is held weakly: a dead one's token is not reused while it
+ * is compared here, and a dead one's tables go with its last index.
+ */
+struct LineageTables
+{
+    std::weak_ptr<const void> lineage;
+    std::weak_ptr<const AdviceCatalogIndex::MatchTables> tables;
+};
+
+std::mutex &lineageMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::vector<LineageTables> &lineageTables()
+{
+    static std::vector<LineageTables> entries;
+    return entries;
+}
+
+bool sameLineage(const std::weak_ptr<const void> &a, const std::shared_ptr<const void> &b)
+{
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
+std::shared_ptr<const AdviceCatalogIndex::MatchTables> carriedTables(const PreparedCatalog &prepared)
+{
+    std::lock_guard<std::mutex> lock(lineageMutex());
+    for (const LineageTables &slot : lineageTables()) {
+        if (!sameLineage(slot.lineage, prepared.lineage()))
+            continue;
+        const auto tables = slot.tables.lock();
+        if (tables && tables->matchNames.size() == prepared.size())
+            return tables;
+    }
+    return nullptr;
+}
+
+/**
+ * The tables of `prepared`'s lineage: those of an earlier preparation of it
+ * (every row kept its id and name), else made from `rows` and kept for the
+ * next one. Made outside the lock; when two threads race, the first kept wins.
+ */
+std::shared_ptr<const AdviceCatalogIndex::MatchTables> tablesFor(const PreparedCatalog &prepared,
+                                                                 std::span<const Ingredient> rows)
+{
+    if (auto tables = carriedTables(prepared))
+        return tables;
+    auto made = std::make_shared<const AdviceCatalogIndex::MatchTables>(rows);
+    std::lock_guard<std::mutex> lock(lineageMutex());
+    std::vector<LineageTables> &entries = lineageTables();
+    for (const LineageTables &slot : entries) {
+        if (!sameLineage(slot.lineage, prepared.lineage()))
+            continue;
+        if (auto kept = slot.tables.lock(); kept && kept->matchNames.size() == made->matchNames.size())
+            return kept;
+    }
+    std::erase_if(entries, [&prepared](const LineageTables &slot) {
+        return slot.lineage.expired() || slot.tables.expired() || sameLineage(slot.lineage, prepared.lineage());
+    });
+    if (entries.size() >= kLineages)
+        entries.erase(entries.begin());
+    entries.push_back({prepared.lineage(), made});
+    return made;
+}
+
 AdviceCatalogIndex::Ptr indexOf(const PreparedCatalog &prepared, std::span<const Ingredient> rows)
 {
     return prepared.attachment<AdviceCatalogIndex>(
-        [rows] { return std::make_shared<const AdviceCatalogIndex>(rows); });
+        [&prepared, rows] { return std::make_shared<const AdviceCatalogIndex>(tablesFor(prepared, rows)); });
 }
 
 std::span<const Ingredient> rowsOf(const IngredientCatalog &catalog)
@@ -55,44 +173,64 @@ AdviceCatalogIndex::Ptr AdviceCatalogIndex::holding(const Ingredient *row, qsize
     return indexOf(*prepared, {row - at, size_t(prepared->size())});
 }
 
-AdviceCatalogIndex::AdviceCatalogIndex(std::span<const Ingredient> rows)
+AdviceCatalogIndex::MatchTables::MatchTables(std::span<const Ingredient> rows)
 {
     const qsizetype count = qsizetype(rows.size());
-    m_matchNames.reserve(count);
-    m_matchIds.reserve(count);
-    m_userAdded.reserve(count);
+    matchNames.reserve(count);
+    matchIds.reserve(count);
+    rowEnds.reserve(count);
+    firstByMatchKey.reserve(count);
+    firstByMatchName.reserve(count);
+    firstByFoldedId.reserve(count);
+    qsizetype textLength = 0;
     for (qsizetype i = 0; i < count; ++i) {
         const Ingredient &row = rows[size_t(i)];
-        m_matchNames.append(normalizeMatchText(row.name));
-        m_matchIds.append(normalizeMatchText(row.id));
-        m_userAdded.append(row.userAdded);
-        insertFirst(m_firstByMatchKey, QString(m_matchIds.constLast()).replace(QLatin1Char(' '), QLatin1Char('_')),
+        matchNames.append(normalizeMatchText(row.name));
+        matchIds.append(normalizeMatchText(row.id));
+        textLength += matchNames.constLast().size() + matchIds.constLast().size() + 2;
+        insertFirst(firstByMatchKey, QString(matchIds.constLast()).replace(QLatin1Char(' '), QLatin1Char('_')),
                     int(i));
-        insertFirst(m_firstByMatchName, m_matchNames.constLast(), int(i));
-        insertFirst(m_firstByFoldedId, row.id.trimmed().toLower(), int(i));
+        insertFirst(firstByMatchName, matchNames.constLast(), int(i));
+        insertFirst(firstByFoldedId, row.id.trimmed().toLower(), int(i));
     }
+    allTexts.reserve(textLength);
+    for (qsizetype i = 0; i < count; ++i) {
+        allTexts.append(matchNames.at(i));
+        allTexts.append(kTextEnd);
+        allTexts.append(matchIds.at(i));
+        allTexts.append(kTextEnd);
+        rowEnds.append(allTexts.size());
+    }
+}
+
+AdviceCatalogIndex::AdviceCatalogIndex(std::span<const Ingredient> rows)
+    : AdviceCatalogIndex(std::make_shared<const MatchTables>(rows))
+{
+}
+
+AdviceCatalogIndex::AdviceCatalogIndex(std::shared_ptr<const MatchTables> tables)
+    : m_tables(std::move(tables))
+{
 }
 
 QList<int> AdviceCatalogIndex::rowsMatching(const QStringList &keywords) const
 {
+    const MatchTables &tables = *m_tables;
     {
-        std::lock_guard<std::mutex> lock(m_memoMutex);
-        if (const auto it = m_rowsByKeywords.constFind(keywords); it != m_rowsByKeywords.cend())
+        std::lock_guard<std::mutex> lock(tables.memoMutex);
+        if (const auto it = tables.rowsByKeywords.constFind(keywords); it != tables.rowsByKeywords.cend())
             return it.value();
     }
-    QList<int> rows;
-    for (qsizetype r = 0; r < size(); ++r) {
-        if (matchesNormalizedKeywords(m_matchNames.at(r), m_matchIds.at(r), keywords))
-            rows.append(int(r));
-    }
-    std::lock_guard<std::mutex> lock(m_memoMutex);
-    if (m_rowsByKeywords.size() >= kMemoEntries)
-        m_rowsByKeywords.clear();
-    m_rowsByKeywords.insert(keywords, rows);
+    const QList<int> rows = rowsContainingAny(tables, keywords);
+    std::lock_guard<std::mutex> lock(tables.memoMutex);
+    if (tables.rowsByKeywords.size() >= kMemoEntries)
+        tables.rowsByKeywords.clear();
+    tables.rowsByKeywords.insert(keywords, rows);
     return rows;
 }
 
-int AdviceCatalogIndex::bestRowMatching(const QStringList &keywords, const QStringList &preferred) const
+int AdviceCatalogIndex::bestRowMatching(const QStringList &keywords, const QStringList &preferred,
+                                        const IngredientCatalog &catalog) const
 {
     const std::pair<QStringList, QStringList> key(keywords, preferred);
     {
@@ -103,8 +241,8 @@ int AdviceCatalogIndex::bestRowMatching(const QStringList &keywords, const QStri
     int best = -1;
     int bestScore = 0;
     for (const int r : rowsMatching(keywords)) {
-        int score = m_userAdded.at(r) ? 1 : 0;
-        if (!preferred.isEmpty() && matchesNormalizedKeywords(m_matchNames.at(r), m_matchIds.at(r), preferred))
+        int score = catalog.at(r).userAdded ? 1 : 0;
+        if (!preferred.isEmpty() && matchesNormalizedKeywords(matchName(r), matchId(r), preferred))
             score += 25;
         // Only a strictly higher score replaces, so the earlier row wins a tie.
         if (best < 0 || score > bestScore) {

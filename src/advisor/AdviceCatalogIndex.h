@@ -15,16 +15,20 @@
 struct InsightConfig;
 
 /**
- * What the advice looks up in the catalog, made once per catalog revision and
- * kept with the catalog's preparation, so that a candidate search or a name
- * costs the same whatever the catalog's size: every row's match texts
- * (`normalizeMatchText` of its name and id), the first row of an id's match
- * key, of a match name and of a folded id, and, remembered as they are asked
- * for, the rows that match a keyword list, the best of them for a request and
- * the rows' display names under the current ingredient names. Row numbers are
- * positions in the catalog the preparation describes; the index holds no rows,
- * so the caller hands the row in where its fields are read. Any thread may use
- * it: the tables are immutable, the memos sit behind one lock.
+ * What the advice looks up in the catalog, kept with the catalog's preparation,
+ * so that a candidate search or a name costs the same whatever the catalog's
+ * size: every row's match texts (`normalizeMatchText` of its name and id), the
+ * first row of an id's match key, of a match name and of a folded id, and,
+ * remembered as they are asked for, the rows that match a keyword list, the
+ * best of them for a request and the rows' display names under the current
+ * ingredient names. The match texts, the tables and the keyword rows follow
+ * from the rows' ids and names alone, so the preparations of one lineage (an
+ * edit that kept every id, name and category) share them: an edit of a row's
+ * values or flags costs no pass over the catalog. The rest is per preparation.
+ * Row numbers are positions in the catalog the preparation describes; the
+ * index holds no rows, so the caller hands the rows in where their fields are
+ * read. Any thread may use it: the tables are immutable, the memos sit behind
+ * locks.
  */
 class AdviceCatalogIndex
 {
@@ -53,18 +57,18 @@ public:
     /** Indexes `rows` without sharing the result (tests). */
     explicit AdviceCatalogIndex(std::span<const Ingredient> rows);
 
-    qsizetype size() const { return m_matchNames.size(); }
+    qsizetype size() const { return m_tables->matchNames.size(); }
 
     /** `normalizeMatchText` of row `row`'s name / id. */
-    const QString &matchName(qsizetype row) const { return m_matchNames.at(row); }
-    const QString &matchId(qsizetype row) const { return m_matchIds.at(row); }
+    const QString &matchName(qsizetype row) const { return m_tables->matchNames.at(row); }
+    const QString &matchId(qsizetype row) const { return m_tables->matchIds.at(row); }
 
     /** First row whose `normalizeMatchKey(id)` is `key` (non-empty), or -1. */
-    int firstRowOfMatchKey(const QString &key) const { return firstOf(m_firstByMatchKey, key); }
+    int firstRowOfMatchKey(const QString &key) const { return firstOf(m_tables->firstByMatchKey, key); }
     /** First row whose `normalizeMatchText(name)` is `name` (non-empty), or -1. */
-    int firstRowOfMatchName(const QString &name) const { return firstOf(m_firstByMatchName, name); }
+    int firstRowOfMatchName(const QString &name) const { return firstOf(m_tables->firstByMatchName, name); }
     /** First row whose trimmed, lower-cased id is `id` (non-empty), or -1. */
-    int firstRowOfFoldedId(const QString &id) const { return firstOf(m_firstByFoldedId, id); }
+    int firstRowOfFoldedId(const QString &id) const { return firstOf(m_tables->firstByFoldedId, id); }
 
     /**
      * The rows whose match name or match id contains one of `keywords`
@@ -75,12 +79,43 @@ public:
     /**
      * Of the rows matching `keywords`, the first with the best catalog score of
      * the advice's searches: +25 when it also matches `preferred`, +1 when the
-     * user added it. -1 when no row matches. Both lists are normalised already.
+     * user added it (read from `catalog`, the catalog this index describes).
+     * -1 when no row matches. Both lists are normalised already.
      */
-    int bestRowMatching(const QStringList &keywords, const QStringList &preferred) const;
+    int bestRowMatching(const QStringList &keywords, const QStringList &preferred,
+                        const IngredientCatalog &catalog) const;
 
     /** `IngredientNameLocalizer::displayName` of `ingredient`, the row at `row`, as the names stand now. */
     QString displayName(const Ingredient &ingredient, qsizetype row) const;
+
+    /** Whether this index and `other` share their match texts, tables and keyword rows (one lineage). */
+    bool sharesMatchTables(const AdviceCatalogIndex &other) const { return m_tables == other.m_tables; }
+
+    /** What follows from the rows' ids and names: shared by the indexes of one lineage. */
+    struct MatchTables
+    {
+        explicit MatchTables(std::span<const Ingredient> rows);
+
+        QList<QString> matchNames;
+        QList<QString> matchIds;
+        /**
+         * Every row's match name and id, each followed by a separator no
+         * normalised keyword holds, so one search over all rows finds a
+         * keyword where a per-row test would; `rowEnds` is where each row's
+         * part ends.
+         */
+        QString allTexts;
+        QList<qsizetype> rowEnds;
+        QHash<QString, int> firstByMatchKey;
+        QHash<QString, int> firstByMatchName;
+        QHash<QString, int> firstByFoldedId;
+
+        mutable std::mutex memoMutex;
+        mutable QHash<QStringList, QList<int>> rowsByKeywords;
+    };
+
+    /** The index over `tables` (of a catalog with the ids and names they were made from). */
+    explicit AdviceCatalogIndex(std::shared_ptr<const MatchTables> tables);
 
 private:
     static int firstOf(const QHash<QString, int> &table, const QString &key)
@@ -88,15 +123,9 @@ private:
         return key.isEmpty() ? -1 : table.value(key, -1);
     }
 
-    QList<QString> m_matchNames;
-    QList<QString> m_matchIds;
-    QList<bool> m_userAdded;
-    QHash<QString, int> m_firstByMatchKey;
-    QHash<QString, int> m_firstByMatchName;
-    QHash<QString, int> m_firstByFoldedId;
+    std::shared_ptr<const MatchTables> m_tables;
 
     mutable std::mutex m_memoMutex;
-    mutable QHash<QStringList, QList<int>> m_rowsByKeywords;
     mutable QHash<std::pair<QStringList, QStringList>, int> m_bestRows;
     mutable quint64 m_namesRevision = 0;
     mutable QString m_namesLanguage;

@@ -1,6 +1,8 @@
 #include "advisor/AdviceMatchText.h"
 
-QString normalizeMatchText(const QString &text)
+namespace {
+
+QString normalizeUnicodeMatchText(const QString &text)
 {
     QString t = text.toLower().trimmed();
     for (QChar &c : t) {
@@ -8,6 +10,36 @@ QString normalizeMatchText(const QString &text)
             c = QLatin1Char(' ');
     }
     return t.simplified();
+}
+
+} // namespace
+
+QString normalizeMatchText(const QString &text)
+{
+    // Names, ids and keywords are nearly all ASCII; for those the rule comes
+    // down to lower-cased letters and digits in words joined by one space,
+    // written in one pass (a catalog's index normalises every row's texts).
+    QString out(text.size(), Qt::Uninitialized);
+    QChar *write = out.data();
+    QChar *const begin = write;
+    bool gap = false;
+    for (const QChar c : text) {
+        char16_t u = c.unicode();
+        if (u >= 0x80)
+            return normalizeUnicodeMatchText(text);
+        if (u >= 'A' && u <= 'Z')
+            u = char16_t(u + ('a' - 'A'));
+        if ((u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')) {
+            if (gap && write != begin)
+                *write++ = QLatin1Char(' ');
+            gap = false;
+            *write++ = QChar(u);
+        } else {
+            gap = true;
+        }
+    }
+    out.truncate(write - begin);
+    return out;
 }
 
 QString normalizeMatchKey(const QString &text)

@@ -158,7 +158,7 @@ QList<AdviceTarget> matchAdviceTargets(const Recipe &recipe, const QList<Invento
             continue;
         if (!catalogIndex)
             catalogIndex = AdviceCatalogIndex::of(config);
-        const int best = catalogIndex->bestRowMatching(keywords, preferred);
+        const int best = catalogIndex->bestRowMatching(keywords, preferred, *config.catalog);
         if (best < 0)
             continue;
         const Ingredient &ingredient = config.catalog->at(best);

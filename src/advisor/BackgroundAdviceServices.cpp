@@ -248,15 +248,20 @@ void warmSharedDependencies(const IngredientCatalog &catalog, quint64 catalogRev
                               QJsonObject{{QStringLiteral("catalogRows"), int(catalog.size())}});
     QElapsedTimer timer;
     timer.start();
+    // The ids only serve the relationship database's first load (nothing
+    // unloads it), so every later launch skips a pass over the catalog.
+    IngredientRelationshipDatabase &relationships = IngredientRelationshipDatabase::instance();
     QSet<QString> knownIds;
-    knownIds.reserve(catalog.size());
-    for (const Ingredient &ingredient : catalog)
-        knownIds.insert(ingredient.id.trimmed());
+    if (!relationships.isLoaded()) {
+        knownIds.reserve(catalog.size());
+        for (const Ingredient &ingredient : catalog)
+            knownIds.insert(ingredient.id.trimmed());
+    }
     audit.insert(QStringLiteral("knownIdsMs"), timer.restart());
 
     // Failures report through the databases' own diagnostics; a worker then
     // reads an empty database, as the synchronous pass would.
-    (void)IngredientRelationshipDatabase::instance().ensureLoaded(knownIds);
+    (void)relationships.ensureLoaded(knownIds);
     audit.insert(QStringLiteral("relMs"), timer.restart());
     (void)FunctionalSystemRegistry::instance().ensureLoaded();
     audit.insert(QStringLiteral("fsMs"), timer.restart());

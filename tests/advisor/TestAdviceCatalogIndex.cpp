@@ -141,6 +141,12 @@ private slots:
         QTest::addRow("a later user-added row wins")
             << QStringList{"casein"} << QStringList() << QList<int>{4, 6} << 6;
         QTest::addRow("no row") << QStringList{"liver"} << QStringList{"krill"} << QList<int>() << -1;
+        QTest::addRow("only in an id") << QStringList{"2"} << QStringList() << QList<int>{3} << 3;
+        QTest::addRow("not across a name and its id") << QStringList{"meal krill"} << QStringList() << QList<int>()
+                                                      << -1;
+        QTest::addRow("not across two rows") << QStringList{"2 acid"} << QStringList() << QList<int>() << -1;
+        QTest::addRow("whole texts, first and last rows")
+            << QStringList{"casein", "krill meal"} << QStringList() << QList<int>{0, 1, 4, 6} << 6;
     }
     void keywordRows()
     {
@@ -151,10 +157,10 @@ private slots:
         const IngredientCatalog catalog = fixtureCatalog();
         const AdviceCatalogIndex index({catalog.constData(), size_t(catalog.size())});
         QCOMPARE(index.rowsMatching(keywords), rows);
-        QCOMPARE(index.bestRowMatching(keywords, preferred), best);
+        QCOMPARE(index.bestRowMatching(keywords, preferred, catalog), best);
         // Asked again, the remembered answers are the same.
         QCOMPARE(index.rowsMatching(keywords), rows);
-        QCOMPARE(index.bestRowMatching(keywords, preferred), best);
+        QCOMPARE(index.bestRowMatching(keywords, preferred, catalog), best);
     }
 
     // One index per preparation: shared while the revision stands, made anew
@@ -178,6 +184,85 @@ private slots:
         QCOMPARE(position, qsizetype(3));
         const Ingredient elsewhere = catalog.at(3);
         QVERIFY(!AdviceCatalogIndex::holding(&elsewhere, &position));
+    }
+
+    // An edit that keeps every id, name and category gives the catalog a new
+    // preparation of the same lineage, whose index takes the match tables and
+    // remembered keyword rows of the one before; its answers must still be a
+    // fresh index's, user flags included. Any other edit starts anew.
+    void indexAfterAnEditAnswersAsAFreshOne_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<bool>("copyOnWrite");
+        QTest::addColumn<bool>("shared");
+        QTest::addRow("a value") << 0 << false << true;
+        QTest::addRow("a value, catalog copied") << 0 << true << true;
+        QTest::addRow("user flags moved") << 1 << false << true;
+        QTest::addRow("user flags moved, catalog copied") << 1 << true << true;
+        QTest::addRow("a name") << 2 << false << false;
+        QTest::addRow("an id") << 3 << false << false;
+        QTest::addRow("a category") << 4 << false << false;
+    }
+    void indexAfterAnEditAnswersAsAFreshOne()
+    {
+        QFETCH(int, edit);
+        QFETCH(bool, copyOnWrite);
+        QFETCH(bool, shared);
+        static quint64 revision = 500;
+        const QList<std::pair<QStringList, QStringList>> searches{
+            {{"krill"}, {}},          {{"semolina"}, {}}, {{"semolina"}, {"semolina 2"}}, {{"mystery", "acid"}, {}},
+            {{"casein"}, {}},         {{"liver"}, {}},    {{"mix"}, {}},                  {{"casein"}, {"acid"}},
+        };
+        IngredientCatalog catalog = fixtureCatalog();
+        const AdviceCatalogIndex::Ptr before = AdviceCatalogIndex::of(configFor(&catalog, ++revision));
+        for (const auto &[keywords, preferred] : searches) {
+            before->rowsMatching(keywords);
+            before->bestRowMatching(keywords, preferred, catalog);
+        }
+
+        IngredientCatalog copy = catalog;
+        IngredientCatalog &edited = copyOnWrite ? copy : catalog;
+        switch (edit) {
+        case 0:
+            edited[3].binding.set(0.7);
+            break;
+        case 1:
+            edited[2].userAdded = false;
+            edited[3].userAdded = true;
+            edited[4].userAdded = true;
+            edited[6].userAdded = false;
+            break;
+        case 2:
+            edited[5].name = QStringLiteral("Casein Mix");
+            break;
+        case 3:
+            edited[3].id = QStringLiteral("krill_flakes");
+            break;
+        default:
+            edited[1].category = QStringLiteral("Marine");
+            break;
+        }
+        const AdviceCatalogIndex::Ptr after = AdviceCatalogIndex::of(configFor(&edited, ++revision));
+        const AdviceCatalogIndex fresh({edited.constData(), size_t(edited.size())});
+        QVERIFY(after != before);
+        QCOMPARE(after->sharesMatchTables(*before), shared);
+        QCOMPARE(after->size(), fresh.size());
+        for (qsizetype r = 0; r < edited.size(); ++r) {
+            QCOMPARE(after->matchName(r), fresh.matchName(r));
+            QCOMPARE(after->matchId(r), fresh.matchId(r));
+            const Ingredient &ingredient = edited.at(r);
+            QCOMPARE(after->firstRowOfMatchKey(normalizeMatchKey(ingredient.id)),
+                     fresh.firstRowOfMatchKey(normalizeMatchKey(ingredient.id)));
+            QCOMPARE(after->firstRowOfMatchName(normalizeMatchText(ingredient.name)),
+                     fresh.firstRowOfMatchName(normalizeMatchText(ingredient.name)));
+            QCOMPARE(after->firstRowOfFoldedId(ingredient.id.trimmed().toLower()),
+                     fresh.firstRowOfFoldedId(ingredient.id.trimmed().toLower()));
+        }
+        for (const auto &[keywords, preferred] : searches) {
+            QCOMPARE(after->rowsMatching(keywords), fresh.rowsMatching(keywords));
+            QCOMPARE(after->bestRowMatching(keywords, preferred, edited),
+                     fresh.bestRowMatching(keywords, preferred, edited));
+        }
     }
 
     // The remembered display names follow the language: after a switch the

@@ -82,6 +82,13 @@ void TestAdviceTargetMatching::normalizesText_data()
     QTest::addRow("outer and inner spaces") << "  Wheat   Gluten " << "wheat gluten" << "wheat_gluten";
     QTest::addRow("only punctuation") << " -_() " << "" << "";
     QTest::addRow("accented letters stay") << "Crème Brûlée" << "crème brûlée" << "crème_brûlée";
+    QTest::addRow("upper case, digits, tabs and line breaks")
+        << "\tKRILL Meal\n2024\r" << "krill meal 2024" << "krill_meal_2024";
+    QTest::addRow("empty") << "" << "" << "";
+    QTest::addRow("one letter between separators") << "--A--" << "a" << "a";
+    QTest::addRow("non-ASCII upper case") << "ÄPFEL-Mehl" << "äpfel mehl" << "äpfel_mehl";
+    QTest::addRow("non-ASCII separator") << "Fish\u2013Meal\u00a0Fine" << "fish meal fine" << "fish_meal_fine";
+    QTest::addRow("letters of other scripts") << "Ω-3 Öl" << "ω 3 öl" << "ω_3_öl";
 }
 
 void TestAdviceTargetMatching::normalizesText()
