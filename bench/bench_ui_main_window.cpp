@@ -75,21 +75,28 @@ void BM_MainWindowConstruction(benchmark::State &state)
 }
 BENCHMARK(BM_MainWindowConstruction)->Unit(benchmark::kMillisecond);
 
-// The inventory area ("My Inventory" and "Price Intelligence") is built when it is first
-// shown, not with the window: what that first opening costs over the 300 items.
-void BM_InventoryAreaFirstShow(benchmark::State &state)
+/** Times the first opening of a page that the window builds when it is first shown. */
+template<typename OpenPage>
+void measurePageFirstShow(benchmark::State &state, LoadedData &data, OpenPage openPage)
 {
-    LoadedData data;
     CallgrindWindow counted(1);
     for (auto _ : state) {
         state.PauseTiming();
         auto *window = new MainWindow(&data.session, nullptr, nullptr);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(counted.measure([&] { return window->inventoryTab(); }));
+        benchmark::DoNotOptimize(counted.measure([&] { return openPage(window); }));
         state.PauseTiming();
         delete window;
         state.ResumeTiming();
     }
+}
+
+// The inventory area ("My Inventory" and "Price Intelligence") is built when it is first
+// shown, not with the window: what that first opening costs over the 300 items.
+void BM_InventoryAreaFirstShow(benchmark::State &state)
+{
+    LoadedData data;
+    measurePageFirstShow(state, data, [](MainWindow *window) { return window->inventoryTab(); });
     state.counters["items"] = double(data.session.inventoryItems().size());
 }
 BENCHMARK(BM_InventoryAreaFirstShow)->Unit(benchmark::kMillisecond);
@@ -129,16 +136,7 @@ BENCHMARK(BM_ShowAfterTheSplash)
 void BM_SettingsPageFirstShow(benchmark::State &state)
 {
     LoadedData data;
-    CallgrindWindow counted(1);
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto *window = new MainWindow(&data.session, nullptr, nullptr);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(counted.measure([&] { return window->settingsTab(); }));
-        state.PauseTiming();
-        delete window;
-        state.ResumeTiming();
-    }
+    measurePageFirstShow(state, data, [](MainWindow *window) { return window->settingsTab(); });
 }
 BENCHMARK(BM_SettingsPageFirstShow)->Unit(benchmark::kMillisecond);
 
