@@ -376,14 +376,18 @@ BindingCandidateSearchResult searchBindingCandidates(const Recipe &recipe,
 {
     static const QList<double> grid{10.0, 15.0, 20.0, 25.0, 30.0, 40.0, 50.0};
     BindingCandidateSearchResult result;
+    // Only the winner's overall outcome reads the copy's quality: every trial
+    // is scored by the structure pass, and the winner analysed again in full.
+    const InsightConfig trialOptions = targetMetricTrialOptions(options);
+    const CompositionEngine trialEngine = structureScoreTrialEngine(engine, options);
     double bestDelta = -1e9;
     for (int i = 0; i < candidates.size(); ++i) {
         if (cancelled(cancelFlag))
             break;
         const AdviceTarget &candidate = candidates.at(i);
         const MutationTrialResult trial =
-            searchCandidateDose(recipe, inventoryRows, options, baseline, candidate.key, candidate.displayName,
-                                MutationTarget::Binding, grid, 150.0, cancelFlag, engine, &result.attempts,
+            searchCandidateDose(recipe, inventoryRows, trialOptions, baseline, candidate.key, candidate.displayName,
+                                MutationTarget::Binding, grid, 150.0, cancelFlag, trialEngine, &result.attempts,
                                 &result.evaluatedTrials);
         result.trialsByCandidate.insert(candidate.key, trial);
         if (trial.targetOutcome == TargetOutcome::MeaningfulImprovement && trial.targetDelta > bestDelta + 1e-12) {
@@ -391,6 +395,18 @@ BindingCandidateSearchResult searchBindingCandidates(const Recipe &recipe,
             result.bestIndex = i;
             result.bestDose = trial.dose;
             result.bestTrial = trial;
+        }
+    }
+    // A caller's engine on options without the preservation copy already ran the winner in full.
+    const bool trialsInFull = engine && trialOptions.preservationPerformanceCopy == options.preservationPerformanceCopy;
+    if (result.bestIndex >= 0 && trialShortcutsAllowed(options) && !trialsInFull) {
+        const AdviceTarget &winner = candidates.at(result.bestIndex);
+        MutationTrialResult full = evaluateMutationTrial(
+            recipe, inventoryRows, options, baseline, winner.key, winner.displayName, result.bestDose,
+            MutationTarget::Binding, defaultDonorKey(recipe, winner.key), cancelFlag, engine);
+        if (full.evaluated) {
+            result.trialsByCandidate.insert(winner.key, full);
+            result.bestTrial = std::move(full);
         }
     }
     return result;

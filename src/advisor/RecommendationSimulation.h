@@ -67,7 +67,7 @@ struct BindingCandidateSearchResult
     int bestIndex = -1;
     double bestDose = 0.0;
     MutationTrialResult bestTrial;
-    /** Each candidate's dose-search result by candidate key. */
+    /** Each candidate's dose-search result by candidate key (see `searchBindingCandidates` for what it holds). */
     QHash<QString, MutationTrialResult> trialsByCandidate;
     /** Trials run. */
     int attempts = 0;
@@ -163,7 +163,12 @@ MutationTrialResult searchCandidateDose(const Recipe &recipe, const QList<Invent
                                         const std::atomic_bool *cancelFlag, const CompositionEngine &engine = {},
                                         int *attempts = nullptr, int *evaluatedTrials = nullptr);
 
-/** Binders at 10 … 50 g/kg; the largest meaningful binding gain wins. */
+/**
+ * Binders at 10 … 50 g/kg; the largest meaningful binding gain wins. While
+ * `trialShortcutsAllowed`, the trials are scored by the structure pass and only
+ * the winner's copy is analysed in full: another candidate's trial carries its
+ * structural scores and target outcome, not its quality.
+ */
 BindingCandidateSearchResult searchBindingCandidates(const Recipe &recipe,
                                                      const QList<InventoryIngredientRow> &inventoryRows,
                                                      const InsightConfig &options,

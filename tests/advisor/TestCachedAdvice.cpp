@@ -57,6 +57,19 @@ QString trialText(const MutationTrialResult &trial)
         .join(QLatin1Char('|'));
 }
 
+/** What a trial scored by the structure pass holds, as text: `trialText` without the quality. */
+QString structuralTrialText(const MutationTrialResult &trial)
+{
+    return QStringList{QString::number(trial.evaluated), QString::number(trial.dose, 'g', 17), trial.donorId,
+                       QString::number(trial.mutated.bindingScore, 'g', 17),
+                       QString::number(trial.mutated.hardnessScore, 'g', 17),
+                       QString::number(trial.mutated.solubilityScore, 'g', 17),
+                       QString::number(trial.mutated.leakageScore, 'g', 17),
+                       QString::number(trial.targetDelta, 'g', 17),
+                       QString::number(trial.targetDeltaPoints), targetOutcomeName(int(trial.targetOutcome))}
+        .join(QLatin1Char('|'));
+}
+
 /** The same real analysis of the changed copies as the searches run, but never cached. */
 const CompositionEngine kUncached = [](const Recipe &recipe, const QList<InventoryIngredientRow> &rows,
                                        const InsightConfig &options) {
@@ -258,8 +271,11 @@ private slots:
                 const BindingCandidateSearchResult r =
                     searchBindingCandidates(m_recipe, {}, m_config, baseline, binders, nullptr, engine);
                 text << QString::number(r.bestIndex) << trialText(r.bestTrial) << QString::number(r.evaluatedTrials);
-                for (const AdviceTarget &binder : binders)
-                    text << trialText(r.trialsByCandidate.value(binder.key));
+                // The winner's copy alone is analysed in full; the others carry their structural scores.
+                for (int i = 0; i < binders.size(); ++i) {
+                    const MutationTrialResult trial = r.trialsByCandidate.value(binders.at(i).key);
+                    text << (i == r.bestIndex ? trialText(trial) : structuralTrialText(trial));
+                }
                 break;
             }
             case 2: {
@@ -314,6 +330,10 @@ private slots:
                                       TestSupport::recipeLine("Fishmeal", 100.0, "dry", "fishmeal")},
                                      6.0)
             << "improve.low_solubility";
+        // Sixty lines, most at 10 g/kg: binding is low, and the binder search's
+        // winner alone is analysed in full.
+        QTest::addRow("sixty-line boilie, binder search")
+            << recipeWithLines(showcaseEliteBalancedFishmeal(), 60) << "improve.low_binding";
         QTest::addRow("shelf-stable boilie") << showcaseShelfStableKrillEggPowderBoilie() << QString();
         QTest::addRow("birdfood boilie") << showcaseCreamyBirdfoodNutBoilie() << QString();
         QTest::addRow("pop-up") << as(showcaseEliteBalancedFishmeal(), "popup") << QString();
@@ -347,6 +367,24 @@ private slots:
     }
 
 private:
+    /** `recipe` cut or filled to `lines` lines: every seventh catalog row not yet used, 10 g/kg dry. */
+    Recipe recipeWithLines(Recipe recipe, int lines) const
+    {
+        while (recipe.items.size() > lines)
+            recipe.items.removeLast();
+        QSet<QString> used;
+        for (const RecipeLine &line : std::as_const(recipe.items))
+            used.insert(line.ingredientId);
+        for (qsizetype row = 7; recipe.items.size() < lines && row < m_catalog.size(); row += 7) {
+            const Ingredient &ingredient = m_catalog.at(row);
+            if (used.contains(ingredient.id) || ingredient.unit != QLatin1String("g"))
+                continue;
+            recipe.items.append(TestSupport::recipeLine(ingredient.name, 10.0, "dry", ingredient.id));
+            used.insert(ingredient.id);
+        }
+        return recipe;
+    }
+
     IngredientCatalog m_catalog;
     Recipe m_recipe;
     InsightConfig m_config;

@@ -540,7 +540,8 @@ void TestRecommendationSimulation::workerAuditCountsOnlyWhileActive()
     QCOMPARE(seen.doseSearches, expected);
     QCOMPARE(seen.searchesWithDonor, expected);
     QCOMPARE(seen.doseAttempts, 2 * expected);
-    QCOMPARE(seen.cloneAnalyses, 2 * expected);
+    // Both doses on the target-metric options, then the winner again on the caller's.
+    QCOMPARE(seen.cloneAnalyses, 3 * expected);
     QCOMPARE(seen.skippedPostScoreAnalyses, expected);
     QVERIFY(attached && active ? seen.donorSelections >= 1 : seen.donorSelections == 0);
 
