@@ -6,6 +6,7 @@
 #include "core/KeywordMatch.h"
 
 #include <QHash>
+#include <QMutexLocker>
 
 #include <algorithm>
 #include <array>
@@ -477,4 +478,35 @@ IngredientCharacterParticipation RecipeCharacter::technicalExclusion(const Ingre
     p.colourOrHookbaitMaterial = colour || hookbaitMaterial;
     p.sensoryAdditive = sweetener || flavour;
     return p;
+}
+
+IngredientCharacterClassification IngredientCharacterMemo::classification(const Ingredient &ingredient)
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        const auto found = m_classifications.constFind(ingredient.id);
+        if (found != m_classifications.cend())
+            return found.value();
+    }
+    // Worked out without the lock; two threads asking at once both classify and store the same result.
+    IngredientCharacterClassification classification = RecipeCharacter::classifyIngredient(ingredient);
+    QMutexLocker locker(&m_mutex);
+    m_classifications.insert(ingredient.id, classification);
+    return classification;
+}
+
+IngredientCharacterParticipation IngredientCharacterMemo::participation(const Ingredient &ingredient,
+                                                                        const QString &lineKind)
+{
+    const QString key = ingredient.id + QChar(0x1f) + lineKind;
+    {
+        QMutexLocker locker(&m_mutex);
+        const auto found = m_participations.constFind(key);
+        if (found != m_participations.cend())
+            return found.value();
+    }
+    const IngredientCharacterParticipation participation = RecipeCharacter::technicalExclusion(ingredient, lineKind);
+    QMutexLocker locker(&m_mutex);
+    m_participations.insert(key, participation);
+    return participation;
 }

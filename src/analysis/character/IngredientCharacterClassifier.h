@@ -2,7 +2,9 @@
 
 #include "analysis/character/CharacterLanes.h"
 
+#include <QHash>
 #include <QList>
+#include <QMutex>
 #include <QSet>
 #include <QString>
 
@@ -86,3 +88,24 @@ IngredientCharacterParticipation technicalExclusion(const Ingredient &ingredient
 bool isLiquidMeasure(const QString &text);
 
 } // namespace RecipeCharacter
+
+/**
+ * The classifications and participations of the ingredients of one catalog
+ * lookup, worked out when first asked for. Keyed by ingredient id and line
+ * kind only, so it must serve just the lookup it was made for, whose
+ * ingredients never change; callers from several threads may share it.
+ */
+class IngredientCharacterMemo
+{
+public:
+    /** `RecipeCharacter::classifyIngredient(ingredient)`. */
+    IngredientCharacterClassification classification(const Ingredient &ingredient);
+    /** `RecipeCharacter::technicalExclusion(ingredient, lineKind)`. */
+    IngredientCharacterParticipation participation(const Ingredient &ingredient, const QString &lineKind);
+
+private:
+    QMutex m_mutex;
+    QHash<QString, IngredientCharacterClassification> m_classifications;
+    /** By id, a unit separator and the line kind. */
+    QHash<QString, IngredientCharacterParticipation> m_participations;
+};

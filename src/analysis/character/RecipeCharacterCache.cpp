@@ -43,6 +43,7 @@ struct RecipeCharacterCacheAccess
         c.m_lookupIds = ids;
         c.m_lookup = lookup;
         c.m_catalogFingerprint = fingerprint;
+        c.m_memo = lookup ? std::make_shared<IngredientCharacterMemo>() : nullptr;
         return {std::move(lookup), std::move(fingerprint)};
     }
 
@@ -52,6 +53,15 @@ struct RecipeCharacterCacheAccess
         c.m_lookupIds.clear();
         c.m_lookup.reset();
         c.m_catalogFingerprint.clear();
+        c.m_memo.reset();
+    }
+
+    // The memo of `lookup` when it is the lookup the cache keeps; a memo serves that lookup only.
+    static std::shared_ptr<IngredientCharacterMemo> memoFor(RecipeCharacterCache &c,
+                                                            const CatalogIngredientLookup &lookup)
+    {
+        QMutexLocker locker(&c.m_mutex);
+        return lookup && lookup == c.m_lookup ? c.m_memo : nullptr;
     }
 
 private:
@@ -162,7 +172,8 @@ RecipeCharacterProfile RecipeCharacter::lookupOrCompute(RecipeCharacterCache &ca
             return *found;
     }
     // Computed without the lock: two callers missing one key both compute, and the later store wins.
-    const RecipeCharacterProfile profile = computeProfile(recipe, lookup, key);
+    const std::shared_ptr<IngredientCharacterMemo> memo = Access::memoFor(cache, lookup);
+    const RecipeCharacterProfile profile = computeProfile(recipe, lookup, key, memo.get());
     storeInCache(cache, keyText, profile);
     return profile;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/character/IngredientCharacterClassifier.h"
 #include "analysis/character/RecipeCharacterProfile.h"
 #include "core/Ingredient.h"
 #include "core/LruCache.h"
@@ -48,6 +49,8 @@ private:
     QStringList m_lookupIds;
     CatalogIngredientLookup m_lookup;
     QString m_catalogFingerprint;
+    /** The classifications of `m_lookup`'s ingredients; made and dropped with it. */
+    std::shared_ptr<IngredientCharacterMemo> m_memo;
 };
 
 namespace CharacterProfileState {

@@ -189,7 +189,7 @@ int RecipeCharacter::confidenceOf(double unknownShare01, double baseCoverage01, 
 }
 
 RecipeCharacterProfile RecipeCharacter::computeProfile(const Recipe &recipe, const CatalogIngredientLookup &lookup,
-                                                       const RecipeCharacterCacheKey &key)
+                                                       const RecipeCharacterCacheKey &key, IngredientCharacterMemo *memo)
 {
     const Recipe copy = RecipeMath::buildAnalysisLines(recipe);
 
@@ -227,7 +227,8 @@ RecipeCharacterProfile RecipeCharacter::computeProfile(const Recipe &recipe, con
             hasDry = true;
         }
         if (facts.ingredient)
-            facts.participation = technicalExclusion(*facts.ingredient, line.type);
+            facts.participation = memo ? memo->participation(*facts.ingredient, line.type)
+                                       : technicalExclusion(*facts.ingredient, line.type);
         lines.append(facts);
     }
     const double totalMass = dryMass + liquidMass;
@@ -296,7 +297,9 @@ RecipeCharacterProfile RecipeCharacter::computeProfile(const Recipe &recipe, con
         const IngredientCharacterParticipation &p = facts.participation;
         const bool liquid = facts.liquidUnit;
         QStringList lineIssues;
-        for (const CharacterLaneAssignment &a : classifyIngredient(ingredient)) {
+        const IngredientCharacterClassification assignments = memo ? memo->classification(ingredient)
+                                                                   : classifyIngredient(ingredient);
+        for (const CharacterLaneAssignment &a : assignments) {
             appendUnique(profile.issues, a.issueCode);
             if (!a.issueCode.isEmpty())
                 lineIssues << a.issueCode;

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class IngredientCharacterMemo;
 struct Ingredient;
 struct Recipe;
 struct RecipeLine;
@@ -119,9 +120,10 @@ namespace RecipeCharacter {
  * when `lookup` holds its exact id. A null or empty lookup leaves every line
  * unresolved. The first three texts of `key` are copied into the profile.
  * Never fails: missing data ends in the unknown lanes and issue codes.
+ * A `memo` made for `lookup` spares classifying its ingredients again.
  */
 RecipeCharacterProfile computeProfile(const Recipe &recipe, const CatalogIngredientLookup &lookup,
-                                      const RecipeCharacterCacheKey &key);
+                                      const RecipeCharacterCacheKey &key, IngredientCharacterMemo *memo = nullptr);
 
 /** "ml" for a liquid or flavour line, else the ingredient's unit (trimmed, lower case), else "g". */
 QString lineUnit(const RecipeLine &line, const Ingredient *ingredient);

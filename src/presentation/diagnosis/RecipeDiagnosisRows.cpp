@@ -10,7 +10,6 @@
 #include "analysis/metrics/RecipeConfidence.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -343,11 +342,24 @@ QString percentSuffixText(double value, int decimals)
 
 QString stripScorePresentationTag(const QString &text)
 {
+    // Every tooltip of every refresh passes here and almost none carries the tag or a double space:
+    // look for both before copying anything.
+    const QLatin1String tag("ScorePresentation");
     QString s = text;
-    s.remove(QStringLiteral("(ScorePresentation)"));
-    s.remove(QStringLiteral("ScorePresentation"));
-    static const QRegularExpression spaces(QStringLiteral(" +"));
-    s.replace(spaces, QStringLiteral(" "));
+    if (s.contains(tag)) {
+        s.remove(QLatin1String("(ScorePresentation)"));
+        s.remove(tag);
+    }
+    if (s.contains(QLatin1String("  "))) {
+        QString collapsed;
+        collapsed.reserve(s.size());
+        for (const QChar c : std::as_const(s)) {
+            if (c == u' ' && !collapsed.isEmpty() && collapsed.back() == u' ')
+                continue;
+            collapsed.append(c);
+        }
+        s = std::move(collapsed);
+    }
     return s.trimmed();
 }
 

@@ -110,22 +110,37 @@ void queueLabelHeights(QWidget *panel, const QString &labelName)
         Qt::QueuedConnection);
 }
 
-QFrame *iconBadge(QWidget *parent, const char *objectName, const QString &icon, const QColor &colour)
+/** A round badge whose icon and ring `paintBadge` colours. */
+QFrame *iconBadge(QWidget *parent, const char *objectName, QLabel **icon)
 {
     auto *badge = new QFrame(parent);
     badge->setObjectName(QLatin1String(objectName));
     badge->setFixedSize(22, 22);
-    badge->setStyleSheet(QStringLiteral("QFrame#%1 {  border: 1.5px solid %2;  border-radius: 11px;  background: "
-                                        "transparent;}")
-                             .arg(QLatin1String(objectName), colour.name()));
     auto *layout = new QHBoxLayout(badge);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *label = new QLabel(badge);
     label->setAlignment(Qt::AlignCenter);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->setPixmap(tintedIcon(icon, colour, QSize(12, 12)).pixmap(QSize(12, 12)));
     layout->addWidget(label);
+    *icon = label;
     return badge;
+}
+
+/** Rings `badge` and tints its icon in `colour`; a badge already in that colour is left alone. */
+void paintBadge(QFrame *badge, QLabel *icon, const char *objectName, const QString &iconPath, const QColor &colour)
+{
+    const QString sheet = QStringLiteral("QFrame#%1 {  border: 1.5px solid %2;  border-radius: 11px;  background: "
+                                         "transparent;}")
+                              .arg(QLatin1String(objectName), colour.name());
+    if (badge->styleSheet() == sheet)
+        return;
+    badge->setStyleSheet(sheet);
+    icon->setPixmap(tintedIcon(iconPath, colour, QSize(12, 12)).pixmap(QSize(12, 12)));
+}
+
+QString notAppliedText()
+{
+    return DiagnosisText::tr("Recommended action is available. It has not been applied.");
 }
 
 QString severityProperty(int severity)
@@ -244,47 +259,87 @@ bool RecipeCriticalPointsPanel::shows(const RecipeCriticalPointsPresentation &pr
     return m_shown && m_shownTheme == int(StyleManager::instance()->theme()) && *m_shown == presentation;
 }
 
+namespace {
+
+enum CardKind : int { CardHeading = 1, CardWhy = 2, CardConsequence = 4 };
+
+bool isExplainable(const RecipeCriticalPointPresentation &item)
+{
+    return item.hasCurrentValue || item.hasTarget || !item.advice.trimmed().isEmpty() || !item.drivers.isEmpty()
+           || !item.message.trimmed().isEmpty();
+}
+
+} // namespace
+
+QList<int> RecipeCriticalPointsPanel::cardKinds(const RecipeCriticalPointsPresentation &presentation)
+{
+    QList<int> kinds;
+    kinds.reserve(presentation.items.size());
+    QString lastGroup;
+    for (const RecipeCriticalPointPresentation &item : presentation.items) {
+        int kind = 0;
+        if (!item.groupTitle.isEmpty() && item.groupTitle != lastGroup) {
+            kind |= CardHeading;
+            lastGroup = item.groupTitle;
+        }
+        if (isExplainable(item))
+            kind |= CardWhy;
+        if (!item.message.isEmpty())
+            kind |= CardConsequence;
+        kinds << kind;
+    }
+    return kinds;
+}
+
 void RecipeCriticalPointsPanel::rebuildList(const RecipeCriticalPointsPresentation &presentation)
 {
+    const int theme = int(StyleManager::instance()->theme());
+    QList<int> kinds = cardKinds(presentation);
+    // An edit mostly changes the values behind the same points: rewriting the cards costs far less than new ones.
+    const bool inPlace = !kinds.isEmpty() && kinds == m_cardKinds && theme == m_shownTheme;
     m_shown = presentation;
-    m_shownTheme = int(StyleManager::instance()->theme());
+    m_shownTheme = theme;
+    if (inPlace) {
+        for (qsizetype i = 0; i < m_cards.size(); ++i)
+            fillPointCard(m_cards[i], presentation.items.at(i));
+        return;
+    }
     clearList(m_listLayout);
+    m_cards.clear();
+    m_cardKinds = std::move(kinds);
     if (presentation.items.isEmpty()) {
         m_listLayout->addWidget(createEmptyCard(presentation.emptyTitle, presentation.emptyText, presentation.allClear));
         return;
     }
-    QString lastGroup;
-    for (const RecipeCriticalPointPresentation &item : presentation.items) {
-        if (!item.groupTitle.isEmpty() && item.groupTitle != lastGroup) {
-            auto *heading = new QLabel(item.groupTitle, m_list);
-            heading->setObjectName(QStringLiteral("recipeCriticalPointGroup"));
-            heading->setTextFormat(Qt::PlainText);
-            QFont font = heading->font();
-            font.setWeight(QFont::Bold);
-            heading->setFont(font);
-            heading->setAccessibleName(item.groupTitle);
-            m_listLayout->addWidget(heading);
-            lastGroup = item.groupTitle;
-        }
-        m_listLayout->addWidget(createPointCard(item));
+    m_cards.reserve(presentation.items.size());
+    for (qsizetype i = 0; i < presentation.items.size(); ++i) {
+        PointCard card = createPointCard(m_cardKinds.at(i));
+        fillPointCard(card, presentation.items.at(i));
+        m_cards << card;
     }
 }
 
-QWidget *RecipeCriticalPointsPanel::createPointCard(const RecipeCriticalPointPresentation &item)
+RecipeCriticalPointsPanel::PointCard RecipeCriticalPointsPanel::createPointCard(int kind)
 {
-    const QColor colour = severityColour(item.severity);
+    PointCard out;
+    if (kind & CardHeading) {
+        auto *heading = new QLabel(m_list);
+        heading->setObjectName(QStringLiteral("recipeCriticalPointGroup"));
+        heading->setTextFormat(Qt::PlainText);
+        QFont font = heading->font();
+        font.setWeight(QFont::Bold);
+        heading->setFont(font);
+        m_listLayout->addWidget(heading);
+        out.heading = heading;
+    }
     auto *card = new QFrame(m_list);
     card->setObjectName(QStringLiteral("recipeCriticalPointItem"));
-    card->setProperty("severity", severityProperty(item.severity));
     card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    card->setStyleSheet(QStringLiteral("QFrame#recipeCriticalPointItem {  border: 1px solid %1;  border-left: 3px "
-                                       "solid %1;  border-radius: 6px;  background: transparent;}")
-                            .arg(colour.name()));
     auto *layout = new QHBoxLayout(card);
     layout->setContentsMargins(8, 6, 8, 6);
     layout->setSpacing(8);
-    layout->addWidget(iconBadge(card, "recipeCriticalPointIcon", QStringLiteral(":/icons/kpi_warning.svg"), colour), 0,
-                      Qt::AlignTop);
+    out.badge = iconBadge(card, "recipeCriticalPointIcon", &out.badgeIcon);
+    layout->addWidget(out.badge, 0, Qt::AlignTop);
 
     auto *column = new QVBoxLayout;
     column->setContentsMargins(0, 0, 0, 0);
@@ -298,23 +353,62 @@ QWidget *RecipeCriticalPointsPanel::createPointCard(const RecipeCriticalPointPre
     auto *title = new QLabel(card);
     title->setObjectName(QStringLiteral("recipeCriticalPointTitle"));
     title->setTextFormat(Qt::PlainText);
-    title->setText(item.title.toUpper());
     title->setWordWrap(true);
     title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     QFont bold = title->font();
     bold.setWeight(QFont::Bold);
     title->setFont(bold);
     firstRow->addWidget(title, 1, Qt::AlignTop);
+    out.title = title;
+
+    if (kind & CardWhy) {
+        out.why = new QToolButton(card);
+        firstRow->addWidget(out.why, 0, Qt::AlignRight | Qt::AlignTop);
+    }
+
+    if (kind & CardConsequence) {
+        auto *consequence = new QLabel(card);
+        consequence->setObjectName(QStringLiteral("recipeCriticalPointConsequence"));
+        consequence->setTextFormat(Qt::PlainText);
+        consequence->setWordWrap(true);
+        consequence->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        consequence->setMinimumHeight(2 * consequence->fontMetrics().lineSpacing() + 2);
+        column->addWidget(consequence);
+        out.consequence = consequence;
+    }
+    m_listLayout->addWidget(card);
+    out.card = card;
+    return out;
+}
+
+void RecipeCriticalPointsPanel::fillPointCard(PointCard &out, const RecipeCriticalPointPresentation &item)
+{
+    const QColor colour = severityColour(item.severity);
+    QFrame *card = out.card;
+    const QString severity = severityProperty(item.severity);
+    const QString sheet = QStringLiteral("QFrame#recipeCriticalPointItem {  border: 1px solid %1;  border-left: 3px "
+                                         "solid %1;  border-radius: 6px;  background: transparent;}")
+                              .arg(colour.name());
+    // A new severity restyles the card, so it is polished again with its new property.
+    const bool severityChanged = card->property("severity").toString() != severity;
+    if (severityChanged)
+        card->setProperty("severity", severity);
+    if (severityChanged || card->styleSheet() != sheet)
+        card->setStyleSheet(sheet);
+    paintBadge(out.badge, out.badgeIcon, "recipeCriticalPointIcon", QStringLiteral(":/icons/kpi_warning.svg"), colour);
+
+    if (out.heading) {
+        out.heading->setText(item.groupTitle);
+        out.heading->setAccessibleName(item.groupTitle);
+    }
+    out.title->setText(item.title.toUpper());
 
     const QString body = buildCriticalPointEvidenceBody(item);
-    const bool explainable = item.hasCurrentValue || item.hasTarget || !item.advice.trimmed().isEmpty()
-                             || !item.drivers.isEmpty() || !item.message.trimmed().isEmpty();
-    if (explainable) {
-        auto *why = new QToolButton(card);
+    if (QToolButton *why = out.why) {
         ContextualHelp::setContextualHelpContent(why, ContextualHelp::whyThisCriticalPointTitle(), body);
         why->setProperty("evidenceBody", body);
-        firstRow->addWidget(why, 0, Qt::AlignRight | Qt::AlignTop);
-        connect(why, &QToolButton::clicked, this, [this, id = item.id, body] {
+        disconnect(out.whyConnection);
+        out.whyConnection = connect(why, &QToolButton::clicked, this, [this, id = item.id, body] {
             emit whyRequested(id);
             auto *dialog = new QDialog(this);
             dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -339,16 +433,9 @@ QWidget *RecipeCriticalPointsPanel::createPointCard(const RecipeCriticalPointPre
         });
     }
 
-    if (!item.message.isEmpty()) {
-        auto *consequence = new QLabel(card);
-        consequence->setObjectName(QStringLiteral("recipeCriticalPointConsequence"));
-        consequence->setTextFormat(Qt::PlainText);
+    if (QLabel *consequence = out.consequence) {
         consequence->setText(ContextualHelp::firstSentences(item.message, 2));
-        consequence->setWordWrap(true);
-        consequence->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         consequence->setToolTip(item.message);
-        consequence->setMinimumHeight(2 * consequence->fontMetrics().lineSpacing() + 2);
-        column->addWidget(consequence);
     }
 
     QString description = QStringLiteral("%1. %2. %3").arg(severityWord(item.severity), item.title, item.message);
@@ -359,7 +446,6 @@ QWidget *RecipeCriticalPointsPanel::createPointCard(const RecipeCriticalPointPre
     card->setToolTip(item.tooltip.isEmpty() ? description : item.tooltip);
     card->setProperty("criticalPointId", item.id);
     card->setProperty("evidenceBody", body);
-    return card;
 }
 
 QWidget *RecipeCriticalPointsPanel::createEmptyCard(const QString &title, const QString &text, bool allClear)
@@ -435,12 +521,53 @@ RecipeSuggestedImprovementsPanel::RecipeSuggestedImprovementsPanel(QWidget *pare
     m_listLayout = buildPanelFrame(this, texts, &m_titleLabel, &m_list);
 }
 
+namespace {
+
+enum RowKind : int { RowWhy = 1, RowPreview = 2, RowSecondary = 4, RowReason = 8 };
+
+} // namespace
+
+QList<int> RecipeSuggestedImprovementsPanel::rowKinds(const RecipeSuggestedImprovementsPresentation &presentation)
+{
+    QList<int> kinds;
+    if (presentation.empty)
+        return kinds;
+    kinds.reserve(presentation.items.size());
+    for (const RecipeSuggestedImprovementPresentation &item : presentation.items) {
+        int kind = 0;
+        if (item.whyAvailable)
+            kind |= RowWhy;
+        if (item.previewSupported && item.previewAvailable)
+            kind |= RowPreview;
+        if (!item.secondaryText.trimmed().isEmpty())
+            kind |= RowSecondary;
+        if (!item.reason.isEmpty())
+            kind |= RowReason;
+        kinds << kind;
+    }
+    return kinds;
+}
+
 void RecipeSuggestedImprovementsPanel::rebuildList(const RecipeSuggestedImprovementsPresentation &presentation)
 {
+    const int theme = int(StyleManager::instance()->theme());
+    QList<int> kinds = rowKinds(presentation);
+    if (!kinds.isEmpty() && kinds == m_rowKinds && theme == m_rowsTheme) {
+        for (qsizetype i = 0; i < m_rows.size(); ++i)
+            fillItemRow(m_rows[i], presentation.items.at(i));
+        return;
+    }
     clearList(m_listLayout);
-    if (!presentation.empty && !presentation.items.isEmpty()) {
-        for (const RecipeSuggestedImprovementPresentation &item : presentation.items)
-            m_listLayout->addWidget(createItemRow(item));
+    m_rows.clear();
+    m_rowKinds = std::move(kinds);
+    m_rowsTheme = theme;
+    if (!m_rowKinds.isEmpty()) {
+        m_rows.reserve(presentation.items.size());
+        for (qsizetype i = 0; i < presentation.items.size(); ++i) {
+            ItemRow row = createItemRow(m_rowKinds.at(i));
+            fillItemRow(row, presentation.items.at(i));
+            m_rows << row;
+        }
         return;
     }
     QString text = presentation.emptyTitle.isEmpty() ? DiagnosisText::tr("No recommended adjustments")
@@ -464,18 +591,20 @@ QWidget *RecipeSuggestedImprovementsPanel::createEmptyRow(const QString &text)
     return row;
 }
 
-QWidget *RecipeSuggestedImprovementsPanel::createItemRow(const RecipeSuggestedImprovementPresentation &item)
+RecipeSuggestedImprovementsPanel::ItemRow RecipeSuggestedImprovementsPanel::createItemRow(int kind)
 {
-    const QString notApplied = DiagnosisText::tr("Recommended action is available. It has not been applied.");
+    ItemRow out;
     auto *row = new QWidget(m_list);
     row->setObjectName(QStringLiteral("recipeSuggestedImprovementItem"));
     row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(8);
-    QFrame *badge = iconBadge(row, "recipeSuggestedImprovementIcon", QStringLiteral(":/icons/kpi_improve.svg"),
-                              StyleManager::successColor());
-    badge->setToolTip(notApplied);
+    QLabel *badgeIcon = nullptr;
+    QFrame *badge = iconBadge(row, "recipeSuggestedImprovementIcon", &badgeIcon);
+    paintBadge(badge, badgeIcon, "recipeSuggestedImprovementIcon", QStringLiteral(":/icons/kpi_improve.svg"),
+               StyleManager::successColor());
+    badge->setToolTip(notAppliedText());
     layout->addWidget(badge, 0, Qt::AlignTop);
 
     auto *column = new QVBoxLayout;
@@ -490,48 +619,69 @@ QWidget *RecipeSuggestedImprovementsPanel::createItemRow(const RecipeSuggestedIm
     auto *title = new QLabel(row);
     title->setObjectName(QStringLiteral("recipeSuggestedImprovementTitle"));
     title->setTextFormat(Qt::PlainText);
-    title->setText(item.title);
     title->setWordWrap(true);
     title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     firstRow->addWidget(title, 1, Qt::AlignTop);
+    out.title = title;
 
-    if (item.whyAvailable) {
+    if (kind & RowWhy) {
         auto *why = new QToolButton(row);
         ContextualHelp::setContextualHelpContent(why, ContextualHelp::whyThisSuggestionTitle(), QString());
-        connect(why, &QToolButton::clicked, this, [this, item] { emit whyRequested(item); });
         firstRow->addWidget(why, 0, Qt::AlignRight | Qt::AlignTop);
+        out.why = why;
     }
-    if (item.previewSupported && item.previewAvailable) {
+    if (kind & RowPreview) {
         auto *preview = new QToolButton(row);
         preview->setObjectName(QStringLiteral("recipeSuggestedImprovementPreview"));
         preview->setText(DiagnosisText::tr("Preview"));
         preview->setToolTip(DiagnosisText::tr("Preview exact improvement before applying"));
         preview->setAutoRaise(true);
-        connect(preview, &QToolButton::clicked, this, [this, item] { emit previewRequested(item); });
         firstRow->addWidget(preview, 0, Qt::AlignRight | Qt::AlignTop);
+        out.preview = preview;
     }
 
-    if (!item.secondaryText.trimmed().isEmpty()) {
+    if (kind & RowSecondary) {
         auto *secondary = new QLabel(row);
         secondary->setObjectName(QStringLiteral("recipeSuggestedImprovementSecondary"));
         secondary->setTextFormat(Qt::PlainText);
-        secondary->setText(item.secondaryText);
         secondary->setWordWrap(true);
         secondary->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         setSmallerFont(secondary, 0.5);
         column->addWidget(secondary);
+        out.secondary = secondary;
     }
-    if (!item.reason.isEmpty()) {
+    if (kind & RowReason) {
         auto *reason = new QLabel(row);
         reason->setObjectName(QStringLiteral("recipeSuggestedImprovementReason"));
         reason->setTextFormat(Qt::PlainText);
-        reason->setText(item.reason);
         reason->setWordWrap(true);
         reason->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         setSmallerFont(reason, 1.0);
         reason->setMinimumHeight(2 * QFontMetrics(reason->font()).lineSpacing() + 2);
         column->addWidget(reason);
+        out.reason = reason;
     }
+    m_listLayout->addWidget(row);
+    out.row = row;
+    return out;
+}
+
+void RecipeSuggestedImprovementsPanel::fillItemRow(ItemRow &out, const RecipeSuggestedImprovementPresentation &item)
+{
+    out.title->setText(item.title);
+    if (out.why) {
+        disconnect(out.whyConnection);
+        out.whyConnection = connect(out.why, &QToolButton::clicked, this, [this, item] { emit whyRequested(item); });
+    }
+    if (out.preview) {
+        disconnect(out.previewConnection);
+        out.previewConnection =
+            connect(out.preview, &QToolButton::clicked, this, [this, item] { emit previewRequested(item); });
+    }
+    if (out.secondary)
+        out.secondary->setText(item.secondaryText);
+    if (out.reason)
+        out.reason->setText(item.reason);
 
     QString description = item.title;
     if (!item.secondaryText.trimmed().isEmpty())
@@ -543,11 +693,10 @@ QWidget *RecipeSuggestedImprovementsPanel::createItemRow(const RecipeSuggestedIm
         if (!item.unit.isEmpty())
             description += QLatin1Char(' ') + item.unit;
     }
-    description += QLatin1Char(' ') + notApplied;
-    row->setAccessibleName(item.title);
-    row->setAccessibleDescription(description);
-    row->setToolTip(item.tooltip.isEmpty() ? description : item.tooltip);
-    return row;
+    description += QLatin1Char(' ') + notAppliedText();
+    out.row->setAccessibleName(item.title);
+    out.row->setAccessibleDescription(description);
+    out.row->setToolTip(item.tooltip.isEmpty() ? description : item.tooltip);
 }
 
 void applySuggestedImprovementsPresentation(RecipeSuggestedImprovementsPanel *panel,

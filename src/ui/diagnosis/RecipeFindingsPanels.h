@@ -8,7 +8,9 @@
 #include <optional>
 
 class QBoxLayout;
+class QFrame;
 class QLabel;
+class QToolButton;
 class QVBoxLayout;
 
 /**
@@ -23,6 +25,7 @@ class RecipeCriticalPointsPanel : public QWidget
 public:
     explicit RecipeCriticalPointsPanel(QWidget *parent = nullptr);
 
+    /** Shows `presentation`; cards of the same kinds as the shown ones are rewritten in place. */
     void rebuildList(const RecipeCriticalPointsPresentation &presentation);
     /** The list was last built from `presentation` in the current theme, so building it again changes nothing. */
     bool shows(const RecipeCriticalPointsPresentation &presentation) const;
@@ -31,9 +34,28 @@ signals:
     void whyRequested(const QString &criticalPointId);
 
 private:
-    QWidget *createPointCard(const RecipeCriticalPointPresentation &item);
+    /** The widgets of one point card whose texts and colours follow the point shown. */
+    struct PointCard
+    {
+        QLabel *heading = nullptr;
+        QFrame *card = nullptr;
+        QFrame *badge = nullptr;
+        QLabel *badgeIcon = nullptr;
+        QLabel *title = nullptr;
+        QToolButton *why = nullptr;
+        QLabel *consequence = nullptr;
+        QMetaObject::Connection whyConnection;
+    };
+
+    /** Which widgets each point needs: its group heading, "?" button and consequence line. */
+    static QList<int> cardKinds(const RecipeCriticalPointsPresentation &presentation);
+    PointCard createPointCard(int kind);
+    void fillPointCard(PointCard &card, const RecipeCriticalPointPresentation &item);
     QWidget *createEmptyCard(const QString &title, const QString &text, bool allClear);
 
+    QList<PointCard> m_cards;
+    /** The kinds `m_cards` were built for, in the theme `m_shownTheme`; empty while an empty card shows. */
+    QList<int> m_cardKinds;
     std::optional<RecipeCriticalPointsPresentation> m_shown;
     /** The theme the cards took their colours from. */
     int m_shownTheme = -1;
@@ -62,6 +84,7 @@ class RecipeSuggestedImprovementsPanel : public QWidget
 public:
     explicit RecipeSuggestedImprovementsPanel(QWidget *parent = nullptr);
 
+    /** Shows `presentation`; rows of the same kinds as the shown ones are rewritten in place. */
     void rebuildList(const RecipeSuggestedImprovementsPresentation &presentation);
 
 signals:
@@ -69,8 +92,29 @@ signals:
     void previewRequested(const RecipeSuggestedImprovementPresentation &item);
 
 private:
-    QWidget *createItemRow(const RecipeSuggestedImprovementPresentation &item);
+    /** The widgets of one suggestion row whose texts and actions follow the suggestion shown. */
+    struct ItemRow
+    {
+        QWidget *row = nullptr;
+        QLabel *title = nullptr;
+        QToolButton *why = nullptr;
+        QToolButton *preview = nullptr;
+        QLabel *secondary = nullptr;
+        QLabel *reason = nullptr;
+        QMetaObject::Connection whyConnection;
+        QMetaObject::Connection previewConnection;
+    };
+
+    /** Which widgets each row needs: "?", "Preview", the secondary and the reason line. */
+    static QList<int> rowKinds(const RecipeSuggestedImprovementsPresentation &presentation);
+    ItemRow createItemRow(int kind);
+    void fillItemRow(ItemRow &row, const RecipeSuggestedImprovementPresentation &item);
     QWidget *createEmptyRow(const QString &text);
+
+    QList<ItemRow> m_rows;
+    /** The kinds `m_rows` were built for, in the theme `m_rowsTheme`; empty while the empty row shows. */
+    QList<int> m_rowKinds;
+    int m_rowsTheme = -1;
 
     QLabel *m_titleLabel = nullptr;
     QWidget *m_list = nullptr;

@@ -32,6 +32,33 @@ bool sameStoredProfile(const RecipeCharacterProfile &a, const RecipeCharacterPro
     return !a.contributions.isEmpty() && a.contributions.constData() == b.contributions.constData();
 }
 
+/** Everything a profile shows and exports, as text, so two profiles compare in full. */
+QStringList shownProfile(const RecipeCharacterProfile &p)
+{
+    QStringList out{QStringLiteral("base %1 sensory %2 clarity %3 confidence %4")
+                        .arg(p.primary.baseLane)
+                        .arg(p.primary.sensoryLane)
+                        .arg(p.clarity)
+                        .arg(p.confidence),
+                    QStringLiteral("coverage %1 %2 %3 unknown %4")
+                        .arg(p.baseCoverage01)
+                        .arg(p.sensoryCoverage01)
+                        .arg(p.functionalCoverage01)
+                        .arg(p.unknownShare01),
+                    p.issues.join(QLatin1Char(','))};
+    for (const CharacterContribution &c : p.contributions) {
+        out << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                   .arg(c.ingredientId)
+                   .arg(c.group)
+                   .arg(c.lane)
+                   .arg(c.evidenceLevel)
+                   .arg(c.weight)
+                   .arg(c.contribution01)
+                   .arg(c.issues.join(QLatin1Char(',')));
+    }
+    return out;
+}
+
 RecipeCharacterProfile profileWithKey(const QString &recipeKey)
 {
     RecipeCharacterProfile p;
@@ -63,6 +90,8 @@ private slots:
     void invalidateRecomputesWithCurrentData();
     void changedCatalogIdsAreNoticed();
     void anotherCatalogObjectIsUsed();
+    void recomputedProfileMatchesAFreshCache_data();
+    void recomputedProfileMatchesAFreshCache();
 
 private:
     IngredientCatalog m_catalog;
@@ -346,6 +375,60 @@ void TestRecipeCharacterCache::anotherCatalogObjectIsUsed()
         RecipeCharacter::profileForRecipe(cache, &recipe, QStringLiteral("r"), &second);
     QCOMPARE(a.profile->primary.baseLane, int(Lane::Mollusc));
     QCOMPARE(b.profile->primary.baseLane, int(Lane::Birdfood));
+}
+
+// A profile computed again with the cache's kept catalog (an amount edit,
+// another line kind, an ingredient changed and the cache emptied) must be the
+// one a fresh cache computes for the same recipe and catalog.
+void TestRecipeCharacterCache::recomputedProfileMatchesAFreshCache_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addRow("amount edit") << "amount";
+    QTest::addRow("line kinds changed with an amount") << "kind";
+    QTest::addRow("ingredient changed, cache emptied") << "ingredient";
+}
+
+void TestRecipeCharacterCache::recomputedProfileMatchesAFreshCache()
+{
+    QFETCH(QString, edit);
+    IngredientCatalog catalog = m_catalog;
+    // A liquid food takes part in the base by how its line is measured.
+    catalog << CharacterFixture::row(QStringLiteral("test_liquid_liver"), QStringLiteral("LIQUID_FOOD"),
+                                     QStringLiteral("CSL"), {"SOLUBLE"});
+    Recipe recipe = TestSupport::recipeOf({dry(QStringLiteral("test_fishmeal"), 500),
+                                           dry(QStringLiteral("test_semolina"), 300),
+                                           recipeLine(QStringLiteral("watermelon_flavour"), 5,
+                                                      QStringLiteral("flavour"), QStringLiteral("watermelon_flavour")),
+                                           recipeLine(QStringLiteral("spring_water"), 200, QStringLiteral("liquid"),
+                                                      QStringLiteral("spring_water")),
+                                           recipeLine(QStringLiteral("test_liquid_liver"), 80,
+                                                      QStringLiteral("liquid"), QStringLiteral("test_liquid_liver"))});
+    RecipeCharacterCache cache;
+    const RecipeCharacterProfileResult before =
+        RecipeCharacter::profileForRecipe(cache, &recipe, QStringLiteral("r"), &catalog);
+    QVERIFY(before.profile);
+
+    if (edit == QLatin1String("amount")) {
+        recipe.items[0].gramsPerKg = 350;
+    } else if (edit == QLatin1String("kind")) {
+        // The key follows ids and amounts only: an amount moves too, so the profile is computed again.
+        recipe.items[0].gramsPerKg = 450;
+        recipe.items[2].type = QStringLiteral("dry");
+        recipe.items[3].type = QStringLiteral("dry");
+        recipe.items[4].type = QStringLiteral("dry");
+    } else {
+        catalog[0].secondaryCategoryId = QStringLiteral("KRILL");
+        RecipeCharacter::invalidateCache(cache);
+    }
+    const RecipeCharacterProfileResult after =
+        RecipeCharacter::profileForRecipe(cache, &recipe, QStringLiteral("r"), &catalog);
+    RecipeCharacterCache freshCache;
+    const RecipeCharacterProfileResult fresh =
+        RecipeCharacter::profileForRecipe(freshCache, &recipe, QStringLiteral("r"), &catalog);
+    QVERIFY(after.profile && fresh.profile);
+    QVERIFY(!sameStoredProfile(*before.profile, *after.profile));
+    QCOMPARE(shownProfile(*after.profile), shownProfile(*fresh.profile));
+    QVERIFY(shownProfile(*after.profile) != shownProfile(*before.profile));
 }
 
 QTEST_GUILESS_MAIN(TestRecipeCharacterCache)

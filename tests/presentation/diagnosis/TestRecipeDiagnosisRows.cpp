@@ -520,6 +520,35 @@ private slots:
         QVERIFY(!isFiniteNonNegative(kNaN));
         QVERIFY(isFiniteNonNegative(0.0));
     }
+
+    // The tag goes wherever it stands, runs of spaces shrink to one, the ends
+    // are trimmed; nothing else about a tooltip changes.
+    void scorePresentationTagStripped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("empty") << "" << "";
+        QTest::addRow("plain text untouched") << "Binding 62%\nTarget 55–70" << "Binding 62%\nTarget 55–70";
+        QTest::addRow("ends trimmed") << " \t Hardness \n" << "Hardness";
+        QTest::addRow("tag in brackets") << "Score (ScorePresentation) shown" << "Score shown";
+        QTest::addRow("bare tag at the start") << "ScorePresentation value" << "value";
+        QTest::addRow("only the tag") << "(ScorePresentation)" << "";
+        QTest::addRow("tag left by removing the bracketed one")
+            << "Score(ScorePresentation)Presentation end" << "end";
+        QTest::addRow("tag twice") << "a ScorePresentation b (ScorePresentation) c" << "a b c";
+        QTest::addRow("other case kept") << "scorepresentation (Scorepresentation)"
+                                         << "scorepresentation (Scorepresentation)";
+        QTest::addRow("spaces without a tag") << "a  b   c" << "a b c";
+        QTest::addRow("tabs kept") << "a\t\tb" << "a\t\tb";
+        QTest::addRow("spaces beside a line break") << "line one  \n   line two" << "line one \n line two";
+        QTest::addRow("non-ASCII around the tag") << "Härte  (ScorePresentation)  ≥ 5 µm" << "Härte ≥ 5 µm";
+    }
+    void scorePresentationTagStripped()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(RecipeDiagnosisText::stripScorePresentationTag(text), expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRecipeDiagnosisRows)

@@ -241,36 +241,64 @@ private slots:
         QCOMPARE(panel.findChildren<QLabel *>(QStringLiteral("recipeCriticalPointGroup")).size(), headings);
     }
 
-    // The panel keeps its cards only while what they were built from holds;
-    // every other edit must show what a fresh panel shows.
-    void criticalPointsKeptOnlyWhileUnchanged_data()
+    // Points of the same kinds rewrite the cards in place; any other change
+    // builds new ones. Either way the panel must show what a fresh panel shows,
+    // and its buttons must act on the points now shown.
+    void criticalPointCardsReusedOnlyForSameKinds_data()
     {
         QTest::addColumn<QString>("edit");
         QTest::addColumn<bool>("kept");
         QTest::addRow("nothing changed") << "none" << true;
-        QTest::addRow("a title") << "title" << false;
-        QTest::addRow("a value behind the text") << "value" << false;
+        QTest::addRow("a title") << "title" << true;
+        QTest::addRow("other points, same kinds") << "others" << true;
+        QTest::addRow("a value behind the text") << "value" << true;
+        QTest::addRow("a severity") << "severity" << true;
+        QTest::addRow("a group renamed") << "group" << true;
+        QTest::addRow("a message dropped") << "message" << false;
+        QTest::addRow("a second group heading") << "heading" << false;
         QTest::addRow("a point added") << "added" << false;
+        QTest::addRow("a point removed") << "removed" << false;
         QTest::addRow("all clear") << "cleared" << false;
         QTest::addRow("another theme") << "theme" << false;
     }
-    void criticalPointsKeptOnlyWhileUnchanged()
+    void criticalPointCardsReusedOnlyForSameKinds()
     {
         QFETCH(QString, edit);
         QFETCH(bool, kept);
         RecipeCriticalPointsPresentation before;
         before.items << point(QStringLiteral("a"), QStringLiteral("Moisture")) << point(QStringLiteral("b"));
+        before.items[1].hasCurrentValue = true;
+        before.items[1].currentValue = 12.0;
         RecipeCriticalPointsPresentation after = before;
         StyleManager *styles = StyleManager::instance();
         const StyleManager::Theme theme = styles->theme();
-        if (edit == QLatin1String("title"))
+        if (edit == QLatin1String("title")) {
             after.items[1].title = QStringLiteral("Point renamed");
-        else if (edit == QLatin1String("value"))
-            after.items[0].currentValue = 0.5;
-        else if (edit == QLatin1String("added"))
+        } else if (edit == QLatin1String("others")) {
+            for (int i = 0; i < after.items.size(); ++i) {
+                after.items[i].id = QStringLiteral("new%1").arg(i);
+                after.items[i].title = QStringLiteral("Other %1").arg(i);
+                after.items[i].message = QStringLiteral("Changed %1. Again. And again.").arg(i);
+                after.items[i].tooltip = QStringLiteral("Tip %1").arg(i);
+                after.items[i].metricLabel = QStringLiteral("Metric %1").arg(i);
+            }
+        } else if (edit == QLatin1String("value")) {
+            after.items[1].currentValue = 0.5;
+        } else if (edit == QLatin1String("severity")) {
+            after.items[0].severity = 0;
+        } else if (edit == QLatin1String("group")) {
+            after.items[0].groupTitle = QStringLiteral("Texture");
+        } else if (edit == QLatin1String("message")) {
+            after.items[1].message.clear();
+        } else if (edit == QLatin1String("heading")) {
+            after.items[1].groupTitle = QStringLiteral("Texture");
+        } else if (edit == QLatin1String("added")) {
             after.items << point(QStringLiteral("c"));
-        else if (edit == QLatin1String("cleared"))
+        } else if (edit == QLatin1String("removed")) {
+            after.items.removeLast();
+        } else if (edit == QLatin1String("cleared")) {
             after = RecipeCriticalPointsPresentation{{}, true, QStringLiteral("All clear"), QString()};
+        }
 
         RecipeCriticalPointsPanel panel;
         applyCriticalPointsPresentation(&panel, before);
@@ -285,9 +313,27 @@ private slots:
         RecipeCriticalPointsPanel fresh;
         applyCriticalPointsPresentation(&fresh, after);
         settle();
-        const QString cardSheet = fresh.findChild<QFrame *>(QStringLiteral("recipeCriticalPointItem"))
-            ? fresh.findChild<QFrame *>(QStringLiteral("recipeCriticalPointItem"))->styleSheet()
-            : QString();
+        struct Shown
+        {
+            QStringList sheets, tips, descriptions, bodies, severities, ids, badges, whyTips;
+        };
+        const auto shown = [](const QWidget *root) {
+            Shown out;
+            for (const QFrame *card : root->findChildren<QFrame *>(QStringLiteral("recipeCriticalPointItem"))) {
+                out.sheets << card->styleSheet();
+                out.tips << card->toolTip();
+                out.descriptions << card->accessibleDescription();
+                out.bodies << card->property("evidenceBody").toString();
+                out.severities << card->property("severity").toString();
+                out.ids << card->property("criticalPointId").toString();
+                out.badges << card->findChild<QFrame *>(QStringLiteral("recipeCriticalPointIcon"))->styleSheet();
+                for (const QToolButton *why : card->findChildren<QToolButton *>())
+                    out.whyTips << why->toolTip();
+            }
+            return out;
+        };
+        const Shown expected = shown(&fresh);
+        const Shown actual = shown(&panel);
         styles->applyTheme(qApp, theme);
 
         QCOMPARE(!first.isNull(), kept);
@@ -296,8 +342,34 @@ private slots:
             QCOMPARE(labelTexts(&panel, name), labelTexts(&fresh, name));
         QCOMPARE(panel.findChildren<QFrame *>(QStringLiteral("recipeCriticalPointEmpty")).size(),
                  fresh.findChildren<QFrame *>(QStringLiteral("recipeCriticalPointEmpty")).size());
-        const QFrame *shown = panel.findChild<QFrame *>(QStringLiteral("recipeCriticalPointItem"));
-        QCOMPARE(shown ? shown->styleSheet() : QString(), cardSheet);
+        QCOMPARE(actual.sheets, expected.sheets);
+        QCOMPARE(actual.tips, expected.tips);
+        QCOMPARE(actual.descriptions, expected.descriptions);
+        QCOMPARE(actual.bodies, expected.bodies);
+        QCOMPARE(actual.severities, expected.severities);
+        QCOMPARE(actual.ids, expected.ids);
+        QCOMPARE(actual.badges, expected.badges);
+        QCOMPARE(actual.whyTips, expected.whyTips);
+
+        // Each "?" reports the point it now stands for, once.
+        const QList<QFrame *> cards = panel.findChildren<QFrame *>(QStringLiteral("recipeCriticalPointItem"));
+        QCOMPARE(cards.size(), after.items.size());
+        QSignalSpy why(&panel, &RecipeCriticalPointsPanel::whyRequested);
+        QStringList asked;
+        for (qsizetype i = 0; i < cards.size(); ++i) {
+            QToolButton *button = cards.at(i)->findChild<QToolButton *>();
+            QVERIFY(button);
+            button->click();
+            asked << after.items.at(i).id;
+        }
+        QStringList reported;
+        for (const QList<QVariant> &args : why)
+            reported << args.first().toString();
+        QCOMPARE(reported, asked);
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QDialog *>(w))
+                w->close();
+        }
     }
 
     void pointCardTexts()
@@ -406,6 +478,123 @@ private slots:
         QSignalSpy preview(&panel, &RecipeSuggestedImprovementsPanel::previewRequested);
         rows.at(1)->findChild<QToolButton *>(QStringLiteral("recipeSuggestedImprovementPreview"))->click();
         QCOMPARE(preview.first().first().value<RecipeSuggestedImprovementPresentation>().id, QStringLiteral("b"));
+    }
+
+    // Rows of the same kinds are rewritten in place, others built anew; the
+    // panel shows what a fresh one shows and its buttons report the new items.
+    void suggestionRowsReusedOnlyForSameKinds_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<bool>("kept");
+        QTest::addRow("other suggestions, same kinds") << "others" << true;
+        QTest::addRow("an amount") << "amount" << true;
+        QTest::addRow("a preview no longer available") << "preview" << false;
+        QTest::addRow("a secondary line added") << "secondary" << false;
+        QTest::addRow("a reason dropped") << "reason" << false;
+        QTest::addRow("a suggestion added") << "added" << false;
+        QTest::addRow("a suggestion removed") << "removed" << false;
+        QTest::addRow("nothing to suggest") << "empty" << false;
+        QTest::addRow("another theme") << "theme" << false;
+    }
+    void suggestionRowsReusedOnlyForSameKinds()
+    {
+        QFETCH(QString, edit);
+        QFETCH(bool, kept);
+        RecipeSuggestedImprovementsPresentation before;
+        before.items << suggestion("a") << suggestion("b");
+        before.items[0].previewSupported = true;
+        before.items[0].previewAvailable = true;
+        before.items[1].secondaryText = QStringLiteral("Reduce fishmeal to 120 g");
+        before.items[1].hasAmount = true;
+        before.items[1].amount = 20.0;
+        before.items[1].unit = QStringLiteral("g/kg");
+        RecipeSuggestedImprovementsPresentation after = before;
+        StyleManager *styles = StyleManager::instance();
+        const StyleManager::Theme theme = styles->theme();
+        if (edit == QLatin1String("others")) {
+            for (int i = 0; i < after.items.size(); ++i) {
+                after.items[i].id = QStringLiteral("new%1").arg(i);
+                after.items[i].title = QStringLiteral("Other %1").arg(i);
+                after.items[i].reason = QStringLiteral("Other reason %1").arg(i);
+                after.items[i].metricLabel = QStringLiteral("Metric %1").arg(i);
+                after.items[i].tooltip = i == 0 ? QStringLiteral("Tip") : QString();
+            }
+            after.items[1].secondaryText = QStringLiteral("Reduce krill to 40 g");
+        } else if (edit == QLatin1String("amount")) {
+            after.items[1].amount = 35.0;
+        } else if (edit == QLatin1String("preview")) {
+            after.items[0].previewAvailable = false;
+        } else if (edit == QLatin1String("secondary")) {
+            after.items[0].secondaryText = QStringLiteral("Reduce corn to 80 g");
+        } else if (edit == QLatin1String("reason")) {
+            after.items[0].reason.clear();
+        } else if (edit == QLatin1String("added")) {
+            after.items << suggestion("c");
+        } else if (edit == QLatin1String("removed")) {
+            after.items.removeFirst();
+        } else if (edit == QLatin1String("empty")) {
+            after.empty = true;
+        }
+
+        RecipeSuggestedImprovementsPanel panel;
+        applySuggestedImprovementsPresentation(&panel, before);
+        settle();
+        const QPointer<QWidget> first = panel.findChild<QWidget *>(QStringLiteral("recipeSuggestedImprovementItem"));
+        QVERIFY(first);
+        if (edit == QLatin1String("theme"))
+            styles->applyTheme(qApp, theme == StyleManager::Theme::Dark ? StyleManager::Theme::Light
+                                                                         : StyleManager::Theme::Dark);
+        applySuggestedImprovementsPresentation(&panel, after);
+        settle();
+        RecipeSuggestedImprovementsPanel fresh;
+        applySuggestedImprovementsPresentation(&fresh, after);
+        settle();
+        const auto rowsShown = [](const QWidget *root) {
+            QStringList out;
+            for (const QWidget *row : root->findChildren<QWidget *>(QStringLiteral("recipeSuggestedImprovementItem"))) {
+                out << row->accessibleName() << row->accessibleDescription() << row->toolTip()
+                    << row->findChild<QFrame *>(QStringLiteral("recipeSuggestedImprovementIcon"))->styleSheet()
+                    << QString::number(row->findChildren<QToolButton *>().size());
+            }
+            for (const QWidget *row : root->findChildren<QWidget *>(QStringLiteral("recipeSuggestedImprovementEmpty")))
+                out << row->accessibleName();
+            return out;
+        };
+        const QStringList expected = rowsShown(&fresh);
+        const QStringList actual = rowsShown(&panel);
+        styles->applyTheme(qApp, theme);
+
+        QCOMPARE(!first.isNull(), kept);
+        QCOMPARE(actual, expected);
+        for (const char *name : {"recipeSuggestedImprovementTitle", "recipeSuggestedImprovementSecondary",
+                                 "recipeSuggestedImprovementReason"})
+            QCOMPARE(labelTexts(&panel, name), labelTexts(&fresh, name));
+
+        // "?" and "Preview" report the suggestion each row now shows, once.
+        const QList<QWidget *> rows = panel.findChildren<QWidget *>(QStringLiteral("recipeSuggestedImprovementItem"));
+        QCOMPARE(rows.size(), after.empty ? 0 : after.items.size());
+        QSignalSpy why(&panel, &RecipeSuggestedImprovementsPanel::whyRequested);
+        QSignalSpy preview(&panel, &RecipeSuggestedImprovementsPanel::previewRequested);
+        QStringList askedWhy;
+        QStringList askedPreview;
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const RecipeSuggestedImprovementPresentation &item = after.items.at(i);
+            for (QToolButton *button : rows.at(i)->findChildren<QToolButton *>()) {
+                button->click();
+                const bool isPreview = button->objectName() == QLatin1String("recipeSuggestedImprovementPreview");
+                (isPreview ? askedPreview : askedWhy) << item.id + QLatin1Char('|') + item.title;
+            }
+        }
+        const auto reported = [](const QSignalSpy &spy) {
+            QStringList out;
+            for (const QList<QVariant> &args : spy) {
+                const auto item = args.first().value<RecipeSuggestedImprovementPresentation>();
+                out << item.id + QLatin1Char('|') + item.title;
+            }
+            return out;
+        };
+        QCOMPARE(reported(why), askedWhy);
+        QCOMPARE(reported(preview), askedPreview);
     }
 
     void suggestionEmptyStates_data()
