@@ -38,6 +38,8 @@ private slots:
     void namesFollowTheLocalizer();
     void editedRowIsNamedAnew_data();
     void editedRowIsNamedAnew();
+    void namesFollowTheInterfaceLanguage_data();
+    void namesFollowTheInterfaceLanguage();
 };
 
 void TestRowDisplayNames::initTestCase()
@@ -121,6 +123,31 @@ void TestRowDisplayNames::editedRowIsNamedAnew()
     catalog[0].userAdded = userAdded;
     QCOMPARE(RowDisplayNames::displayNameIn(catalog.at(0), de), IngredientNameLocalizer::displayNameIn(catalog.at(0), de));
     QCOMPARE(RowDisplayNames::displayNameIn(catalog.at(0), de), shown);
+}
+
+void TestRowDisplayNames::namesFollowTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addRow("no language") << "";
+    QTest::addRow("system") << "system";
+}
+
+// No language, or "system", stands for the interface's, which changes without a
+// new names revision: a name remembered in one must not answer for the other.
+void TestRowDisplayNames::namesFollowTheInterfaceLanguage()
+{
+    QFETCH(QString, language);
+    QVERIFY(TestSupport::setForceEnglishNames(m_home.path(), false));
+    const Ingredient row = namedRow("fish_oil", "Fish oil");
+    for (const char *interface : {"en", "de", "en"}) {
+        IngredientNameLocalizer::setInterfaceLanguage(QString::fromLatin1(interface));
+        const QString now = IngredientNameLocalizer::displayNameIn(row, language);
+        QCOMPARE(RowDisplayNames::displayNameIn(row, language), now);
+        QCOMPARE(RowDisplayNames::lineDisplayNameIn(row.id, row.name, language), now);
+        if (qstrcmp(interface, "de") == 0)
+            QCOMPARE(now, QStringLiteral("Fischöl"));
+    }
+    IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("en"));
 }
 
 QTEST_GUILESS_MAIN(TestRowDisplayNames)
