@@ -94,14 +94,13 @@ bool sameLineage(const std::weak_ptr<const void> &a, const std::shared_ptr<const
     return !a.owner_before(b) && !b.owner_before(a);
 }
 
-std::shared_ptr<const AdviceCatalogIndex::MatchTables> carriedTables(const PreparedCatalog &prepared)
+/** The tables kept for `prepared`'s lineage, if they still live; under `lineageMutex`. */
+std::shared_ptr<const AdviceCatalogIndex::MatchTables> keptTablesLocked(const PreparedCatalog &prepared)
 {
-    std::lock_guard<std::mutex> lock(lineageMutex());
     for (const LineageTables &slot : lineageTables()) {
         if (!sameLineage(slot.lineage, prepared.lineage()))
             continue;
-        const auto tables = slot.tables.lock();
-        if (tables && tables->matchNames.size() == prepared.size())
+        if (auto tables = slot.tables.lock(); tables && tables->matchNames.size() == prepared.size())
             return tables;
     }
     return nullptr;
@@ -115,17 +114,16 @@ std::shared_ptr<const AdviceCatalogIndex::MatchTables> carriedTables(const Prepa
 std::shared_ptr<const AdviceCatalogIndex::MatchTables> tablesFor(const PreparedCatalog &prepared,
                                                                  std::span<const Ingredient> rows)
 {
-    if (auto tables = carriedTables(prepared))
-        return tables;
+    {
+        std::lock_guard<std::mutex> lock(lineageMutex());
+        if (auto tables = keptTablesLocked(prepared))
+            return tables;
+    }
     auto made = std::make_shared<const AdviceCatalogIndex::MatchTables>(rows);
     std::lock_guard<std::mutex> lock(lineageMutex());
+    if (auto kept = keptTablesLocked(prepared))
+        return kept;
     std::vector<LineageTables> &entries = lineageTables();
-    for (const LineageTables &slot : entries) {
-        if (!sameLineage(slot.lineage, prepared.lineage()))
-            continue;
-        if (auto kept = slot.tables.lock(); kept && kept->matchNames.size() == made->matchNames.size())
-            return kept;
-    }
     std::erase_if(entries, [&prepared](const LineageTables &slot) {
         return slot.lineage.expired() || slot.tables.expired() || sameLineage(slot.lineage, prepared.lineage());
     });

@@ -110,6 +110,17 @@ void queueLabelHeights(QWidget *panel, const QString &labelName)
         Qt::QueuedConnection);
 }
 
+/** A word-wrapped plain-text label that takes the width it is given. */
+QLabel *wrappedTextLabel(QWidget *parent, const QString &objectName)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    return label;
+}
+
 /** A round badge whose icon and ring `paintBadge` colours. */
 QFrame *iconBadge(QWidget *parent, const char *objectName, QLabel **icon)
 {
@@ -350,11 +361,7 @@ RecipeCriticalPointsPanel::PointCard RecipeCriticalPointsPanel::createPointCard(
     firstRow->setSpacing(4);
     column->addLayout(firstRow);
 
-    auto *title = new QLabel(card);
-    title->setObjectName(QStringLiteral("recipeCriticalPointTitle"));
-    title->setTextFormat(Qt::PlainText);
-    title->setWordWrap(true);
-    title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *title = wrappedTextLabel(card, QStringLiteral("recipeCriticalPointTitle"));
     QFont bold = title->font();
     bold.setWeight(QFont::Bold);
     title->setFont(bold);
@@ -367,11 +374,7 @@ RecipeCriticalPointsPanel::PointCard RecipeCriticalPointsPanel::createPointCard(
     }
 
     if (kind & CardConsequence) {
-        auto *consequence = new QLabel(card);
-        consequence->setObjectName(QStringLiteral("recipeCriticalPointConsequence"));
-        consequence->setTextFormat(Qt::PlainText);
-        consequence->setWordWrap(true);
-        consequence->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        auto *consequence = wrappedTextLabel(card, QStringLiteral("recipeCriticalPointConsequence"));
         consequence->setMinimumHeight(2 * consequence->fontMetrics().lineSpacing() + 2);
         column->addWidget(consequence);
         out.consequence = consequence;
@@ -616,11 +619,7 @@ RecipeSuggestedImprovementsPanel::ItemRow RecipeSuggestedImprovementsPanel::crea
     firstRow->setSpacing(4);
     column->addLayout(firstRow);
 
-    auto *title = new QLabel(row);
-    title->setObjectName(QStringLiteral("recipeSuggestedImprovementTitle"));
-    title->setTextFormat(Qt::PlainText);
-    title->setWordWrap(true);
-    title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *title = wrappedTextLabel(row, QStringLiteral("recipeSuggestedImprovementTitle"));
     firstRow->addWidget(title, 1, Qt::AlignTop);
     out.title = title;
 
@@ -641,21 +640,13 @@ RecipeSuggestedImprovementsPanel::ItemRow RecipeSuggestedImprovementsPanel::crea
     }
 
     if (kind & RowSecondary) {
-        auto *secondary = new QLabel(row);
-        secondary->setObjectName(QStringLiteral("recipeSuggestedImprovementSecondary"));
-        secondary->setTextFormat(Qt::PlainText);
-        secondary->setWordWrap(true);
-        secondary->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        auto *secondary = wrappedTextLabel(row, QStringLiteral("recipeSuggestedImprovementSecondary"));
         setSmallerFont(secondary, 0.5);
         column->addWidget(secondary);
         out.secondary = secondary;
     }
     if (kind & RowReason) {
-        auto *reason = new QLabel(row);
-        reason->setObjectName(QStringLiteral("recipeSuggestedImprovementReason"));
-        reason->setTextFormat(Qt::PlainText);
-        reason->setWordWrap(true);
-        reason->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        auto *reason = wrappedTextLabel(row, QStringLiteral("recipeSuggestedImprovementReason"));
         setSmallerFont(reason, 1.0);
         reason->setMinimumHeight(2 * QFontMetrics(reason->font()).lineSpacing() + 2);
         column->addWidget(reason);

@@ -249,7 +249,6 @@ QString lastToastText()
     return texts.join(QLatin1Char('|'));
 }
 
-/** Whether the page at `index` is built, not the empty stand-in it holds until first shown. */
 /** Counts the events of one type that reach the objects it filters. */
 class EventCounter : public QObject
 {
@@ -267,6 +266,7 @@ private:
     int *m_count;
 };
 
+/** Whether the page at `index` is built, not the empty stand-in it holds until first shown. */
 bool pageBuilt(const MainWindow &w, int index)
 {
     return w.tabs()->widget(index)->metaObject() != &QWidget::staticMetaObject;
