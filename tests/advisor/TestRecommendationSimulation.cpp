@@ -601,7 +601,7 @@ void TestRecommendationSimulation::structurePassGivesTheFullAnalysisScores_data(
 
 void TestRecommendationSimulation::structurePassGivesTheFullAnalysisScores()
 {
-    // The breakdown and solubility searches compare these scores of their
+    // The breakdown, solubility and structure searches compare these scores of their
     // trials from the structure pass: each must be the full analysis's.
     QFETCH(Recipe, recipe);
     InsightConfig options = m_showcase.config();
@@ -613,7 +613,7 @@ void TestRecommendationSimulation::structurePassGivesTheFullAnalysisScores()
     const auto scores = [](const RecipeCompositionInsight &insight) {
         QStringList values;
         for (const double value : {insight.bindingScore, insight.hardnessScore, insight.solubilityScore,
-                                   insight.leakageScore})
+                                   insight.leakageScore, insight.structureScore})
             values << QString::number(value, 'g', 17);
         return values.join(QLatin1Char(' '));
     };

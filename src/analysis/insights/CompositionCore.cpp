@@ -223,13 +223,17 @@ void logBirdfoodScoreAudit(const CompositionCoreState &state, double totalPenalt
                .arg(QString::number(attractorsPct), QString::number(totalPenalty));
 }
 
+/** How far the core runs. */
+enum class CorePass { StructureScores, Structure, Full };
+
 CoreAnalysisResult analyzeDryKilogram(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
-                                      const InsightConfig &config, bool computePhysics, bool structureOnly,
+                                      const InsightConfig &config, bool computePhysics, CorePass pass,
                                       BaitType baitType)
 {
     CompositionCoreState state(recipe, inventoryRows, config);
     state.computePhysics = computePhysics;
-    state.structureOnly = structureOnly;
+    state.structureOnly = pass != CorePass::Full;
+    state.structureScoresOnly = pass == CorePass::StructureScores;
     state.baitType = baitType;
 
     double dryGrams = 0.0;
@@ -269,11 +273,18 @@ CoreAnalysisResult analyzeDryKilogram(const Recipe &recipe, const QList<Inventor
     state.working.items = mergedLines(recipe, state.resolved());
     state.lineDryDivisor = std::max(1.0, dryGrams);
     state.dryDivisor = std::max(0.000001, dryGrams);
+    // One entry per line each: reserved, so the large line records are not moved while the lists grow.
+    const qsizetype lineCount = state.working.items.size();
+    state.lines.reserve(lineCount);
+    state.analysedKeys.reserve(lineCount);
+    state.synergyRefs.reserve(lineCount);
+    state.digestibilitySources.reserve(lineCount);
+    state.insight.ingredientShares.reserve(lineCount);
     for (const RecipeLine &line : std::as_const(state.working.items))
         RecipeInsightsService::evaluateIngredientLine(state, line);
 
     RecipeInsightsService::computeBaseScores(state);
-    if (structureOnly)
+    if (state.structureOnly)
         return {RecipeInsightsService::structureOnlyInsight(state), state.trace, true};
 
     RecipeInsightsService::writeCompositionWarnings(state);
@@ -333,9 +344,10 @@ ResolvedLine CompositionCoreState::resolvedLineOf(const RecipeLine &line)
 
 namespace RecipeInsightsService {
 
-CoreAnalysisResult runCompositionCore(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
-                                      const InsightConfig &config, bool computePhysics, bool structureOnly,
-                                      BaitType baitType)
+namespace {
+
+CoreAnalysisResult runCorePass(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
+                               const InsightConfig &config, bool computePhysics, CorePass pass, BaitType baitType)
 {
     // A failed load leaves the intelligence defaults; loadKnowledge reports it.
     (void)SharedAnalysisDataSnapshot::ensurePublished();
@@ -351,9 +363,25 @@ CoreAnalysisResult runCompositionCore(const Recipe &recipe, const QList<Inventor
         // never starts a second scaling.
         Recipe scaled = source;
         RecipeMath::normalizeDryToKilogram(&scaled);
-        return analyzeDryKilogram(scaled, inventoryRows, config, computePhysics, structureOnly, baitType);
+        return analyzeDryKilogram(scaled, inventoryRows, config, computePhysics, pass, baitType);
     }
-    return analyzeDryKilogram(source, inventoryRows, config, computePhysics, structureOnly, baitType);
+    return analyzeDryKilogram(source, inventoryRows, config, computePhysics, pass, baitType);
+}
+
+} // namespace
+
+CoreAnalysisResult runCompositionCore(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
+                                      const InsightConfig &config, bool computePhysics, bool structureOnly,
+                                      BaitType baitType)
+{
+    return runCorePass(recipe, inventoryRows, config, computePhysics,
+                       structureOnly ? CorePass::Structure : CorePass::Full, baitType);
+}
+
+CoreAnalysisResult runStructureScoreCore(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
+                                         const InsightConfig &config)
+{
+    return runCorePass(recipe, inventoryRows, config, true, CorePass::StructureScores, BaitType::Boilie);
 }
 
 RecipeCompositionInsight analyzeCompositionCore(const Recipe &recipe,

@@ -35,6 +35,14 @@ CoreAnalysisResult runCompositionCore(const Recipe &recipe, const QList<Inventor
                                       BaitType baitType);
 
 /**
+ * The boilie structure pass with physics for the advice's changed copies,
+ * whose searches read scores alone: `runCompositionCore`'s scores and trace,
+ * without the full dough assessment and the hydration demand.
+ */
+CoreAnalysisResult runStructureScoreCore(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
+                                         const InsightConfig &config);
+
+/**
  * `runCompositionCore` for the analysis entry and the structural pass of the
  * pop-up and wafter scorers: the insight with the trace in its score trace
  * (a fresh trace when the recipe had no dry mix). `useCache` is not used by

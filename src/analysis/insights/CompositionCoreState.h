@@ -154,6 +154,8 @@ struct CompositionCoreState
     const InsightConfig &config;
     bool computePhysics = true;
     bool structureOnly = false;
+    /** With `structureOnly`: the scores alone, without the full dough assessment and the hydration demand. */
+    bool structureScoresOnly = false;
     BaitType baitType = BaitType::Boilie;
 
     const IngredientIntelligenceMap *intelligence = nullptr;

@@ -309,28 +309,30 @@ CoreLine identifyLine(CompositionCoreState &state, const RecipeLine &recipeLine)
         = quiet ? analysisDataScope(state.config, state.intelligence) : std::nullopt;
     const IdentityKey key{recipeLine.ingredientId, recipeLine.name};
     const auto resolve = [&] { return resolveLineIdentity(state, recipeLine, state.resolvedLineOf(recipeLine)); };
-    LineIdentity identity;
-    if (scope && scope->catalog) {
-        static CarriedRowMemo<IdentityKey, LineIdentity> memo;
-        const IngredientCatalog &catalog = *state.config.catalog;
-        identity = memo.get(
-            *scope->catalog, catalog, scope->knowledge, key, resolve,
-            [&](const LineIdentity &value) { return lineIdentityReads(value, *scope->catalog); },
-            [](LineIdentity &value, const Ingredient *from, const Ingredient *to) {
-                if (value.line.catalogRow)
-                    value.line.catalogRow = to + (value.line.catalogRow - from);
-            });
-    } else if (scope) {
-        static ScopedSharedMemo<AnalysisDataScope, IdentityKey, LineIdentity> memo;
-        identity = memo.get(*scope, key, resolve);
-    } else {
-        identity = resolve();
-    }
-    CoreLine line = identity.line;
+    // Made in place and moved from: a line identity is large, and this runs per line of every analysis.
+    LineIdentity identity = [&] {
+        if (scope && scope->catalog) {
+            static CarriedRowMemo<IdentityKey, LineIdentity> memo;
+            const IngredientCatalog &catalog = *state.config.catalog;
+            return memo.get(
+                *scope->catalog, catalog, scope->knowledge, key, resolve,
+                [&](const LineIdentity &value) { return lineIdentityReads(value, *scope->catalog); },
+                [](LineIdentity &value, const Ingredient *from, const Ingredient *to) {
+                    if (value.line.catalogRow)
+                        value.line.catalogRow = to + (value.line.catalogRow - from);
+                });
+        }
+        if (scope) {
+            static ScopedSharedMemo<AnalysisDataScope, IdentityKey, LineIdentity> memo;
+            return memo.get(*scope, key, resolve);
+        }
+        return resolve();
+    }();
+    CoreLine line = std::move(identity.line);
     line.line = recipeLine;
     line.dryFraction = recipeLine.gramsPerKg / state.lineDryDivisor;
     state.analysedKeys.append(line.lookupKey);
-    state.synergyRefs.append(identity.synergyRef);
+    state.synergyRefs.append(std::move(identity.synergyRef));
     return line;
 }
 

@@ -332,8 +332,9 @@ void computeBaseScores(CompositionCoreState &state)
         insight.densityScore = density;
         insight.buoyancyScore = buoyancy;
     }
-    insight.hydrationDemand =
-        RecipeStyle::computeCompositionShares(state.recipe, state.inventoryRows, state.intelligence);
+    if (!state.structureScoresOnly)
+        insight.hydrationDemand =
+            RecipeStyle::computeCompositionShares(state.recipe, state.inventoryRows, state.intelligence);
     insight.bindingText = fiveLevelLabel(insight.bindingScore);
     insight.solubilityText = fiveLevelLabel(insight.solubilityScore);
     insight.digestibilityText = fiveLevelLabel(insight.digestibilityScore);
@@ -357,7 +358,8 @@ RecipeCompositionInsight structureOnlyInsight(CompositionCoreState &state)
     RecipeCompositionInsight &insight = state.insight;
     insight.structureScore = structureScoreOf(state);
     insight.ingredientDensityIndex = state.densitySum;
-    insight.doughStructure = doughStructureOf(state, insight, false);
+    if (!state.structureScoresOnly)
+        insight.doughStructure = doughStructureOf(state, insight, false);
     applyScoreContext(insight, state.trace);
     return insight;
 }

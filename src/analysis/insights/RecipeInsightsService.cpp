@@ -741,8 +741,10 @@ RecipeCompositionInsight analyzeStructureScores(const Recipe &recipe,
     }
     // The base scores write these traces before anything the structure pass
     // skips, and the full analysis takes its headline values from them.
-    RecipeCompositionInsight insight =
-        analyzeCompositionCore(copy, inventoryRows, working, false, true, true, BaitType::Boilie);
+    CoreAnalysisResult core = runStructureScoreCore(copy, inventoryRows, working);
+    RecipeCompositionInsight insight = std::move(core.insight);
+    if (core.traceWritten)
+        insight.scoreTrace = std::move(core.trace);
     applyHeadlineScoresFromTrace(insight, insight.scoreTrace);
     insight.solubilityScore = insight.scoreTrace.solubility.solubilityScore;
     if (cached)

@@ -40,7 +40,8 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
  * The binding, hardness, solubility and leakage scores of `recipe` as
  * `analyzeComposition` gives them, from the boilie core's structure pass: for
  * the advice's changed copies whose searches compare nothing else. No texts,
- * warnings, quality or performance scores. Cached as `analyzeComposition`
+ * warnings, full dough assessment, hydration demand, quality or performance
+ * scores. Cached as `analyzeComposition`
  * caches, under a key of its own. A pop-up or wafter gets its full analysis
  * through the cache; an empty recipe the default insight.
  */
