@@ -20,15 +20,21 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(RecommendationMutationPresentation)
 };
 
+// Views and a length test first: every trial of every search asks these of every line.
+bool sameIgnoringCase(QStringView text, QStringView key)
+{
+    return text.size() == key.size() && text.compare(key, Qt::CaseInsensitive) == 0;
+}
+
 bool isDry(const RecipeLine &line)
 {
-    return line.type.trimmed().compare(QLatin1String("dry"), Qt::CaseInsensitive) == 0;
+    return sameIgnoringCase(QStringView(line.type).trimmed(), u"dry");
 }
 
 bool matchesKey(const RecipeLine &line, const QString &key)
 {
-    return line.ingredientId.trimmed().compare(key, Qt::CaseInsensitive) == 0
-           || line.name.trimmed().compare(key, Qt::CaseInsensitive) == 0;
+    return sameIgnoringCase(QStringView(line.ingredientId).trimmed(), key)
+           || sameIgnoringCase(QStringView(line.name).trimmed(), key);
 }
 
 RecipeLine *dryLineMatching(Recipe &recipe, const QString &key)
@@ -160,7 +166,7 @@ QString defaultDonorKey(const Recipe &recipe, const QString &candidateId, Worker
     for (const RecipeLine &line : recipe.items) {
         if (!isDry(line) || line.gramsPerKg <= -1.0)
             continue;
-        if (!candidate.isEmpty() && line.ingredientId.trimmed().compare(candidate, Qt::CaseInsensitive) == 0)
+        if (!candidate.isEmpty() && sameIgnoringCase(QStringView(line.ingredientId).trimmed(), candidate))
             continue;
         if (!best || line.gramsPerKg > best->gramsPerKg)
             best = &line;

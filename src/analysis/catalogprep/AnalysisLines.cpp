@@ -13,7 +13,8 @@ namespace {
 
 bool isDryKind(const RecipeLine &line)
 {
-    return line.type.compare(QLatin1String("dry"), Qt::CaseInsensitive) == 0;
+    // The length first: the dry total is taken several times per analysis and per trial.
+    return line.type.size() == 3 && line.type.compare(QLatin1String("dry"), Qt::CaseInsensitive) == 0;
 }
 
 QString groupKey(const RecipeLine &line)
