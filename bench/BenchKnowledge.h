@@ -110,9 +110,9 @@ inline void showcaseArgs(benchmark::internal::Benchmark *b)
 
 /**
  * The first showcase boilie cut to `lines` lines, or topped up with further dry
- * rows of `catalog` at 10 g each: a realistic recipe of any length.
+ * rows of `catalog` at `paddingGrams` each (10 g): a realistic recipe of any length.
  */
-inline Recipe showcaseRecipeWithLines(const IngredientCatalog &catalog, int lines)
+inline Recipe showcaseRecipeWithLines(const IngredientCatalog &catalog, int lines, double paddingGrams = 10.0)
 {
     Recipe recipe = showcaseEliteBalancedFishmeal();
     while (recipe.items.size() > lines)
@@ -128,7 +128,7 @@ inline Recipe showcaseRecipeWithLines(const IngredientCatalog &catalog, int line
         line.ingredientId = ingredient.id;
         line.name = ingredient.name;
         line.type = QStringLiteral("dry");
-        line.gramsPerKg = 10.0;
+        line.gramsPerKg = paddingGrams;
         recipe.items.append(line);
         used.insert(ingredient.id);
     }

@@ -229,6 +229,51 @@ Recipe hookbaitRecipe(int lines, int baitType)
     return recipe;
 }
 
+/** The rule keys of an advice's items and notes, sorted and joined: which rules ran to an end. */
+QString adviceRules(const RecipeImprovementAdvice &advice)
+{
+    QStringList keys;
+    for (const RecipeImprovementItem &item : advice.items)
+        keys << item.ruleKey;
+    for (const AdviceEvaluationNote &note : advice.evaluationNotes)
+        keys << note.ruleKey;
+    keys.sort();
+    return keys.join(QLatin1Char(','));
+}
+
+// Cold with the advice as `BM_AnalyzeCold`, but the lines beyond the showcase's
+// added at 1 g each, so that the longer recipe keeps the shorter one's
+// character and its advice runs the same rules: what the lines themselves
+// cost. (At 10 g the 60-line recipe turns soft enough for the binder search.)
+// A length whose rules differ from the 25-line recipe's is reported as an
+// error, not timed.
+void BM_AnalyzeColdAdviceSameRules(benchmark::State &state)
+{
+    const double padding = 1.0;
+    const Recipe recipe = showcaseRecipeWithLines(g_builtIn, int(state.range(0)), padding);
+    const Recipe reference = showcaseRecipeWithLines(g_builtIn, 25, padding);
+    const InsightConfig config = benchConfig(g_builtIn.size());
+    RecipeInsightsService::insightCache().clear();
+    RecipeInsightsService::simulationInsightCache().clear();
+    const QString rules = adviceRules(RecipeInsightsService::analyzeComposition(recipe, {}, config, false).improvementAdvice);
+    const QString referenceRules =
+        adviceRules(RecipeInsightsService::analyzeComposition(reference, {}, config, false).improvementAdvice);
+    if (rules != referenceRules) {
+        state.SkipWithError(qPrintable(QStringLiteral("rules differ from 25 lines: ") + rules));
+        return;
+    }
+    CallgrindWindow window(1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        RecipeInsightsService::insightCache().clear();
+        RecipeInsightsService::simulationInsightCache().clear();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(
+            window.measure([&] { return RecipeInsightsService::analyzeComposition(recipe, {}, config, false); }));
+    }
+    state.SetLabel(rules.toStdString());
+}
+
 void BM_AnalyzeHookbaitCold(benchmark::State &state)
 {
     const Recipe recipe = hookbaitRecipe(int(state.range(0)), int(state.range(1)));
@@ -288,6 +333,7 @@ void rowEditArgs(benchmark::internal::Benchmark *b)
 }
 
 BENCHMARK(BM_AnalyzeCold)->Apply(lineRowAndOptionArgs);
+BENCHMARK(BM_AnalyzeColdAdviceSameRules)->ArgName("lines")->Arg(25)->Arg(60)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AnalyzeColdAdviceRowRatio)
     ->ArgNames({"lines", "block"})
     ->Args({25, 1})
