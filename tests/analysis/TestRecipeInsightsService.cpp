@@ -1,5 +1,6 @@
 #include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/catalogprep/PreparedCatalog.h"
+#include "analysis/catalogprep/RecipeLineIdentity.h"
 #include "analysis/results/CatalogRevision.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "catalog/IngredientNameLocalizer.h"
@@ -695,6 +696,72 @@ private slots:
         const QString cold = analyse(call, false);
         QVERIFY(cold != before);
         QCOMPARE(analyse(call, true), cold);
+    }
+
+    // The advice's trials change analysis lines handed out a moment ago: grams
+    // moved, a line added. A warm thread must give them the analysis lines one
+    // that remembers nothing makes, also where the added line merges with a
+    // kept one, the dry mix leaves the kilogram, or a kept line is a legacy id
+    // merged into its target and renamed.
+    void changedCopiesOfAnalysisLinesMatchANewThread_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("legacyPair");
+        QTest::addRow("grams moved") << 0 << false;
+        QTest::addRow("line added") << 1 << false;
+        QTest::addRow("added line of a kept ingredient") << 2 << false;
+        QTest::addRow("dry mix off the kilogram") << 3 << false;
+        QTest::addRow("legacy id merged into its target, grams moved") << 0 << true;
+        QTest::addRow("legacy id merged into its target, line added") << 1 << true;
+    }
+    void changedCopiesOfAnalysisLinesMatchANewThread()
+    {
+        QFETCH(int, change);
+        QFETCH(bool, legacyPair);
+        Ingredient plankton = catalogRow(QStringLiteral("plankton_hydro_calanus_liquid"), 0.1);
+        plankton.name = QStringLiteral("Plankton Hydro (Calanus) Liquid");
+        plankton.tab = QStringLiteral("liquid");
+        IngredientCatalog catalog{dryRow(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"), 0.3, 65.0),
+                                  dryRow(QStringLiteral("semolina"), QStringLiteral("Semolina"), 0.5, 12.0),
+                                  dryRow(QStringLiteral("wheat_gluten"), QStringLiteral("Wheat gluten"), 0.9, 75.0),
+                                  plankton};
+        AnalysisCall parent{baseRecipe(), InsightConfig{}, {}};
+        parent.config.catalog = &catalog;
+        parent.config.catalogRevision = 11;
+        if (legacyPair)
+            parent.recipe.items << catalogLine("plankton_hydro", "Plankton Hydro", 10, "liquid")
+                                << catalogLine("plankton_hydro_calanus_liquid", "Plankton Hydro (Calanus) Liquid", 5,
+                                               "liquid");
+
+        // The parent's analysis lines, as the advice hands them to its trials.
+        Recipe lines = RecipeMath::buildAnalysisLines(parent.recipe);
+        RecipeMath::remapLegacyIngredientIds(lines.items, &catalog);
+        RecipeMath::normalizeDryToKilogram(&lines);
+        AnalysisCall copy = parent;
+        copy.recipe.items = lines.items;
+        QList<RecipeLine> &items = copy.recipe.items;
+        switch (change) {
+        case 0:
+            items[0].gramsPerKg -= 20.0;
+            items[1].gramsPerKg += 20.0;
+            break;
+        case 1:
+            items[0].gramsPerKg -= 20.0;
+            items << catalogLine("wheat_gluten", "Wheat gluten", 20.0);
+            break;
+        case 2:
+            items[1].gramsPerKg -= 20.0;
+            items << catalogLine("FISHMEAL", "Fishmeal (second bag)", 20.0);
+            break;
+        case 3:
+            items[0].gramsPerKg += 50.0;
+            break;
+        }
+
+        (void)fullResultText(parent);
+        const QString warm = fullResultText(copy);
+        QCOMPARE(warm, fullResultTextOnNewThread(copy));
+        QVERIFY2(warm != fullResultText(parent), "the change must show in the analysis");
     }
 
     void rememberedLinesFollowCatalogEdits_data()

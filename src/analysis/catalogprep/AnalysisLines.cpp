@@ -42,12 +42,12 @@ Recipe RecipeMath::buildAnalysisLines(const Recipe &recipe)
     QHash<std::pair<QString, QString>, qsizetype> positionByKey;
     positionByKey.reserve(recipe.items.size());
     for (const RecipeLine &line : recipe.items) {
-        const QString group = groupKey(line);
+        const std::pair<QString, QString> mergeKey = analysisMergeKey(line);
+        const QString &group = mergeKey.first;
         if (group.isEmpty()) {
             merged.append(line);
             continue;
         }
-        const std::pair<QString, QString> mergeKey(group, line.type.trimmed().toLower());
         const auto found = positionByKey.constFind(mergeKey);
         if (found == positionByKey.cend()) {
             positionByKey.insert(mergeKey, merged.size());
@@ -64,6 +64,14 @@ Recipe RecipeMath::buildAnalysisLines(const Recipe &recipe)
     }
     copy.items = merged;
     return copy;
+}
+
+std::pair<QString, QString> RecipeMath::analysisMergeKey(const RecipeLine &line)
+{
+    QString group = groupKey(line);
+    if (group.isEmpty())
+        return {};
+    return {std::move(group), line.type.trimmed().toLower()};
 }
 
 double RecipeMath::dryGramsOfRecipe(const Recipe &recipe)

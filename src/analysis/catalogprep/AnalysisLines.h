@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QString>
+
+#include <utility>
+
 struct Recipe;
+struct RecipeLine;
 
 /** Result of scaling a recipe's dry lines to one kilogram. */
 struct DryKilogramNormalization
@@ -26,6 +31,14 @@ namespace RecipeMath {
  * is copied unchanged.
  */
 Recipe buildAnalysisLines(const Recipe &recipe);
+
+/**
+ * What `buildAnalysisLines` merges a line on: its preferred canonical id (else
+ * "idx:" and its catalog index) and its kind, trimmed and lower-cased. Lines
+ * merge when both parts are equal; a line with an empty first part (and an
+ * empty kind) merges with none.
+ */
+std::pair<QString, QString> analysisMergeKey(const RecipeLine &line);
 
 /** Sum of the grams of the dry lines; 0 for a recipe without lines. */
 double dryGramsOfRecipe(const Recipe &recipe);

@@ -28,10 +28,13 @@
 #include "core/Recipe.h"
 
 #include <QElapsedTimer>
+#include <QSet>
 #include <QStringList>
 
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <execinfo.h>
@@ -136,6 +139,55 @@ bool sameLines(const QList<RecipeLine> &a, const QList<RecipeLine> &b)
     return true;
 }
 
+/** The lines `analysisLinesOf` makes of `items`, made anew. */
+QList<RecipeLine> madeAnalysisLines(const QList<RecipeLine> &items, const IngredientCatalog *catalog,
+                                    const PreparedCatalog::Ptr &prepared)
+{
+    Recipe recipe;
+    recipe.items = items;
+    Recipe copy = RecipeMath::buildAnalysisLines(recipe);
+    if (catalog && prepared)
+        RecipeMath::remapLegacyIngredientIds(copy.items, *catalog, prepared->keyIndex());
+    RecipeMath::normalizeDryToKilogram(&copy);
+    return copy.items;
+}
+
+/** Whether two lines are of the same ingredient and kind, whatever their grams. */
+bool sameLineIdentity(const RecipeLine &a, const RecipeLine &b)
+{
+    return a.ingredientIndex == b.ingredientIndex && a.ingredientId == b.ingredientId && a.name == b.name
+           && a.type == b.type;
+}
+
+/**
+ * The merge keys of `lines` when making their analysis lines changes no line
+ * but its grams (no two merge, no id is remapped), else nothing. That follows
+ * from the lines' ids, names, kinds and indices alone.
+ */
+std::optional<QList<std::pair<QString, QString>>> keysOfDistinctLines(const QList<RecipeLine> &lines,
+                                                                      const IngredientCatalog *catalog,
+                                                                      const PreparedCatalog::Ptr &prepared)
+{
+    QList<std::pair<QString, QString>> keys;
+    keys.reserve(lines.size());
+    QSet<std::pair<QString, QString>> seen;
+    for (const RecipeLine &line : lines) {
+        std::pair<QString, QString> key = RecipeMath::analysisMergeKey(line);
+        if (!key.first.isEmpty()) {
+            if (seen.contains(key))
+                return std::nullopt;
+            seen.insert(key);
+        }
+        keys.append(std::move(key));
+    }
+    if (catalog && prepared) {
+        QList<RecipeLine> remapped = lines;
+        if (RecipeMath::remapLegacyIngredientIds(remapped, *catalog, prepared->keyIndex()) > 0)
+            return std::nullopt;
+    }
+    return keys;
+}
+
 /**
  * The analysis lines of `items`: lines of one ingredient merged, legacy ids
  * remapped in the catalog of `prepared` (none without a catalog), the dry mix
@@ -143,6 +195,13 @@ bool sameLines(const QList<RecipeLine> &a, const QList<RecipeLine> &b)
  * (a refresh, a cache hit), so the last few results are remembered per
  * thread. An entry holds the lines it was made from: an owner that edits its
  * list in place then edits a copy of its own and never matches a stale entry.
+ *
+ * The advice's trials ask for changed copies of lines handed out a moment
+ * ago: the same lines in the same order with other grams, perhaps one line
+ * added at the end. When those lines make analysis lines that differ from them
+ * in grams only, so do the copy's kept lines: the copy's analysis lines are
+ * the copy with its added line remapped and the dry mix scaled, unless the
+ * added line merges with one of the others; then they are made anew.
  */
 QList<RecipeLine> analysisLinesOf(const QList<RecipeLine> &items, const IngredientCatalog *catalog,
                                   const PreparedCatalog::Ptr &prepared)
@@ -152,8 +211,13 @@ QList<RecipeLine> analysisLinesOf(const QList<RecipeLine> &items, const Ingredie
         QList<RecipeLine> items;
         PreparedCatalog::Ptr prepared;
         QList<RecipeLine> lines;
+        /** Whether `lines` make analysis lines that differ in grams only: -1 until asked. */
+        int distinct = -1;
+        /** The merge keys of `lines` while `distinct` is 1. */
+        QList<std::pair<QString, QString>> mergeKeys;
     };
-    constexpr qsizetype kEntries = 4;
+    // The parent of a search's trials stays while it is used, behind a trial or two and a winner.
+    constexpr qsizetype kEntries = 8;
     thread_local QList<Entry> recent;
     for (qsizetype i = 0; i < recent.size(); ++i) {
         if (recent.at(i).prepared == prepared && sameLines(recent.at(i).items, items)) {
@@ -164,16 +228,54 @@ QList<RecipeLine> analysisLinesOf(const QList<RecipeLine> &items, const Ingredie
             return recent.constFirst().lines;
         }
     }
-    Recipe recipe;
-    recipe.items = items;
-    Recipe copy = RecipeMath::buildAnalysisLines(recipe);
-    if (catalog && prepared)
-        RecipeMath::remapLegacyIngredientIds(copy.items, *catalog, prepared->keyIndex());
-    RecipeMath::normalizeDryToKilogram(&copy);
-    if (recent.size() >= kEntries)
-        recent.removeLast();
-    recent.prepend(Entry{items, prepared, copy.items});
-    return copy.items;
+    const auto remember = [&](Entry entry) {
+        if (recent.size() >= kEntries)
+            recent.removeLast();
+        recent.prepend(std::move(entry));
+        return recent.constFirst().lines;
+    };
+    for (qsizetype i = 0; i < recent.size(); ++i) {
+        Entry &parent = recent[i];
+        const qsizetype kept = parent.lines.size();
+        if (parent.prepared != prepared || kept == 0 || (items.size() != kept && items.size() != kept + 1))
+            continue;
+        bool changedCopy = true;
+        for (qsizetype line = 0; line < kept && changedCopy; ++line)
+            changedCopy = sameLineIdentity(items.at(line), parent.lines.at(line));
+        if (!changedCopy)
+            continue;
+        if (parent.distinct < 0) {
+            std::optional<QList<std::pair<QString, QString>>> keys =
+                keysOfDistinctLines(parent.lines, catalog, prepared);
+            parent.distinct = keys ? 1 : 0;
+            if (keys)
+                parent.mergeKeys = std::move(*keys);
+        }
+        if (parent.distinct != 1)
+            break;
+        Entry made{items, prepared, items, -1, {}};
+        if (items.size() > kept) {
+            const std::pair<QString, QString> added = RecipeMath::analysisMergeKey(items.constLast());
+            if (!added.first.isEmpty() && parent.mergeKeys.contains(added))
+                break;
+            if (catalog && prepared) {
+                QList<RecipeLine> last{items.constLast()};
+                RecipeMath::remapLegacyIngredientIds(last, *catalog, prepared->keyIndex());
+                made.lines.last() = last.constFirst();
+            }
+        } else {
+            // The same lines: a later copy of this one is a copy of the parent.
+            made.distinct = 1;
+            made.mergeKeys = parent.mergeKeys;
+        }
+        Recipe copy;
+        copy.items = std::move(made.lines);
+        RecipeMath::normalizeDryToKilogram(&copy);
+        made.lines = std::move(copy.items);
+        recent.move(i, 0);
+        return remember(std::move(made));
+    }
+    return remember(Entry{items, prepared, madeAnalysisLines(items, catalog, prepared), -1, {}});
 }
 
 /** The key lines of `items` with their hash. */
