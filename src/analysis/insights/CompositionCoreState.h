@@ -142,7 +142,71 @@ struct CoreLine
     }
 };
 
-struct CompositionCoreState
+/**
+ * What the per-line evaluation adds up over the lines: each line adds to each
+ * field at most once, so one line's totals, taken from zero, added to the
+ * totals of the lines before give the very sums the line would have added.
+ */
+struct LineTotals
+{
+    // Attractant, fat and oxidation signals.
+    bool cornSteep = false;
+    int attractorLineCount = 0;
+    int microAttractorCount = 0;
+    double liquidAttractorLoad = 0.0;
+    double dryAttractorLoad = 0.0;
+    bool liquidOil = false;
+    double fatPercent = 0.0;
+    double freeOilPercent = 0.0;
+    double dryFatPercent = 0.0;
+    double oxidationLoad = 0.0;
+    double digestiveSignalLoad = 0.0;
+    double attractantPoints = 0.0;
+    double attractantShare = 0.0;
+
+    // Property contributions.
+    double fishmealGrams = 0.0;
+    double marineProteinGrams = 0.0;
+    double digestibilitySum = 0.0;
+    double bindingSum = 0.0;
+    double solubilitySum = 0.0;
+    double oilSum = 0.0;
+    double bindingEffectSum = 0.0;
+    double solubilityWeightedSum = 0.0;
+    TagFactorSum nutritionFactor;
+    TagFactorSum aminoSignalFactor;
+    TagFactorSum diffusionSpeedFactor;
+    TagFactorSum coldWaterFactor;
+    TagFactorSum feedingSignalFactor;
+    TagFactorSum waterActivityFactor;
+    double digestibilitySumA = 0.0;
+    double digestibilitySumB = 0.0;
+    double digestibilityWeight = 0.0;
+    double oilReleaseSum = 0.0;
+    double ingredientHardnessSum = 0.0;
+    double hardnessGrams = 0.0;
+    double leakageSum = 0.0;
+    double densitySum = 0.0;
+    double buoyancySum = 0.0;
+    double waterAbsorptionSum = 0.0;
+    double marineWeight = 0.0;
+    double milkWeight = 0.0;
+    double birdfoodWeight = 0.0;
+    double hydrolysateWeight = 0.0;
+    double yeastWeight = 0.0;
+    double krillWeight = 0.0;
+    double liverWeight = 0.0;
+    double nutSeedWeight = 0.0;
+
+    /**
+     * Adds the totals of one line (taken from zero) to `totals`: the sums and
+     * counts added, corn steep kept once seen, and the liquid-oil flag set by
+     * the line or, for a humectant line, cleared.
+     */
+    void addTo(LineTotals &totals, bool humectantLine) const;
+};
+
+struct CompositionCoreState : LineTotals
 {
     CompositionCoreState(const Recipe &r, const QList<InventoryIngredientRow> &rows, const InsightConfig &c)
         : recipe(r), inventoryRows(rows), config(c)
@@ -208,54 +272,6 @@ struct CompositionCoreState
     /** The merged lines in loop order, parallel to `analysedKeys`. */
     QList<CoreLine> lines;
 
-    // Attractant, fat and oxidation signals.
-    bool cornSteep = false;
-    int attractorLineCount = 0;
-    int microAttractorCount = 0;
-    double liquidAttractorLoad = 0.0;
-    double dryAttractorLoad = 0.0;
-    bool liquidOil = false;
-    double fatPercent = 0.0;
-    double freeOilPercent = 0.0;
-    double dryFatPercent = 0.0;
-    double oxidationLoad = 0.0;
-    double digestiveSignalLoad = 0.0;
-    double attractantPoints = 0.0;
-    double attractantShare = 0.0;
-
-    // Property contributions.
-    double fishmealGrams = 0.0;
-    double marineProteinGrams = 0.0;
-    double digestibilitySum = 0.0;
-    double bindingSum = 0.0;
-    double solubilitySum = 0.0;
-    double oilSum = 0.0;
-    double bindingEffectSum = 0.0;
-    double solubilityWeightedSum = 0.0;
-    TagFactorSum nutritionFactor;
-    TagFactorSum aminoSignalFactor;
-    TagFactorSum diffusionSpeedFactor;
-    TagFactorSum coldWaterFactor;
-    TagFactorSum feedingSignalFactor;
-    TagFactorSum waterActivityFactor;
-    double digestibilitySumA = 0.0;
-    double digestibilitySumB = 0.0;
-    double digestibilityWeight = 0.0;
-    double oilReleaseSum = 0.0;
-    double ingredientHardnessSum = 0.0;
-    double hardnessGrams = 0.0;
-    double leakageSum = 0.0;
-    double densitySum = 0.0;
-    double buoyancySum = 0.0;
-    double waterAbsorptionSum = 0.0;
-    double marineWeight = 0.0;
-    double milkWeight = 0.0;
-    double birdfoodWeight = 0.0;
-    double hydrolysateWeight = 0.0;
-    double yeastWeight = 0.0;
-    double krillWeight = 0.0;
-    double liverWeight = 0.0;
-    double nutSeedWeight = 0.0;
     QMap<QString, double> fractionMap;
     QList<DigestibilitySourceEntry> digestibilitySources;
 

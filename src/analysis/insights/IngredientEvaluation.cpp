@@ -14,8 +14,10 @@
 #include "core/SharedMemo.h"
 
 #include <QDebug>
+#include <QHash>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
@@ -147,6 +149,58 @@ void CoreLine::classifyWords()
     }
     tagFactors = RecipeInsightsService::lineTagFactors(tags);
     wordBitsSet = true;
+}
+
+void LineTotals::addTo(LineTotals &totals, bool humectantLine) const
+{
+    totals.cornSteep = totals.cornSteep || cornSteep;
+    totals.attractorLineCount += attractorLineCount;
+    totals.microAttractorCount += microAttractorCount;
+    totals.liquidAttractorLoad += liquidAttractorLoad;
+    totals.dryAttractorLoad += dryAttractorLoad;
+    if (humectantLine)
+        totals.liquidOil = false;
+    else if (liquidOil)
+        totals.liquidOil = true;
+    totals.fatPercent += fatPercent;
+    totals.freeOilPercent += freeOilPercent;
+    totals.dryFatPercent += dryFatPercent;
+    totals.oxidationLoad += oxidationLoad;
+    totals.digestiveSignalLoad += digestiveSignalLoad;
+    totals.attractantPoints += attractantPoints;
+    totals.attractantShare += attractantShare;
+    totals.fishmealGrams += fishmealGrams;
+    totals.marineProteinGrams += marineProteinGrams;
+    totals.digestibilitySum += digestibilitySum;
+    totals.bindingSum += bindingSum;
+    totals.solubilitySum += solubilitySum;
+    totals.oilSum += oilSum;
+    totals.bindingEffectSum += bindingEffectSum;
+    totals.solubilityWeightedSum += solubilityWeightedSum;
+    for (const auto member : {&LineTotals::nutritionFactor, &LineTotals::aminoSignalFactor,
+                              &LineTotals::diffusionSpeedFactor, &LineTotals::coldWaterFactor,
+                              &LineTotals::feedingSignalFactor, &LineTotals::waterActivityFactor}) {
+        (totals.*member).sum += (this->*member).sum;
+        (totals.*member).weight += (this->*member).weight;
+    }
+    totals.digestibilitySumA += digestibilitySumA;
+    totals.digestibilitySumB += digestibilitySumB;
+    totals.digestibilityWeight += digestibilityWeight;
+    totals.oilReleaseSum += oilReleaseSum;
+    totals.ingredientHardnessSum += ingredientHardnessSum;
+    totals.hardnessGrams += hardnessGrams;
+    totals.leakageSum += leakageSum;
+    totals.densitySum += densitySum;
+    totals.buoyancySum += buoyancySum;
+    totals.waterAbsorptionSum += waterAbsorptionSum;
+    totals.marineWeight += marineWeight;
+    totals.milkWeight += milkWeight;
+    totals.birdfoodWeight += birdfoodWeight;
+    totals.hydrolysateWeight += hydrolysateWeight;
+    totals.yeastWeight += yeastWeight;
+    totals.krillWeight += krillWeight;
+    totals.liverWeight += liverWeight;
+    totals.nutSeedWeight += nutSeedWeight;
 }
 
 namespace RecipeInsightsService {
@@ -636,12 +690,118 @@ void accumulatePropertyContributions(CompositionCoreState &state, CoreLine &line
         appendLimited(insight.nutritionDetails, named(QT_TRANSLATE_NOOP("RecipeInsights", "%1 adds oil contribution")));
 }
 
-void evaluateIngredientLine(CompositionCoreState &state, const RecipeLine &recipeLine)
+namespace {
+
+void evaluateLine(CompositionCoreState &state, const RecipeLine &recipeLine)
 {
     CoreLine line = identifyLine(state, recipeLine);
     accumulateAttractantSignals(state, line);
     accumulatePropertyContributions(state, line);
     state.lines.append(std::move(line));
+}
+
+/** What one line's evaluation reads besides the data of its scope. */
+struct LineEvaluationKey
+{
+    QString id;
+    QString name;
+    QString type;
+    int index = -1;
+    quint64 grams = 0;
+    quint64 lineDryDivisor = 0;
+    quint64 dryDivisor = 0;
+    quint64 weightedGrams = 0;
+
+    friend bool operator==(const LineEvaluationKey &, const LineEvaluationKey &) = default;
+};
+
+size_t qHash(const LineEvaluationKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.id, key.name, key.type, key.index, key.grams, key.lineDryDivisor, key.dryDivisor,
+                      key.weightedGrams);
+}
+
+/** What evaluating one line writes: its line, its totals from zero and its list entries. */
+struct EvaluatedLine
+{
+    CoreLine line;
+    LineTotals totals;
+    SynergyIngredientRef synergyRef;
+    double fraction = 0.0;
+    InsightShare share;
+    DigestibilitySourceEntry source;
+};
+
+void applyEvaluatedLine(CompositionCoreState &state, const RecipeLine &recipeLine, const EvaluatedLine &evaluated)
+{
+    evaluated.totals.addTo(state, evaluated.line.humectant);
+    state.analysedKeys.append(evaluated.line.lookupKey);
+    state.synergyRefs.append(evaluated.synergyRef);
+    state.fractionMap.insert(evaluated.line.lookupKey, evaluated.fraction);
+    state.insight.ingredientShares.append(evaluated.share);
+    state.digestibilitySources.append(evaluated.source);
+    CoreLine line = evaluated.line;
+    line.line = recipeLine;
+    state.lines.append(std::move(line));
+}
+
+} // namespace
+
+void evaluateIngredientLine(CompositionCoreState &state, const RecipeLine &recipeLine)
+{
+    // The advice's trials run the structure pass on changed copies of one
+    // recipe: most of their lines are the recipe's own lines at the same grams
+    // on the same dry kilogram, so what a line adds is remembered per thread
+    // for the data scope and added again. The structure pass writes no texts
+    // per line; the diagnostic lines need every line evaluated.
+    const bool quiet = !state.verbose && !lcAnalysis().isDebugEnabled();
+    const std::optional<AnalysisDataScope> scope = state.structureOnly && quiet
+                                                       ? analysisDataScope(state.config, state.intelligence)
+                                                       : std::nullopt;
+    if (!scope) {
+        evaluateLine(state, recipeLine);
+        return;
+    }
+    struct Recent
+    {
+        AnalysisDataScope scope;
+        QHash<LineEvaluationKey, EvaluatedLine> lines;
+    };
+    constexpr qsizetype kRecentLines = 512;
+    thread_local Recent recent;
+    if (!(recent.scope == *scope)) {
+        recent.lines.clear();
+        recent.scope = *scope;
+    }
+    LineEvaluationKey key{recipeLine.ingredientId,
+                          recipeLine.name,
+                          recipeLine.type,
+                          recipeLine.ingredientIndex,
+                          std::bit_cast<quint64>(recipeLine.gramsPerKg),
+                          std::bit_cast<quint64>(state.lineDryDivisor),
+                          std::bit_cast<quint64>(state.dryDivisor),
+                          std::bit_cast<quint64>(state.weightedGrams)};
+    if (const auto found = recent.lines.constFind(key); found != recent.lines.cend()) {
+        applyEvaluatedLine(state, recipeLine, found.value());
+        return;
+    }
+    // Evaluated on totals from zero, then added to the others'.
+    LineTotals &totals = state;
+    const LineTotals before = totals;
+    totals = LineTotals();
+    evaluateLine(state, recipeLine);
+    EvaluatedLine evaluated;
+    evaluated.totals = totals;
+    totals = before;
+    evaluated.line = state.lines.constLast();
+    evaluated.totals.addTo(totals, evaluated.line.humectant);
+    evaluated.synergyRef = state.synergyRefs.constLast();
+    evaluated.fraction = state.fractionMap.value(evaluated.line.lookupKey);
+    evaluated.share = state.insight.ingredientShares.constLast();
+    evaluated.source = state.digestibilitySources.constLast();
+    if (recent.lines.size() >= kRecentLines)
+        recent.lines.clear();
+    recent.lines.insert(std::move(key), std::move(evaluated));
 }
 
 } // namespace RecipeInsightsService
