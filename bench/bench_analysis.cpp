@@ -62,25 +62,34 @@ InsightConfig optionsFor(InsightConfig config, bool advice)
     return config;
 }
 
+void clearInsightCaches()
+{
+    RecipeInsightsService::insightCache().clear();
+    RecipeInsightsService::simulationInsightCache().clear();
+}
+
 // With the advice, the analyses of its changed copies are cached as well: each
 // iteration starts without them, as after an edit of the recipe.
-void BM_AnalyzeCold(benchmark::State &state)
+void runColdAnalyses(benchmark::State &state, const Recipe &recipe, const InsightConfig &config, bool advice)
 {
-    const Recipe recipe = showcaseRecipeWithLines(g_builtIn, int(state.range(0)));
-    const bool advice = state.range(2) != 0;
-    const InsightConfig config = optionsFor(benchConfig(state.range(1)), advice);
     // One warm-up call with the advice: each of its calls starts without the cached copies anyway.
     CallgrindWindow window(advice ? 1 : 3);
     for (auto _ : state) {
         if (advice) {
             state.PauseTiming();
-            RecipeInsightsService::insightCache().clear();
-            RecipeInsightsService::simulationInsightCache().clear();
+            clearInsightCaches();
             state.ResumeTiming();
         }
         benchmark::DoNotOptimize(
             window.measure([&] { return RecipeInsightsService::analyzeComposition(recipe, {}, config, false); }));
     }
+}
+
+void BM_AnalyzeCold(benchmark::State &state)
+{
+    const bool advice = state.range(2) != 0;
+    runColdAnalyses(state, showcaseRecipeWithLines(g_builtIn, int(state.range(0))),
+                    optionsFor(benchConfig(state.range(1)), advice), advice);
 }
 
 // Cold with the advice on the built-in catalog and on the 2,000-row one in
@@ -104,8 +113,7 @@ void BM_AnalyzeColdAdviceRowRatio(benchmark::State &state)
         for (int turn = 0; turn < 2; ++turn) {
             const int which = (turn == 0) == largeFirst ? 1 : 0;
             for (int call = 0; call < block; ++call) {
-                RecipeInsightsService::insightCache().clear();
-                RecipeInsightsService::simulationInsightCache().clear();
+                clearInsightCaches();
                 const auto start = std::chrono::steady_clock::now();
                 benchmark::DoNotOptimize(
                     RecipeInsightsService::analyzeComposition(recipe, {}, configs[which], false));
@@ -253,8 +261,7 @@ void BM_AnalyzeColdAdviceSameRules(benchmark::State &state)
     const Recipe recipe = showcaseRecipeWithLines(g_builtIn, int(state.range(0)), padding);
     const Recipe reference = showcaseRecipeWithLines(g_builtIn, 25, padding);
     const InsightConfig config = benchConfig(g_builtIn.size());
-    RecipeInsightsService::insightCache().clear();
-    RecipeInsightsService::simulationInsightCache().clear();
+    clearInsightCaches();
     const QString rules = adviceRules(RecipeInsightsService::analyzeComposition(recipe, {}, config, false).improvementAdvice);
     const QString referenceRules =
         adviceRules(RecipeInsightsService::analyzeComposition(reference, {}, config, false).improvementAdvice);
@@ -262,15 +269,7 @@ void BM_AnalyzeColdAdviceSameRules(benchmark::State &state)
         state.SkipWithError(qPrintable(QStringLiteral("rules differ from 25 lines: ") + rules));
         return;
     }
-    CallgrindWindow window(1);
-    for (auto _ : state) {
-        state.PauseTiming();
-        RecipeInsightsService::insightCache().clear();
-        RecipeInsightsService::simulationInsightCache().clear();
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(
-            window.measure([&] { return RecipeInsightsService::analyzeComposition(recipe, {}, config, false); }));
-    }
+    runColdAnalyses(state, recipe, config, true);
     state.SetLabel(rules.toStdString());
 }
 
