@@ -153,6 +153,9 @@ void CoreLine::classifyWords()
 
 void LineTotals::addTo(LineTotals &totals, bool humectantLine) const
 {
+    // A field added to the totals must be added here as well, or the
+    // remembered lines of the structure pass would leave it out.
+    static_assert(sizeof(LineTotals) == 400, "add the new total to LineTotals::addTo");
     totals.cornSteep = totals.cornSteep || cornSteep;
     totals.attractorLineCount += attractorLineCount;
     totals.microAttractorCount += microAttractorCount;
