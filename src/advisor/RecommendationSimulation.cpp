@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -301,25 +302,40 @@ CompositionEngine structureScoreTrialEngine(const CompositionEngine &engine, con
 }
 
 /**
- * The winner of a search whose trials ran on `targetMetricTrialOptions` and
- * `structureScoreTrialEngine`, analysed again with the caller's options and
- * engine, so its quality delta and every value of the changed copy are the
- * ones a full analysis of every trial gives. A cancelled analysis keeps the
- * trial.
+ * The trial of `winner` at `dose` for a search whose trials ran on
+ * `targetMetricTrialOptions` and `structureScoreTrialEngine`, analysed again
+ * with the caller's options and engine, so its quality delta and every value
+ * of the changed copy are the ones a full analysis of every trial gives.
+ * Nothing when the trials already were that analysis (the shortcuts off, or a
+ * caller's engine on options without the preservation copy) or when it was
+ * cancelled: the search keeps its trial.
  */
+std::optional<MutationTrialResult> winnerInFull(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
+                                                const InsightConfig &options, const RecipeCompositionInsight &baseline,
+                                                const AdviceTarget &winner, double dose, MutationTarget target,
+                                                const std::atomic_bool *cancelFlag, const CompositionEngine &engine)
+{
+    if (!trialShortcutsAllowed(options) || (engine && !options.preservationPerformanceCopy))
+        return std::nullopt;
+    MutationTrialResult full = evaluateMutationTrial(recipe, inventoryRows, options, baseline, winner.key,
+                                                     winner.displayName, dose, target, QString(), cancelFlag, engine);
+    if (!full.evaluated)
+        return std::nullopt;
+    return full;
+}
+
+/** `winnerInFull` for the best trial of `result`, which it replaces. */
 void analyzeWinnerInFull(CandidateDoseSearchResult &result, const Recipe &recipe,
                          const QList<InventoryIngredientRow> &inventoryRows, const InsightConfig &options,
                          const RecipeCompositionInsight &baseline, const QList<AdviceTarget> &candidates,
                          MutationTarget target, const std::atomic_bool *cancelFlag, const CompositionEngine &engine)
 {
-    if (result.bestIndex < 0 || !trialShortcutsAllowed(options))
+    if (result.bestIndex < 0)
         return;
-    const AdviceTarget &winner = candidates.at(result.bestIndex);
-    MutationTrialResult full = evaluateMutationTrial(recipe, inventoryRows, options, baseline, winner.key,
-                                                     winner.displayName, result.bestDose, target, QString(),
-                                                     cancelFlag, engine);
-    if (full.evaluated)
-        result.bestTrial = std::move(full);
+    if (std::optional<MutationTrialResult> full =
+            winnerInFull(recipe, inventoryRows, options, baseline, candidates.at(result.bestIndex), result.bestDose,
+                         target, cancelFlag, engine))
+        result.bestTrial = std::move(*full);
 }
 
 } // namespace
@@ -397,16 +413,13 @@ BindingCandidateSearchResult searchBindingCandidates(const Recipe &recipe,
             result.bestTrial = trial;
         }
     }
-    // A caller's engine on options without the preservation copy already ran the winner in full.
-    const bool trialsInFull = engine && trialOptions.preservationPerformanceCopy == options.preservationPerformanceCopy;
-    if (result.bestIndex >= 0 && trialShortcutsAllowed(options) && !trialsInFull) {
+    if (result.bestIndex >= 0) {
         const AdviceTarget &winner = candidates.at(result.bestIndex);
-        MutationTrialResult full = evaluateMutationTrial(
-            recipe, inventoryRows, options, baseline, winner.key, winner.displayName, result.bestDose,
-            MutationTarget::Binding, defaultDonorKey(recipe, winner.key), cancelFlag, engine);
-        if (full.evaluated) {
-            result.trialsByCandidate.insert(winner.key, full);
-            result.bestTrial = std::move(full);
+        if (std::optional<MutationTrialResult> full =
+                winnerInFull(recipe, inventoryRows, options, baseline, winner, result.bestDose,
+                             MutationTarget::Binding, cancelFlag, engine)) {
+            result.trialsByCandidate.insert(winner.key, *full);
+            result.bestTrial = std::move(*full);
         }
     }
     return result;
