@@ -110,6 +110,36 @@ void queueLabelHeights(QWidget *panel, const QString &labelName)
         Qt::QueuedConnection);
 }
 
+/**
+ * Shows `items` in `layout` through `rows`, one per item of the matching entry
+ * of `kinds` (which widgets it needs). Rows built for the same kinds in the
+ * same theme are refilled in place by `fill`: an edit mostly changes the values
+ * behind the same items, and rewriting rows costs far less than new ones.
+ * Otherwise the list is emptied and a row made by `make` for each kind.
+ * Returns false when there is nothing to show: the list is then empty.
+ */
+template<typename Row, typename Item, typename Make, typename Fill>
+bool showRows(QVBoxLayout *layout, QList<Row> &rows, QList<int> &shownKinds, int &shownTheme, QList<int> kinds,
+              int theme, const QList<Item> &items, Make make, Fill fill)
+{
+    if (!kinds.isEmpty() && kinds == shownKinds && theme == shownTheme) {
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            fill(rows[i], items.at(i));
+        return true;
+    }
+    clearList(layout);
+    rows.clear();
+    shownKinds = std::move(kinds);
+    shownTheme = theme;
+    rows.reserve(shownKinds.size());
+    for (qsizetype i = 0; i < shownKinds.size(); ++i) {
+        Row row = make(shownKinds.at(i));
+        fill(row, items.at(i));
+        rows << row;
+    }
+    return !rows.isEmpty();
+}
+
 /** A word-wrapped plain-text label that takes the width it is given. */
 QLabel *wrappedTextLabel(QWidget *parent, const QString &objectName)
 {
@@ -304,30 +334,13 @@ QList<int> RecipeCriticalPointsPanel::cardKinds(const RecipeCriticalPointsPresen
 
 void RecipeCriticalPointsPanel::rebuildList(const RecipeCriticalPointsPresentation &presentation)
 {
-    const int theme = int(StyleManager::instance()->theme());
-    QList<int> kinds = cardKinds(presentation);
-    // An edit mostly changes the values behind the same points: rewriting the cards costs far less than new ones.
-    const bool inPlace = !kinds.isEmpty() && kinds == m_cardKinds && theme == m_shownTheme;
     m_shown = presentation;
-    m_shownTheme = theme;
-    if (inPlace) {
-        for (qsizetype i = 0; i < m_cards.size(); ++i)
-            fillPointCard(m_cards[i], presentation.items.at(i));
-        return;
-    }
-    clearList(m_listLayout);
-    m_cards.clear();
-    m_cardKinds = std::move(kinds);
-    if (presentation.items.isEmpty()) {
+    const bool shown = showRows(
+        m_listLayout, m_cards, m_cardKinds, m_shownTheme, cardKinds(presentation),
+        int(StyleManager::instance()->theme()), presentation.items, [this](int kind) { return createPointCard(kind); },
+        [this](PointCard &card, const RecipeCriticalPointPresentation &item) { fillPointCard(card, item); });
+    if (!shown)
         m_listLayout->addWidget(createEmptyCard(presentation.emptyTitle, presentation.emptyText, presentation.allClear));
-        return;
-    }
-    m_cards.reserve(presentation.items.size());
-    for (qsizetype i = 0; i < presentation.items.size(); ++i) {
-        PointCard card = createPointCard(m_cardKinds.at(i));
-        fillPointCard(card, presentation.items.at(i));
-        m_cards << card;
-    }
 }
 
 RecipeCriticalPointsPanel::PointCard RecipeCriticalPointsPanel::createPointCard(int kind)
@@ -553,26 +566,11 @@ QList<int> RecipeSuggestedImprovementsPanel::rowKinds(const RecipeSuggestedImpro
 
 void RecipeSuggestedImprovementsPanel::rebuildList(const RecipeSuggestedImprovementsPresentation &presentation)
 {
-    const int theme = int(StyleManager::instance()->theme());
-    QList<int> kinds = rowKinds(presentation);
-    if (!kinds.isEmpty() && kinds == m_rowKinds && theme == m_rowsTheme) {
-        for (qsizetype i = 0; i < m_rows.size(); ++i)
-            fillItemRow(m_rows[i], presentation.items.at(i));
+    if (showRows(m_listLayout, m_rows, m_rowKinds, m_rowsTheme, rowKinds(presentation),
+                 int(StyleManager::instance()->theme()), presentation.items,
+                 [this](int kind) { return createItemRow(kind); },
+                 [this](ItemRow &row, const RecipeSuggestedImprovementPresentation &item) { fillItemRow(row, item); }))
         return;
-    }
-    clearList(m_listLayout);
-    m_rows.clear();
-    m_rowKinds = std::move(kinds);
-    m_rowsTheme = theme;
-    if (!m_rowKinds.isEmpty()) {
-        m_rows.reserve(presentation.items.size());
-        for (qsizetype i = 0; i < presentation.items.size(); ++i) {
-            ItemRow row = createItemRow(m_rowKinds.at(i));
-            fillItemRow(row, presentation.items.at(i));
-            m_rows << row;
-        }
-        return;
-    }
     QString text = presentation.emptyTitle.isEmpty() ? DiagnosisText::tr("No recommended adjustments")
                                                      : presentation.emptyTitle;
     if (!presentation.emptyText.isEmpty())
