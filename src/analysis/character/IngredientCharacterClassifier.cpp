@@ -498,7 +498,7 @@ IngredientCharacterClassification IngredientCharacterMemo::classification(const 
 IngredientCharacterParticipation IngredientCharacterMemo::participation(const Ingredient &ingredient,
                                                                         const QString &lineKind)
 {
-    const QString key = ingredient.id + QChar(0x1f) + lineKind;
+    const std::pair<QString, QString> key(ingredient.id, lineKind);
     {
         QMutexLocker locker(&m_mutex);
         const auto found = m_participations.constFind(key);

@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QString>
 
+#include <utility>
+
 struct Ingredient;
 
 /*
@@ -106,6 +108,6 @@ public:
 private:
     QMutex m_mutex;
     QHash<QString, IngredientCharacterClassification> m_classifications;
-    /** By id, a unit separator and the line kind. */
-    QHash<QString, IngredientCharacterParticipation> m_participations;
+    /** By id and line kind. */
+    QHash<std::pair<QString, QString>, IngredientCharacterParticipation> m_participations;
 };

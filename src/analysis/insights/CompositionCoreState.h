@@ -218,7 +218,10 @@ struct CompositionCoreState : LineTotals
     const InsightConfig &config;
     bool computePhysics = true;
     bool structureOnly = false;
-    /** With `structureOnly`: the scores alone, without the full dough assessment and the hydration demand. */
+    /**
+     * With `structureOnly`: the scores alone, without the full dough assessment and the hydration demand.
+     * Not `InsightConfig::scoresOnly`: the pop-up and wafter structural pass hands both on, also when scored for scores.
+     */
     bool structureScoresOnly = false;
     BaitType baitType = BaitType::Boilie;
 

@@ -41,9 +41,9 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
  * `analyzeComposition` gives them, from the boilie core's structure pass: for
  * the advice's changed copies whose searches compare nothing else. No texts,
  * warnings, full dough assessment, hydration demand, quality or performance
- * scores. Cached as `analyzeComposition`
- * caches, under a key of its own. A pop-up or wafter gets its full analysis
- * through the cache; an empty recipe the default insight.
+ * scores. Cached as `analyzeComposition` caches, under a key of its own. A
+ * pop-up or wafter gets its full analysis through the cache; an empty recipe
+ * the default insight.
  */
 RecipeCompositionInsight analyzeStructureScores(const Recipe &recipe,
                                                 const QList<InventoryIngredientRow> &inventoryRows,
