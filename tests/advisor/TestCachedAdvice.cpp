@@ -43,31 +43,22 @@ QString adviceText(const RecipeImprovementAdvice &advice)
     return parts.join(QLatin1Char('\n'));
 }
 
-/** The scores and outcome of one simulated trial, as text. */
-QString trialText(const MutationTrialResult &trial)
+/**
+ * The scores and outcome of one simulated trial, as text; without `inFull`
+ * what a trial scored by the structure pass holds: no quality, no overall outcome.
+ */
+QString trialText(const MutationTrialResult &trial, bool inFull = true)
 {
-    return QStringList{QString::number(trial.evaluated), QString::number(trial.dose, 'g', 17), trial.donorId,
-                       QString::number(trial.mutated.recipeQualityScore, 'g', 17),
-                       QString::number(trial.mutated.bindingScore, 'g', 17),
-                       QString::number(trial.mutated.hardnessScore, 'g', 17),
-                       QString::number(trial.mutated.solubilityScore, 'g', 17),
-                       QString::number(trial.mutated.leakageScore, 'g', 17),
-                       QString::number(trial.targetDelta, 'g', 17), targetOutcomeName(int(trial.targetOutcome)),
-                       overallOutcomeName(int(trial.overallOutcome))}
-        .join(QLatin1Char('|'));
-}
-
-/** What a trial scored by the structure pass holds, as text: `trialText` without the quality. */
-QString structuralTrialText(const MutationTrialResult &trial)
-{
-    return QStringList{QString::number(trial.evaluated), QString::number(trial.dose, 'g', 17), trial.donorId,
-                       QString::number(trial.mutated.bindingScore, 'g', 17),
-                       QString::number(trial.mutated.hardnessScore, 'g', 17),
-                       QString::number(trial.mutated.solubilityScore, 'g', 17),
-                       QString::number(trial.mutated.leakageScore, 'g', 17),
-                       QString::number(trial.targetDelta, 'g', 17),
-                       QString::number(trial.targetDeltaPoints), targetOutcomeName(int(trial.targetOutcome))}
-        .join(QLatin1Char('|'));
+    QStringList parts{QString::number(trial.evaluated), QString::number(trial.dose, 'g', 17), trial.donorId};
+    if (inFull)
+        parts << QString::number(trial.mutated.recipeQualityScore, 'g', 17);
+    for (const double score : {trial.mutated.bindingScore, trial.mutated.hardnessScore, trial.mutated.solubilityScore,
+                               trial.mutated.leakageScore, trial.targetDelta})
+        parts << QString::number(score, 'g', 17);
+    parts << QString::number(trial.targetDeltaPoints) << targetOutcomeName(int(trial.targetOutcome));
+    if (inFull)
+        parts << overallOutcomeName(int(trial.overallOutcome));
+    return parts.join(QLatin1Char('|'));
 }
 
 /** The same real analysis of the changed copies as the searches run, but never cached. */
@@ -274,7 +265,7 @@ private slots:
                 // The winner's copy alone is analysed in full; the others carry their structural scores.
                 for (int i = 0; i < binders.size(); ++i) {
                     const MutationTrialResult trial = r.trialsByCandidate.value(binders.at(i).key);
-                    text << (i == r.bestIndex ? trialText(trial) : structuralTrialText(trial));
+                    text << trialText(trial, i == r.bestIndex);
                 }
                 break;
             }
