@@ -5,6 +5,10 @@
                                for every distinct unfinished source text
   merge TS DIR LANG            reads DIR/chunk_NN.src with DIR/chunk_NN.LANG
                                ("index<TAB>translation", or a space) and fills the .ts
+  carry TS FROM_TS             fills the unfinished messages of TS with the finished
+                               translations FROM_TS has for the same source and comment
+                               (after a merge took one side's .ts and lupdate ran again,
+                               the other side's new translations come back this way)
 
 Newlines are written as \\n and backslashes as \\\\ in both tables. A numerus
 message takes its forms separated by " || ". The merge edits the file's text in
@@ -140,6 +144,37 @@ def merge(ts_path, table_dir, lang):
     print(f'{filled} messages filled from {len(translations)} translations')
 
 
+FINISHED = re.compile(r'<translation>(.*?)</translation>', re.S)
+
+
+def carry(ts_path, from_path):
+    known = {}
+    for match in MESSAGE.finditer(pathlib.Path(from_path).read_text(encoding='utf-8')):
+        body = match.group(2)
+        finished = FINISHED.search(body)
+        if finished and finished.group(1).strip():
+            known[(message_key(body), 'numerus' in match.group(1))] = finished.group(0)
+    path = pathlib.Path(ts_path)
+    filled = 0
+
+    def fill(match):
+        nonlocal filled
+        opening, body, closing = match.groups()
+        unfinished = UNFINISHED.search(body)
+        if not unfinished:
+            return match.group(0)
+        translation = known.get((message_key(body), 'numerus' in opening))
+        if translation is None:
+            return match.group(0)
+        filled += 1
+        return opening + body[:unfinished.start()] + translation + body[unfinished.end():] + closing
+
+    text = MESSAGE.sub(fill, path.read_text(encoding='utf-8'))
+    path.write_text(text, encoding='utf-8')
+    left = sum(1 for m in MESSAGE.finditer(text) if UNFINISHED.search(m.group(2)))
+    print(f'{filled} messages carried from {from_path}; {left} still unfinished')
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     sub = parser.add_subparsers(dest='command', required=True)
@@ -151,9 +186,14 @@ def main():
     mer.add_argument('ts')
     mer.add_argument('dir')
     mer.add_argument('lang')
+    car = sub.add_parser('carry')
+    car.add_argument('ts')
+    car.add_argument('from_ts')
     args = parser.parse_args()
     if args.command == 'extract':
         extract(args.ts, args.dir, args.chunk)
+    elif args.command == 'carry':
+        carry(args.ts, args.from_ts)
     else:
         merge(args.ts, args.dir, args.lang)
 
