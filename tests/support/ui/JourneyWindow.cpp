@@ -1,0 +1,222 @@
+#include "support/ui/JourneyWindow.h"
+
+#include "support/FixturePaths.h"
+
+#include "analysis/insights/AdviceStage.h"
+#include "app/ui/MainWindow.h"
+#include "app/ui/MainWindowPrompts.h"
+#include "app/ui/SessionLoader.h"
+#include "advisor/ImprovementAdviceStage.h"
+#include "platform/AppDataPaths.h"
+#include "platform/InstallDataPath.h"
+#include "session/AppSession.h"
+#include "support/LocalDataSafetyServices.h"
+#include "support/WelcomeSettings.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QDir>
+#include <QMessageBox>
+#include <QSettings>
+#include <QSysInfo>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+QString withoutAccelerator(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text;
+}
+
+QString boxText(QWidget *box)
+{
+    QStringList parts{box->windowTitle()};
+    if (auto *message = qobject_cast<QMessageBox *>(box))
+        parts << message->text() << message->informativeText() << message->detailedText();
+    parts.removeAll(QString());
+    return parts.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+JourneyWindow::JourneyWindow(FirstStartBoxes boxes)
+    : m_oldHome(qgetenv("HOME"))
+    , m_oldConfig(qgetenv("XDG_CONFIG_HOME"))
+    , m_oldData(qgetenv("XDG_DATA_HOME"))
+    , m_boxes(boxes)
+{
+    // A home of its own: the data folder, the platform settings and the documents
+    // folder (exports, backups) all live in it, as on a fresh user account.
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral(".config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral(".local/share"))));
+    QDir().mkpath(dataPath());
+    QDir().mkpath(documentsPath());
+    setInstallDataDirOverride(TestPaths::buildDataDir());
+    installAdviceStage(&ImprovementAdviceStage::instance());
+    QSettings platform(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
+    platform.clear();
+    if (m_boxes == FirstStartBoxes::Skip) {
+        platform.setValue(QStringLiteral("ManagedFolder/NoticeVersion"), 1000);
+        platform.setValue(WelcomeSettings::kDoNotShowAgain, true);
+    }
+    platform.sync();
+    m_boxWatch.setInterval(30);
+    QObject::connect(&m_boxWatch, &QTimer::timeout, [this] { answerOpenBox(); });
+}
+
+JourneyWindow::~JourneyWindow()
+{
+    quit();
+    qputenv("HOME", m_oldHome);
+    qputenv("XDG_CONFIG_HOME", m_oldConfig);
+    qputenv("XDG_DATA_HOME", m_oldData);
+}
+
+bool JourneyWindow::isValid() const
+{
+    return m_home.isValid();
+}
+
+QString JourneyWindow::dataPath() const
+{
+    return m_home.filePath(QStringLiteral(".local/share/Quorvane"));
+}
+
+QString JourneyWindow::dataFile(const QString &name) const
+{
+    return dataPath() + QLatin1Char('/') + name;
+}
+
+QString JourneyWindow::documentsPath() const
+{
+    return m_home.filePath(QStringLiteral("Documents"));
+}
+
+void JourneyWindow::usePrompts(std::function<std::unique_ptr<MainWindowPrompts>()> factory)
+{
+    m_prompts = std::move(factory);
+}
+
+MainWindow *JourneyWindow::start(int width, int height)
+{
+    quit();
+    m_boxWatch.start();
+    m_session = std::make_unique<AppSession>();
+    m_session->setDataDirectory(dataPath());
+    SessionLoader loader(*m_session, nullptr);
+    loader.loadData();
+    m_window = new MainWindow(m_session.get(), nullptr, nullptr);
+    if (m_prompts)
+        m_window->setPrompts(m_prompts());
+    m_safety = std::make_unique<LocalDataSafetyServices>(
+        BackupContext{dataPath(), AppDataPaths::managedBackupsDir(), QString(), QSysInfo::productType()},
+        m_session->persistenceManager());
+    m_safety->setDataHealthInputs(AppSession::locateClassifiedCatalogCsvIn(TestPaths::buildDataDir()),
+                                  [session = m_session.get()] { session->flushPending(); });
+    m_safety->setUserFolders(documentsPath(), m_home.path());
+    m_window->setDataSafetyServices(m_safety.get());
+    loader.finish();
+    m_window->prepareFirstShow();
+    m_window->finalShow();
+    m_window->resize(width, height);
+    if (!QTest::qWaitForWindowExposed(m_window.data()))
+        qWarning("JourneyWindow: the window was not exposed");
+    // The post-show work (the recipe's first analysis, the start-up boxes) runs now.
+    QTest::qWait(900);
+    return m_window.data();
+}
+
+void JourneyWindow::quit()
+{
+    if (m_window) {
+        m_window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete m_window.data();
+    }
+    if (m_session)
+        m_session->flushPending();
+    m_safety.reset();
+    m_session.reset();
+    m_boxWatch.stop();
+}
+
+MainWindow *JourneyWindow::restart(int width, int height)
+{
+    quit();
+    return start(width, height);
+}
+
+QWidget *JourneyWindow::openTab(int index)
+{
+    QTabWidget *tabs = m_window->tabs();
+    tabs->setCurrentIndex(index);
+    QCoreApplication::processEvents();
+    return tabs->widget(index);
+}
+
+bool JourneyWindow::waitFor(const std::function<bool()> &done, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+void JourneyWindow::answer(const QString &buttonText)
+{
+    m_answers << buttonText;
+    if (!m_boxWatch.isActive())
+        m_boxWatch.start();
+}
+
+QAbstractButton *JourneyWindow::button(QWidget *root, const QString &text)
+{
+    if (!root)
+        return nullptr;
+    const QList<QAbstractButton *> buttons = root->findChildren<QAbstractButton *>();
+    for (QAbstractButton *candidate : buttons) {
+        if (candidate->isVisible() && withoutAccelerator(candidate->text()) == text)
+            return candidate;
+    }
+    return nullptr;
+}
+
+void JourneyWindow::answerOpenBox()
+{
+    QWidget *box = QApplication::activeModalWidget();
+    if (!box || box == m_lastBox)
+        return;
+    // A box that has just opened may not have laid out its buttons yet.
+    if (!box->isVisible())
+        return;
+    const QString text = boxText(box);
+    if (m_answers.isEmpty()) {
+        m_lastBox = box;
+        m_unanswered << text;
+        // Left open, the box would block the test: closing it is the user's Escape.
+        QTimer::singleShot(0, box, [box] { box->close(); });
+        return;
+    }
+    QAbstractButton *target = button(box, m_answers.first());
+    if (!target) {
+        m_lastBox = box;
+        m_unanswered << text + QStringLiteral("\n(no button \"%1\")").arg(m_answers.first());
+        QTimer::singleShot(0, box, [box] { box->close(); });
+        return;
+    }
+    m_answers.removeFirst();
+    m_boxTexts << text;
+    m_lastBox = box;
+    QTimer::singleShot(0, target, [target] { target->click(); });
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class AppSession;
+class LocalDataSafetyServices;
+class MainWindow;
+class MainWindowPrompts;
+class QAbstractButton;
+class QWidget;
+
+/**
+ * The real main window over a session in a data folder of its own, started as the
+ * application starts it: a fresh home, config and documents folder, the built-in data
+ * files, the session loaded from the folder, the window shown at a desktop size.
+ * `restart()` quits as a user does (the close saves) and starts again over the same
+ * folder, so a test sees what a second start reads back.
+ *
+ * Modal boxes are answered through their buttons: `answer()` queues the button to
+ * click in the next box that opens, and keeps what the box said.
+ */
+class JourneyWindow
+{
+public:
+    /** What a first start shows before the user does anything. */
+    enum class FirstStartBoxes {
+        /** The managed-folder notice and the welcome are marked as seen. */
+        Skip,
+        /** Both open as on a real first start (answer them). */
+        Show,
+    };
+
+    explicit JourneyWindow(FirstStartBoxes boxes = FirstStartBoxes::Skip);
+    ~JourneyWindow();
+
+    JourneyWindow(const JourneyWindow &) = delete;
+    JourneyWindow &operator=(const JourneyWindow &) = delete;
+
+    bool isValid() const;
+    /** The data folder the session reads and writes. */
+    QString dataPath() const;
+    QString dataFile(const QString &name) const;
+    /** The user's documents folder (exports, backups). */
+    QString documentsPath() const;
+
+    /**
+     * Prompts to use for the next start instead of the application's dialogs (a seam for
+     * the file choosers, which have no buttons to answer). Null keeps the real dialogs.
+     */
+    void usePrompts(std::function<std::unique_ptr<MainWindowPrompts>()> factory);
+
+    /** Loads the session from the folder and shows the window at `width`×`height`. */
+    MainWindow *start(int width = 1280, int height = 800);
+    /** Closes the window as the user does (it saves) and ends the session. */
+    void quit();
+    /** `quit()` then `start()` over the same folder. */
+    MainWindow *restart(int width = 1280, int height = 800);
+
+    MainWindow *window() const { return m_window.data(); }
+    AppSession *session() const { return m_session.get(); }
+
+    /** Makes tab `index` current, as a click on its title does, and returns its page. */
+    QWidget *openTab(int index);
+
+    /** Pumps events until `done` holds or `timeoutMs` passes; true when it held. */
+    static bool waitFor(const std::function<bool()> &done, int timeoutMs = 10000);
+
+    /**
+     * The next modal box that opens is answered by clicking the button whose text
+     * (without its accelerator mark) is `buttonText`. Answers are used in the order
+     * queued. A box with no such button is closed and recorded as unanswered.
+     */
+    void answer(const QString &buttonText);
+    /** The texts (title, text, informative and detailed text) of each box answered so far. */
+    const QStringList &boxTexts() const { return m_boxTexts; }
+    /** Boxes that opened without a queued answer, or without the queued button. */
+    const QStringList &unanswered() const { return m_unanswered; }
+    /** Queued answers no box has taken yet. */
+    int pendingAnswers() const { return int(m_answers.size()); }
+
+    /** The visible button of `root` whose text (accelerator mark removed) is `text`. */
+    static QAbstractButton *button(QWidget *root, const QString &text);
+
+private:
+    void answerOpenBox();
+
+    QTemporaryDir m_home;
+    QByteArray m_oldHome;
+    QByteArray m_oldConfig;
+    QByteArray m_oldData;
+    FirstStartBoxes m_boxes;
+    std::function<std::unique_ptr<MainWindowPrompts>()> m_prompts;
+    std::unique_ptr<AppSession> m_session;
+    std::unique_ptr<LocalDataSafetyServices> m_safety;
+    QPointer<MainWindow> m_window;
+    QTimer m_boxWatch;
+    QStringList m_answers;
+    QStringList m_boxTexts;
+    QStringList m_unanswered;
+    QPointer<QWidget> m_lastBox;
+};
