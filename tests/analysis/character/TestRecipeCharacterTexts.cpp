@@ -163,10 +163,10 @@ void TestRecipeCharacterTexts::translatedAtEachCall()
 void TestRecipeCharacterTexts::ingredientChangeText()
 {
     QCOMPARE(RecipeCharacter::ingredientChangeText(QStringLiteral("Fishmeal"), RecipeCharacter::laneLabel(Lane::Marine), 3),
-             QStringLiteral("Fishmeal changed the Marine contribution (increased)."));
+             QStringLiteral("Fishmeal changed a contribution: Marine (increased)."));
     // A marker inside the name is text, not a place to fill.
     QCOMPARE(RecipeCharacter::ingredientChangeText(QStringLiteral("Mix %2 %3"), QStringLiteral("Sweet"), 2),
-             QStringLiteral("Mix %2 %3 changed the Sweet contribution (removed)."));
+             QStringLiteral("Mix %2 %3 changed a contribution: Sweet (removed)."));
 }
 
 void TestRecipeCharacterTexts::laneLabels()
