@@ -155,7 +155,7 @@ void TestRecipeCharacterTexts::translatedAtEachCall()
         QCOMPARE(RecipeCharacter::tierLabel(0), QStringLiteral("DOMINANT"));
         // The kind is lower-cased after its translation.
         QCOMPARE(RecipeCharacter::ingredientChangeText(QStringLiteral("Krill"), QStringLiteral("Crustacean"), 1),
-                 QStringLiteral("Krill CHANGED THE Crustacean CONTRIBUTION (added)."));
+                 QStringLiteral("Krill CHANGED A CONTRIBUTION: Crustacean (added)."));
     }
     QCOMPARE(RecipeCharacter::title(), QStringLiteral("Recipe Character"));
 }
