@@ -137,7 +137,7 @@ void TestJourneyStockToBatch::stockLotsAndACommittedBatchAddUp()
     QVERIFY(fishmeal >= 0 && cpsp >= 0 && semolina >= 0);
 
     // Stock for every line: the catalog's "add to inventory" for each, then the quantity typed in its cell.
-    // CPSP gets 300 g, less than the 550 g a 5 kg batch needs; the fishmeal comes in lots.
+    // CPSP gets 300 g, less than a 5 kg batch needs; the fishmeal comes in lots; the rest is plenty.
     for (const RecipeLine &line : showcase.items) {
         const int index = catalogIndexOf(*session, line.ingredientId);
         QVERIFY2(index >= 0, qPrintable(line.ingredientId));
@@ -146,8 +146,9 @@ void TestJourneyStockToBatch::stockLotsAndACommittedBatchAddUp()
             continue;
         const int row = rowOf(*session, index);
         QVERIFY(row >= 0);
+        const double plenty = std::max(1000.0, std::ceil(5.0 * line.gramsPerKg) + 100.0);
         QVERIFY(typeIntoCell(inventory->table(), row, InventoryColumn::Quantity,
-                             index == cpsp ? QStringLiteral("300") : QStringLiteral("1000")));
+                             index == cpsp ? QStringLiteral("300") : QString::number(plenty)));
         QVERIFY2(itemOf(*session, index)->quantity > 0.0, qPrintable(line.ingredientId));
     }
     QCOMPARE(session->inventoryItems().size(), showcase.items.size());
@@ -193,8 +194,15 @@ void TestJourneyStockToBatch::stockLotsAndACommittedBatchAddUp()
     QVERIFY(size);
     size->setValue(5.0);
     QCoreApplication::processEvents();
+    double cpspPerKg = 0.0;
+    for (const RecipeLine &line : showcase.items) {
+        if (line.ingredientId == QLatin1String("predigested_marine_meal"))
+            cpspPerKg += line.gramsPerKg;
+    }
+    QVERIFY(5.0 * cpspPerKg > 300.0);
+    const QString missing = QStringLiteral("%1 g missing").arg(5.0 * cpspPerKg - 300.0, 0, 'f', 1);
     const QString notice = batches->planNoticeText();
-    QVERIFY2(notice.contains(QLatin1String("CPSP")) && notice.contains(QLatin1String("250.0 g missing")), qPrintable(notice));
+    QVERIFY2(notice.contains(QLatin1String("CPSP")) && notice.contains(missing), qPrintable(notice));
     QVERIFY2(!notice.contains(QLatin1String("Semolina")), qPrintable(notice));
     auto *planTable = batches->findChild<QTableWidget *>(QStringLiteral("batchIngredientsTable"));
     QVERIFY(planTable);
@@ -208,8 +216,8 @@ void TestJourneyStockToBatch::stockLotsAndACommittedBatchAddUp()
 
     // Restock CPSP: the planner no longer speaks of short stock.
     journey.openTab(MainWindow::InventoryTab);
-    QVERIFY(typeIntoCell(inventory->table(), rowOf(*session, cpsp), InventoryColumn::Quantity, QStringLiteral("800")));
-    QCOMPARE(itemOf(*session, cpsp)->quantity, 800.0);
+    QVERIFY(typeIntoCell(inventory->table(), rowOf(*session, cpsp), InventoryColumn::Quantity, QStringLiteral("1500")));
+    QCOMPARE(itemOf(*session, cpsp)->quantity, 1500.0);
     journey.openTab(MainWindow::BatchesTab);
     batches->refreshBatchTable();
     // The restock did not put the plan back to the recipe's own size.
@@ -244,12 +252,19 @@ void TestJourneyStockToBatch::stockLotsAndACommittedBatchAddUp()
         QVERIFY2(std::abs(session->inventoryItems().at(row).quantity - expected) < 1e-6,
                  qPrintable(QStringLiteral("%1: %2 vs %3").arg(line.ingredientId).arg(session->inventoryItems().at(row).quantity).arg(expected)));
     }
-    // The 725 g of fishmeal came from the lot that expires first.
+    double fishmealPerKg = 0.0;
+    for (const RecipeLine &line : showcase.items) {
+        if (line.ingredientId == QLatin1String("lt94_fishmeal"))
+            fishmealPerKg += line.gramsPerKg;
+    }
+    const double fishmealUsed = 5.0 * fishmealPerKg;
+    QVERIFY(fishmealUsed > 0.0 && fishmealUsed < 2000.0);
+    // The fishmeal came from the lot that expires first.
     const InventoryLotStore &lots = session->inventoryLotStore();
     QList<const InventoryLot *> fishmealLots = lots.lotsForIngredient(fishmeal, true);
     QCOMPARE(fishmealLots.size(), 2);
     for (const InventoryLot *lot : std::as_const(fishmealLots))
-        QCOMPARE(lot->remainingQuantity, lot->supplierLotNumber == QLatin1String("BC-2412") ? 1275.0 : 1000.0);
+        QCOMPARE(lot->remainingQuantity, lot->supplierLotNumber == QLatin1String("BC-2412") ? 2000.0 - fishmealUsed : 1000.0);
 
     // The ledger: each lot receipt carries its change, the batch one line per ingredient with its name.
     const QList<InventoryTransaction> &ledger = session->inventoryLedger();
@@ -275,7 +290,7 @@ void TestJourneyStockToBatch::stockLotsAndACommittedBatchAddUp()
         QVERIFY(row.delta < 0.0);
         if (row.ingredientIndex == fishmeal) {
             QCOMPARE(row.previous, 3000.0);
-            QCOMPARE(row.delta, -725.0);
+            QCOMPARE(row.delta, -fishmealUsed);
         }
     }
 
@@ -286,7 +301,8 @@ void TestJourneyStockToBatch::stockLotsAndACommittedBatchAddUp()
     expectedCost += batch.freshEggCostAtCommit;
     QVERIFY2(std::abs(batch.totalCost - expectedCost) < 0.005,
              qPrintable(QStringLiteral("%1 vs %2").arg(batch.totalCost).arg(expectedCost)));
-    QVERIFY(expectedCost > 9.0);
+    // Fishmeal and semolina carry costs: the batch is not free.
+    QVERIFY(expectedCost > 1.0);
 
     // A second start reads the same lots and the same batch from the files.
     const QString batchId = batch.batchId;
@@ -300,7 +316,7 @@ void TestJourneyStockToBatch::stockLotsAndACommittedBatchAddUp()
             fileRemaining << lot.toObject().value(QStringLiteral("remainingQuantity")).toDouble();
     }
     std::sort(fileRemaining.begin(), fileRemaining.end());
-    QCOMPARE(fileRemaining, (QList<double>{1000.0, 1275.0}));
+    QCOMPARE(fileRemaining, (QList<double>{1000.0, 2000.0 - fishmealUsed}));
     const QJsonDocument batchFile = [&] {
         QFile file(journey.dataFile(QStringLiteral("batches.json")));
         return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()) : QJsonDocument();
@@ -308,7 +324,7 @@ void TestJourneyStockToBatch::stockLotsAndACommittedBatchAddUp()
     QVERIFY(batchFile.toJson().contains(batchId.toUtf8()));
     QCOMPARE(session->batchHistory().last().batchId, batchId);
     QCOMPARE(session->batchHistory().last().items.size(), showcase.items.size());
-    QCOMPARE(itemOf(*session, fishmeal)->quantity, 2275.0);
+    QCOMPARE(itemOf(*session, fishmeal)->quantity, 3000.0 - fishmealUsed);
     QCOMPARE(session->inventoryLotStore().lotsForIngredient(fishmeal, true).size(), 2);
 }
 
