@@ -44,7 +44,9 @@ void AppSession::submitClosingSaves()
     const QString directory = dataDirectory();
     // Each store is written by a function of the target path, so a failed save
     // can also be written elsewhere (a copy holds no rolling copies).
-    const auto submit = [this, &directory](ClosingStore store, DataFile file,
+    // `keep` is captured by name: the inner write names it, and clang (unlike GCC)
+    // wants every enclosing lambda to capture what an inner one names.
+    const auto submit = [this, &directory, keep](ClosingStore store, DataFile file,
                                            std::function<OperationStatus(const QString &, int)> write) {
         if (!m_unwritten.contains(store))
             return;
