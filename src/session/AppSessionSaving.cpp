@@ -38,22 +38,21 @@ void AppSession::submitClosingSaves()
     if (m_persistence->writesSealed())
         return;
     QDir().mkpath(dataDirectory());
-    const int keep = AppDataPaths::rollingCopiesKept;
     // Only stores this run changed are written: a close without edits leaves
     // every file (and its rolling copies) as it was.
     const QString directory = dataDirectory();
     // Each store is written by a function of the target path, so a failed save
     // can also be written elsewhere (a copy holds no rolling copies).
-    // `keep` is captured by name: the inner write names it, and clang (unlike GCC)
-    // wants every enclosing lambda to capture what an inner one names.
-    const auto submit = [this, &directory, keep](ClosingStore store, DataFile file,
+    const auto submit = [this, &directory](ClosingStore store, DataFile file,
                                            std::function<OperationStatus(const QString &, int)> write) {
         if (!m_unwritten.contains(store))
             return;
         const QString fileName = DataFileTable::fileName(file);
         const QString path = DataFileTable::pathIn(directory, file);
+        // The number of rolling copies is named, not captured: GCC and clang
+        // disagree on whether a nested lambda may use an enclosing constant.
         m_persistence->submitWrite(
-            path, [write, path, keep] { return write(path, keep); },
+            path, [write, path] { return write(path, AppDataPaths::rollingCopiesKept); },
             [write](const QString &target) { return write(target, 0); },
             [this, store, fileName](const OperationStatus &status) {
                 if (status.ok)
