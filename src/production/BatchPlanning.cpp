@@ -7,6 +7,7 @@
 #include "analysis/water/MoistureModel.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/BatchRecipeSnapshot.h"
+#include "core/ProductionRecord.h"
 
 #include <QCoreApplication>
 
@@ -251,12 +252,14 @@ PlanState buildPlan(const PlanRequest &request)
 }
 
 QString shelfLifeRange(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
-                       const AppSettings &settings, const QList<Ingredient> *catalog, int dryingCode)
+                       const AppSettings &settings, const QList<Ingredient> *catalog, int dryingCode,
+                       std::optional<double> measuredMoisturePct)
 {
     InsightConfig config;
     config.eggLiquidMl = settings.eggLiquidMl;
     config.catalog = catalog;
-    const ShelfLifeEstimate shelf = ShelfLifeEstimator::estimate(recipe, inventoryRows, config, dryingCode);
+    const ShelfLifeEstimate shelf =
+        ShelfLifeEstimator::estimate(recipe, inventoryRows, config, dryingCode, measuredMoisturePct);
     return shelf.valid ? shelf.displayRange.trimmed() : QString();
 }
 
@@ -285,8 +288,15 @@ CommittedBatchFigures committedBatchFigures(const BatchRecord &batch, const Prod
     const EggPreparationSummary &eggs = figures.eggs;
     figures.eggsRecorded = eggs.hasFreshEggs || eggs.hasWholeEggPowder || eggs.hasEggCompound || eggs.hasAlbumin
                            || eggs.actualExtraWaterRecorded;
+    // A logged batch keeps as the moisture it was measured at, not as the model dried it.
+    std::optional<double> measuredMoisture;
+    if (production) {
+        const ObservationValue &moisture = production->processObservations.finalMoisturePct;
+        if (moisture.hasValue && std::isfinite(moisture.value) && moisture.value > 0.0)
+            measuredMoisture = moisture.value;
+    }
     figures.shelfLifeRange = shelfLifeRange(shelfLifeRecipeOf(batch, storedSnapshots), inventoryRows, settings,
-                                            catalog, dryingCodeForText(batch.dryingProfile));
+                                            catalog, dryingCodeForText(batch.dryingProfile), measuredMoisture);
     return figures;
 }
 

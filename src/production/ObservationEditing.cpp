@@ -224,7 +224,7 @@ QString hardnessPredictionText(const ProductionRecord &record)
 {
     if (!hasFrozenHardnessPrediction(record))
         return Text::tr("No frozen QVN hardness prediction available for this production.");
-    return Text::tr("QVN Hardness prediction: %1").arg(QString::number(record.predictionSnapshot.hardness01.value, 'f', 2));
+    return Text::tr("QVN Hardness prediction: %1").arg(predictionScoreText(record.predictionSnapshot.hardness01.value));
 }
 
 QString releasePredictionText(const ProductionRecord &record)
@@ -234,9 +234,9 @@ QString releasePredictionText(const ProductionRecord &record)
     QStringList parts;
     const PredictionSnapshot &snapshot = record.predictionSnapshot;
     if (snapshot.solubility01.has)
-        parts << Text::tr("Solubility %1").arg(QString::number(snapshot.solubility01.value, 'f', 2));
+        parts << Text::tr("Solubility %1").arg(predictionScoreText(snapshot.solubility01.value));
     if (snapshot.leakage01.has)
-        parts << Text::tr("Leakage %1").arg(QString::number(snapshot.leakage01.value, 'f', 2));
+        parts << Text::tr("Leakage %1").arg(predictionScoreText(snapshot.leakage01.value));
     return parts.join(QStringLiteral(" \u00b7 "));
 }
 

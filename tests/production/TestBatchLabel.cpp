@@ -31,6 +31,8 @@ private slots:
     void incompleteLabelText();
     void completeLabel_data();
     void completeLabel();
+    void nutritionWhateverTheBatchSize_data();
+    void nutritionWhateverTheBatchSize();
     void exportFileNames_data();
     void exportFileNames();
 };
@@ -185,6 +187,60 @@ void TestBatchLabel::completeLabel()
     const QString text = formatBatchLabelText(label);
     QVERIFY(text.contains(QStringLiteral("---------- Nutrition ----------\nProtein: ")));
     QVERIFY(text.contains(QStringLiteral("\nIngredients\nFishmeal — 2000.0 g (100.0%)\n")));
+}
+
+void TestBatchLabel::nutritionWhateverTheBatchSize_data()
+{
+    QTest::addColumn<double>("batchKg");
+    QTest::addRow("1 kg") << 1.0;
+    QTest::addRow("2 kg") << 2.0;
+    QTest::addRow("5 kg") << 5.0;
+}
+
+void TestBatchLabel::nutritionWhateverTheBatchSize()
+{
+    QFETCH(double, batchKg);
+    // One recipe: a 60 % protein, 10 % fat meal with 300 ml water per kg of dry mix.
+    Ingredient meal;
+    meal.id = QStringLiteral("fishmeal");
+    meal.name = QStringLiteral("Fishmeal");
+    meal.tab = QStringLiteral("dry");
+    meal.protein.set(60.0);
+    meal.fat.set(10.0);
+    meal.fiber.set(1.0);
+    const IngredientCatalog catalog{meal};
+    const auto labelOf = [&catalog](double kg) {
+        BatchLabelRequest request = requestFor(kg, 1.3 * kg);
+        request.batch.dryingProfile = QStringLiteral("Air dry");
+        request.catalog = &catalog;
+        BatchItem item;
+        item.ingredientIndex = 0;
+        item.ingredientId = catalog.first().id;
+        item.ingredientName = catalog.first().name;
+        item.amount = 1000.0 * kg;
+        request.batch.items = {item};
+        return buildBatchLabel(request);
+    };
+    const BatchLabel label = labelOf(batchKg);
+    QVERIFY(label.hasNutrition);
+    // The protein of the batch (600 g per kg of dry mix) over its finished mass, as printed.
+    const double finishedKg = label.finishedKgText.toDouble();
+    QVERIFY2(finishedKg > 0.0, qPrintable(label.finishedKgText));
+    const double expected = 600.0 * batchKg / (finishedKg * 1000.0) * 100.0;
+    QVERIFY2(qAbs(label.proteinPct - expected) < 0.01 * expected,
+             qPrintable(QStringLiteral("protein %1 %, expected %2 %").arg(label.proteinPct).arg(expected)));
+    const BatchLabel oneKg = labelOf(1.0);
+    QVERIFY2(qAbs(label.proteinPct - oneKg.proteinPct) < 1e-6 && qAbs(label.fatPct - oneKg.fatPct) < 1e-6
+                 && qAbs(label.fiberPct - oneKg.fiberPct) < 1e-6,
+             qPrintable(QStringLiteral("%1/%2/%3 against 1 kg %4/%5/%6")
+                            .arg(label.proteinPct)
+                            .arg(label.fatPct)
+                            .arg(label.fiberPct)
+                            .arg(oneKg.proteinPct)
+                            .arg(oneKg.fatPct)
+                            .arg(oneKg.fiberPct)));
+    QVERIFY2(qAbs(label.moisturePct - oneKg.moisturePct) < 1e-6,
+             qPrintable(QStringLiteral("%1 against %2").arg(label.moisturePct).arg(oneKg.moisturePct)));
 }
 
 void TestBatchLabel::exportFileNames_data()

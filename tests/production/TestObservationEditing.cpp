@@ -228,9 +228,12 @@ void TestObservationEditing::predictionTexts_data()
                                  << "No frozen QVN release prediction available for this production.";
     QTest::addRow("leakage alone") << true << -1.0 << -1.0 << 0.4
                                    << "No frozen QVN hardness prediction available for this production."
-                                   << "Leakage 0.40";
-    QTest::addRow("everything") << true << 0.625 << 0.55 << 0.4 << "QVN Hardness prediction: 0.63"
-                                << "Solubility 0.55 · Leakage 0.40";
+                                   << "Leakage 40";
+    // On the 0..100 scale of the Insights tab: hardness 0.47 reads 47 there and here.
+    QTest::addRow("everything") << true << 0.625 << 0.55 << 0.4 << "QVN Hardness prediction: 63"
+                                << "Solubility 55 · Leakage 40";
+    QTest::addRow("hardness 0.47") << true << 0.47 << -1.0 << -1.0 << "QVN Hardness prediction: 47"
+                                   << "No frozen QVN release prediction available for this production.";
 }
 
 void TestObservationEditing::predictionTexts()

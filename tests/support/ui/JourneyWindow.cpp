@@ -175,7 +175,13 @@ bool JourneyWindow::waitFor(const std::function<bool()> &done, int timeoutMs)
 
 void JourneyWindow::answer(const QString &buttonText)
 {
+    answer(buttonText, nullptr);
+}
+
+void JourneyWindow::answer(const QString &buttonText, std::function<void(QWidget *box)> fill)
+{
     m_answers << buttonText;
+    m_fills << std::move(fill);
     if (!m_boxWatch.isActive())
         m_boxWatch.start();
 }
@@ -208,6 +214,10 @@ void JourneyWindow::answerOpenBox()
         QTimer::singleShot(0, box, [box] { box->close(); });
         return;
     }
+    if (m_fills.first()) {
+        m_fills.first()(box);
+        m_fills.first() = nullptr;
+    }
     QAbstractButton *target = button(box, m_answers.first());
     if (!target) {
         m_lastBox = box;
@@ -216,6 +226,7 @@ void JourneyWindow::answerOpenBox()
         return;
     }
     m_answers.removeFirst();
+    m_fills.removeFirst();
     m_boxTexts << text;
     m_lastBox = box;
     QTimer::singleShot(0, target, [target] { target->click(); });

@@ -78,6 +78,11 @@ public:
      * queued. A box with no such button is closed and recorded as unanswered.
      */
     void answer(const QString &buttonText);
+    /**
+     * As answer(), but `fill` runs on the box first, as the user types into a
+     * dialog's fields before pressing its button.
+     */
+    void answer(const QString &buttonText, std::function<void(QWidget *box)> fill);
     /** The texts (title, text, informative and detailed text) of each box answered so far. */
     const QStringList &boxTexts() const { return m_boxTexts; }
     /** Boxes that opened without a queued answer, or without the queued button. */
@@ -102,6 +107,7 @@ private:
     QPointer<MainWindow> m_window;
     QTimer m_boxWatch;
     QStringList m_answers;
+    QList<std::function<void(QWidget *box)>> m_fills;
     QStringList m_boxTexts;
     QStringList m_unanswered;
     QPointer<QWidget> m_lastBox;

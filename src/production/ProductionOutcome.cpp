@@ -1,0 +1,45 @@
+#include "production/ProductionOutcome.h"
+
+#include "core/ProductionRecord.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kTiny = 1e-9;
+
+bool loggedPositive(const ObservationValue &cell)
+{
+    return cell.hasValue && std::isfinite(cell.value) && cell.value > kTiny;
+}
+
+} // namespace
+
+ProductionOutcome productionOutcome(const ProductionRecord &record)
+{
+    ProductionOutcome outcome;
+    const ProductionProcessObservations &observed = record.processObservations;
+    const ProductionFrozenSnapshot &frozen = record.frozen;
+    outcome.wetMassKg = frozen.wetMixKg > kTiny ? frozen.wetMixKg : 0.0;
+    if (loggedPositive(observed.finishedMassKg)) {
+        outcome.finishedKg = observed.finishedMassKg.value;
+        outcome.hasFinishedKg = true;
+        outcome.finishedMeasured = true;
+        // A weighed finished mass goes with a weighed wet mass when there is one.
+        if (loggedPositive(observed.startingWetMassKg))
+            outcome.wetMassKg = observed.startingWetMassKg.value;
+    } else if (frozen.wetMixKg > kTiny && frozen.yieldFactor > kTiny) {
+        outcome.finishedKg = frozen.wetMixKg * frozen.yieldFactor;
+        outcome.hasFinishedKg = true;
+    } else if (record.batchKg > kTiny) {
+        // A size, not an outcome: counted as produced kilograms but never as a yield.
+        outcome.finishedKg = record.batchKg;
+        outcome.hasFinishedKg = true;
+        return outcome;
+    }
+    if (outcome.hasFinishedKg && outcome.wetMassKg > kTiny) {
+        outcome.yieldPercent = outcome.finishedKg / outcome.wetMassKg * 100.0;
+        outcome.hasYield = true;
+    }
+    return outcome;
+}
