@@ -9,12 +9,12 @@
 #include "core/CurrencyFormat.h"
 #include "core/ProductionRecord.h"
 #include "production/BatchPlanning.h"
+#include "production/ProductionOutcome.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -134,13 +134,8 @@ void takeProductionRecord(BatchLabelRequest &request, const ProductionRecord &re
     request.hasFrozen = true;
     request.frozen = record.frozen;
     request.productionTimeUtc = record.producedAtUtc;
-    const auto logged = [](const ObservationValue &cell) -> std::optional<double> {
-        if (cell.hasValue && std::isfinite(cell.value) && cell.value > 0.0)
-            return cell.value;
-        return std::nullopt;
-    };
-    request.measuredFinishedKg = logged(record.processObservations.finishedMassKg);
-    request.measuredMoisturePct = logged(record.processObservations.finalMoisturePct);
+    request.measuredFinishedKg = loggedPositiveValue(record.processObservations.finishedMassKg);
+    request.measuredMoisturePct = loggedPositiveValue(record.processObservations.finalMoisturePct);
 }
 
 QString sanitizeExportFileName(const QString &text)

@@ -8,6 +8,7 @@
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/BatchRecipeSnapshot.h"
 #include "core/ProductionRecord.h"
+#include "production/ProductionOutcome.h"
 
 #include <QCoreApplication>
 
@@ -289,12 +290,8 @@ CommittedBatchFigures committedBatchFigures(const BatchRecord &batch, const Prod
     figures.eggsRecorded = eggs.hasFreshEggs || eggs.hasWholeEggPowder || eggs.hasEggCompound || eggs.hasAlbumin
                            || eggs.actualExtraWaterRecorded;
     // A logged batch keeps as the moisture it was measured at, not as the model dried it.
-    std::optional<double> measuredMoisture;
-    if (production) {
-        const ObservationValue &moisture = production->processObservations.finalMoisturePct;
-        if (moisture.hasValue && std::isfinite(moisture.value) && moisture.value > 0.0)
-            measuredMoisture = moisture.value;
-    }
+    const std::optional<double> measuredMoisture =
+        production ? loggedPositiveValue(production->processObservations.finalMoisturePct) : std::nullopt;
     figures.shelfLifeRange = shelfLifeRange(shelfLifeRecipeOf(batch, storedSnapshots), inventoryRows, settings,
                                             catalog, dryingCodeForText(batch.dryingProfile), measuredMoisture);
     return figures;

@@ -8,12 +8,14 @@ namespace {
 
 constexpr double kTiny = 1e-9;
 
-bool loggedPositive(const ObservationValue &cell)
-{
-    return cell.hasValue && std::isfinite(cell.value) && cell.value > kTiny;
-}
-
 } // namespace
+
+std::optional<double> loggedPositiveValue(const ObservationValue &cell)
+{
+    if (cell.hasValue && std::isfinite(cell.value) && cell.value > kTiny)
+        return cell.value;
+    return std::nullopt;
+}
 
 ProductionOutcome productionOutcome(const ProductionRecord &record)
 {
@@ -21,13 +23,13 @@ ProductionOutcome productionOutcome(const ProductionRecord &record)
     const ProductionProcessObservations &observed = record.processObservations;
     const ProductionFrozenSnapshot &frozen = record.frozen;
     outcome.wetMassKg = frozen.wetMixKg > kTiny ? frozen.wetMixKg : 0.0;
-    if (loggedPositive(observed.finishedMassKg)) {
-        outcome.finishedKg = observed.finishedMassKg.value;
+    if (const std::optional<double> weighed = loggedPositiveValue(observed.finishedMassKg)) {
+        outcome.finishedKg = *weighed;
         outcome.hasFinishedKg = true;
         outcome.finishedMeasured = true;
         // A weighed finished mass goes with a weighed wet mass when there is one.
-        if (loggedPositive(observed.startingWetMassKg))
-            outcome.wetMassKg = observed.startingWetMassKg.value;
+        if (const std::optional<double> wet = loggedPositiveValue(observed.startingWetMassKg))
+            outcome.wetMassKg = *wet;
     } else if (frozen.wetMixKg > kTiny && frozen.yieldFactor > kTiny) {
         outcome.finishedKg = frozen.wetMixKg * frozen.yieldFactor;
         outcome.hasFinishedKg = true;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+struct ObservationValue;
 struct ProductionRecord;
 
 /**
@@ -31,3 +34,6 @@ struct ProductionOutcome
  * a wet mix has none.
  */
 ProductionOutcome productionOutcome(const ProductionRecord &record);
+
+/** The value of a logged cell when it holds a positive, finite number; none otherwise. */
+std::optional<double> loggedPositiveValue(const ObservationValue &cell);

@@ -1,5 +1,7 @@
 #include "production/BatchLabel.h"
 
+#include "core/ProductionRecord.h"
+
 #include <QtTest>
 
 namespace {
@@ -33,6 +35,7 @@ private slots:
     void completeLabel();
     void nutritionWhateverTheBatchSize_data();
     void nutritionWhateverTheBatchSize();
+    void loggedOutcomeOnTheLabel();
     void exportFileNames_data();
     void exportFileNames();
 };
@@ -241,6 +244,45 @@ void TestBatchLabel::nutritionWhateverTheBatchSize()
                             .arg(oneKg.fiberPct)));
     QVERIFY2(qAbs(label.moisturePct - oneKg.moisturePct) < 1e-6,
              qPrintable(QStringLiteral("%1 against %2").arg(label.moisturePct).arg(oneKg.moisturePct)));
+}
+
+void TestBatchLabel::loggedOutcomeOnTheLabel()
+{
+    Ingredient meal;
+    meal.id = QStringLiteral("fishmeal");
+    meal.name = QStringLiteral("Fishmeal");
+    meal.tab = QStringLiteral("dry");
+    meal.protein.set(60.0);
+    const IngredientCatalog catalog{meal};
+    BatchLabelRequest request = requestFor(5.0, 6.5);
+    request.batch.dryingProfile = QStringLiteral("Air dry");
+    request.catalog = &catalog;
+    BatchItem item;
+    item.ingredientIndex = 0;
+    item.ingredientId = meal.id;
+    item.ingredientName = meal.name;
+    item.amount = 5000.0;
+    request.batch.items = {item};
+    const BatchLabel estimated = buildBatchLabel(request);
+
+    ProductionRecord record;
+    record.batchId = request.batch.batchId;
+    record.processObservations.finishedMassKg =
+        makeObservationValue(5.2, ObservationSourceType::Measured, QStringLiteral("kg"), 1.0);
+    record.processObservations.finalMoisturePct =
+        makeObservationValue(30.0, ObservationSourceType::Measured, QStringLiteral("%"), 1.0);
+    takeProductionRecord(request, record);
+    const BatchLabel logged = buildBatchLabel(request);
+    QCOMPARE(logged.finishedKgText, QStringLiteral("5.20"));
+    // 5.2 kg of 6.5 kg wet dough.
+    QCOMPARE(logged.yieldText, QStringLiteral("80.0%"));
+    QCOMPARE(logged.moisturePct, 30.0);
+    // The composition stays the recipe's.
+    QCOMPARE(logged.proteinPct, estimated.proteinPct);
+    // Weighed at 30 % moisture the bait keeps days, not what the drying was meant to give.
+    QVERIFY2(logged.shelfLifeText != estimated.shelfLifeText,
+             qPrintable(QStringLiteral("%1 | %2").arg(logged.shelfLifeText, estimated.shelfLifeText)));
+    QVERIFY2(!logged.shelfLifeText.contains(QStringLiteral("month")), qPrintable(logged.shelfLifeText));
 }
 
 void TestBatchLabel::exportFileNames_data()

@@ -211,6 +211,7 @@ void TestJourneyBatchRecords::recordsTellTheTruth()
                               QStringLiteral("Export as PDF…"));
     QVERIFY(pdf);
     m_journey.answer(QStringLiteral("Export"));
+    m_journey.answer(QStringLiteral("OK"));
     pdf->trigger();
     QString pdfPath;
     QVERIFY(JourneyWindow::waitFor([&pdfPath] {
@@ -254,6 +255,7 @@ void TestJourneyBatchRecords::recordsTellTheTruth()
                                 QStringLiteral("Export Excel (all)"));
     QVERIFY(excel);
     m_journey.answer(QStringLiteral("Export"));
+    m_journey.answer(QStringLiteral("OK"));
     excel->trigger();
     QString xlsxPath;
     QVERIFY(JourneyWindow::waitFor([&xlsxPath] {
@@ -276,15 +278,13 @@ void TestJourneyBatchRecords::recordsTellTheTruth()
         auto *recipes = compare->findChild<QComboBox *>(QLatin1String(recipeName));
         auto *versions = compare->findChild<QComboBox *>(QLatin1String(versionName));
         QVERIFY(recipes && versions);
-        recipes->setCurrentIndex(recipes->findText(family, Qt::MatchStartsWith));
+        recipes->setCurrentIndex(recipes->findText(family));
         QVERIFY(JourneyWindow::waitFor([versions] { return versions->count() >= 2; }));
-        for (int i = 0; i < versions->count(); ++i) {
-            if (versions->itemText(i).contains(QStringLiteral("%1").arg(number)))
-                versions->setCurrentIndex(i);
-        }
+        QVERIFY(versions->findData(number) >= 0);
+        versions->setCurrentIndex(versions->findData(number));
     };
-    pick("compareLeftRecipe", "compareLeftVersion", m_familyName, m_v1.versionNumber);
-    pick("compareRightRecipe", "compareRightVersion", m_familyName, m_v2.versionNumber);
+    pick("compareLeftRecipe", "compareLeftVersion", m_v1.name, m_v1.versionNumber);
+    pick("compareRightRecipe", "compareRightVersion", m_v2.name, m_v2.versionNumber);
     auto *rows = compare->findChild<QTableWidget *>(QStringLiteral("compareIngredientTable"));
     QVERIFY(rows);
     QVERIFY(JourneyWindow::waitFor([rows] { return rows->rowCount() >= 3; }));
@@ -292,6 +292,7 @@ void TestJourneyBatchRecords::recordsTellTheTruth()
     QVERIFY(compareExcel);
     {
         m_journey.answer(QStringLiteral("Export"));
+        m_journey.answer(QStringLiteral("OK"));
         QTest::mouseClick(compareExcel, Qt::LeftButton);
         QString comparePath;
         QVERIFY(JourneyWindow::waitFor([&comparePath] {
