@@ -125,7 +125,18 @@ int cookingMethodIndex(const QString &storedMethod)
 
 QString observationNumberText(double value, const QLocale &locale)
 {
-    return withoutGrouping(locale).toString(value, 'g', 10);
+    // Three decimals at most: a mass prefilled from the commit read 7.952848101.
+    // An untouched field keeps the stored value, so nothing is lost by rounding here.
+    const QLocale shown = withoutGrouping(locale);
+    QString text = shown.toString(value, 'f', 3);
+    const QString point = shown.decimalPoint();
+    if (text.contains(point)) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(point))
+            text.chop(point.size());
+    }
+    return text;
 }
 
 std::optional<double> parseObservationNumber(const QString &text, const QLocale &locale)

@@ -12,7 +12,8 @@ constexpr double kTiny = 1e-9;
 
 std::optional<double> loggedPositiveValue(const ObservationValue &cell)
 {
-    if (cell.hasValue && std::isfinite(cell.value) && cell.value > kTiny)
+    // A value the editor prefilled from the commit's own figures is the estimate, not a weighing.
+    if (cell.isObserved() && std::isfinite(cell.value) && cell.value > kTiny)
         return cell.value;
     return std::nullopt;
 }

@@ -26,7 +26,7 @@ struct ProductionOutcome
 
 /**
  * The outcome of `record`. The finished mass is the logged "finished mass"
- * observation when it holds a positive finite value; otherwise the committed
+ * observation when the user entered a positive finite value; otherwise the committed
  * wet mix times the frozen yield factor when both are above 1e-9; otherwise
  * the batch size (dry mix, kg) without a yield. The yield is the finished mass
  * over the wet mass: a logged finished mass over the logged wet mass when that
@@ -35,5 +35,9 @@ struct ProductionOutcome
  */
 ProductionOutcome productionOutcome(const ProductionRecord &record);
 
-/** The value of a logged cell when it holds a positive, finite number; none otherwise. */
+/**
+ * The value of a logged cell when a person or an import supplied it
+ * (ObservationValue::isObserved) and it is a positive, finite number; none
+ * otherwise, so a value prefilled from the commit never counts as measured.
+ */
 std::optional<double> loggedPositiveValue(const ObservationValue &cell);

@@ -38,6 +38,7 @@ private slots:
     void keepRules();
     void localeRoundTrip_data();
     void localeRoundTrip();
+    void prefilledMassIsShownRounded();
     void optionalHours_data();
     void optionalHours();
     void codeChoices_data();
@@ -144,6 +145,19 @@ void TestObservationEditing::localeRoundTrip()
     // Typed with a point, a German user still gets the decimal value, never a thousand-fold one.
     const ObservationFieldInput typed{QString::number(value, 'g', 10), true, false, false, false};
     QCOMPARE(readObservationField(typed, QStringLiteral("kg"), stored, userLocale, kNow).value, value);
+}
+
+void TestObservationEditing::prefilledMassIsShownRounded()
+{
+    // A finished mass derived from the commit: 8.265 kg wet × 0.9622...
+    const QLocale english(QStringLiteral("en_US"));
+    QCOMPARE(observationNumberText(7.952848101, english), QStringLiteral("7.953"));
+    QCOMPARE(observationNumberText(7.952848101, QLocale(QStringLiteral("de_DE"))), QStringLiteral("7,953"));
+    QCOMPARE(observationNumberText(-0.25, english), QStringLiteral("-0.25"));
+    // Left untouched, the field gives back the stored value, not the rounded text.
+    ObservationValue derived = storedCell(7.952848101, ObservationSourceType::DerivedFromFrozenSnapshot);
+    const ObservationFieldInput untouched{observationNumberText(derived.value, english), false, false, false, false};
+    QCOMPARE(readObservationField(untouched, QStringLiteral("kg"), derived, english, kNow).value, 7.952848101);
 }
 
 void TestObservationEditing::optionalHours_data()

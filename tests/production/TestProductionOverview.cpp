@@ -128,11 +128,18 @@ void TestProductionOverview::loggedOutcomeReplacesEstimate_data()
     QTest::addColumn<double>("producedKg");
     QTest::addColumn<double>("yieldPercent");
     QTest::addColumn<QString>("card");
+    QTest::addColumn<int>("source");
+    const int measured = int(ObservationSourceType::Measured);
     // Committed: 8.2 kg wet mix, estimated 97 % yield = 7.954 kg.
-    QTest::addRow("nothing logged") << -1.0 << -1.0 << 7.954 << 97.0 << "7.95 kg";
-    QTest::addRow("finished mass logged") << 7.6 << -1.0 << 7.6 << 7.6 / 8.2 * 100.0 << "7.60 kg";
-    QTest::addRow("finished and wet mass logged") << 7.6 << 8.0 << 7.6 << 95.0 << "7.60 kg";
-    QTest::addRow("a logged zero is no outcome") << 0.0 << -1.0 << 7.954 << 97.0 << "7.95 kg";
+    QTest::addRow("nothing logged") << -1.0 << -1.0 << 7.954 << 97.0 << "7.95 kg" << measured;
+    QTest::addRow("finished mass logged") << 7.6 << -1.0 << 7.6 << 7.6 / 8.2 * 100.0 << "7.60 kg" << measured;
+    QTest::addRow("typed without the measured box") << 7.6 << -1.0 << 7.6 << 7.6 / 8.2 * 100.0 << "7.60 kg"
+                                                    << int(ObservationSourceType::UserEntered);
+    QTest::addRow("finished and wet mass logged") << 7.6 << 8.0 << 7.6 << 95.0 << "7.60 kg" << measured;
+    QTest::addRow("a logged zero is no outcome") << 0.0 << -1.0 << 7.954 << 97.0 << "7.95 kg" << measured;
+    // The editor prefills the commit's own estimate; saved untouched it is no weighing.
+    QTest::addRow("prefilled estimate") << 6.0 << -1.0 << 7.954 << 97.0 << "7.95 kg"
+                                        << int(ObservationSourceType::DerivedFromFrozenSnapshot);
 }
 
 void TestProductionOverview::loggedOutcomeReplacesEstimate()
@@ -142,13 +149,15 @@ void TestProductionOverview::loggedOutcomeReplacesEstimate()
     QFETCH(double, producedKg);
     QFETCH(double, yieldPercent);
     QFETCH(QString, card);
+    QFETCH(int, source);
     ProductionRecord record = run("A", QDate(2025, 3, 10), 8.2, 0.97, 20.0);
+    const auto cell = [source](double kg) {
+        return makeObservationValue(kg, ObservationSourceType(source), QStringLiteral("kg"), 1.0);
+    };
     if (loggedFinishedKg >= 0.0)
-        record.processObservations.finishedMassKg =
-            makeObservationValue(loggedFinishedKg, ObservationSourceType::Measured, QStringLiteral("kg"), 1.0);
+        record.processObservations.finishedMassKg = cell(loggedFinishedKg);
     if (loggedWetKg >= 0.0)
-        record.processObservations.startingWetMassKg =
-            makeObservationValue(loggedWetKg, ObservationSourceType::Measured, QStringLiteral("kg"), 1.0);
+        record.processObservations.startingWetMassKg = cell(loggedWetKg);
     const OverviewMonthMetrics m = ProductionOverview::computeMonthMetrics({record}, {}, QDate(2025, 3, 1));
     QVERIFY2(qAbs(m.producedKg - producedKg) < 1e-9, qPrintable(QString::number(m.producedKg, 'g', 12)));
     QCOMPARE(m.yieldSamples, 1);
