@@ -1136,29 +1136,39 @@ Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="42"/>
-        <source>%1 data coverage: %2 percent, complete.</source>
-        <translation>%1-Datenabdeckung: %2 Prozent, vollständig.</translation>
+        <source>%1: data coverage %2 percent, complete.</source>
+        <translation>%1: Datenabdeckung %2 Prozent, vollständig.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="50"/>
+        <source>%1: data coverage %2 percent, partial.</source>
+        <translation>%1: Datenabdeckung %2 Prozent, teilweise.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="56"/>
+        <source>%1: data unavailable.</source>
+        <translation>%1: Daten nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="59"/>
+        <source>%1: historical coverage was not recorded.</source>
+        <translation>%1: Die historische Abdeckung wurde nicht erfasst.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="67"/>
+        <source>%1: %2 of %3 ingredients provided data.</source>
+        <translation>%1: %2 von %3 Zutaten lieferten Daten.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="73"/>
+        <source>%1: %2 ingredients were excluded for lack of data.</source>
+        <translation>%1: %2 Zutaten wurden mangels Daten ausgeschlossen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="44"/>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="51"/>
         <source>%1 is calculated from ingredients covering %2% of the recipe weight.</source>
         <translation>%1 wird aus Zutaten berechnet, die %2% des Rezeptgewichts abdecken.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="50"/>
-        <source>%1 data coverage: %2 percent, partial.</source>
-        <translation>%1-Datenabdeckung: %2 Prozent, teilweise.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="56"/>
-        <source>%1 data unavailable.</source>
-        <translation>%1-Daten nicht verfügbar.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="59"/>
-        <source>Historical %1 coverage was not recorded.</source>
-        <translation>Die historische %1-Abdeckung wurde nicht erfasst.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="60"/>
@@ -1169,16 +1179,6 @@ Alle Rechte vorbehalten.</translation>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="64"/>
         <source>Uses conversion fallback</source>
         <translation>Nutzt Umrechnungs-Ersatzwert</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="66"/>
-        <source>%1 of %2 ingredients provided %3 data.</source>
-        <translation>%1 von %2 Zutaten lieferten %3-Daten.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="72"/>
-        <source>%1 ingredients were excluded because %2 data was unavailable.</source>
-        <translation>%1 Zutaten wurden ausgeschlossen, weil %2-Daten fehlten.</translation>
     </message>
 </context>
 <context>
@@ -1588,52 +1588,52 @@ Er wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
 <context>
     <name>BatchLabel</name>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="79"/>
+        <location filename="../src/production/BatchLabel.cpp" line="77"/>
         <source>Eggs: %1 (%2 ml liquid)</source>
         <translation>Eier: %1 (%2 ml Flüssigkeit)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="84"/>
+        <location filename="../src/production/BatchLabel.cpp" line="82"/>
         <source>Extra water: %1 ml</source>
         <translation>Zusätzliches Wasser: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="97"/>
+        <location filename="../src/production/BatchLabel.cpp" line="94"/>
         <source>Estimated shelf life: %1. Store cool/frozen unless preserved and properly dried.</source>
         <translation>Geschätzte Haltbarkeit: %1. Kühl/gefroren lagern, sofern nicht konserviert und richtig getrocknet.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="119"/>
+        <location filename="../src/production/BatchLabel.cpp" line="116"/>
         <source>Liquid phase: %1 ml</source>
         <translation>Flüssige Phase: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="120"/>
+        <location filename="../src/production/BatchLabel.cpp" line="117"/>
         <source>Water from liquids: %1 g • Dry matter from liquids: %2 g</source>
         <translation>Wasser aus Flüssigkeiten: %1 g • Trockenmasse aus Flüssigkeiten: %2 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="124"/>
+        <location filename="../src/production/BatchLabel.cpp" line="121"/>
         <source>Supplier/spec liquids: %1</source>
         <translation>Flüssigkeiten nach Lieferant/Datenblatt: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="126"/>
+        <location filename="../src/production/BatchLabel.cpp" line="123"/>
         <source>Fallback assumption liquids: %1</source>
         <translation>Flüssigkeiten mit Ersatzannahme: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="152"/>
+        <location filename="../src/production/BatchLabel.cpp" line="140"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="170"/>
+        <location filename="../src/production/BatchLabel.cpp" line="158"/>
         <source> (%1%)</source>
         <translation> (%1%)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchLabel.cpp" line="174"/>
+        <location filename="../src/production/BatchLabel.cpp" line="162"/>
         <source>… and %n more ingredients</source>
         <translation>
             <numerusform>… und %n weitere Zutat</numerusform>
@@ -1641,112 +1641,112 @@ Er wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="311"/>
+        <location filename="../src/production/BatchLabel.cpp" line="288"/>
         <source>Batch ID: %1</source>
         <translation>Chargen-ID: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="311"/>
+        <location filename="../src/production/BatchLabel.cpp" line="288"/>
         <source>Lot: %1</source>
         <translation>Los: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="313"/>
+        <location filename="../src/production/BatchLabel.cpp" line="290"/>
         <source>Note: %1</source>
         <translation>Notiz: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="315"/>
+        <location filename="../src/production/BatchLabel.cpp" line="292"/>
         <source>Operator: %1</source>
         <translation>Bearbeiter: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="317"/>
+        <location filename="../src/production/BatchLabel.cpp" line="294"/>
         <source>Production</source>
         <translation>Produktion</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="317"/>
+        <location filename="../src/production/BatchLabel.cpp" line="294"/>
         <source>Batch: %1 kg</source>
         <translation>Charge: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="318"/>
+        <location filename="../src/production/BatchLabel.cpp" line="295"/>
         <source>Finished: %1 kg</source>
         <translation>Fertig: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="318"/>
+        <location filename="../src/production/BatchLabel.cpp" line="295"/>
         <source>Yield: %1</source>
         <translation>Ausbeute: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="319"/>
+        <location filename="../src/production/BatchLabel.cpp" line="296"/>
         <source>Drying: %1</source>
         <translation>Trocknung: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="321"/>
+        <location filename="../src/production/BatchLabel.cpp" line="298"/>
         <source>Hydration: %1</source>
         <translation>Hydratation: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="328"/>
+        <location filename="../src/production/BatchLabel.cpp" line="305"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="330"/>
+        <location filename="../src/production/BatchLabel.cpp" line="307"/>
         <source>Cost / kg: %1</source>
         <translation>Kosten / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="332"/>
+        <location filename="../src/production/BatchLabel.cpp" line="309"/>
         <source>Total cost: %1</source>
         <translation>Gesamtkosten: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="336"/>
+        <location filename="../src/production/BatchLabel.cpp" line="313"/>
         <source>Label data incomplete</source>
         <translation>Etikettendaten unvollständig</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="338"/>
+        <location filename="../src/production/BatchLabel.cpp" line="315"/>
         <source> Nutrition </source>
         <translation> Nährwerte </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="339"/>
+        <location filename="../src/production/BatchLabel.cpp" line="316"/>
         <source>Protein: %1 %</source>
         <translation>Protein: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="340"/>
+        <location filename="../src/production/BatchLabel.cpp" line="317"/>
         <source>Fat: %1 %</source>
         <translation>Fett: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="341"/>
+        <location filename="../src/production/BatchLabel.cpp" line="318"/>
         <source>Fiber: %1 %</source>
         <translation>Faser: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="342"/>
+        <location filename="../src/production/BatchLabel.cpp" line="319"/>
         <source>Moisture: %1 %</source>
         <translation>Feuchte: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="345"/>
+        <location filename="../src/production/BatchLabel.cpp" line="322"/>
         <source>Shelf life</source>
         <translation>Haltbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="347"/>
+        <location filename="../src/production/BatchLabel.cpp" line="324"/>
         <source>Liquid summary</source>
         <translation>Flüssigkeitsübersicht</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="349"/>
+        <location filename="../src/production/BatchLabel.cpp" line="326"/>
         <source>Ingredients</source>
         <translation>Zutaten</translation>
     </message>
@@ -1896,171 +1896,171 @@ Er wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
 <context>
     <name>BatchesTab</name>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="153"/>
         <source>Recipe</source>
         <translation>Rezept</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <source>Wet (kg)</source>
         <translation>Nass (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <source>Yield (kg)</source>
         <translation>Ausbeute (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <source>€/kg</source>
         <translation>€/kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="168"/>
         <source>Drying</source>
         <translation>Trocknung</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <source>Egg source</source>
         <translation>Eiquelle</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="204"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="202"/>
         <source>Fresh eggs</source>
         <translation>Frische Eier</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>WEP</source>
         <translation>VEP</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>Actual extra water</source>
         <translation>Tatsächliches Zusatzwasser</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="95"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="83"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>Chargen-ID: %1
 Hergestellt von: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="97"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="85"/>
         <source>
 Lot: %1</source>
         <translation>
 Los: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="99"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="87"/>
         <source>
 Note: %1</source>
         <translation>
 Notiz: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="134"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="122"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Wählen Sie zuerst eine gebuchte Charge in der Verlaufsliste.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="170"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="158"/>
         <source>Other</source>
         <translation>Sonstige</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="26"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="24"/>
         <source>Air dry (standard)</source>
         <translation>Lufttrocknung (Standard)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="27"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="25"/>
         <source>Freezer bait</source>
         <translation>Tiefkühlköder</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="28"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="26"/>
         <source>Dehydrator</source>
         <translation>Dörrgerät</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="29"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="27"/>
         <source>Shelf-stable hard</source>
         <translation>Haltbar und hart</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="144"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="142"/>
         <source>No recipe selected.</source>
         <translation>Kein Rezept gewählt.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="146"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="144"/>
         <source>Invalid recipe selection.</source>
         <translation>Ungültige Rezeptauswahl.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="148"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="146"/>
         <source>Recipe has no ingredients.</source>
         <translation>Das Rezept hat keine Zutaten.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="151"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="149"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Die Zutat „%1“ ist ungültig.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="158"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="156"/>
         <source>Commit batch: %1 kg</source>
         <translation>Charge buchen: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="176"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="174"/>
         <source>(Not in inventory)</source>
         <translation>(Nicht im Lager)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="177"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="919"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="175"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="917"/>
         <source>Ingredient #%1</source>
         <translation>Zutat Nr. %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="197"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="195"/>
         <source>Extra water</source>
         <translation>Zusatzwasser</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="206"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="204"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 Stk.)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="211"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="209"/>
         <source>Total cost
 %1</source>
         <translation>Gesamtkosten
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="240"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="238"/>
         <source>Drying time
 %1 h</source>
         <translation>Trockenzeit
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="241"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2069,36 +2069,36 @@ Ausbeute: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="245"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="243"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Feuchte (geschätzt): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="947"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="244"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="945"/>
         <source>Hydration: %1%</source>
         <translation>Befeuchtung: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="247"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="932"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="245"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="930"/>
         <source>Dry mix
 %1 g</source>
         <translation>Trockenmix
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="248"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="937"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="935"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Flüssigphase
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="251"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="249"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Frische Eier: %1  •  Flüssigkeit: %2 ml</translation>
     </message>
@@ -2156,7 +2156,7 @@ Feuchte (geschätzt): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="209"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="933"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="931"/>
         <source>Dry mix
 —</source>
         <translation>Trockenmix
@@ -2164,7 +2164,7 @@ Feuchte (geschätzt): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="210"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="938"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="936"/>
         <source>Liquid phase
 —</source>
         <translation>Flüssigphase
@@ -2214,7 +2214,7 @@ Feuchte (geschätzt): %1%</translation>
         <location filename="../src/production/ui/BatchesTab.cpp" line="242"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="245"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="333"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="774"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="772"/>
         <source>Commit Batch</source>
         <translation>Charge buchen</translation>
     </message>
@@ -2245,7 +2245,7 @@ Feuchte (geschätzt): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="330"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="983"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="981"/>
         <source>Batches</source>
         <translation>Chargen</translation>
     </message>
@@ -2286,13 +2286,13 @@ Feuchte (geschätzt): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="549"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="961"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="959"/>
         <source>Not available</source>
         <translation>Nicht verfügbar</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="549"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="961"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="959"/>
         <source>Shelf life: %1</source>
         <translation>Haltbarkeit: %1</translation>
     </message>
@@ -2314,27 +2314,27 @@ Feuchte (geschätzt): %1%</translation>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="646"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="644"/>
         <source>No costs recorded</source>
         <translation>Keine Kosten erfasst</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="659"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="657"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Eine Charge kann nicht gebucht werden, während der Verlauf des Produktionsprotokolls angezeigt wird. Wählen Sie eine geplante Charge, um die Produktion zu erfassen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="668"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="666"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Diese Charge mit den aktuellen skalierten Mengen und den bestehenden Lagerregeln im Produktionsprotokoll erfassen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="740"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="738"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Lageränderungen nicht übernommen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="741"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="739"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Open the recipe and click &apos;Accept Inventory Changes&apos; before committing the batch.</source>
@@ -2343,160 +2343,160 @@ Open the recipe and click &apos;Accept Inventory Changes&apos; before committing
 Öffnen Sie das Rezept und klicken Sie auf „Lageränderungen übernehmen“, bevor Sie die Charge buchen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="749"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="747"/>
         <source>Batch Commit Failed</source>
         <translation>Buchen der Charge fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="751"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="749"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Es wurde kein Produktionseintrag angelegt. Das Lager wurde nicht geändert.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="752"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="750"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Prüfen Sie die Chargenmengen und das Lager und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="771"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="769"/>
         <source>Confirm Batch</source>
         <translation>Charge bestätigen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="773"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="771"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Dadurch werden Zutaten vom Lager abgebucht.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="775"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="901"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="773"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="899"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="830"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="828"/>
         <source>No prepared batches</source>
         <translation>Keine vorbereiteten Chargen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="831"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="829"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Skalieren Sie ein Rezept und legen Sie eine Charge an, um die Produktion vorzubereiten.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="868"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="866"/>
         <source>Batch ID: %1</source>
         <translation>Chargen-ID: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="883"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="890"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="881"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="888"/>
         <source>Delete batch</source>
         <translation>Charge löschen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="890"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="888"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Die gewählte Charge konnte nicht ermittelt werden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="895"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="893"/>
         <source>Delete Batch</source>
         <translation>Charge löschen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="896"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="894"/>
         <source>Delete batch %1?</source>
         <translation>Charge %1 löschen?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="897"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="895"/>
         <source>Recipe: %1</source>
         <translation>Rezept: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="898"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="896"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Das Lager wird aus der gespeicherten Buchung BatchCommit wiederhergestellt (Abbuchungen werden nicht neu berechnet). Der Eintrag dieser Charge im Produktionsprotokoll wird nicht gelöscht.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="900"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="898"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="930"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="928"/>
         <source>Total cost: %1</source>
         <translation>Gesamtkosten: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="944"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="942"/>
         <source>Fresh eggs: %1</source>
         <translation>Frische Eier: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="944"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="942"/>
         <source>Not recorded</source>
         <translation>Nicht erfasst</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="948"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="946"/>
         <source>Hydration: —</source>
         <translation>Befeuchtung: —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="964"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="962"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Fertiger Köder: %1 kg
 Ausbeute: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="984"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="982"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Chargen sind echte Produktionsläufe eines Rezepts.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="985"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="983"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Sie berechnen genauen Zutatenverbrauch, Ausbeute, Trocknungsverhalten und Kosten.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="986"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="984"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Nutzen Sie Chargen, um die Köderherstellung zu planen, durchzuführen und zu verfolgen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="987"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="985"/>
         <source>Selecting a recipe</source>
         <translation>Ein Rezept wählen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="988"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="986"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Wählen Sie ein Rezept zur Herstellung.
 Die Charge nutzt die aktuelle Rezepthochrechnung, Befeuchtung und Kosten.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="989"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="987"/>
         <source>Batch size &amp; scaling</source>
         <translation>Chargengröße &amp; Skalierung</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="990"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="988"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Geben Sie das Produktionsgewicht in Kilogramm ein.
 Alle Zutatenmengen werden automatisch und genau skaliert.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="991"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="989"/>
         <source>Committing a batch</source>
         <translation>Eine Charge buchen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="992"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="990"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2505,12 +2505,12 @@ Die Zutaten werden vom Lager abgebucht.
 Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="993"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="991"/>
         <source>Batch history &amp; traceability</source>
         <translation>Chargenverlauf &amp; Rückverfolgbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="994"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="992"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2519,41 +2519,41 @@ Wählen Sie eine Charge, um einen schreibgeschützten Produktionsstand zu sehen.
 Der Verlauf enthält Trocknungsprofil, Ausbeute, Kosten und Bearbeiter.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1019"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
         <source>No Batch History</source>
         <translation>Kein Chargenverlauf</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1019"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
         <source>No batches have been committed yet.</source>
         <translation>Es wurden noch keine Chargen gebucht.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1023"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1035"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1045"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1056"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1021"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1033"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1043"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1054"/>
         <source>Export Batch History</source>
         <translation>Chargenverlauf exportieren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1030"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1052"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1028"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1050"/>
         <source>Export Failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1031"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1029"/>
         <source>Could not write CSV file.</source>
         <translation>Die CSV-Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1041"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1039"/>
         <source>No batches to export</source>
         <translation>Keine Chargen zum Exportieren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1053"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1051"/>
         <source>Could not write Excel file.</source>
         <translation>Excel-Datei konnte nicht geschrieben werden.</translation>
     </message>
@@ -4022,83 +4022,83 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
 <context>
     <name>DecisionEvidence</name>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="84"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="85"/>
         <source>Eligible</source>
         <translation>Geeignet</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="86"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="87"/>
         <source>Eligible with partial evidence</source>
         <translation>Geeignet mit teilweisen Belegen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="88"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="89"/>
         <source>Historical result</source>
         <translation>Historisches Ergebnis</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="92"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="93"/>
         <source>Not evaluable</source>
         <translation>Nicht bewertbar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="99"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="100"/>
         <source>Recommendation supported by complete data</source>
         <translation>Empfehlung durch vollständige Daten gestützt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="103"/>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="160"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="104"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="161"/>
         <source>Historical evidence coverage is unknown</source>
         <translation>Die Abdeckung der historischen Belege ist unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="107"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="108"/>
         <source>This recommendation could not be evaluated</source>
         <translation>Diese Empfehlung konnte nicht bewertet werden</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="114"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="115"/>
         <source>%1 (based on partial ingredient data)</source>
         <translation>%1 (auf Grundlage teilweiser Zutatendaten)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="116"/>
-        <source>%1 could not be evaluated because required ingredient data is unavailable</source>
-        <translation>%1 konnte nicht bewertet werden, weil nötige Zutatendaten fehlen</translation>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="117"/>
+        <source>%1 — could not be evaluated: required ingredient data is unavailable</source>
+        <translation>%1 — nicht bewertbar: nötige Zutatendaten fehlen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="118"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="119"/>
         <source>This historical limiting-factor result has no recorded coverage</source>
         <translation>Für dieses historische Ergebnis zum begrenzenden Faktor ist keine Abdeckung erfasst</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="127"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="128"/>
         <source>Required data is unavailable</source>
         <translation>Nötige Daten sind nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="132"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="133"/>
         <source>Missing data was not treated as zero</source>
         <translation>Fehlende Daten wurden nicht als null gewertet</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="137"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="138"/>
         <source>Recommendation based on partial data</source>
         <translation>Empfehlung auf Grundlage teilweiser Daten</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="146"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="147"/>
         <source>%1 of %2 required properties were available</source>
         <translation>%1 von %2 nötigen Eigenschaften waren verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="151"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="152"/>
         <source>Recommendation based on %1% recipe-weight coverage</source>
         <translation>Empfehlung auf Grundlage von %1% Abdeckung des Rezeptgewichts</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="162"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="163"/>
         <source>This conclusion uses a conversion fallback</source>
         <translation>Diese Aussage nutzt eine Ersatzumrechnung</translation>
     </message>
@@ -16609,7 +16609,7 @@ Pfad:
         <location filename="../src/app/ui/MainWindow.cpp" line="823"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="1045"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="1053"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="275"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="272"/>
         <source>Data not saved</source>
         <translation>Daten nicht gespeichert</translation>
     </message>
@@ -16709,7 +16709,7 @@ Wiederherzustellende Dateien: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="896"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="218"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -17147,52 +17147,52 @@ Datei: %2</translation>
         <translation>Zuletzt verwendet</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="210"/>
         <source>Recipe not locked</source>
         <translation>Rezept nicht gesperrt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="214"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Rezept „%1“ Version %2 ist NICHT gesperrt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="212"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Das Sperren verhindert versehentliche Änderungen in der Produktion.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="216"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
         <source>Commit anyway?</source>
         <translation>Trotzdem buchen?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="217"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="214"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="228"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="225"/>
         <source>Lot selection</source>
         <translation>Loswahl</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="236"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
         <source>Insufficient Stock</source>
         <translation>Nicht genug Bestand</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="238"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="235"/>
         <source>Inventory item highlighted.</source>
         <translation>Lagerartikel hervorgehoben.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="247"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="244"/>
         <source>Batch saved in memory only</source>
         <translation>Charge nur im Speicher gesichert</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="248"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="245"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -17201,7 +17201,7 @@ The records are kept and written again at the next save and when QVN closes.</so
 Die Einträge bleiben erhalten und werden beim nächsten Speichern und beim Schließen von QVN erneut geschrieben.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="276"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="273"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -17210,42 +17210,42 @@ It is kept and written again at the next save and when QVN closes.</source>
 Sie bleibt erhalten und wird beim nächsten Speichern und beim Schließen von QVN erneut geschrieben.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="321"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="356"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="374"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="380"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="320"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="355"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="373"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="379"/>
         <source>Production log</source>
         <translation>Produktionsprotokoll</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="321"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="320"/>
         <source>This batch is not in local batch history.</source>
         <translation>Diese Charge ist nicht im lokalen Chargenverlauf.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="327"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="326"/>
         <source>Batch label</source>
         <translation>Chargenetikett</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="336"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="335"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="356"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="374"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="381"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="355"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="373"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="380"/>
         <source>Export failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="360"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="359"/>
         <source>Export label as PDF</source>
         <translation>Etikett als PDF exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="360"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="359"/>
         <source>Export label as PNG</source>
         <translation>Etikett als PNG exportieren</translation>
     </message>
@@ -17631,7 +17631,6 @@ Pfad:
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="160"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="101"/>
         <source>Values are equivalent within display precision.</source>
         <translation>Die Werte sind innerhalb der Anzeigegenauigkeit gleich.</translation>
     </message>
@@ -17957,8 +17956,23 @@ Pfad:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="246"/>
-        <source>Several ingredients lack %1 evidence</source>
-        <translation>Mehreren Zutaten fehlen Belege zu %1</translation>
+        <source>%1: several ingredients lack evidence</source>
+        <translation>%1: Mehreren Zutaten fehlen Belege</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="284"/>
+        <source>%1: physical evidence is not available for this bait type.</source>
+        <translation>%1: Physikalische Belege sind für diesen Ködertyp nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="311"/>
+        <source>Density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="318"/>
+        <source>Buoyancy</source>
+        <translation>Auftrieb</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="256"/>
@@ -17996,24 +18010,9 @@ Pfad:
         <translation>Bessere Belege zur Wasseraufnahme erfordern keine Änderung der Rezeptmengen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="284"/>
-        <source>%1 physical evidence is not available for this bait type.</source>
-        <translation>Physikalische Belege zu %1 sind für diesen Ködertyp nicht verfügbar.</translation>
-    </message>
-    <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="296"/>
         <source>Recipe-wide physical-data coverage is only a supporting signal (%1%).</source>
         <translation>Die rezeptweite Abdeckung physikalischer Daten ist nur ein unterstützendes Signal (%1%).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="311"/>
-        <source>density</source>
-        <translation>Dichte</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="318"/>
-        <source>buoyancy</source>
-        <translation>Auftrieb</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="334"/>
@@ -18095,11 +18094,6 @@ Pfad:
         <translation>Offenheit der Matrix</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="104"/>
-        <source>this fishing metric</source>
-        <translation>diese Angelkennzahl</translation>
-    </message>
-    <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="168"/>
         <source>Confidence not yet evaluable — shelf-life uses preservation context without a dedicated evidence ledger.</source>
         <translation>Sicherheit noch nicht bewertbar — die Haltbarkeit nutzt den Konservierungskontext ohne eigene Belegbilanz.</translation>
@@ -18113,11 +18107,6 @@ Pfad:
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="174"/>
         <source>Unknown metric.</source>
         <translation>Unbekannte Kennzahl.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="186"/>
-        <source>Confidence not yet evaluable — no dedicated evidence ledger for %1.</source>
-        <translation>Sicherheit noch nicht bewertbar — keine eigene Belegbilanz für %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="203"/>
@@ -18170,10 +18159,20 @@ Pfad:
         <translation>Vervollständigen Sie Fett- und Makrofelder für die wichtigsten Zutaten.</translation>
     </message>
     <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="104"/>
+        <source>Fishing metric</source>
+        <translation>Angelkennzahl</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="186"/>
+        <source>%1: confidence not yet evaluable — no dedicated evidence ledger.</source>
+        <translation>%1: Sicherheit noch nicht bewertbar — keine eigene Belegbilanz.</translation>
+    </message>
+    <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="289"/>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="407"/>
-        <source>%1 evidence is not available for this recipe.</source>
-        <translation>Belege zu %1 sind für dieses Rezept nicht verfügbar.</translation>
+        <source>%1: evidence is not available for this recipe.</source>
+        <translation>%1: Belege sind für dieses Rezept nicht verfügbar.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="300"/>
@@ -20765,12 +20764,12 @@ Zielquelle: %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="95"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="94"/>
         <source>No production data for this period.</source>
         <translation>Keine Produktionsdaten für diesen Zeitraum.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="97"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="96"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Achtung: %n Zutat liegt unter dem Mindestbestand.</numerusform>
@@ -20778,100 +20777,82 @@ Zielquelle: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="99"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="98"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>Die Produktionskosten sind diesen Monat gestiegen. Prüfen Sie den Zutatenverbrauch.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="101"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
         <source>Production cost improved compared to last month.</source>
         <translation>Die Produktionskosten haben sich gegenüber dem Vormonat verbessert.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Geringe durchschnittliche Ausbeute erkannt. Prüfen Sie Trocknung oder Befeuchtung.</translation>
     </message>
-    <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="105"/>
-        <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
-        <translation>
-            <numerusform>Zu wenige Chargen für ein Urteil über die Stabilität: %n in diesem Monat erfasst, %1 nötig.</numerusform>
-            <numerusform>Zu wenige Chargen für ein Urteil über die Stabilität: %n in diesem Monat erfasst, %1 nötig.</numerusform>
-        </translation>
-    </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="107"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>Die Produktion ist stabil. Kosten und Ausbeute liegen im erwarteten Bereich.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
         <source>Improve drying efficiency</source>
         <translation>Trocknung verbessern</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>Die durchschnittliche Ausbeute ist gering. Prüfen Sie Trockenzeit, Feuchte oder Binderzusammensetzung.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="124"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="120"/>
         <source>Reduce production cost</source>
         <translation>Produktionskosten senken</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>Die Kosten sind gegenüber dem Vormonat gestiegen. Prüfen Sie teure Zutaten oder optimieren Sie die Rezeptur.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="129"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
         <source>Restock critical ingredients</source>
         <translation>Kritische Zutaten auffüllen</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Einige Zutaten liegen unter dem Mindestbestand. Füllen Sie auf, um Produktionsunterbrechungen zu vermeiden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="134"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
         <source>Start production</source>
         <translation>Produktion starten</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>Diesen Monat wurden keine Chargen erfasst. Stellen Sie Chargen her, um Einblicke zu erhalten und die Leistung zu verfolgen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="139"/>
-        <source>Log more batches</source>
-        <translation>Weitere Chargen erfassen</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
-        <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
-        <translation>Die Stabilität lässt sich ab %1 Chargen im Monat beurteilen. Erfassen Sie das Ergebnis jeder Charge.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="144"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
         <source>Production is running smoothly</source>
         <translation>Die Produktion läuft reibungslos</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>Keine größeren Probleme erkannt. Beobachten Sie weiter die Leistung und optimieren Sie die Rezepte.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="171"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="162"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="173"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="164"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>%n Zutat unter Mindestbestand</numerusform>
@@ -20879,7 +20860,7 @@ Zielquelle: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="174"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="165"/>
         <source>All ingredients above minimum stock</source>
         <translation>Alle Zutaten über Mindestbestand</translation>
     </message>
@@ -22693,117 +22674,57 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
         <translation>Gleiche Rezeptversion</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="214"/>
-        <source>Batch size (kg)</source>
-        <translation>Chargengröße (kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="215"/>
-        <source>Wet mix (kg)</source>
-        <translation>Nassmischung (kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="216"/>
-        <source>Eggs used</source>
-        <translation>Verwendete Eier</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="217"/>
-        <source>Hydration (%)</source>
-        <translation>Befeuchtung (%)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="218"/>
-        <source>Yield (%)</source>
-        <translation>Ausbeute (%)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="219"/>
-        <source>Finished mass (kg)</source>
-        <translation>Fertigmasse (kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="220"/>
-        <source>Waste (kg)</source>
-        <translation>Abfall (kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="221"/>
-        <source>Final moisture (%)</source>
-        <translation>Endfeuchte (%)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="222"/>
-        <source>Cooking duration (min)</source>
-        <translation>Kochdauer (min)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="223"/>
-        <source>Drying duration (min)</source>
-        <translation>Trocknungsdauer (min)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="224"/>
-        <source>Measured diameter (mm)</source>
-        <translation>Gemessener Durchmesser (mm)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="225"/>
-        <source>Extra water (ml)</source>
-        <translation>Zusätzliches Wasser (ml)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="118"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="108"/>
         <source>Duplicate production record ID detected.</source>
         <translation>Doppelte Produktionsdatensatz-ID erkannt.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="119"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="109"/>
         <source>Verify Production Log integrity and backups.</source>
         <translation>Prüfen Sie die Integrität des Produktionsprotokolls und die Sicherungen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="137"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="127"/>
         <source>Included records span more than one recipe version. Default consistency analysis should not silently merge versions.</source>
         <translation>Die enthaltenen Datensätze umfassen mehr als eine Rezeptversion. Die Standard-Konsistenzanalyse sollte Versionen nicht stillschweigend zusammenführen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="139"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="129"/>
         <source>Cross-version differences may reflect formulation changes, not process variation.</source>
         <translation>Unterschiede zwischen Versionen können auf Rezepturänderungen statt auf Prozessschwankungen zurückgehen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="140"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="130"/>
         <source>Filter to a single recipe version or use the explicit cross-version view.</source>
         <translation>Filtern Sie auf eine einzelne Rezeptversion oder verwenden Sie die ausdrückliche versionsübergreifende Ansicht.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="152"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="142"/>
         <source>Cooking method differed across comparable batches (%1).</source>
         <translation>Die Kochmethode unterschied sich zwischen vergleichbaren Chargen (%1).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="153"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="143"/>
         <source>This process variable differed between otherwise comparable batches and may be worth controlling during future production.</source>
         <translation>Diese Prozessgröße unterschied sich zwischen sonst vergleichbaren Chargen und sollte bei künftiger Produktion kontrolliert werden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="175"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="165"/>
         <source>%1: actual %2 g versus planned %3 g.</source>
         <translation>%1: tatsächlich %2 g statt geplanter %3 g.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="186"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="176"/>
         <source>A production deviation does not automatically imply recipe failure.</source>
         <translation>Eine Produktionsabweichung bedeutet nicht automatisch, dass das Rezept versagt hat.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="187"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="177"/>
         <source>Verify scales, unit conversion, and recorded actual amounts.</source>
         <translation>Prüfen Sie Waagen, Einheitenumrechnung und die erfassten Ist-Mengen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="229"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="219"/>
         <source>%n batch(es) reference lot %1.</source>
         <translation>
             <numerusform>%n Charge verweist auf Los %1.</numerusform>
@@ -22811,117 +22732,117 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="220"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
         <translation>Die Loszuordnung ist beschreibend. Sehen Sie Los oder Lieferant nicht als Ursache für Ergebnisunterschiede an, ohne die Prozessgrößen zu kontrollieren. Stichprobengröße und Abdeckung begrenzen die Aussagekraft.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="240"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
         <source>Multiple production lots appear in this comparison group.</source>
         <translation>In dieser Vergleichsgruppe kommen mehrere Produktionslose vor.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="241"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="231"/>
         <source>Lot change is not a quality score and does not imply causation.</source>
         <translation>Ein Loswechsel ist kein Qualitätswert und belegt keine Ursache.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="242"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="232"/>
         <source>Review process conditions alongside lot differences.</source>
         <translation>Prüfen Sie die Prozessbedingungen zusammen mit den Losunterschieden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="294"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="284"/>
         <source>Fully comparable within selected grouping.</source>
         <translation>Innerhalb der gewählten Gruppierung vollständig vergleichbar.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="296"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="286"/>
         <source>Partial identity; limited comparison.</source>
         <translation>Teilweise Identität; eingeschränkter Vergleich.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="298"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="288"/>
         <source>Recipe version mismatch.</source>
         <translation>Rezeptversion stimmt nicht überein.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="300"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="290"/>
         <source>Missing batch or recipe identity.</source>
         <translation>Chargen- oder Rezeptidentität fehlt.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="302"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="292"/>
         <source>Insufficient frozen production evidence.</source>
         <translation>Unzureichende eingefrorene Produktionsnachweise.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="304"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="294"/>
         <source>Outside selected date range.</source>
         <translation>Außerhalb des gewählten Zeitraums.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="330"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="320"/>
         <source>Recipe filter mismatch.</source>
         <translation>Rezeptfilter stimmt nicht überein.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="367"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="357"/>
         <source>All recipes</source>
         <translation>Alle Rezepte</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="395"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="385"/>
         <source>No measured or recorded values are available for this metric.</source>
         <translation>Für diese Kennzahl sind keine gemessenen oder erfassten Werte verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="414"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="404"/>
         <source>Observation only — more comparable batches are needed before describing consistency.</source>
         <translation>Nur Beobachtung — für eine Aussage zur Konsistenz sind mehr vergleichbare Chargen nötig.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="417"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="407"/>
         <source>Very limited comparison (observed range %1–%2 %3).</source>
         <translation>Sehr eingeschränkter Vergleich (beobachteter Bereich %1–%2 %3).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="421"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="411"/>
         <source>Observed range %1–%2 %3 (median %4). Descriptive only; not a quality score.</source>
         <translation>Beobachteter Bereich %1–%2 %3 (Median %4). Nur beschreibend; kein Qualitätswert.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="434"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="424"/>
         <source>Do not call a short difference a trend. At least three comparable chronological values are required.</source>
         <translation>Bezeichnen Sie einen kurzen Unterschied nicht als Trend. Es sind mindestens drei vergleichbare chronologische Werte nötig.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="457"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="447"/>
         <source>First %1 → latest %2 (n=%3). Descriptive; no extrapolation.</source>
         <translation>Erster %1 → letzter %2 (n=%3). Beschreibend; keine Hochrechnung.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="460"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="450"/>
         <source>Trends do not predict future outcomes and are not statistical guarantees.</source>
         <translation>Trends sagen keine künftigen Ergebnisse voraus und sind keine statistischen Garantien.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="504"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="494"/>
         <source>No production records matched the selected scope.</source>
         <translation>Keine Produktionsdatensätze entsprechen dem gewählten Umfang.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="505"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="495"/>
         <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
         <translation>Buchen Sie Chargen und erfassen Sie Einträge im Produktionsprotokoll, bevor Sie die Produktionsintelligenz ausführen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="553"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="544"/>
         <source>One record only — observation, not a consistency pattern.</source>
         <translation>Nur ein Datensatz — Beobachtung, kein Konsistenzmuster.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="555"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="546"/>
         <source>%n comparable records included under %1 grouping.</source>
         <translation>
             <numerusform>%n vergleichbarer Datensatz mit Gruppierung %1 einbezogen.</numerusform>
@@ -22929,47 +22850,47 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="559"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="550"/>
         <source>Moisture interpretations use recorded values only and do not claim food safety or shelf stability.</source>
         <translation>Die Deutung der Feuchte verwendet nur erfasste Werte und trifft keine Aussage über Lebensmittelsicherheit oder Lagerstabilität.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="562"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="553"/>
         <source>Final moisture was not recorded. Moisture and drying intelligence is limited. Do not infer water activity from recipe composition.</source>
         <translation>Die Endfeuchte wurde nicht erfasst. Die Auswertung von Feuchte und Trocknung ist eingeschränkt. Leiten Sie die Wasseraktivität nicht aus der Rezeptzusammensetzung ab.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="567"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="558"/>
         <source>Record final moisture consistently for comparable batches.</source>
         <translation>Erfassen Sie die Endfeuchte bei vergleichbaren Chargen einheitlich.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="569"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="560"/>
         <source>Record cooking method and duration to improve process comparison.</source>
         <translation>Erfassen Sie Kochmethode und -dauer, um den Prozessvergleich zu verbessern.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="571"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="562"/>
         <source>Record actual extra water when hydration is adjusted.</source>
         <translation>Erfassen Sie das tatsächlich zugegebene Wasser, wenn die Hydratation angepasst wird.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="573"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="564"/>
         <source>Capture lot numbers where available for traceability.</source>
         <translation>Erfassen Sie Losnummern, wo verfügbar, für die Rückverfolgbarkeit.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="576"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="567"/>
         <source>Repeat production before drawing process conclusions from a small sample.</source>
         <translation>Wiederholen Sie die Produktion, bevor Sie aus einer kleinen Stichprobe Schlüsse über den Prozess ziehen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="579"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="570"/>
         <source>Investigate actual-versus-plan ingredient deviations and verify recording accuracy.</source>
         <translation>Untersuchen Sie Abweichungen zwischen Ist- und Plan-Mengen der Zutaten und prüfen Sie die Genauigkeit der Erfassung.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="580"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="571"/>
         <source>Do not change recipe composition solely from production correlation. Use Recipe Explainability separately when formulation advice is needed.</source>
         <translation>Ändern Sie die Rezeptzusammensetzung nicht allein aufgrund von Produktionskorrelationen. Verwenden Sie die Rezepterklärung separat, wenn Sie Rezepturhinweise benötigen.</translation>
     </message>
@@ -23014,7 +22935,7 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
         <translation>Konsistenzkennzahlen</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="114"/>
+        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="107"/>
         <source>Anomalies</source>
         <translation>Auffälligkeiten</translation>
     </message>
@@ -23123,159 +23044,91 @@ Es wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
 <context>
     <name>ProductionLogTab</name>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="55"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
-        <source>Finished kg</source>
-        <translation>Fertig kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="57"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
-        <source>Yield %</source>
-        <translation>Ausbeute %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="61"/>
-        <source>Weighed</source>
-        <translation>Gewogen</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="61"/>
-        <source>Estimated at commit</source>
-        <translation>Beim Buchen geschätzt</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="62"/>
-        <source>Batch size</source>
-        <translation>Chargengröße</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="63"/>
-        <source>Finished kg basis</source>
-        <translation>Grundlage Fertig kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="65"/>
-        <source>Final moisture %</source>
-        <translation>Endfeuchte %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="67"/>
-        <source>Hardness vs prediction</source>
-        <translation>Härte gegenüber Vorhersage</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="71"/>
-        <source>Outcome notes</source>
-        <translation>Notizen zum Ergebnis</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="75"/>
-        <source>%1: %2 g</source>
-        <translation>%1: %2 g</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="77"/>
-        <source>Ingredients used</source>
-        <translation>Verwendete Zutaten</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
-        <source>Total cost</source>
-        <translation>Gesamtkosten</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="89"/>
-        <source>Cost / finished kg</source>
-        <translation>Kosten / Fertig-kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
         <source>producedAtUtc</source>
         <translation>producedAtUtc</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
         <source>lotId</source>
         <translation>lotId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
         <source>batchId</source>
         <translation>batchId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
         <source>recipeName</source>
         <translation>recipeName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
         <source>recipeVersion</source>
         <translation>recipeVersion</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
         <source>batchKg</source>
         <translation>batchKg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="116"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="46"/>
         <source>operatorName</source>
         <translation>operatorName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <source>Produced At</source>
         <translation>Hergestellt am</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="178"/>
         <source>Lot</source>
         <translation>Los</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <source>Batch ID</source>
         <translation>Chargen-ID</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="175"/>
         <source>Recipe</source>
         <translation>Rezept</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Batch kg</source>
         <translation>Charge kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="181"/>
         <source>Operator</source>
         <translation>Bearbeiter</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="182"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="106"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="192"/>
         <source>Feedback</source>
@@ -23302,154 +23155,144 @@ Es wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
         <translation>Tatsächliches Zusatzwasser</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="108"/>
-        <source>%1 (weighed)</source>
-        <translation>%1 (gewogen)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="109"/>
-        <source>%1 (estimated)</source>
-        <translation>%1 (geschätzt)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="191"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="183"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
         <translation>Keine Produktionseinträge.
 Mit Charge buchen erfasste Chargen erscheinen hier.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="193"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="185"/>
         <source>No matching production records.
 Change the filters or date range.</source>
         <translation>Keine passenden Produktionseinträge.
 Ändern Sie die Filter oder den Zeitraum.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="212"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="204"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="518"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Historische Hakenköderdaten nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="214"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="206"/>
         <source>Select a production run to view hookbait performance.</source>
         <translation>Wählen Sie einen Produktionslauf, um das Hakenköder-Verhalten zu sehen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="216"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="208"/>
         <source>Hookbait performance not recorded</source>
         <translation>Hakenköder-Verhalten nicht erfasst</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="217"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="209"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
         <translation>Für diese alte Charge nicht erfasst. Herkunft: historische Daten nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="223"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="215"/>
         <source>Popup</source>
         <translation>Pop-up</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="225"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="217"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="228"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="220"/>
         <source>Weak</source>
         <translation>Schwach</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="230"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="222"/>
         <source>Moderate</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="232"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="224"/>
         <source>Strong</source>
         <translation>Stark</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="234"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="235"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="253"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="226"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="227"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="245"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="237"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="229"/>
         <source>Low</source>
         <translation>Niedrig</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="239"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="231"/>
         <source>Medium</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="241"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="233"/>
         <source>High</source>
         <translation>Hoch</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="242"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="234"/>
         <source>Informational</source>
         <translation>Zur Information</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="245"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="237"/>
         <source>Within target</source>
         <translation>Im Zielbereich</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="247"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="239"/>
         <source>Below target</source>
         <translation>Unter dem Ziel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="249"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="241"/>
         <source>Above target</source>
         <translation>Über dem Ziel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="251"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="243"/>
         <source>Informational prediction</source>
         <translation>Vorhersage zur Information</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="256"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="248"/>
         <source>Provenance: Frozen at batch commit</source>
         <translation>Herkunft: beim Buchen der Charge eingefroren</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="258"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="250"/>
         <source>Buoyancy tendency: %1%</source>
         <translation>Auftriebsneigung: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="259"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="251"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Physikalische Belege: Explizit %1 · Geschätzt %2 · Fehlend %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="264"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="256"/>
         <source>Target source: %1</source>
         <translation>Zielquelle: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="265"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="257"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
         <translation>Qualitative Vorhersage. Hakengewicht und Köderdurchmesser werden nicht modelliert.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="267"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="259"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
         <translation>%1 · Auftrieb %2 · Sicherheit %3 · %4</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="268"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="260"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
         <translation>Hakenköder-Verhalten (beim Buchen der Charge eingefroren)
@@ -23777,7 +23620,7 @@ QA folders, or long-term archives beside native app backups.</source>
 QS-Ordner oder Langzeitarchive neben den Sicherungen der App.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="70"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="333"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="794"/>
         <source>Production Log</source>
@@ -24662,37 +24505,37 @@ Eingefrorene Rezeptnachweise sind schreibgeschützt. Beobachtungen sind optional
         <translation>Unvollständige Daten</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="154"/>
-        <source>%1 of %2 ingredients provide %3 data.</source>
-        <translation>%1 von %2 Zutaten liefern %3-Daten.</translation>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="155"/>
+        <source>%1: %2 of %3 ingredients provide data.</source>
+        <translation>%1: %2 von %3 Zutaten liefern Daten.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="157"/>
-        <source>%1 data is unavailable for %2 ingredients.</source>
-        <translation>%1-Daten sind für %2 Zutaten nicht verfügbar.</translation>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="158"/>
+        <source>%1: no data for %2 ingredients.</source>
+        <translation>%1: keine Daten für %2 Zutaten.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="162"/>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="163"/>
         <source>Other</source>
         <translation>Sonstige</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="169"/>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="170"/>
         <source>Residual</source>
         <translation>Rest</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="184"/>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="185"/>
         <source>Contribution</source>
         <translation>Beitrag</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="185"/>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="186"/>
         <source>Top contributors</source>
         <translation>Wichtigste Beitragende</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="191"/>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="192"/>
         <source>Share</source>
         <translation>Anteil</translation>
     </message>
@@ -24815,72 +24658,92 @@ Eingefrorene Rezeptnachweise sind schreibgeschützt. Beobachtungen sind optional
         <translation>Bevorzugter Bereich noch nicht kalibriert</translation>
     </message>
     <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="209"/>
+        <source>Above preferred range for Normal Food Boilie — already strong for this target</source>
+        <translation>Über dem bevorzugten Bereich für normale Futterboilies — für dieses Ziel bereits stark</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="211"/>
+        <source>Above preferred range for Durable Hookbait — already strong for this target</source>
+        <translation>Über dem bevorzugten Bereich für haltbare Hakenköder — für dieses Ziel bereits stark</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="213"/>
+        <source>Above preferred range for Fast Release — already strong for this target</source>
+        <translation>Über dem bevorzugten Bereich für schnelle Freisetzung — für dieses Ziel bereits stark</translation>
+    </message>
+    <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="215"/>
         <source>Above preferred range — already strong for this target</source>
         <translation>Über dem bevorzugten Bereich — für dieses Ziel bereits stark</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="216"/>
-        <source>Above preferred range for %1 — already strong for this target</source>
-        <translation>Über dem bevorzugten Bereich für %1 — für dieses Ziel bereits stark</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="224"/>
-        <source>Preferred range for %1: %2–%3</source>
-        <translation>Bevorzugter Bereich für %1: %2–%3</translation>
+        <source>Preferred range for Normal Food Boilie: %1–%2</source>
+        <translation>Bevorzugter Bereich für normale Futterboilies: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="233"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="226"/>
+        <source>Preferred range for Durable Hookbait: %1–%2</source>
+        <translation>Bevorzugter Bereich für haltbare Hakenköder: %1–%2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="228"/>
+        <source>Preferred range for Fast Release: %1–%2</source>
+        <translation>Bevorzugter Bereich für schnelle Freisetzung: %1–%2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="265"/>
         <source>Indicates bait firmness after setting. Higher values mean harder bait, not necessarily better performance. Hardness is not the same as Binding; thermal-set and matrix behaviour are assessed separately.</source>
         <translation>Gibt die Festigkeit des Köders nach dem Festigen an. Höhere Werte bedeuten einen härteren Köder, nicht unbedingt bessere Leistung. Härte ist nicht dasselbe wie Bindung; Hitzefestigung und Matrixverhalten werden getrennt bewertet.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="238"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="270"/>
         <source>Indicates matrix cohesion. Higher values mean a more strongly bound bait, not automatically better. Very High Binding does not automatically mean maximum Structure or maximum Hardness.</source>
         <translation>Gibt den Zusammenhalt der Matrix an. Höhere Werte bedeuten einen stärker gebundenen Köder, nicht automatisch einen besseren. Sehr hohe Bindung bedeutet nicht automatisch maximale Struktur oder maximale Härte.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="242"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="274"/>
         <source>Indicates structural closure of the bait matrix. Higher values mean a stronger / more closed structure, not a quality grade or school score. Structure blends Binding, Hardness, density, water absorption and matrix closure — it is not a direct sum of binder strength labels.</source>
         <translation>Gibt die strukturelle Geschlossenheit der Ködermatrix an. Höhere Werte bedeuten eine stärkere / geschlossenere Struktur, keine Qualitäts- oder Schulnote. Die Struktur verbindet Bindung, Härte, Dichte, Wasseraufnahme und Matrixschluss — sie ist keine Summe der Binderstärken.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="247"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="279"/>
         <source>Indicates soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective.</source>
         <translation>Gibt das Lösungs- / Freisetzungspotenzial an. Höhere Werte bedeuten mehr Freisetzungspotenzial. Die bevorzugte Stufe hängt vom Zweck des Köders ab.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="251"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="283"/>
         <source>Indicates predicted escape of mobile material through the bait matrix. Higher values mean faster or greater release.</source>
         <translation>Gibt den erwarteten Austritt mobilen Materials durch die Ködermatrix an. Höhere Werte bedeuten schnellere oder stärkere Freisetzung.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="255"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="287"/>
         <source>Fat &amp; Oil Load measures formulation-level lipid pressure from the dry mix (intrinsic oils/fats in meals and powders, plus any added oils). It is a different ledger from nutrition Fat % on the Dry Mix or Finished Bait cards. Intensity recommendations use Oil Load, not nutrition Fat % alone. Higher values mean greater lipid pressure, not automatically better performance.</source>
         <translation>Die Fett- &amp; Öllast misst den Lipiddruck der Rezeptur aus dem Trockenmix (Eigenöle/-fette in Mehlen und Pulvern plus zugesetzte Öle). Sie ist eine andere Bilanz als der Nährwert-Fettanteil auf den Karten Trockenmix oder Fertiger Köder. Intensitätsempfehlungen nutzen die Öllast, nicht allein den Nährwert-Fettanteil. Höhere Werte bedeuten mehr Lipiddruck, nicht automatisch bessere Leistung.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="261"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="293"/>
         <source>Relative digestibility index — not a measured digestion percentage.</source>
         <translation>Relativer Verdaulichkeitsindex — kein gemessener Verdauungsprozentsatz.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="268"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="300"/>
         <source>Target depends on bait objective.</source>
         <translation>Das Ziel hängt vom Zweck des Köders ab.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="271"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="303"/>
         <source>Preferred range not yet calibrated for this bait type.</source>
         <translation>Der bevorzugte Bereich ist für diesen Ködertyp noch nicht kalibriert.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="275"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="307"/>
         <source>Above the preferred range means stronger than the current bait target — not automatically a defect. Intensity and preferred range are separate concepts.</source>
         <translation>Über dem bevorzugten Bereich heißt stärker als das aktuelle Köderziel — nicht automatisch ein Mangel. Intensität und bevorzugter Bereich sind getrennte Begriffe.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="282"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="314"/>
         <source>Suitability is separate from the measured intensity.</source>
         <translation>Die Eignung ist getrennt von der gemessenen Intensität.</translation>
     </message>
@@ -26081,49 +25944,49 @@ Trotzdem fortfahren?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="25"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="385"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="386"/>
         <source>Mollusc</source>
         <translation>Weichtiere</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="26"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="387"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="388"/>
         <source>Liver / meat</source>
         <translation>Leber / Fleisch</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="27"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="399"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="400"/>
         <source>Insect</source>
         <translation>Insekten</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="28"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="391"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="392"/>
         <source>Dairy</source>
         <translation>Milchprodukte</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="29"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="389"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="390"/>
         <source>Birdfood</source>
         <translation>Vogelfutter</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="30"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="397"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="398"/>
         <source>Cereal / seed</source>
         <translation>Getreide / Saaten</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="31"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="395"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="396"/>
         <source>Plant protein</source>
         <translation>Pflanzenprotein</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="32"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="393"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="394"/>
         <source>Yeast</source>
         <translation>Hefe</translation>
     </message>
@@ -26224,7 +26087,7 @@ Trotzdem fortfahren?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="52"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="362"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="363"/>
         <source>Technical neutral base</source>
         <translation>Technisch neutrale Basis</translation>
     </message>
@@ -26731,73 +26594,73 @@ Trotzdem fortfahren?</translation>
         <translation>Vergleich mit der vorherigen Version nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="312"/>
-        <source>%1 changed the %2 contribution (%3).</source>
-        <translation>%1 hat den Beitrag %2 geändert (%3).</translation>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="313"/>
+        <source>%1 changed a contribution: %2 (%3).</source>
+        <translation>%1 hat einen Beitrag geändert: %2 (%3).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="320"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="321"/>
         <source>From exact ingredient classification</source>
         <translation>Aus genauer Zutateneinstufung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="322"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="323"/>
         <source>From ingredient intelligence</source>
         <translation>Aus dem Zutatenwissen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="324"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="325"/>
         <source>From a controlled fallback</source>
         <translation>Aus einem kontrollierten Ersatzwert</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="326"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="327"/>
         <source>From ingredient catalog</source>
         <translation>Aus dem Zutatenkatalog</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="338"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="339"/>
         <source>Additional character evidence limitations apply.</source>
         <translation>Es gelten weitere Einschränkungen der Charakterbelege.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="345"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="346"/>
         <source>This recipe currently forms a technical base. A final food or sensory direction has not yet been clearly established.</source>
         <translation>Dieses Rezept bildet derzeit eine technische Basis. Eine endgültige Futter- oder Sensorikrichtung ist noch nicht klar festgelegt.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="349"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="350"/>
         <source>Several character directions are similarly prominent.</source>
         <translation>Mehrere Charakterrichtungen treten ähnlich stark hervor.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="364"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="365"/>
         <source>Mixed recipe character</source>
         <translation>Gemischter Rezeptcharakter</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="367"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="406"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="368"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="407"/>
         <source>Recipe character unknown</source>
         <translation>Rezeptcharakter unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="375"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="376"/>
         <source>Spicy birdfood</source>
         <translation>Würziges Vogelfutter</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="377"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="378"/>
         <source>Sweet creamy</source>
         <translation>Süß und cremig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="381"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="382"/>
         <source>Marine fishmeal</source>
         <translation>Meeresfischmehl</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="383"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="384"/>
         <source>Crustacean and shellfish</source>
         <translation>Krebs- und Schalentiere</translation>
     </message>
@@ -27019,8 +26882,8 @@ Trotzdem fortfahren?</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="197"/>
-        <source>This replacement changes the ingredient family from %1 to %2.</source>
-        <translation>Dieser Ersatz ändert die Zutatenfamilie von %1 zu %2.</translation>
+        <source>This replacement changes the ingredient family: %1 → %2.</source>
+        <translation>Dieser Ersatz ändert die Zutatenfamilie: %1 → %2.</translation>
     </message>
 </context>
 <context>
@@ -27501,117 +27364,147 @@ Trotzdem fortfahren?</translation>
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="141"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="137"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="141"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="137"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="148"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="144"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>%1 wurde mit %2 %3/kg hinzugefügt, was Flüssigphase und Lockpotenzial erhöht.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="149"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="145"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>%1 wurde entfernt, was die Flüssigphase senkt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 wurde um %2 %3/kg erhöht, was Trockenmasse der Flüssigkeit und Lockpotenzial erhöht.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="148"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 wurde um %2 %3/kg verringert, was die Flüssigphase senkt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>%1 wurde mit %2 %3/kg hinzugefügt und unterstützt Bindung und Proteinstruktur.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>%1 wurde entfernt, was die Bindungsunterstützung verringert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 wurde um %2 %3/kg erhöht und unterstützt Festigkeit und Proteinstruktur.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="154"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 wurde um %2 %3/kg verringert, was die Bindungsunterstützung verringert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>%1 wurde mit %2 %3/kg hinzugefügt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>%1 wurde entfernt, was die Getreidemasse verringert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 wurde um %2 %3/kg erhöht und ergänzt Getreidemasse.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 wurde um %2 %3/kg verringert, was die Getreidemasse verringert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="180"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
         <source>%1 was removed.</source>
         <translation>%1 wurde entfernt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
         <translation>%1 wurde um %2 %3/kg erhöht, was den Ölanteil erhöht.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 wurde um %2 %3/kg verringert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>%1 wurde mit %2 %3/kg hinzugefügt und unterstützt die Konservierung.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="181"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 wurde um %2 %3/kg erhöht.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="227"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="223"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="335"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Die gewählten Rezepte sind sehr ähnlich; es wurden nur kleine Änderungen erkannt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
-        <source>Protein %1 from %2% to %3%.</source>
-        <translation>Protein %1 von %2% auf %3%.</translation>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="296"/>
+        <source>Protein increased from %1% to %2%.</source>
+        <translation>Protein ist von %1% auf %2% gestiegen.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="296"/>
+        <source>Protein decreased from %1% to %2%.</source>
+        <translation>Protein ist von %1% auf %2% gesunken.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <source>Fat increased from %1% to %2%.</source>
+        <translation>Fett ist von %1% auf %2% gestiegen.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <source>Fat decreased from %1% to %2%.</source>
+        <translation>Fett ist von %1% auf %2% gesunken.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <source>Fibre increased from %1% to %2%.</source>
+        <translation>Faser ist von %1% auf %2% gestiegen.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <source>Fibre decreased from %1% to %2%.</source>
+        <translation>Faser ist von %1% auf %2% gesunken.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="320"/>
+        <source>Nutrition data of some dry ingredients is incomplete (%1), so that shift is not shown.</source>
+        <translation>Die Nährwertdaten einiger trockener Zutaten sind unvollständig (%1), daher wird diese Verschiebung nicht gezeigt.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
@@ -27620,38 +27513,13 @@ Trotzdem fortfahren?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
-        <source>Fat %1 from %2% to %3%.</source>
-        <translation>Fett %1 von %2% auf %3%.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
         <source>fat</source>
         <translation>Fett</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
-        <source>Fibre %1 from %2% to %3%.</source>
-        <translation>Faser %1 von %2% auf %3%.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="302"/>
         <source>fibre</source>
         <translation>Faser</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="313"/>
-        <source>increased</source>
-        <translation>gestiegen</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="313"/>
-        <source>decreased</source>
-        <translation>gesunken</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="320"/>
-        <source>Nutrition data is incomplete for %1 of some dry ingredients, so that shift is not shown.</source>
-        <translation>Die Nährwertdaten zu %1 sind für einige trockene Zutaten unvollständig, daher wird diese Verschiebung nicht gezeigt.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="322"/>
@@ -27737,204 +27605,204 @@ Trotzdem fortfahren?</translation>
         <translation>Worauf zu achten ist</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="327"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="328"/>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="87"/>
         <source>Excel export failed.</source>
         <translation>Excel-Export fehlgeschlagen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="140"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="138"/>
         <source>Comparison</source>
         <translation>Vergleich</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="190"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="188"/>
         <source>Recipe Comparison Report</source>
         <translation>Rezeptvergleichsbericht</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="191"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="189"/>
         <source>Generated: %1</source>
         <translation>Erstellt: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="198"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="196"/>
         <source>Normalized to 1 kg. %1</source>
         <translation>Auf 1 kg normiert. %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="199"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
         <source>Includes % change.</source>
         <translation>Mit Änderung in %.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="199"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
         <source>Absolute change only.</source>
         <translation>Nur absolute Änderung.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="200"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="200"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>A (g/kg)</source>
         <translation>A (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="200"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>B (g/kg)</source>
         <translation>B (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="201"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Δ (g/kg)</source>
         <translation>Δ (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="201"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="201"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="244"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="242"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="245"/>
         <source>removed</source>
         <translation>entfernt</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="245"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="242"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="246"/>
         <source>added</source>
         <translation>hinzugefügt</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="246"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="247"/>
         <source>same</source>
         <translation>gleich</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="247"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="248"/>
         <source>changed</source>
         <translation>geändert</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="254"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="497"/>
         <source>Summary</source>
         <translation>Zusammenfassung</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="254"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="255"/>
         <source>Added ingredients</source>
         <translation>Hinzugefügte Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="256"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="257"/>
         <source>Removed ingredients</source>
         <translation>Entfernte Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="258"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="259"/>
         <source>Total Δ dry (g/kg)</source>
         <translation>Gesamt Δ trocken (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="260"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="261"/>
         <source>Cost A / kg</source>
         <translation>Kosten A / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="262"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="263"/>
         <source>Cost B / kg</source>
         <translation>Kosten B / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="264"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="265"/>
         <source>Δ Cost / kg</source>
         <translation>Δ Kosten / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="271"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
         <source>Performance comparison</source>
         <translation>Leistungsvergleich</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
         <source>Metric</source>
         <translation>Kennzahl</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
         <source>A</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
         <source>B</source>
         <translation>B</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="274"/>
         <source>Δ (B−A)</source>
         <translation>Δ (B−A)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="274"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
         <source>Result</source>
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="274"/>
         <source>Reason</source>
         <translation>Grund</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
         <source>Field</source>
         <translation>Feld</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
         <source>Left</source>
         <translation>Links</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
         <source>Right</source>
         <translation>Rechts</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="320"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="321"/>
         <source>Note</source>
         <translation>Notiz</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="316"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="317"/>
         <source>Character change</source>
         <translation>Charakteränderung</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="318"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="319"/>
         <source>Limitation</source>
         <translation>Einschränkung</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="322"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="323"/>
         <source>Generated at export</source>
         <translation>Beim Export erstellt</translation>
     </message>
@@ -28177,22 +28045,22 @@ Höhere Datensicherheit bedeutet eine verlässlichere Analyse, kein besseres Rez
         <translation>Freisetzungsqualität</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="322"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="310"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Wählen Sie zwei Rezepte, um die Unterschiede der Einblicke zu vergleichen.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="324"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="312"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Für diese Rezepte ist kein Unterschied der Einblicke verfügbar.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="344"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="332"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="346"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="334"/>
         <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Die Leistungskennzahlen sind sehr ähnlich.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
@@ -30016,8 +29884,8 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="155"/>
-        <source>How %1 relates to %2</source>
-        <translation>Wie %1 mit %2 zusammenhängt</translation>
+        <source>%1 and %2: how they relate</source>
+        <translation>%1 und %2: wie sie zusammenhängen</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="179"/>
@@ -31546,147 +31414,147 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
 <context>
     <name>RecipeInsightDelta</name>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="118"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="106"/>
         <source>Not recorded</source>
         <translation>Nicht erfasst</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="131"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="119"/>
         <source>The recipes use different physical egg systems. Values are shown for formulation comparison and do not represent a quality ranking.</source>
         <translation>Die Rezepte nutzen unterschiedliche physische Eisysteme. Die Werte dienen dem Rezepturvergleich und sind keine Qualitätsreihung.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="133"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="121"/>
         <source>Egg-system values are informational and do not represent a quality ranking.</source>
         <translation>Die Werte des Eisystems dienen der Information und sind keine Qualitätsreihung.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="135"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="123"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="124"/>
         <source>Egg source mode</source>
         <translation>Eiquellenmodus</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="148"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
         <source>Fresh eggs per kg</source>
         <translation>Frische Eier pro kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="151"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="139"/>
         <source>Whole egg powder g/kg</source>
         <translation>Volleipulver g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="141"/>
         <source>WEP egg equivalent</source>
         <translation>VEP-Eiäquivalent</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="155"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="143"/>
         <source>Egg Compound g/kg</source>
         <translation>Eimischung g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="157"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="145"/>
         <source>Egg Compound equivalent</source>
         <translation>Eimischungsäquivalent</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="147"/>
         <source>Albumin g/kg</source>
         <translation>Albumin g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="162"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="150"/>
         <source>Yolk powder g/kg</source>
         <translation>Eigelbpulver g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="165"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
         <source>Actual extra water ml/kg</source>
         <translation>Tatsächliches Zusatzwasser ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="171"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
         <source>Recommended WEP water ml/kg</source>
         <translation>Empfohlenes VEP-Wasser ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="180"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="168"/>
         <source>Remaining recommendation ml/kg</source>
         <translation>Verbleibende Empfehlung ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="186"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="174"/>
         <source>Total whole-egg equivalent</source>
         <translation>Gesamtes Volleiäquivalent</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="218"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="206"/>
         <source>Recipe B improves %1.</source>
         <translation>Rezept B verbessert %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="218"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="206"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="208"/>
         <source> and </source>
         <translation> und </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="208"/>
         <source>Recipe B worsens %1.</source>
         <translation>Rezept B verschlechtert %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="248"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="236"/>
         <source>Performance score</source>
         <translation>Leistungsbewertung</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="237"/>
         <source>Balance score</source>
         <translation>Gleichgewichtswert</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="238"/>
         <source>Recipe quality</source>
         <translation>Rezeptqualität</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="261"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="262"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
         <source>Structure</source>
         <translation>Struktur</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="263"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="251"/>
         <source>Structure difference is informational; higher structure is not treated as universally better.</source>
         <translation>Der Strukturunterschied dient der Information; mehr Struktur gilt nicht allgemein als besser.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="254"/>
         <source>Attraction</source>
         <translation>Lockwirkung</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="271"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="259"/>
         <source>Leakage</source>
         <translation>Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="278"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="280"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="268"/>
         <source>Digestibility</source>
         <translation>Verdaulichkeit</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="287"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="274"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="275"/>
         <source>Hydration</source>
         <translation>Befeuchtung</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
         <source>Cost / kg</source>
         <translation>Kosten / kg</translation>
     </message>
@@ -36105,7 +35973,7 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="44"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
@@ -36114,7 +35982,7 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="46"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
@@ -37133,8 +37001,8 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="236"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="262"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="307"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="334"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="304"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="331"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
@@ -37240,6 +37108,11 @@ Flüssigkeitsmenge: %2 %
         <translation>Futtersignal für lange Sessions</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
+        <source>Fruit / sweet fruit</source>
+        <translation>Frucht / süße Frucht</translation>
+    </message>
+    <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="212"/>
@@ -37269,26 +37142,21 @@ Flüssigkeitsmenge: %2 %
         <translation>Würzig</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
-        <source>Fruit / sweet fruit (blueprint pending)</source>
-        <translation>Frucht / süße Frucht (Vorlage ausstehend)</translation>
-    </message>
-    <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="287"/>
         <source>Pop-up Base Reference</source>
         <translation>Referenz Pop-up-Basis</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
         <source>Buoyancy support</source>
         <translation>Auftriebsunterstützung</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="308"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="335"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="305"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
@@ -37297,12 +37165,12 @@ Flüssigkeitsmenge: %2 %
         <translation>Auftrieb / Dichte</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="311"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="308"/>
         <source>Wafter Base Reference</source>
         <translation>Referenz Wafter-Basis</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="333"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="330"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
         <source>Density balancing ingredient</source>
@@ -40761,72 +40629,72 @@ Nutzen Sie den Geführten Aufbau als Ausgangspunkt und verfeinern Sie das Rezept
         <translation>Unterstützung des Haltbarkeitsziels:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="38"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="37"/>
         <source>Recipe Character</source>
         <translation>Rezeptcharakter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="40"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="39"/>
         <source>Primary character</source>
         <translation>Hauptcharakter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="41"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="40"/>
         <source>Supporting</source>
         <translation>Unterstützend</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="42"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="41"/>
         <source>Accent</source>
         <translation>Akzent</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="43"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="42"/>
         <source>Functional Context</source>
         <translation>Funktioneller Kontext</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="48"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="47"/>
         <source>Character Clarity</source>
         <translation>Charakterklarheit</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="49"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="48"/>
         <source>Character Complexity</source>
         <translation>Charakterkomplexität</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="50"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="49"/>
         <source>Character Confidence</source>
         <translation>Charaktersicherheit</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="51"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="50"/>
         <source>Base evidence coverage</source>
         <translation>Abdeckung der Basisbelege</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="52"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="51"/>
         <source>Sensory evidence coverage</source>
         <translation>Abdeckung der Sensorikbelege</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="53"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="52"/>
         <source>Functional evidence coverage</source>
         <translation>Abdeckung der Funktionsbelege</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="56"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="55"/>
         <source>Evidence and Limitations</source>
         <translation>Belege und Einschränkungen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="58"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="57"/>
         <source>Note</source>
         <translation>Notiz</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="59"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="58"/>
         <source>Generated at export</source>
         <translation>Beim Export erstellt</translation>
     </message>
@@ -43103,7 +42971,7 @@ Es werden die Standardeinstellungen verwendet und in dieser Sitzung nicht gespei
         <location filename="../src/ui/settings/SettingsTab.cpp" line="199"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="596"/>
         <source>Tooltips</source>
-        <translation>Tooltips</translation>
+        <translation>Kurzinfos</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="205"/>
@@ -43248,7 +43116,7 @@ Es werden die Standardeinstellungen verwendet und in dieser Sitzung nicht gespei
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="610"/>
         <source>Enable tooltips</source>
-        <translation>Tooltips einschalten</translation>
+        <translation>Kurzinfos einschalten</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
@@ -43339,73 +43207,73 @@ Es werden die Standardeinstellungen verwendet und in dieser Sitzung nicht gespei
 <context>
     <name>ShelfLifeEstimator</name>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="297"/>
         <source>Months</source>
         <translation>Monate</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="301"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="298"/>
         <source>Shelf stable</source>
         <translation>Haltbar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
         <source>Days</source>
         <translation>Tage</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="304"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="301"/>
         <source>High spoilage risk</source>
         <translation>Hohes Verderbsrisiko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="306"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
         <source>Weeks–Months</source>
         <translation>Wochen–Monate</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="307"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="304"/>
         <source>Moderate stability</source>
         <translation>Mäßige Stabilität</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
         <source>1 day</source>
         <translation>1 Tag</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
         <source>%1 days</source>
         <translation>%1 Tage</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="333"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="330"/>
         <source>%1–%2 days</source>
         <translation>%1–%2 Tage</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
         <source>%1 weeks</source>
         <translation>%1 Wochen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="336"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="333"/>
         <source>%1–%2 weeks</source>
         <translation>%1–%2 Wochen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="326"/>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="338"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="323"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
         <source>12+ months</source>
         <translation>12+ Monate</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="339"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="336"/>
         <source>%1 months</source>
         <translation>%1 Monate</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="340"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="337"/>
         <source>%1–%2 months</source>
         <translation>%1–%2 Monate</translation>
     </message>

@@ -1136,29 +1136,39 @@ Todos los derechos reservados.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="42"/>
-        <source>%1 data coverage: %2 percent, complete.</source>
-        <translation>Cobertura de datos de %1: %2 por ciento, completa.</translation>
+        <source>%1: data coverage %2 percent, complete.</source>
+        <translation>%1: cobertura de datos del %2 por ciento, completa.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="50"/>
+        <source>%1: data coverage %2 percent, partial.</source>
+        <translation>%1: cobertura de datos del %2 por ciento, parcial.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="56"/>
+        <source>%1: data unavailable.</source>
+        <translation>%1: datos no disponibles.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="59"/>
+        <source>%1: historical coverage was not recorded.</source>
+        <translation>%1: no se registró la cobertura histórica.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="67"/>
+        <source>%1: %2 of %3 ingredients provided data.</source>
+        <translation>%1: %2 de %3 ingredientes aportaron datos.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="73"/>
+        <source>%1: %2 ingredients were excluded for lack of data.</source>
+        <translation>%1: se excluyeron %2 ingredientes por falta de datos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="44"/>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="51"/>
         <source>%1 is calculated from ingredients covering %2% of the recipe weight.</source>
         <translation>%1 se calcula con ingredientes que cubren el %2% del peso de la receta.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="50"/>
-        <source>%1 data coverage: %2 percent, partial.</source>
-        <translation>Cobertura de datos de %1: %2 por ciento, parcial.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="56"/>
-        <source>%1 data unavailable.</source>
-        <translation>Datos de %1 no disponibles.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="59"/>
-        <source>Historical %1 coverage was not recorded.</source>
-        <translation>No se registró la cobertura histórica de %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="60"/>
@@ -1169,16 +1179,6 @@ Todos los derechos reservados.</translation>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="64"/>
         <source>Uses conversion fallback</source>
         <translation>Usa valor de conversión alternativo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="66"/>
-        <source>%1 of %2 ingredients provided %3 data.</source>
-        <translation>%1 de %2 ingredientes aportaron datos de %3.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="72"/>
-        <source>%1 ingredients were excluded because %2 data was unavailable.</source>
-        <translation>Se excluyeron %1 ingredientes porque faltaban datos de %2.</translation>
     </message>
 </context>
 <context>
@@ -1588,52 +1588,52 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
 <context>
     <name>BatchLabel</name>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="79"/>
+        <location filename="../src/production/BatchLabel.cpp" line="77"/>
         <source>Eggs: %1 (%2 ml liquid)</source>
         <translation>Huevos: %1 (%2 ml de líquido)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="84"/>
+        <location filename="../src/production/BatchLabel.cpp" line="82"/>
         <source>Extra water: %1 ml</source>
         <translation>Agua adicional: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="97"/>
+        <location filename="../src/production/BatchLabel.cpp" line="94"/>
         <source>Estimated shelf life: %1. Store cool/frozen unless preserved and properly dried.</source>
         <translation>Vida útil estimada: %1. Conservar en frío/congelado salvo que esté conservado y bien secado.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="119"/>
+        <location filename="../src/production/BatchLabel.cpp" line="116"/>
         <source>Liquid phase: %1 ml</source>
         <translation>Fase líquida: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="120"/>
+        <location filename="../src/production/BatchLabel.cpp" line="117"/>
         <source>Water from liquids: %1 g • Dry matter from liquids: %2 g</source>
         <translation>Agua de los líquidos: %1 g • Materia seca de los líquidos: %2 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="124"/>
+        <location filename="../src/production/BatchLabel.cpp" line="121"/>
         <source>Supplier/spec liquids: %1</source>
         <translation>Líquidos según proveedor/ficha: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="126"/>
+        <location filename="../src/production/BatchLabel.cpp" line="123"/>
         <source>Fallback assumption liquids: %1</source>
         <translation>Líquidos con valor supuesto: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="152"/>
+        <location filename="../src/production/BatchLabel.cpp" line="140"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="170"/>
+        <location filename="../src/production/BatchLabel.cpp" line="158"/>
         <source> (%1%)</source>
         <translation> (%1%)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchLabel.cpp" line="174"/>
+        <location filename="../src/production/BatchLabel.cpp" line="162"/>
         <source>… and %n more ingredients</source>
         <translation>
             <numerusform>… y %n ingrediente más</numerusform>
@@ -1641,112 +1641,112 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="311"/>
+        <location filename="../src/production/BatchLabel.cpp" line="288"/>
         <source>Batch ID: %1</source>
         <translation>ID del lote de fabricación: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="311"/>
+        <location filename="../src/production/BatchLabel.cpp" line="288"/>
         <source>Lot: %1</source>
         <translation>Lote: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="313"/>
+        <location filename="../src/production/BatchLabel.cpp" line="290"/>
         <source>Note: %1</source>
         <translation>Nota: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="315"/>
+        <location filename="../src/production/BatchLabel.cpp" line="292"/>
         <source>Operator: %1</source>
         <translation>Operario: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="317"/>
+        <location filename="../src/production/BatchLabel.cpp" line="294"/>
         <source>Production</source>
         <translation>Producción</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="317"/>
+        <location filename="../src/production/BatchLabel.cpp" line="294"/>
         <source>Batch: %1 kg</source>
         <translation>Lote de fabricación: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="318"/>
+        <location filename="../src/production/BatchLabel.cpp" line="295"/>
         <source>Finished: %1 kg</source>
         <translation>Terminado: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="318"/>
+        <location filename="../src/production/BatchLabel.cpp" line="295"/>
         <source>Yield: %1</source>
         <translation>Rendimiento: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="319"/>
+        <location filename="../src/production/BatchLabel.cpp" line="296"/>
         <source>Drying: %1</source>
         <translation>Secado: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="321"/>
+        <location filename="../src/production/BatchLabel.cpp" line="298"/>
         <source>Hydration: %1</source>
         <translation>Hidratación: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="328"/>
+        <location filename="../src/production/BatchLabel.cpp" line="305"/>
         <source>Cost</source>
         <translation>Coste</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="330"/>
+        <location filename="../src/production/BatchLabel.cpp" line="307"/>
         <source>Cost / kg: %1</source>
         <translation>Coste / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="332"/>
+        <location filename="../src/production/BatchLabel.cpp" line="309"/>
         <source>Total cost: %1</source>
         <translation>Coste total: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="336"/>
+        <location filename="../src/production/BatchLabel.cpp" line="313"/>
         <source>Label data incomplete</source>
         <translation>Datos de etiqueta incompletos</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="338"/>
+        <location filename="../src/production/BatchLabel.cpp" line="315"/>
         <source> Nutrition </source>
         <translation> Nutrición </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="339"/>
+        <location filename="../src/production/BatchLabel.cpp" line="316"/>
         <source>Protein: %1 %</source>
         <translation>Proteína: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="340"/>
+        <location filename="../src/production/BatchLabel.cpp" line="317"/>
         <source>Fat: %1 %</source>
         <translation>Grasa: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="341"/>
+        <location filename="../src/production/BatchLabel.cpp" line="318"/>
         <source>Fiber: %1 %</source>
         <translation>Fibra: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="342"/>
+        <location filename="../src/production/BatchLabel.cpp" line="319"/>
         <source>Moisture: %1 %</source>
         <translation>Humedad: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="345"/>
+        <location filename="../src/production/BatchLabel.cpp" line="322"/>
         <source>Shelf life</source>
         <translation>Vida útil</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="347"/>
+        <location filename="../src/production/BatchLabel.cpp" line="324"/>
         <source>Liquid summary</source>
         <translation>Resumen de líquidos</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="349"/>
+        <location filename="../src/production/BatchLabel.cpp" line="326"/>
         <source>Ingredients</source>
         <translation>Ingredientes</translation>
     </message>
@@ -1896,171 +1896,171 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
 <context>
     <name>BatchesTab</name>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="153"/>
         <source>Recipe</source>
         <translation>Receta</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <source>Wet (kg)</source>
         <translation>Húmedo (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <source>Yield (kg)</source>
         <translation>Rendimiento (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <source>€/kg</source>
         <translation>€/kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="168"/>
         <source>Drying</source>
         <translation>Secado</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <source>Time</source>
         <translation>Tiempo</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <source>Egg source</source>
         <translation>Origen del huevo</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="204"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="202"/>
         <source>Fresh eggs</source>
         <translation>Huevos frescos</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>WEP</source>
         <translation>HEP</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>Actual extra water</source>
         <translation>Agua extra real</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="95"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="83"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>ID del lote de fabricación: %1
 Producido por: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="97"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="85"/>
         <source>
 Lot: %1</source>
         <translation>
 Lote: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="99"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="87"/>
         <source>
 Note: %1</source>
         <translation>
 Nota: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="134"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="122"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Seleccione primero un lote de fabricación registrado en la lista del historial.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="170"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="158"/>
         <source>Other</source>
         <translation>Otro</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="26"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="24"/>
         <source>Air dry (standard)</source>
         <translation>Secado al aire (estándar)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="27"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="25"/>
         <source>Freezer bait</source>
         <translation>Cebo para congelar</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="28"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="26"/>
         <source>Dehydrator</source>
         <translation>Deshidratador</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="29"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="27"/>
         <source>Shelf-stable hard</source>
         <translation>Duro de larga conservación</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="144"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="142"/>
         <source>No recipe selected.</source>
         <translation>No hay ninguna receta seleccionada.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="146"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="144"/>
         <source>Invalid recipe selection.</source>
         <translation>Selección de receta no válida.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="148"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="146"/>
         <source>Recipe has no ingredients.</source>
         <translation>La receta no tiene ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="151"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="149"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>El ingrediente «%1» no es válido.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="158"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="156"/>
         <source>Commit batch: %1 kg</source>
         <translation>Registrar lote de fabricación: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="176"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="174"/>
         <source>(Not in inventory)</source>
         <translation>(No está en el inventario)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="177"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="919"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="175"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="917"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediente n.º %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="197"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="195"/>
         <source>Extra water</source>
         <translation>Agua extra</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="206"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="204"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 uds.)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="211"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="209"/>
         <source>Total cost
 %1</source>
         <translation>Coste total
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="240"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="238"/>
         <source>Drying time
 %1 h</source>
         <translation>Tiempo de secado
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="241"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2069,36 +2069,36 @@ Rendimiento: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="245"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="243"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Humedad (est.): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="947"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="244"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="945"/>
         <source>Hydration: %1%</source>
         <translation>Hidratación: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="247"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="932"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="245"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="930"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix seco
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="248"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="937"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="935"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Fase líquida
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="251"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="249"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Huevos frescos: %1  •  Líquido: %2 ml</translation>
     </message>
@@ -2156,7 +2156,7 @@ Humedad (est.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="209"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="933"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="931"/>
         <source>Dry mix
 —</source>
         <translation>Mix seco
@@ -2164,7 +2164,7 @@ Humedad (est.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="210"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="938"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="936"/>
         <source>Liquid phase
 —</source>
         <translation>Fase líquida
@@ -2214,7 +2214,7 @@ Humedad (est.): %1%</translation>
         <location filename="../src/production/ui/BatchesTab.cpp" line="242"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="245"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="333"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="774"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="772"/>
         <source>Commit Batch</source>
         <translation>Registrar lote de fabricación</translation>
     </message>
@@ -2245,7 +2245,7 @@ Humedad (est.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="330"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="983"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="981"/>
         <source>Batches</source>
         <translation>Lotes de fabricación</translation>
     </message>
@@ -2286,13 +2286,13 @@ Humedad (est.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="549"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="961"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="959"/>
         <source>Not available</source>
         <translation>No disponible</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="549"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="961"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="959"/>
         <source>Shelf life: %1</source>
         <translation>Vida útil: %1</translation>
     </message>
@@ -2314,27 +2314,27 @@ Humedad (est.): %1%</translation>
         <translation>Coste</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="646"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="644"/>
         <source>No costs recorded</source>
         <translation>No hay costes registrados</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="659"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="657"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>No se puede registrar un lote de fabricación mientras se ve el historial del registro de producción. Seleccione un lote de fabricación planificado para registrar la producción.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="668"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="666"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Registrar este lote de fabricación en el registro de producción con las cantidades escaladas actuales y las reglas de inventario existentes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="740"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="738"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Cambios de inventario no aceptados</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="741"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="739"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Open the recipe and click &apos;Accept Inventory Changes&apos; before committing the batch.</source>
@@ -2343,160 +2343,160 @@ Open the recipe and click &apos;Accept Inventory Changes&apos; before committing
 Abra la receta y haga clic en «Aceptar cambios de inventario» antes de registrar el lote de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="749"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="747"/>
         <source>Batch Commit Failed</source>
         <translation>Error al registrar el lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="751"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="749"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>No se creó ningún registro de producción. El inventario no cambió.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="752"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="750"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Revise las cantidades del lote de fabricación y el inventario y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="771"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="769"/>
         <source>Confirm Batch</source>
         <translation>Confirmar lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="773"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="771"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Esto descontará ingredientes del inventario.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="775"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="901"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="773"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="899"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="830"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="828"/>
         <source>No prepared batches</source>
         <translation>No hay lotes de fabricación preparados</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="831"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="829"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Escale una receta y cree un lote de fabricación para preparar la producción.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="868"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="866"/>
         <source>Batch ID: %1</source>
         <translation>ID del lote de fabricación: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="883"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="890"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="881"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="888"/>
         <source>Delete batch</source>
         <translation>Eliminar lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="890"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="888"/>
         <source>Could not resolve the selected batch.</source>
         <translation>No se pudo identificar el lote de fabricación seleccionado.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="895"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="893"/>
         <source>Delete Batch</source>
         <translation>Eliminar lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="896"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="894"/>
         <source>Delete batch %1?</source>
         <translation>¿Eliminar el lote de fabricación %1?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="897"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="895"/>
         <source>Recipe: %1</source>
         <translation>Receta: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="898"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="896"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>El inventario se restaura a partir de la transacción BatchCommit guardada (los descuentos no se recalculan). El registro de producción de este lote de fabricación no se elimina.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="900"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="898"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="930"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="928"/>
         <source>Total cost: %1</source>
         <translation>Coste total: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="944"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="942"/>
         <source>Fresh eggs: %1</source>
         <translation>Huevos frescos: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="944"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="942"/>
         <source>Not recorded</source>
         <translation>No registrado</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="948"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="946"/>
         <source>Hydration: —</source>
         <translation>Hidratación: —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="964"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="962"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Cebo terminado: %1 kg
 Rendimiento: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="984"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="982"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Los lotes de fabricación representan tandas reales de producción de una receta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="985"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="983"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Calculan el consumo exacto de ingredientes, el rendimiento, el comportamiento de secado y el coste.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="986"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="984"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Use los lotes de fabricación para planificar, producir y seguir la fabricación de cebos.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="987"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="985"/>
         <source>Selecting a recipe</source>
         <translation>Seleccionar una receta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="988"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="986"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Elija una receta para producir.
 El lote de fabricación usa la proyección actual de la receta, la hidratación y los costes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="989"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="987"/>
         <source>Batch size &amp; scaling</source>
         <translation>Tamaño del lote de fabricación y escalado</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="990"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="988"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Introduzca el peso de producción en kilogramos.
 Todas las cantidades de ingredientes se escalan de forma automática y precisa.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="991"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="989"/>
         <source>Committing a batch</source>
         <translation>Registrar un lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="992"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="990"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2505,12 +2505,12 @@ Los ingredientes se descuentan del inventario.
 Esta acción no se puede deshacer.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="993"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="991"/>
         <source>Batch history &amp; traceability</source>
         <translation>Historial y trazabilidad de lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="994"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="992"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2519,41 +2519,41 @@ Seleccione uno para ver un estado de producción de solo lectura.
 El historial incluye perfil de secado, rendimiento, coste y operario.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1019"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
         <source>No Batch History</source>
         <translation>Sin historial de lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1019"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
         <source>No batches have been committed yet.</source>
         <translation>Aún no se ha confirmado ningún lote de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1023"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1035"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1045"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1056"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1021"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1033"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1043"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1054"/>
         <source>Export Batch History</source>
         <translation>Exportar historial de lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1030"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1052"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1028"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1050"/>
         <source>Export Failed</source>
         <translation>Error de exportación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1031"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1029"/>
         <source>Could not write CSV file.</source>
         <translation>No se pudo escribir el archivo CSV.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1041"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1039"/>
         <source>No batches to export</source>
         <translation>No hay lotes de fabricación para exportar</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1053"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1051"/>
         <source>Could not write Excel file.</source>
         <translation>No se pudo escribir el archivo Excel.</translation>
     </message>
@@ -4022,83 +4022,83 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
 <context>
     <name>DecisionEvidence</name>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="84"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="85"/>
         <source>Eligible</source>
         <translation>Elegible</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="86"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="87"/>
         <source>Eligible with partial evidence</source>
         <translation>Elegible con evidencia parcial</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="88"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="89"/>
         <source>Historical result</source>
         <translation>Resultado histórico</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="92"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="93"/>
         <source>Not evaluable</source>
         <translation>No evaluable</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="99"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="100"/>
         <source>Recommendation supported by complete data</source>
         <translation>Recomendación respaldada por datos completos</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="103"/>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="160"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="104"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="161"/>
         <source>Historical evidence coverage is unknown</source>
         <translation>Se desconoce la cobertura de la evidencia histórica</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="107"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="108"/>
         <source>This recommendation could not be evaluated</source>
         <translation>No se pudo evaluar esta recomendación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="114"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="115"/>
         <source>%1 (based on partial ingredient data)</source>
         <translation>%1 (basado en datos parciales de ingredientes)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="116"/>
-        <source>%1 could not be evaluated because required ingredient data is unavailable</source>
-        <translation>No se pudo evaluar %1 porque faltan datos necesarios de ingredientes</translation>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="117"/>
+        <source>%1 — could not be evaluated: required ingredient data is unavailable</source>
+        <translation>%1 — no se pudo evaluar: faltan datos necesarios de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="118"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="119"/>
         <source>This historical limiting-factor result has no recorded coverage</source>
         <translation>Este resultado histórico de factor limitante no tiene cobertura registrada</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="127"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="128"/>
         <source>Required data is unavailable</source>
         <translation>Faltan datos necesarios</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="132"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="133"/>
         <source>Missing data was not treated as zero</source>
         <translation>Los datos que faltan no se trataron como cero</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="137"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="138"/>
         <source>Recommendation based on partial data</source>
         <translation>Recomendación basada en datos parciales</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="146"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="147"/>
         <source>%1 of %2 required properties were available</source>
         <translation>Estaban disponibles %1 de %2 propiedades necesarias</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="151"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="152"/>
         <source>Recommendation based on %1% recipe-weight coverage</source>
         <translation>Recomendación basada en una cobertura del %1% del peso de la receta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="162"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="163"/>
         <source>This conclusion uses a conversion fallback</source>
         <translation>Esta conclusión usa una conversión de respaldo</translation>
     </message>
@@ -12520,7 +12520,7 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="907"/>
         <source>Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores.</source>
-        <translation>Abre una vista previa de solo lectura de la comparación del equilibrio relativo de aminoácidos GEN 3.1. No se usa en las puntuaciones.</translation>
+        <translation>Abra una vista previa de solo lectura de la comparación del equilibrio relativo de aminoácidos GEN 3.1. No se usa en las puntuaciones.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="913"/>
@@ -13757,7 +13757,7 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="152"/>
         <source>Add ingredients to detect the bait profile.</source>
-        <translation>Añade ingredientes para detectar el perfil del cebo.</translation>
+        <translation>Añada ingredientes para detectar el perfil del cebo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="156"/>
@@ -16609,7 +16609,7 @@ Ruta:
         <location filename="../src/app/ui/MainWindow.cpp" line="823"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="1045"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="1053"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="275"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="272"/>
         <source>Data not saved</source>
         <translation>Datos no guardados</translation>
     </message>
@@ -16709,7 +16709,7 @@ Archivos a restaurar: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="896"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="218"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -17147,52 +17147,52 @@ Archivo: %2</translation>
         <translation>Recientes</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="210"/>
         <source>Recipe not locked</source>
         <translation>Receta no bloqueada</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="214"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>La receta «%1» versión %2 NO está bloqueada.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="212"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>El bloqueo evita cambios accidentales en la producción.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="216"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
         <source>Commit anyway?</source>
         <translation>¿Registrar de todos modos?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="217"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="214"/>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="228"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="225"/>
         <source>Lot selection</source>
         <translation>Selección de lotes</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="236"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
         <source>Insufficient Stock</source>
         <translation>Existencias insuficientes</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="238"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="235"/>
         <source>Inventory item highlighted.</source>
         <translation>Artículo de inventario resaltado.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="247"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="244"/>
         <source>Batch saved in memory only</source>
         <translation>Lote de fabricación guardado solo en memoria</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="248"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="245"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -17201,7 +17201,7 @@ The records are kept and written again at the next save and when QVN closes.</so
 Los registros se conservan y se volverán a escribir en el próximo guardado y al cerrar QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="276"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="273"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -17210,42 +17210,42 @@ It is kept and written again at the next save and when QVN closes.</source>
 Se conserva y se volverá a escribir en el próximo guardado y al cerrar QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="321"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="356"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="374"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="380"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="320"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="355"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="373"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="379"/>
         <source>Production log</source>
         <translation>Registro de producción</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="321"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="320"/>
         <source>This batch is not in local batch history.</source>
         <translation>Este lote de fabricación no está en el historial local.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="327"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="326"/>
         <source>Batch label</source>
         <translation>Etiqueta del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="336"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="335"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="356"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="374"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="381"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="355"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="373"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="380"/>
         <source>Export failed</source>
         <translation>La exportación falló</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="360"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="359"/>
         <source>Export label as PDF</source>
         <translation>Exportar etiqueta como PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="360"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="359"/>
         <source>Export label as PNG</source>
         <translation>Exportar etiqueta como PNG</translation>
     </message>
@@ -17631,7 +17631,6 @@ Ruta:
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="160"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="101"/>
         <source>Values are equivalent within display precision.</source>
         <translation>Los valores son equivalentes dentro de la precisión mostrada.</translation>
     </message>
@@ -17957,8 +17956,23 @@ Ruta:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="246"/>
-        <source>Several ingredients lack %1 evidence</source>
-        <translation>A varios ingredientes les falta evidencia de %1</translation>
+        <source>%1: several ingredients lack evidence</source>
+        <translation>%1: a varios ingredientes les falta evidencia</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="284"/>
+        <source>%1: physical evidence is not available for this bait type.</source>
+        <translation>%1: la evidencia física no está disponible para este tipo de cebo.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="311"/>
+        <source>Density</source>
+        <translation>Densidad</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="318"/>
+        <source>Buoyancy</source>
+        <translation>Flotabilidad</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="256"/>
@@ -17996,24 +18010,9 @@ Ruta:
         <translation>Mejorar la evidencia de absorción no requiere cambiar las cantidades de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="284"/>
-        <source>%1 physical evidence is not available for this bait type.</source>
-        <translation>La evidencia física de %1 no está disponible para este tipo de cebo.</translation>
-    </message>
-    <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="296"/>
         <source>Recipe-wide physical-data coverage is only a supporting signal (%1%).</source>
         <translation>La cobertura de datos físicos de toda la receta es solo una señal de apoyo (%1%).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="311"/>
-        <source>density</source>
-        <translation>densidad</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="318"/>
-        <source>buoyancy</source>
-        <translation>flotabilidad</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="334"/>
@@ -18095,11 +18094,6 @@ Ruta:
         <translation>Apertura de la matriz</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="104"/>
-        <source>this fishing metric</source>
-        <translation>esta métrica de pesca</translation>
-    </message>
-    <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="168"/>
         <source>Confidence not yet evaluable — shelf-life uses preservation context without a dedicated evidence ledger.</source>
         <translation>Confianza aún no evaluable: la vida útil usa el contexto de conservación sin un balance de evidencia propio.</translation>
@@ -18113,11 +18107,6 @@ Ruta:
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="174"/>
         <source>Unknown metric.</source>
         <translation>Métrica desconocida.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="186"/>
-        <source>Confidence not yet evaluable — no dedicated evidence ledger for %1.</source>
-        <translation>Confianza aún no evaluable: no hay un balance de evidencia propio para %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="203"/>
@@ -18170,10 +18159,20 @@ Ruta:
         <translation>Complete los campos de grasa y macronutrientes de los ingredientes principales.</translation>
     </message>
     <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="104"/>
+        <source>Fishing metric</source>
+        <translation>Métrica de pesca</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="186"/>
+        <source>%1: confidence not yet evaluable — no dedicated evidence ledger.</source>
+        <translation>%1: confianza aún no evaluable — no hay un balance de evidencia propio.</translation>
+    </message>
+    <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="289"/>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="407"/>
-        <source>%1 evidence is not available for this recipe.</source>
-        <translation>La evidencia de %1 no está disponible para esta receta.</translation>
+        <source>%1: evidence is not available for this recipe.</source>
+        <translation>%1: la evidencia no está disponible para esta receta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="300"/>
@@ -20765,12 +20764,12 @@ Origen del objetivo: %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="95"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="94"/>
         <source>No production data for this period.</source>
         <translation>No hay datos de producción para este periodo.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="97"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="96"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Atención: %n ingrediente está por debajo de las existencias mínimas.</numerusform>
@@ -20778,100 +20777,82 @@ Origen del objetivo: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="99"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="98"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>El coste de producción aumentó este mes. Revise el consumo de ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="101"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
         <source>Production cost improved compared to last month.</source>
         <translation>El coste de producción mejoró respecto al mes pasado.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Se detectó un rendimiento medio bajo. Revise el secado o la hidratación.</translation>
     </message>
-    <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="105"/>
-        <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
-        <translation>
-            <numerusform>Muy pocos lotes para juzgar la estabilidad: %n registrado este mes, se necesitan %1.</numerusform>
-            <numerusform>Muy pocos lotes para juzgar la estabilidad: %n registrados este mes, se necesitan %1.</numerusform>
-        </translation>
-    </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="107"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>La producción es estable. Costes y rendimiento dentro del rango esperado.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
         <source>Improve drying efficiency</source>
         <translation>Mejorar la eficiencia del secado</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>El rendimiento medio es bajo. Revise el tiempo de secado, la humedad o la composición de aglutinantes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="124"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="120"/>
         <source>Reduce production cost</source>
         <translation>Reducir el coste de producción</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>Los costes aumentaron respecto al mes pasado. Revise los ingredientes caros u optimice la fórmula.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="129"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
         <source>Restock critical ingredients</source>
         <translation>Reponer ingredientes críticos</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Algunos ingredientes están por debajo de las existencias mínimas. Repóngalos para evitar interrupciones de la producción.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="134"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
         <source>Start production</source>
         <translation>Iniciar la producción</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>No hay lotes de fabricación registrados este mes. Produzca lotes para obtener perspectivas y seguir el rendimiento.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="139"/>
-        <source>Log more batches</source>
-        <translation>Registrar más lotes</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
-        <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
-        <translation>La estabilidad se puede juzgar a partir de %1 lotes al mes. Registre el resultado de cada lote.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="144"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
         <source>Production is running smoothly</source>
         <translation>La producción funciona con normalidad</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>No se detectaron problemas importantes. Siga vigilando el rendimiento y optimizando las recetas.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="171"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="162"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="173"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="164"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>%n ingrediente por debajo de las existencias mínimas</numerusform>
@@ -20879,7 +20860,7 @@ Origen del objetivo: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="174"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="165"/>
         <source>All ingredients above minimum stock</source>
         <translation>Todos los ingredientes por encima de las existencias mínimas</translation>
     </message>
@@ -22693,117 +22674,57 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         <translation>Misma versión de receta</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="214"/>
-        <source>Batch size (kg)</source>
-        <translation>Tamaño del lote (kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="215"/>
-        <source>Wet mix (kg)</source>
-        <translation>Mezcla húmeda (kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="216"/>
-        <source>Eggs used</source>
-        <translation>Huevos usados</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="217"/>
-        <source>Hydration (%)</source>
-        <translation>Hidratación (%)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="218"/>
-        <source>Yield (%)</source>
-        <translation>Rendimiento (%)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="219"/>
-        <source>Finished mass (kg)</source>
-        <translation>Masa terminada (kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="220"/>
-        <source>Waste (kg)</source>
-        <translation>Desperdicio (kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="221"/>
-        <source>Final moisture (%)</source>
-        <translation>Humedad final (%)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="222"/>
-        <source>Cooking duration (min)</source>
-        <translation>Duración de la cocción (min)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="223"/>
-        <source>Drying duration (min)</source>
-        <translation>Duración del secado (min)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="224"/>
-        <source>Measured diameter (mm)</source>
-        <translation>Diámetro medido (mm)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="225"/>
-        <source>Extra water (ml)</source>
-        <translation>Agua adicional (ml)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="118"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="108"/>
         <source>Duplicate production record ID detected.</source>
         <translation>Se detectó un ID de registro de producción duplicado.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="119"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="109"/>
         <source>Verify Production Log integrity and backups.</source>
         <translation>Verifique la integridad del Registro de producción y las copias de seguridad.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="137"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="127"/>
         <source>Included records span more than one recipe version. Default consistency analysis should not silently merge versions.</source>
         <translation>Los registros incluidos abarcan más de una versión de la receta. El análisis de consistencia predeterminado no debe fusionar versiones sin avisar.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="139"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="129"/>
         <source>Cross-version differences may reflect formulation changes, not process variation.</source>
         <translation>Las diferencias entre versiones pueden deberse a cambios de formulación y no a variaciones del proceso.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="140"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="130"/>
         <source>Filter to a single recipe version or use the explicit cross-version view.</source>
         <translation>Filtre por una sola versión de la receta o use la vista explícita entre versiones.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="152"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="142"/>
         <source>Cooking method differed across comparable batches (%1).</source>
         <translation>El método de cocción varió entre lotes de fabricación comparables (%1).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="153"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="143"/>
         <source>This process variable differed between otherwise comparable batches and may be worth controlling during future production.</source>
         <translation>Esta variable del proceso varió entre lotes de fabricación por lo demás comparables y puede convenir controlarla en producciones futuras.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="175"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="165"/>
         <source>%1: actual %2 g versus planned %3 g.</source>
         <translation>%1: real %2 g frente a %3 g previstos.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="186"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="176"/>
         <source>A production deviation does not automatically imply recipe failure.</source>
         <translation>Una desviación de producción no implica automáticamente un fallo de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="187"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="177"/>
         <source>Verify scales, unit conversion, and recorded actual amounts.</source>
         <translation>Verifique las básculas, la conversión de unidades y las cantidades reales registradas.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="229"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="219"/>
         <source>%n batch(es) reference lot %1.</source>
         <translation>
             <numerusform>%n lote de fabricación hace referencia al lote %1.</numerusform>
@@ -22811,117 +22732,117 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="220"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
         <translation>La asociación de lotes es descriptiva. No trate el lote ni el proveedor como causa de las diferencias de resultado sin controlar las variables del proceso. El tamaño de la muestra y la cobertura limitan la confianza.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="240"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
         <source>Multiple production lots appear in this comparison group.</source>
         <translation>En este grupo de comparación aparecen varios lotes de producción.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="241"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="231"/>
         <source>Lot change is not a quality score and does not imply causation.</source>
         <translation>Un cambio de lote no es una puntuación de calidad y no implica causalidad.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="242"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="232"/>
         <source>Review process conditions alongside lot differences.</source>
         <translation>Revise las condiciones del proceso junto con las diferencias de lote.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="294"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="284"/>
         <source>Fully comparable within selected grouping.</source>
         <translation>Totalmente comparable dentro de la agrupación seleccioneda.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="296"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="286"/>
         <source>Partial identity; limited comparison.</source>
         <translation>Identidad parcial; comparación limitada.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="298"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="288"/>
         <source>Recipe version mismatch.</source>
         <translation>La versión de la receta no coincide.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="300"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="290"/>
         <source>Missing batch or recipe identity.</source>
         <translation>Falta la identidad del lote de fabricación o de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="302"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="292"/>
         <source>Insufficient frozen production evidence.</source>
         <translation>Evidencia de producción congelada insuficiente.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="304"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="294"/>
         <source>Outside selected date range.</source>
         <translation>Fuera del intervalo de fechas seleccionedo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="330"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="320"/>
         <source>Recipe filter mismatch.</source>
         <translation>No coincide con el filtro de recetas.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="367"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="357"/>
         <source>All recipes</source>
         <translation>Todas las recetas</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="395"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="385"/>
         <source>No measured or recorded values are available for this metric.</source>
         <translation>No hay valores medidos ni registrados para esta métrica.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="414"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="404"/>
         <source>Observation only — more comparable batches are needed before describing consistency.</source>
         <translation>Solo observación: se necesitan más lotes de fabricación comparables para describir la consistencia.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="417"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="407"/>
         <source>Very limited comparison (observed range %1–%2 %3).</source>
         <translation>Comparación muy limitada (intervalo observado %1–%2 %3).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="421"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="411"/>
         <source>Observed range %1–%2 %3 (median %4). Descriptive only; not a quality score.</source>
         <translation>Intervalo observado %1–%2 %3 (mediana %4). Solo descriptivo; no es una puntuación de calidad.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="434"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="424"/>
         <source>Do not call a short difference a trend. At least three comparable chronological values are required.</source>
         <translation>No llame tendencia a una diferencia corta. Se requieren al menos tres valores cronológicos comparables.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="457"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="447"/>
         <source>First %1 → latest %2 (n=%3). Descriptive; no extrapolation.</source>
         <translation>Primero %1 → último %2 (n=%3). Descriptivo; sin extrapolación.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="460"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="450"/>
         <source>Trends do not predict future outcomes and are not statistical guarantees.</source>
         <translation>Las tendencias no predicen resultados futuros y no son garantías estadísticas.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="504"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="494"/>
         <source>No production records matched the selected scope.</source>
         <translation>Ningún registro de producción coincide con el alcance seleccionedo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="505"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="495"/>
         <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
         <translation>Confirme lotes de fabricación y registra entradas en el Registro de producción antes de ejecutar la Inteligencia de producción.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="553"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="544"/>
         <source>One record only — observation, not a consistency pattern.</source>
         <translation>Un solo registro: observación, no un patrón de consistencia.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="555"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="546"/>
         <source>%n comparable records included under %1 grouping.</source>
         <translation>
             <numerusform>%n registro comparable incluido con la agrupación %1.</numerusform>
@@ -22929,47 +22850,47 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="559"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="550"/>
         <source>Moisture interpretations use recorded values only and do not claim food safety or shelf stability.</source>
         <translation>Las interpretaciones de la humedad usan solo valores registrados y no afirman nada sobre seguridad alimentaria ni estabilidad en almacenamiento.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="562"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="553"/>
         <source>Final moisture was not recorded. Moisture and drying intelligence is limited. Do not infer water activity from recipe composition.</source>
         <translation>No se registró la humedad final. El análisis de humedad y secado es limitado. No deduzca la actividad de agua a partir de la composición de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="567"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="558"/>
         <source>Record final moisture consistently for comparable batches.</source>
         <translation>Registre la humedad final de forma constante en los lotes de fabricación comparables.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="569"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="560"/>
         <source>Record cooking method and duration to improve process comparison.</source>
         <translation>Registre el método y la duración de cocción para mejorar la comparación del proceso.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="571"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="562"/>
         <source>Record actual extra water when hydration is adjusted.</source>
         <translation>Registre el agua adicional real cuando se ajuste la hidratación.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="573"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="564"/>
         <source>Capture lot numbers where available for traceability.</source>
         <translation>Registre los números de lote cuando estén disponibles para la trazabilidad.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="576"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="567"/>
         <source>Repeat production before drawing process conclusions from a small sample.</source>
         <translation>Repita la producción antes de sacar conclusiones sobre el proceso a partir de una muestra pequeña.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="579"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="570"/>
         <source>Investigate actual-versus-plan ingredient deviations and verify recording accuracy.</source>
         <translation>Investigue las desviaciones entre las cantidades reales y previstas de ingredientes y verifica la precisión del registro.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="580"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="571"/>
         <source>Do not change recipe composition solely from production correlation. Use Recipe Explainability separately when formulation advice is needed.</source>
         <translation>No cambie la composición de la receta solo por correlaciones de producción. Use la Explicabilidad de la receta por separado cuando necesite consejos de formulación.</translation>
     </message>
@@ -23014,7 +22935,7 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         <translation>Métricas de consistencia</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="114"/>
+        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="107"/>
         <source>Anomalies</source>
         <translation>Anomalías</translation>
     </message>
@@ -23123,159 +23044,91 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
 <context>
     <name>ProductionLogTab</name>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="55"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
-        <source>Finished kg</source>
-        <translation>Kg terminados</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="57"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
-        <source>Yield %</source>
-        <translation>Rendimiento %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="61"/>
-        <source>Weighed</source>
-        <translation>Pesado</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="61"/>
-        <source>Estimated at commit</source>
-        <translation>Estimado al registrar</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="62"/>
-        <source>Batch size</source>
-        <translation>Tamaño del lote</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="63"/>
-        <source>Finished kg basis</source>
-        <translation>Base de kg terminados</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="65"/>
-        <source>Final moisture %</source>
-        <translation>Humedad final %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="67"/>
-        <source>Hardness vs prediction</source>
-        <translation>Dureza frente a la predicción</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="71"/>
-        <source>Outcome notes</source>
-        <translation>Notas del resultado</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="75"/>
-        <source>%1: %2 g</source>
-        <translation>%1: %2 g</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="77"/>
-        <source>Ingredients used</source>
-        <translation>Ingredientes usados</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
-        <source>Total cost</source>
-        <translation>Coste total</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="89"/>
-        <source>Cost / finished kg</source>
-        <translation>Coste / kg terminado</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
         <source>producedAtUtc</source>
         <translation>producedAtUtc</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
         <source>lotId</source>
         <translation>lotId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
         <source>batchId</source>
         <translation>batchId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
         <source>recipeName</source>
         <translation>recipeName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
         <source>recipeVersion</source>
         <translation>recipeVersion</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
         <source>batchKg</source>
         <translation>batchKg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="116"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="46"/>
         <source>operatorName</source>
         <translation>operatorName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <source>Produced At</source>
         <translation>Producido el</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="178"/>
         <source>Lot</source>
         <translation>Lote</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <source>Batch ID</source>
         <translation>ID del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="175"/>
         <source>Recipe</source>
         <translation>Receta</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Version</source>
         <translation>Versión</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Batch kg</source>
         <translation>Lote de fabricación kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="181"/>
         <source>Operator</source>
         <translation>Operario</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="182"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="106"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="192"/>
         <source>Feedback</source>
@@ -23302,154 +23155,144 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
         <translation>Agua extra real</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="108"/>
-        <source>%1 (weighed)</source>
-        <translation>%1 (pesado)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="109"/>
-        <source>%1 (estimated)</source>
-        <translation>%1 (estimado)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="191"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="183"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
         <translation>No hay registros de producción.
 Los lotes de fabricación registrados con Registrar lote de fabricación aparecerán aquí.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="193"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="185"/>
         <source>No matching production records.
 Change the filters or date range.</source>
         <translation>No hay registros de producción coincidentes.
 Cambie los filtros o el rango de fechas.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="212"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="204"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="518"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Datos históricos del cebo de anzuelo no disponibles</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="214"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="206"/>
         <source>Select a production run to view hookbait performance.</source>
         <translation>Seleccione una tanda de producción para ver el rendimiento del cebo de anzuelo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="216"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="208"/>
         <source>Hookbait performance not recorded</source>
         <translation>Rendimiento del cebo de anzuelo no registrado</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="217"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="209"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
         <translation>No registrado para este lote de fabricación antiguo. Procedencia: datos históricos no disponibles.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="223"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="215"/>
         <source>Popup</source>
         <translation>Pop-up</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="225"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="217"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="228"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="220"/>
         <source>Weak</source>
         <translation>Débil</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="230"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="222"/>
         <source>Moderate</source>
         <translation>Moderado</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="232"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="224"/>
         <source>Strong</source>
         <translation>Fuerte</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="234"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="235"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="253"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="226"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="227"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="245"/>
         <source>Unknown</source>
         <translation>Desconocido</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="237"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="229"/>
         <source>Low</source>
         <translation>Baja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="239"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="231"/>
         <source>Medium</source>
         <translation>Media</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="241"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="233"/>
         <source>High</source>
         <translation>Alta</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="242"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="234"/>
         <source>Informational</source>
         <translation>Informativo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="245"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="237"/>
         <source>Within target</source>
         <translation>Dentro del objetivo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="247"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="239"/>
         <source>Below target</source>
         <translation>Por debajo del objetivo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="249"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="241"/>
         <source>Above target</source>
         <translation>Por encima del objetivo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="251"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="243"/>
         <source>Informational prediction</source>
         <translation>Predicción informativa</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="256"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="248"/>
         <source>Provenance: Frozen at batch commit</source>
         <translation>Procedencia: congelado al registrar el lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="258"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="250"/>
         <source>Buoyancy tendency: %1%</source>
         <translation>Tendencia de flotación: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="259"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="251"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Evidencia física: explícita %1 · estimada %2 · ausente %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="264"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="256"/>
         <source>Target source: %1</source>
         <translation>Origen del objetivo: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="265"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="257"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
         <translation>Predicción cualitativa. No se modelan el peso del anzuelo ni el diámetro del cebo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="267"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="259"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
         <translation>%1 · flotación %2 · confianza %3 · %4</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="268"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="260"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
         <translation>Rendimiento del cebo de anzuelo (congelado al registrar el lote de fabricación)
@@ -23587,12 +23430,12 @@ Cambie los filtros o el rango de fechas.</translation>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="533"/>
         <source>Select a production run to view its functional systems evidence.</source>
-        <translation>Selecciona una producción para ver su evidencia de los sistemas funcionales.</translation>
+        <translation>Seleccione una tanda de producción para ver su evidencia de los sistemas funcionales.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="542"/>
         <source>Select a production run to view its recipe explainability report.</source>
-        <translation>Selecciona una producción para ver su informe de explicabilidad de la receta.</translation>
+        <translation>Seleccione una tanda de producción para ver su informe de explicabilidad de la receta.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="611"/>
@@ -23777,7 +23620,7 @@ QA folders, or long-term archives beside native app backups.</source>
 carpetas de calidad o archivos a largo plazo junto a las copias de seguridad de la aplicación.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="70"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="333"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="794"/>
         <source>Production Log</source>
@@ -24662,37 +24505,37 @@ La evidencia congelada de la receta es de solo lectura. Las observaciones son op
         <translation>Datos incompletos</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="154"/>
-        <source>%1 of %2 ingredients provide %3 data.</source>
-        <translation>%1 de %2 ingredientes aportan datos de %3.</translation>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="155"/>
+        <source>%1: %2 of %3 ingredients provide data.</source>
+        <translation>%1: %2 de %3 ingredientes aportan datos.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="157"/>
-        <source>%1 data is unavailable for %2 ingredients.</source>
-        <translation>No hay datos de %1 para %2 ingredientes.</translation>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="158"/>
+        <source>%1: no data for %2 ingredients.</source>
+        <translation>%1: sin datos para %2 ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="162"/>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="163"/>
         <source>Other</source>
         <translation>Otro</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="169"/>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="170"/>
         <source>Residual</source>
         <translation>Residual</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="184"/>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="185"/>
         <source>Contribution</source>
         <translation>Contribución</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="185"/>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="186"/>
         <source>Top contributors</source>
         <translation>Principales contribuyentes</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="191"/>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="192"/>
         <source>Share</source>
         <translation>Proporción</translation>
     </message>
@@ -24815,72 +24658,92 @@ La evidencia congelada de la receta es de solo lectura. Las observaciones son op
         <translation>Rango preferido aún no calibrado</translation>
     </message>
     <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="209"/>
+        <source>Above preferred range for Normal Food Boilie — already strong for this target</source>
+        <translation>Por encima del rango preferido para boilies de cebado normales — ya es fuerte para este objetivo</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="211"/>
+        <source>Above preferred range for Durable Hookbait — already strong for this target</source>
+        <translation>Por encima del rango preferido para cebos de anzuelo duraderos — ya es fuerte para este objetivo</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="213"/>
+        <source>Above preferred range for Fast Release — already strong for this target</source>
+        <translation>Por encima del rango preferido para una liberación rápida — ya es fuerte para este objetivo</translation>
+    </message>
+    <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="215"/>
         <source>Above preferred range — already strong for this target</source>
         <translation>Por encima del rango preferido — ya es fuerte para este objetivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="216"/>
-        <source>Above preferred range for %1 — already strong for this target</source>
-        <translation>Por encima del rango preferido para %1 — ya es fuerte para este objetivo</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="224"/>
-        <source>Preferred range for %1: %2–%3</source>
-        <translation>Rango preferido para %1: %2–%3</translation>
+        <source>Preferred range for Normal Food Boilie: %1–%2</source>
+        <translation>Rango preferido para boilies de cebado normales: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="233"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="226"/>
+        <source>Preferred range for Durable Hookbait: %1–%2</source>
+        <translation>Rango preferido para cebos de anzuelo duraderos: %1–%2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="228"/>
+        <source>Preferred range for Fast Release: %1–%2</source>
+        <translation>Rango preferido para una liberación rápida: %1–%2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="265"/>
         <source>Indicates bait firmness after setting. Higher values mean harder bait, not necessarily better performance. Hardness is not the same as Binding; thermal-set and matrix behaviour are assessed separately.</source>
         <translation>Indica la firmeza del cebo tras fraguar. Valores más altos significan un cebo más duro, no necesariamente mejor rendimiento. La dureza no es lo mismo que la aglutinación; el fraguado térmico y el comportamiento de la matriz se evalúan por separado.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="238"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="270"/>
         <source>Indicates matrix cohesion. Higher values mean a more strongly bound bait, not automatically better. Very High Binding does not automatically mean maximum Structure or maximum Hardness.</source>
         <translation>Indica la cohesión de la matriz. Valores más altos significan un cebo más aglutinado, no automáticamente mejor. Una aglutinación muy alta no significa automáticamente estructura ni dureza máximas.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="242"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="274"/>
         <source>Indicates structural closure of the bait matrix. Higher values mean a stronger / more closed structure, not a quality grade or school score. Structure blends Binding, Hardness, density, water absorption and matrix closure — it is not a direct sum of binder strength labels.</source>
         <translation>Indica el cierre estructural de la matriz del cebo. Valores más altos significan una estructura más fuerte / cerrada, no una nota de calidad. La estructura combina aglutinación, dureza, densidad, absorción de agua y cierre de la matriz; no es una suma de las etiquetas de fuerza de los aglutinantes.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="247"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="279"/>
         <source>Indicates soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective.</source>
         <translation>Indica el potencial soluble / de liberación. Valores más altos significan más potencial de liberación. El nivel preferido depende de la finalidad del cebo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="251"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="283"/>
         <source>Indicates predicted escape of mobile material through the bait matrix. Higher values mean faster or greater release.</source>
         <translation>Indica la salida prevista de material móvil a través de la matriz del cebo. Valores más altos significan una liberación más rápida o mayor.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="255"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="287"/>
         <source>Fat &amp; Oil Load measures formulation-level lipid pressure from the dry mix (intrinsic oils/fats in meals and powders, plus any added oils). It is a different ledger from nutrition Fat % on the Dry Mix or Finished Bait cards. Intensity recommendations use Oil Load, not nutrition Fat % alone. Higher values mean greater lipid pressure, not automatically better performance.</source>
         <translation>La carga de grasa y aceite mide la presión lipídica de la fórmula a partir del mix seco (aceites/grasas propios de harinas y polvos, más los aceites añadidos). Es un balance distinto del % de grasa nutricional de las tarjetas Mix seco o Cebo terminado. Las recomendaciones de intensidad usan la carga de aceite, no solo el % de grasa nutricional. Valores más altos significan más presión lipídica, no automáticamente mejor rendimiento.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="261"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="293"/>
         <source>Relative digestibility index — not a measured digestion percentage.</source>
         <translation>Índice relativo de digestibilidad — no es un porcentaje de digestión medido.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="268"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="300"/>
         <source>Target depends on bait objective.</source>
         <translation>El objetivo depende de la finalidad del cebo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="271"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="303"/>
         <source>Preferred range not yet calibrated for this bait type.</source>
         <translation>Rango preferido aún no calibrado para este tipo de cebo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="275"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="307"/>
         <source>Above the preferred range means stronger than the current bait target — not automatically a defect. Intensity and preferred range are separate concepts.</source>
         <translation>Por encima del rango preferido significa más fuerte que el objetivo actual del cebo, no automáticamente un defecto. La intensidad y el rango preferido son conceptos distintos.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="282"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="314"/>
         <source>Suitability is separate from the measured intensity.</source>
         <translation>La idoneidad es independiente de la intensidad medida.</translation>
     </message>
@@ -25527,7 +25390,7 @@ Esto puede afectar al análisis de la receta.
     <message>
         <location filename="../src/ui/common/StandardMessages.cpp" line="55"/>
         <source>Select another folder, check write permission, or close the file if another application is using it, then try again.</source>
-        <translation>Elige otra carpeta, comprueba el permiso de escritura o cierra el archivo si otra aplicación lo está usando, y vuelve a intentarlo.</translation>
+        <translation>Elija otra carpeta, compruebe el permiso de escritura o cierre el archivo si otra aplicación lo está usando, y vuelva a intentarlo.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/StandardMessages.cpp" line="64"/>
@@ -26081,49 +25944,49 @@ Esto puede afectar al análisis de la receta.
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="25"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="385"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="386"/>
         <source>Mollusc</source>
         <translation>Moluscos</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="26"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="387"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="388"/>
         <source>Liver / meat</source>
         <translation>Hígado / carne</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="27"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="399"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="400"/>
         <source>Insect</source>
         <translation>Insectos</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="28"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="391"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="392"/>
         <source>Dairy</source>
         <translation>Lácteos</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="29"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="389"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="390"/>
         <source>Birdfood</source>
         <translation>Pasta para pájaros</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="30"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="397"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="398"/>
         <source>Cereal / seed</source>
         <translation>Cereal / semillas</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="31"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="395"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="396"/>
         <source>Plant protein</source>
         <translation>Proteína vegetal</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="32"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="393"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="394"/>
         <source>Yeast</source>
         <translation>Levadura</translation>
     </message>
@@ -26224,7 +26087,7 @@ Esto puede afectar al análisis de la receta.
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="52"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="362"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="363"/>
         <source>Technical neutral base</source>
         <translation>Base técnica neutra</translation>
     </message>
@@ -26731,73 +26594,73 @@ Esto puede afectar al análisis de la receta.
         <translation>Comparación con la versión anterior no disponible</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="312"/>
-        <source>%1 changed the %2 contribution (%3).</source>
-        <translation>%1 cambió la contribución de %2 (%3).</translation>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="313"/>
+        <source>%1 changed a contribution: %2 (%3).</source>
+        <translation>%1 cambió una contribución: %2 (%3).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="320"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="321"/>
         <source>From exact ingredient classification</source>
         <translation>Según la clasificación exacta del ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="322"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="323"/>
         <source>From ingredient intelligence</source>
         <translation>Según el conocimiento de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="324"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="325"/>
         <source>From a controlled fallback</source>
         <translation>Según un respaldo controlado</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="326"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="327"/>
         <source>From ingredient catalog</source>
         <translation>Según el catálogo de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="338"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="339"/>
         <source>Additional character evidence limitations apply.</source>
         <translation>Se aplican limitaciones adicionales de la evidencia del carácter.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="345"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="346"/>
         <source>This recipe currently forms a technical base. A final food or sensory direction has not yet been clearly established.</source>
         <translation>Esta receta forma ahora una base técnica. Aún no se ha establecido claramente una dirección alimentaria o sensorial final.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="349"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="350"/>
         <source>Several character directions are similarly prominent.</source>
         <translation>Varias direcciones de carácter destacan de forma parecida.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="364"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="365"/>
         <source>Mixed recipe character</source>
         <translation>Carácter de receta mixto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="367"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="406"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="368"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="407"/>
         <source>Recipe character unknown</source>
         <translation>Carácter de receta desconocido</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="375"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="376"/>
         <source>Spicy birdfood</source>
         <translation>Pasta para pájaros especiada</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="377"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="378"/>
         <source>Sweet creamy</source>
         <translation>Dulce y cremoso</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="381"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="382"/>
         <source>Marine fishmeal</source>
         <translation>Harina de pescado marina</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="383"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="384"/>
         <source>Crustacean and shellfish</source>
         <translation>Crustáceos y marisco</translation>
     </message>
@@ -27019,8 +26882,8 @@ Esto puede afectar al análisis de la receta.
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="197"/>
-        <source>This replacement changes the ingredient family from %1 to %2.</source>
-        <translation>Esta sustitución cambia la familia del ingrediente de %1 a %2.</translation>
+        <source>This replacement changes the ingredient family: %1 → %2.</source>
+        <translation>Esta sustitución cambia la familia del ingrediente: %1 → %2.</translation>
     </message>
 </context>
 <context>
@@ -27501,117 +27364,147 @@ Esto puede afectar al análisis de la receta.
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="141"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="137"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="141"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="137"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="148"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="144"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>Se añadió %1 con %2 %3/kg, lo que aumenta la fase líquida y el potencial de atracción.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="149"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="145"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>Se quitó %1, lo que reduce la fase líquida.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 aumentó en %2 %3/kg, lo que aumenta la materia seca del líquido y el potencial de atracción.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="148"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 disminuyó en %2 %3/kg, lo que reduce la fase líquida.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>Se añadió %1 con %2 %3/kg, lo que favorece la aglutinación y la estructura proteica.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>Se quitó %1, lo que reduce el soporte de aglutinación.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 aumentó en %2 %3/kg, lo que favorece la firmeza y la estructura proteica.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="154"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 disminuyó en %2 %3/kg, lo que reduce el soporte de aglutinación.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>Se añadió %1 con %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>Se quitó %1, lo que reduce el volumen de cereal.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 aumentó en %2 %3/kg, lo que añade volumen de cereal.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 disminuyó en %2 %3/kg, lo que reduce el volumen de cereal.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="180"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
         <source>%1 was removed.</source>
         <translation>Se quitó %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
         <translation>%1 aumentó en %2 %3/kg, lo que eleva el nivel de aceite.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 disminuyó en %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>Se añadió %1 con %2 %3/kg, lo que añade apoyo a la conservación.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="181"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 aumentó en %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="227"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="223"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="335"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Las recetas seleccionadas son muy parecidas; solo se detectaron cambios pequeños.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
-        <source>Protein %1 from %2% to %3%.</source>
-        <translation>La proteína %1 del %2% al %3%.</translation>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="296"/>
+        <source>Protein increased from %1% to %2%.</source>
+        <translation>La proteína aumentó del %1% al %2%.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="296"/>
+        <source>Protein decreased from %1% to %2%.</source>
+        <translation>La proteína disminuyó del %1% al %2%.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <source>Fat increased from %1% to %2%.</source>
+        <translation>La grasa aumentó del %1% al %2%.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <source>Fat decreased from %1% to %2%.</source>
+        <translation>La grasa disminuyó del %1% al %2%.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <source>Fibre increased from %1% to %2%.</source>
+        <translation>La fibra aumentó del %1% al %2%.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <source>Fibre decreased from %1% to %2%.</source>
+        <translation>La fibra disminuyó del %1% al %2%.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="320"/>
+        <source>Nutrition data of some dry ingredients is incomplete (%1), so that shift is not shown.</source>
+        <translation>Los datos nutricionales de algunos ingredientes secos están incompletos (%1), por lo que ese cambio no se muestra.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
@@ -27620,38 +27513,13 @@ Esto puede afectar al análisis de la receta.
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
-        <source>Fat %1 from %2% to %3%.</source>
-        <translation>La grasa %1 del %2% al %3%.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
         <source>fat</source>
         <translation>grasa</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
-        <source>Fibre %1 from %2% to %3%.</source>
-        <translation>La fibra %1 del %2% al %3%.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="302"/>
         <source>fibre</source>
         <translation>fibra</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="313"/>
-        <source>increased</source>
-        <translation>aumentó</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="313"/>
-        <source>decreased</source>
-        <translation>disminuyó</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="320"/>
-        <source>Nutrition data is incomplete for %1 of some dry ingredients, so that shift is not shown.</source>
-        <translation>Los datos nutricionales de %1 están incompletos para algunos ingredientes secos, por lo que ese cambio no se muestra.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="322"/>
@@ -27737,204 +27605,204 @@ Esto puede afectar al análisis de la receta.
         <translation>A tener en cuenta</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="327"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="328"/>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="87"/>
         <source>Excel export failed.</source>
         <translation>La exportación a Excel falló.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="140"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="138"/>
         <source>Comparison</source>
         <translation>Comparación</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="190"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="188"/>
         <source>Recipe Comparison Report</source>
         <translation>Informe de comparación de recetas</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="191"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="189"/>
         <source>Generated: %1</source>
         <translation>Generado: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="198"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="196"/>
         <source>Normalized to 1 kg. %1</source>
         <translation>Normalizado a 1 kg. %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="199"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
         <source>Includes % change.</source>
         <translation>Incluye el % de cambio.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="199"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
         <source>Absolute change only.</source>
         <translation>Solo cambio absoluto.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="200"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="200"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>A (g/kg)</source>
         <translation>A (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="200"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>B (g/kg)</source>
         <translation>B (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="201"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Δ (g/kg)</source>
         <translation>Δ (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="201"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="201"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="244"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="242"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="245"/>
         <source>removed</source>
         <translation>quitado</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="245"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="242"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="246"/>
         <source>added</source>
         <translation>añadido</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="246"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="247"/>
         <source>same</source>
         <translation>igual</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="247"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="248"/>
         <source>changed</source>
         <translation>cambiado</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="254"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="497"/>
         <source>Summary</source>
         <translation>Resumen</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="254"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="255"/>
         <source>Added ingredients</source>
         <translation>Ingredientes añadidos</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="256"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="257"/>
         <source>Removed ingredients</source>
         <translation>Ingredientes quitados</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="258"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="259"/>
         <source>Total Δ dry (g/kg)</source>
         <translation>Δ seco total (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="260"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="261"/>
         <source>Cost A / kg</source>
         <translation>Coste A / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="262"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="263"/>
         <source>Cost B / kg</source>
         <translation>Coste B / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="264"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="265"/>
         <source>Δ Cost / kg</source>
         <translation>Δ coste / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="271"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
         <source>Performance comparison</source>
         <translation>Comparación de rendimiento</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
         <source>Metric</source>
         <translation>Métrica</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
         <source>A</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
         <source>B</source>
         <translation>B</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="274"/>
         <source>Δ (B−A)</source>
         <translation>Δ (B−A)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="274"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="274"/>
         <source>Reason</source>
         <translation>Motivo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
         <source>Field</source>
         <translation>Campo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
         <source>Left</source>
         <translation>Izquierda</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
         <source>Right</source>
         <translation>Derecha</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="320"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="321"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="316"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="317"/>
         <source>Character change</source>
         <translation>Cambio de carácter</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="318"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="319"/>
         <source>Limitation</source>
         <translation>Limitación</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="322"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="323"/>
         <source>Generated at export</source>
         <translation>Generado al exportar</translation>
     </message>
@@ -28177,22 +28045,22 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
         <translation>Calidad de liberación</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="322"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="310"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Seleccione dos recetas para comparar las diferencias de perspectivas.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="324"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="312"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;No hay diferencias de perspectivas disponibles para estas recetas.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="344"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="332"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="346"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="334"/>
         <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Las métricas de rendimiento son muy parecidas.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
@@ -30016,8 +29884,8 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="155"/>
-        <source>How %1 relates to %2</source>
-        <translation>Cómo se relaciona %1 con %2</translation>
+        <source>%1 and %2: how they relate</source>
+        <translation>%1 y %2: cómo se relacionan</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="179"/>
@@ -31546,147 +31414,147 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
 <context>
     <name>RecipeInsightDelta</name>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="118"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="106"/>
         <source>Not recorded</source>
         <translation>No registrado</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="131"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="119"/>
         <source>The recipes use different physical egg systems. Values are shown for formulation comparison and do not represent a quality ranking.</source>
         <translation>Las recetas usan sistemas de huevo físicos distintos. Los valores se muestran para comparar fórmulas y no representan una clasificación de calidad.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="133"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="121"/>
         <source>Egg-system values are informational and do not represent a quality ranking.</source>
         <translation>Los valores del sistema de huevo son informativos y no representan una clasificación de calidad.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="135"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="123"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="124"/>
         <source>Egg source mode</source>
         <translation>Modo de origen del huevo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="148"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
         <source>Fresh eggs per kg</source>
         <translation>Huevos frescos por kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="151"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="139"/>
         <source>Whole egg powder g/kg</source>
         <translation>Huevo entero en polvo g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="141"/>
         <source>WEP egg equivalent</source>
         <translation>Equivalente en huevos HEP</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="155"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="143"/>
         <source>Egg Compound g/kg</source>
         <translation>Compuesto de huevo g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="157"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="145"/>
         <source>Egg Compound equivalent</source>
         <translation>Equivalente de compuesto de huevo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="147"/>
         <source>Albumin g/kg</source>
         <translation>Albúmina g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="162"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="150"/>
         <source>Yolk powder g/kg</source>
         <translation>Yema en polvo g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="165"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
         <source>Actual extra water ml/kg</source>
         <translation>Agua extra real ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="171"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
         <source>Recommended WEP water ml/kg</source>
         <translation>Agua HEP recomendada ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="180"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="168"/>
         <source>Remaining recommendation ml/kg</source>
         <translation>Recomendación restante ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="186"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="174"/>
         <source>Total whole-egg equivalent</source>
         <translation>Equivalente total en huevos enteros</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="218"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="206"/>
         <source>Recipe B improves %1.</source>
         <translation>La receta B mejora %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="218"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="206"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="208"/>
         <source> and </source>
         <translation> y </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="208"/>
         <source>Recipe B worsens %1.</source>
         <translation>La receta B empeora %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="248"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="236"/>
         <source>Performance score</source>
         <translation>Puntuación de rendimiento</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="237"/>
         <source>Balance score</source>
         <translation>Puntuación de equilibrio</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="238"/>
         <source>Recipe quality</source>
         <translation>Calidad de la receta</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="261"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="262"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
         <source>Structure</source>
         <translation>Estructura</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="263"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="251"/>
         <source>Structure difference is informational; higher structure is not treated as universally better.</source>
         <translation>La diferencia de estructura es informativa; más estructura no se considera mejor en general.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="254"/>
         <source>Attraction</source>
         <translation>Atracción</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="271"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="259"/>
         <source>Leakage</source>
         <translation>Exudación</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="278"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="280"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="268"/>
         <source>Digestibility</source>
         <translation>Digestibilidad</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="287"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="274"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="275"/>
         <source>Hydration</source>
         <translation>Hidratación</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
         <source>Cost / kg</source>
         <translation>Coste / kg</translation>
     </message>
@@ -36105,7 +35973,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="44"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
@@ -36114,7 +35982,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="46"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
@@ -37133,8 +37001,8 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="236"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="262"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="307"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="334"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="304"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="331"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
@@ -37240,6 +37108,11 @@ Carga líquida: %2 %
         <translation>Señal alimentaria para sesiones largas</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
+        <source>Fruit / sweet fruit</source>
+        <translation>Fruta / fruta dulce</translation>
+    </message>
+    <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="212"/>
@@ -37269,26 +37142,21 @@ Carga líquida: %2 %
         <translation>Especiado</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
-        <source>Fruit / sweet fruit (blueprint pending)</source>
-        <translation>Fruta / fruta dulce (plantilla pendiente)</translation>
-    </message>
-    <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="287"/>
         <source>Pop-up Base Reference</source>
         <translation>Referencia de base de pop-up</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
         <source>Buoyancy support</source>
         <translation>Soporte de flotabilidad</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="308"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="335"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="305"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
@@ -37297,12 +37165,12 @@ Carga líquida: %2 %
         <translation>Flotabilidad / densidad</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="311"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="308"/>
         <source>Wafter Base Reference</source>
         <translation>Referencia de base de wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="333"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="330"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
         <source>Density balancing ingredient</source>
@@ -40221,7 +40089,7 @@ Los añadidos marcados se suman a la receta base de referencia.</translation>
     <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="267"/>
         <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
-        <translation>Elige un objetivo de conservación aparte de la estrategia principal del cebo.</translation>
+        <translation>Elija un objetivo de conservación aparte de la estrategia principal del cebo.</translation>
     </message>
     <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="268"/>
@@ -40281,7 +40149,7 @@ Los añadidos marcados se suman a la receta base de referencia.</translation>
     <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="356"/>
         <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
-        <translation>Elige las categorías estructurales que debe incluir esta receta de laboratorio. Las sugerencias de ingredientes se afinarán en los pasos siguientes.</translation>
+        <translation>Elija las categorías estructurales que debe incluir esta receta de laboratorio. Las sugerencias de ingredientes se afinarán en los pasos siguientes.</translation>
     </message>
     <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="375"/>
@@ -40296,7 +40164,7 @@ Los añadidos marcados se suman a la receta base de referencia.</translation>
     <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="391"/>
         <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
-        <translation>Elige capas de rendimiento opcionales para la receta. Orientarán las sugerencias de ingredientes.</translation>
+        <translation>Elija capas de rendimiento opcionales para la receta. Orientarán las sugerencias de ingredientes.</translation>
     </message>
     <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="401"/>
@@ -40322,7 +40190,7 @@ Los añadidos marcados se suman a la receta base de referencia.</translation>
         <location filename="../src/guided/GuidedReplacementPanel.cpp" line="28"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="469"/>
         <source>Select a reference ingredient to see compatible replacements.</source>
-        <translation>Selecciona un ingrediente de referencia para ver sustitutos compatibles.</translation>
+        <translation>Seleccione un ingrediente de referencia para ver sustitutos compatibles.</translation>
     </message>
     <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="471"/>
@@ -40352,12 +40220,12 @@ Los añadidos marcados se suman a la receta base de referencia.</translation>
     <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="499"/>
         <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
-        <translation>Añade los ingredientes sugeridos seleccionados con cantidades iniciales prudentes. Puedes editarlos después.</translation>
+        <translation>Añade los ingredientes sugeridos seleccionados con cantidades iniciales prudentes. Puede editarlos después.</translation>
     </message>
     <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="660"/>
         <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
-        <translation>Crear una receta de laboratorio vacía: elige nombre, tipo y uso previsto. No se añaden sugerencias guiadas.</translation>
+        <translation>Crear una receta de laboratorio vacía: elija nombre, tipo y uso previsto. No se añaden sugerencias guiadas.</translation>
     </message>
     <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="874"/>
@@ -40393,7 +40261,7 @@ Parte de la receta base de referencia.</translation>
     <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="949"/>
         <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
-        <translation>Las sustituciones económicas son aproximadas porque aún no hay precios de ingredientes guardados. Reducen ingredientes probablemente caros manteniendo la misma función. Las filas seleccionadas se aplican como sustituciones o divisiones parciales, no como añadidos. Desmarca lo que quieras mantener premium.</translation>
+        <translation>Las sustituciones económicas son aproximadas porque aún no hay precios de ingredientes guardados. Reducen ingredientes probablemente caros manteniendo la misma función. Las filas seleccionadas se aplican como sustituciones o divisiones parciales, no como añadidos. Desmarque lo que quiera mantener premium.</translation>
     </message>
     <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="961"/>
@@ -40432,7 +40300,7 @@ Las filas seleccionadas se aplican como sustituciones de la base al crear.</tran
     <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1024"/>
         <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
-        <translation>Elige una estrategia, un presupuesto o una capa adicional para ver los añadidos sugeridos.</translation>
+        <translation>Elija una estrategia, un presupuesto o una capa adicional para ver los añadidos sugeridos.</translation>
     </message>
     <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1026"/>
@@ -40657,7 +40525,7 @@ Las filas seleccionadas se aplican como sustituciones de la base al crear.</tran
     <message>
         <location filename="../src/guided/GuidedReplacementPanel.cpp" line="201"/>
         <source>Select a reference base ingredient to customize.</source>
-        <translation>Selecciona un ingrediente base de referencia para ajustarlo.</translation>
+        <translation>Seleccione un ingrediente base de referencia para ajustarlo.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementPanel.cpp" line="204"/>
@@ -40682,7 +40550,7 @@ Las filas seleccionadas se aplican como sustituciones de la base al crear.</tran
     <message>
         <location filename="../src/guided/GuidedReplacementPanel.cpp" line="33"/>
         <source>Select a compatible replacement. The original base ingredient will be kept.</source>
-        <translation>Selecciona un sustituto compatible. Se conservará el ingrediente base original.</translation>
+        <translation>Seleccione un sustituto compatible. Se conservará el ingrediente base original.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementPanel.cpp" line="45"/>
@@ -40761,72 +40629,72 @@ Use el Constructor guiado como punto de partida y luego perfeccione la receta co
         <translation>Apoyo al objetivo de conservación:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="38"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="37"/>
         <source>Recipe Character</source>
         <translation>Carácter de la receta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="40"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="39"/>
         <source>Primary character</source>
         <translation>Carácter principal</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="41"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="40"/>
         <source>Supporting</source>
         <translation>De apoyo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="42"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="41"/>
         <source>Accent</source>
         <translation>Acento</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="43"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="42"/>
         <source>Functional Context</source>
         <translation>Contexto funcional</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="48"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="47"/>
         <source>Character Clarity</source>
         <translation>Claridad del carácter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="49"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="48"/>
         <source>Character Complexity</source>
         <translation>Complejidad del carácter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="50"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="49"/>
         <source>Character Confidence</source>
         <translation>Confianza del carácter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="51"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="50"/>
         <source>Base evidence coverage</source>
         <translation>Cobertura de evidencia base</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="52"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="51"/>
         <source>Sensory evidence coverage</source>
         <translation>Cobertura de evidencia sensorial</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="53"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="52"/>
         <source>Functional evidence coverage</source>
         <translation>Cobertura de evidencia funcional</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="56"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="55"/>
         <source>Evidence and Limitations</source>
         <translation>Evidencia y limitaciones</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="58"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="57"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="59"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="58"/>
         <source>Generated at export</source>
         <translation>Generado al exportar</translation>
     </message>
@@ -43339,73 +43207,73 @@ Se usan los ajustes predeterminados y no se guardarán en esta sesión.</transla
 <context>
     <name>ShelfLifeEstimator</name>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="297"/>
         <source>Months</source>
         <translation>Meses</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="301"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="298"/>
         <source>Shelf stable</source>
         <translation>Larga conservación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
         <source>Days</source>
         <translation>Días</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="304"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="301"/>
         <source>High spoilage risk</source>
         <translation>Riesgo de deterioro alto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="306"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
         <source>Weeks–Months</source>
         <translation>Semanas–meses</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="307"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="304"/>
         <source>Moderate stability</source>
         <translation>Estabilidad moderada</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
         <source>1 day</source>
         <translation>1 día</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
         <source>%1 days</source>
         <translation>%1 días</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="333"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="330"/>
         <source>%1–%2 days</source>
         <translation>%1–%2 días</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
         <source>%1 weeks</source>
         <translation>%1 semanas</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="336"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="333"/>
         <source>%1–%2 weeks</source>
         <translation>%1–%2 semanas</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="326"/>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="338"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="323"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
         <source>12+ months</source>
         <translation>12+ meses</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="339"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="336"/>
         <source>%1 months</source>
         <translation>%1 meses</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="340"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="337"/>
         <source>%1–%2 months</source>
         <translation>%1–%2 meses</translation>
     </message>

@@ -1136,29 +1136,39 @@ Sva prava pridržana.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="42"/>
-        <source>%1 data coverage: %2 percent, complete.</source>
-        <translation>Pokrivenost podacima %1: %2 posto, potpuna.</translation>
+        <source>%1: data coverage %2 percent, complete.</source>
+        <translation>%1: pokrivenost podacima %2 posto, potpuna.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="50"/>
+        <source>%1: data coverage %2 percent, partial.</source>
+        <translation>%1: pokrivenost podacima %2 posto, djelomična.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="56"/>
+        <source>%1: data unavailable.</source>
+        <translation>%1: podaci nisu dostupni.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="59"/>
+        <source>%1: historical coverage was not recorded.</source>
+        <translation>%1: povijesna pokrivenost nije zabilježena.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="67"/>
+        <source>%1: %2 of %3 ingredients provided data.</source>
+        <translation>%1: %2 od %3 sastojaka dalo je podatke.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="73"/>
+        <source>%1: %2 ingredients were excluded for lack of data.</source>
+        <translation>%1: isključeno je sastojaka zbog nedostatka podataka: %2.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="44"/>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="51"/>
         <source>%1 is calculated from ingredients covering %2% of the recipe weight.</source>
         <translation>%1 se izračunava iz sastojaka koji pokrivaju %2% mase recepta.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="50"/>
-        <source>%1 data coverage: %2 percent, partial.</source>
-        <translation>Pokrivenost podacima %1: %2 posto, djelomična.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="56"/>
-        <source>%1 data unavailable.</source>
-        <translation>Podaci %1 nisu dostupni.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="59"/>
-        <source>Historical %1 coverage was not recorded.</source>
-        <translation>Povijesna pokrivenost %1 nije zabilježena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="60"/>
@@ -1169,16 +1179,6 @@ Sva prava pridržana.</translation>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="64"/>
         <source>Uses conversion fallback</source>
         <translation>Koristi zamjensku vrijednost pretvorbe</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="66"/>
-        <source>%1 of %2 ingredients provided %3 data.</source>
-        <translation>%1 od %2 sastojaka dalo je podatke %3.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="72"/>
-        <source>%1 ingredients were excluded because %2 data was unavailable.</source>
-        <translation>Isključeni sastojci: %1, jer nije bilo podataka %2.</translation>
     </message>
 </context>
 <context>
@@ -1588,52 +1588,52 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
 <context>
     <name>BatchLabel</name>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="79"/>
+        <location filename="../src/production/BatchLabel.cpp" line="77"/>
         <source>Eggs: %1 (%2 ml liquid)</source>
         <translation>Jaja: %1 (%2 ml tekućine)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="84"/>
+        <location filename="../src/production/BatchLabel.cpp" line="82"/>
         <source>Extra water: %1 ml</source>
         <translation>Dodatna voda: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="97"/>
+        <location filename="../src/production/BatchLabel.cpp" line="94"/>
         <source>Estimated shelf life: %1. Store cool/frozen unless preserved and properly dried.</source>
         <translation>Procijenjeni rok trajanja: %1. Čuvajte na hladnom/zamrznuto osim ako je mamac konzerviran i pravilno osušen.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="119"/>
+        <location filename="../src/production/BatchLabel.cpp" line="116"/>
         <source>Liquid phase: %1 ml</source>
         <translation>Tekuća faza: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="120"/>
+        <location filename="../src/production/BatchLabel.cpp" line="117"/>
         <source>Water from liquids: %1 g • Dry matter from liquids: %2 g</source>
         <translation>Voda iz tekućina: %1 g • Suha tvar iz tekućina: %2 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="124"/>
+        <location filename="../src/production/BatchLabel.cpp" line="121"/>
         <source>Supplier/spec liquids: %1</source>
         <translation>Tekućine prema dobavljaču/specifikaciji: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="126"/>
+        <location filename="../src/production/BatchLabel.cpp" line="123"/>
         <source>Fallback assumption liquids: %1</source>
         <translation>Tekućine sa zamjenskom pretpostavkom: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="152"/>
+        <location filename="../src/production/BatchLabel.cpp" line="140"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="170"/>
+        <location filename="../src/production/BatchLabel.cpp" line="158"/>
         <source> (%1%)</source>
         <translation> (%1%)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchLabel.cpp" line="174"/>
+        <location filename="../src/production/BatchLabel.cpp" line="162"/>
         <source>… and %n more ingredients</source>
         <translation>
             <numerusform>… i još %n sastojak</numerusform>
@@ -1642,112 +1642,112 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="311"/>
+        <location filename="../src/production/BatchLabel.cpp" line="288"/>
         <source>Batch ID: %1</source>
         <translation>ID proizvodne serije: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="311"/>
+        <location filename="../src/production/BatchLabel.cpp" line="288"/>
         <source>Lot: %1</source>
         <translation>Serija: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="313"/>
+        <location filename="../src/production/BatchLabel.cpp" line="290"/>
         <source>Note: %1</source>
         <translation>Bilješka: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="315"/>
+        <location filename="../src/production/BatchLabel.cpp" line="292"/>
         <source>Operator: %1</source>
         <translation>Operater: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="317"/>
+        <location filename="../src/production/BatchLabel.cpp" line="294"/>
         <source>Production</source>
         <translation>Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="317"/>
+        <location filename="../src/production/BatchLabel.cpp" line="294"/>
         <source>Batch: %1 kg</source>
         <translation>Proizvodna serija: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="318"/>
+        <location filename="../src/production/BatchLabel.cpp" line="295"/>
         <source>Finished: %1 kg</source>
         <translation>Gotovo: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="318"/>
+        <location filename="../src/production/BatchLabel.cpp" line="295"/>
         <source>Yield: %1</source>
         <translation>Prinos: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="319"/>
+        <location filename="../src/production/BatchLabel.cpp" line="296"/>
         <source>Drying: %1</source>
         <translation>Sušenje: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="321"/>
+        <location filename="../src/production/BatchLabel.cpp" line="298"/>
         <source>Hydration: %1</source>
         <translation>Hidratacija: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="328"/>
+        <location filename="../src/production/BatchLabel.cpp" line="305"/>
         <source>Cost</source>
         <translation>Trošak</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="330"/>
+        <location filename="../src/production/BatchLabel.cpp" line="307"/>
         <source>Cost / kg: %1</source>
         <translation>Trošak / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="332"/>
+        <location filename="../src/production/BatchLabel.cpp" line="309"/>
         <source>Total cost: %1</source>
         <translation>Ukupni trošak: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="336"/>
+        <location filename="../src/production/BatchLabel.cpp" line="313"/>
         <source>Label data incomplete</source>
         <translation>Podaci oznake nepotpuni</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="338"/>
+        <location filename="../src/production/BatchLabel.cpp" line="315"/>
         <source> Nutrition </source>
         <translation> Prehrana </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="339"/>
+        <location filename="../src/production/BatchLabel.cpp" line="316"/>
         <source>Protein: %1 %</source>
         <translation>Proteini: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="340"/>
+        <location filename="../src/production/BatchLabel.cpp" line="317"/>
         <source>Fat: %1 %</source>
         <translation>Masti: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="341"/>
+        <location filename="../src/production/BatchLabel.cpp" line="318"/>
         <source>Fiber: %1 %</source>
         <translation>Vlakna: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="342"/>
+        <location filename="../src/production/BatchLabel.cpp" line="319"/>
         <source>Moisture: %1 %</source>
         <translation>Vlaga: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="345"/>
+        <location filename="../src/production/BatchLabel.cpp" line="322"/>
         <source>Shelf life</source>
         <translation>Rok trajanja</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="347"/>
+        <location filename="../src/production/BatchLabel.cpp" line="324"/>
         <source>Liquid summary</source>
         <translation>Sažetak tekućina</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="349"/>
+        <location filename="../src/production/BatchLabel.cpp" line="326"/>
         <source>Ingredients</source>
         <translation>Sastojci</translation>
     </message>
@@ -1767,7 +1767,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     <message>
         <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="182"/>
         <source> Batch &amp; Lot </source>
-        <translation> Identifikacija serije </translation>
+        <translation> Proizvodna serija i serije sastojaka </translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="185"/>
@@ -1897,171 +1897,171 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
 <context>
     <name>BatchesTab</name>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="153"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <source>Wet (kg)</source>
         <translation>Mokro (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <source>Yield (kg)</source>
         <translation>Prinos (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <source>€/kg</source>
         <translation>€/kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="168"/>
         <source>Drying</source>
         <translation>Sušenje</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <source>Time</source>
         <translation>Vrijeme</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <source>Egg source</source>
         <translation>Izvor jaja</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="204"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="202"/>
         <source>Fresh eggs</source>
         <translation>Svježa jaja</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>WEP</source>
         <translation>CJP</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>Actual extra water</source>
         <translation>Stvarna dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="95"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="83"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>ID proizvodne serije: %1
 Proizveo: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="97"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="85"/>
         <source>
 Lot: %1</source>
         <translation>
 Serija: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="99"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="87"/>
         <source>
 Note: %1</source>
         <translation>
 Bilješka: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="134"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="122"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Najprije odaberite potvrđenu proizvodnu seriju na popisu povijesti.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="170"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="158"/>
         <source>Other</source>
         <translation>Ostalo</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="26"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="24"/>
         <source>Air dry (standard)</source>
         <translation>Sušenje na zraku (standardno)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="27"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="25"/>
         <source>Freezer bait</source>
         <translation>Mamac za zamrzivač</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="28"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="26"/>
         <source>Dehydrator</source>
         <translation>Dehidrator</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="29"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="27"/>
         <source>Shelf-stable hard</source>
         <translation>Tvrdi, trajan na polici</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="144"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="142"/>
         <source>No recipe selected.</source>
         <translation>Nije odabran recept.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="146"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="144"/>
         <source>Invalid recipe selection.</source>
         <translation>Nevaljan odabir recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="148"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="146"/>
         <source>Recipe has no ingredients.</source>
         <translation>Recept nema sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="151"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="149"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Sastojak „%1” nije valjan.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="158"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="156"/>
         <source>Commit batch: %1 kg</source>
         <translation>Potvrdi proizvodnu seriju: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="176"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="174"/>
         <source>(Not in inventory)</source>
         <translation>(Nije u zalihi)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="177"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="919"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="175"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="917"/>
         <source>Ingredient #%1</source>
         <translation>Sastojak br. %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="197"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="195"/>
         <source>Extra water</source>
         <translation>Dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="206"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="204"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 kom)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="211"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="209"/>
         <source>Total cost
 %1</source>
         <translation>Ukupni trošak
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="240"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="238"/>
         <source>Drying time
 %1 h</source>
         <translation>Vrijeme sušenja
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="241"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2070,36 +2070,36 @@ Prinos: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="245"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="243"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Vlaga (procjena): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="947"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="244"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="945"/>
         <source>Hydration: %1%</source>
         <translation>Hidratacija: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="247"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="932"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="245"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="930"/>
         <source>Dry mix
 %1 g</source>
         <translation>Suha smjesa
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="248"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="937"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="935"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Tekuća faza
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="251"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="249"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Svježa jaja: %1  •  Tekućina: %2 ml</translation>
     </message>
@@ -2157,7 +2157,7 @@ Vlaga (procjena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="209"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="933"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="931"/>
         <source>Dry mix
 —</source>
         <translation>Suha smjesa
@@ -2165,7 +2165,7 @@ Vlaga (procjena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="210"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="938"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="936"/>
         <source>Liquid phase
 —</source>
         <translation>Tekuća faza
@@ -2215,7 +2215,7 @@ Vlaga (procjena): %1%</translation>
         <location filename="../src/production/ui/BatchesTab.cpp" line="242"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="245"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="333"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="774"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="772"/>
         <source>Commit Batch</source>
         <translation>Potvrdi proizvodnu seriju</translation>
     </message>
@@ -2246,7 +2246,7 @@ Vlaga (procjena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="330"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="983"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="981"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
@@ -2287,13 +2287,13 @@ Vlaga (procjena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="549"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="961"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="959"/>
         <source>Not available</source>
         <translation>Nije dostupno</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="549"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="961"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="959"/>
         <source>Shelf life: %1</source>
         <translation>Rok trajanja: %1</translation>
     </message>
@@ -2315,27 +2315,27 @@ Vlaga (procjena): %1%</translation>
         <translation>Trošak</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="646"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="644"/>
         <source>No costs recorded</source>
         <translation>Nema zabilježenih troškova</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="659"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="657"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Nije moguće potvrditi proizvodnu seriju dok pregledavate povijest dnevnika proizvodnje. Odaberite planiranu proizvodnu seriju kako biste zabilježili proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="668"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="666"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Zabilježite ovu proizvodnu seriju u dnevnik proizvodnje koristeći trenutne skalirane količine i postojeća pravila zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="740"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="738"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Promjene zalihe nisu prihvaćene</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="741"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="739"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Open the recipe and click &apos;Accept Inventory Changes&apos; before committing the batch.</source>
@@ -2344,160 +2344,160 @@ Open the recipe and click &apos;Accept Inventory Changes&apos; before committing
 Otvorite recept i kliknite „Prihvati promjene zalihe” prije potvrde proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="749"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="747"/>
         <source>Batch Commit Failed</source>
         <translation>Potvrda proizvodne serije nije uspjela</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="751"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="749"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Nije izrađen zapis o proizvodnji. Zaliha nije promijenjena.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="752"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="750"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Pregledajte količine proizvodne serije i zalihu, a zatim pokušajte ponovno.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="771"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="769"/>
         <source>Confirm Batch</source>
         <translation>Potvrdi proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="773"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="771"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Ovo će oduzeti sastojke iz zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="775"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="901"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="773"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="899"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="830"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="828"/>
         <source>No prepared batches</source>
         <translation>Nema pripremljenih proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="831"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="829"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Skalirajte recept i izradite proizvodnu seriju kako biste pripremili proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="868"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="866"/>
         <source>Batch ID: %1</source>
         <translation>ID proizvodne serije: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="883"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="890"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="881"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="888"/>
         <source>Delete batch</source>
         <translation>Izbriši proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="890"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="888"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Nije moguće pronaći odabranu proizvodnu seriju.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="895"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="893"/>
         <source>Delete Batch</source>
         <translation>Izbriši proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="896"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="894"/>
         <source>Delete batch %1?</source>
         <translation>Izbrisati proizvodnu seriju %1?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="897"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="895"/>
         <source>Recipe: %1</source>
         <translation>Recept: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="898"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="896"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Zaliha se vraća iz pohranjene transakcije BatchCommit (odbici se ne preračunavaju). Zapis o ovoj proizvodnoj seriji u dnevniku proizvodnje ne briše se.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="900"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="898"/>
         <source>Delete</source>
         <translation>Izbriši</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="930"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="928"/>
         <source>Total cost: %1</source>
         <translation>Ukupni trošak: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="944"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="942"/>
         <source>Fresh eggs: %1</source>
         <translation>Svježa jaja: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="944"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="942"/>
         <source>Not recorded</source>
         <translation>Nije zabilježeno</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="948"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="946"/>
         <source>Hydration: —</source>
         <translation>Hidratacija: —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="964"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="962"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Gotov mamac: %1 kg
 Prinos: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="984"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="982"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Proizvodne serije predstavljaju stvarne proizvodne cikluse recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="985"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="983"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Izračunavaju točnu potrošnju sastojaka, prinos, ponašanje pri sušenju i trošak.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="986"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="984"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Koristite proizvodne serije za planiranje, proizvodnju i praćenje izrade mamaca.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="987"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="985"/>
         <source>Selecting a recipe</source>
         <translation>Odabir recepta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="988"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="986"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Odaberite recept za proizvodnju.
 Proizvodna serija koristi trenutnu projekciju recepta, hidrataciju i troškove.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="989"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="987"/>
         <source>Batch size &amp; scaling</source>
         <translation>Veličina proizvodne serije &amp; skaliranje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="990"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="988"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Unesite proizvodnu težinu u kilogramima.
 Sve količine sastojaka skaliraju se automatski i precizno.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="991"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="989"/>
         <source>Committing a batch</source>
         <translation>Potvrda proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="992"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="990"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2506,12 +2506,12 @@ Sastojci se oduzimaju iz zalihe.
 Ova se radnja ne može poništiti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="993"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="991"/>
         <source>Batch history &amp; traceability</source>
         <translation>Povijest proizvodnih serija &amp; sljedivost</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="994"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="992"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2520,41 +2520,41 @@ Odaberite proizvodnu seriju za prikaz snimke proizvodnje samo za čitanje.
 Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1019"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
         <source>No Batch History</source>
         <translation>Nema povijesti proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1019"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
         <source>No batches have been committed yet.</source>
         <translation>Još nije potvrđena nijedna proizvodna serija.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1023"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1035"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1045"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1056"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1021"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1033"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1043"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1054"/>
         <source>Export Batch History</source>
         <translation>Izvezi povijest proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1030"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1052"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1028"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1050"/>
         <source>Export Failed</source>
         <translation>Izvoz nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1031"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1029"/>
         <source>Could not write CSV file.</source>
         <translation>Nije moguće zapisati CSV datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1041"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1039"/>
         <source>No batches to export</source>
         <translation>Nema proizvodnih serija za izvoz</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1053"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1051"/>
         <source>Could not write Excel file.</source>
         <translation>Nije moguće zapisati Excel datoteku.</translation>
     </message>
@@ -4023,83 +4023,83 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
 <context>
     <name>DecisionEvidence</name>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="84"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="85"/>
         <source>Eligible</source>
         <translation>Prihvatljivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="86"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="87"/>
         <source>Eligible with partial evidence</source>
         <translation>Prihvatljivo uz djelomične dokaze</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="88"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="89"/>
         <source>Historical result</source>
         <translation>Povijesni rezultat</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="92"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="93"/>
         <source>Not evaluable</source>
         <translation>Ne može se procijeniti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="99"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="100"/>
         <source>Recommendation supported by complete data</source>
         <translation>Preporuka podržana potpunim podacima</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="103"/>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="160"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="104"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="161"/>
         <source>Historical evidence coverage is unknown</source>
         <translation>Pokrivenost povijesnim dokazima nije poznata</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="107"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="108"/>
         <source>This recommendation could not be evaluated</source>
         <translation>Ovu preporuku nije bilo moguće procijeniti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="114"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="115"/>
         <source>%1 (based on partial ingredient data)</source>
         <translation>%1 (na temelju djelomičnih podataka o sastojcima)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="116"/>
-        <source>%1 could not be evaluated because required ingredient data is unavailable</source>
-        <translation>%1 nije bilo moguće procijeniti jer potrebni podaci o sastojcima nisu dostupni</translation>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="117"/>
+        <source>%1 — could not be evaluated: required ingredient data is unavailable</source>
+        <translation>%1 — nije moguće procijeniti: potrebni podaci o sastojcima nisu dostupni</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="118"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="119"/>
         <source>This historical limiting-factor result has no recorded coverage</source>
         <translation>Ovaj povijesni rezultat ograničavajućeg čimbenika nema zabilježenu pokrivenost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="127"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="128"/>
         <source>Required data is unavailable</source>
         <translation>Potrebni podaci nisu dostupni</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="132"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="133"/>
         <source>Missing data was not treated as zero</source>
         <translation>Nedostajući podaci nisu tretirani kao nula</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="137"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="138"/>
         <source>Recommendation based on partial data</source>
         <translation>Preporuka temeljena na djelomičnim podacima</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="146"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="147"/>
         <source>%1 of %2 required properties were available</source>
         <translation>Dostupno je %1 od %2 potrebnih svojstava</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="151"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="152"/>
         <source>Recommendation based on %1% recipe-weight coverage</source>
         <translation>Preporuka temeljena na pokrivenosti %1% težine recepta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="162"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="163"/>
         <source>This conclusion uses a conversion fallback</source>
         <translation>Ovaj zaključak koristi zamjensku pretvorbu</translation>
     </message>
@@ -16625,7 +16625,7 @@ Putanja:
         <location filename="../src/app/ui/MainWindow.cpp" line="823"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="1045"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="1053"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="275"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="272"/>
         <source>Data not saved</source>
         <translation>Podaci nisu spremljeni</translation>
     </message>
@@ -16725,7 +16725,7 @@ Datoteke za vraćanje: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="896"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="218"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
@@ -17171,52 +17171,52 @@ Datoteka: %2</translation>
         <translation>Nedavni</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="210"/>
         <source>Recipe not locked</source>
         <translation>Recept nije zaključan</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="214"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Recept „%1” verzija %2 NIJE zaključan.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="212"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Zaključavanje sprječava slučajne izmjene proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="216"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
         <source>Commit anyway?</source>
         <translation>Ipak potvrditi?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="217"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="214"/>
         <source>Yes</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="228"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="225"/>
         <source>Lot selection</source>
         <translation>Odabir serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="236"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
         <source>Insufficient Stock</source>
         <translation>Nedovoljna zaliha</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="238"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="235"/>
         <source>Inventory item highlighted.</source>
         <translation>Stavka zalihe je istaknuta.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="247"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="244"/>
         <source>Batch saved in memory only</source>
         <translation>Proizvodna serija spremljena samo u memoriji</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="248"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="245"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -17225,7 +17225,7 @@ The records are kept and written again at the next save and when QVN closes.</so
 Zapisi su sačuvani i ponovno se zapisuju pri sljedećem spremanju i kada se QVN zatvori.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="276"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="273"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -17234,42 +17234,42 @@ It is kept and written again at the next save and when QVN closes.</source>
 Sačuvana je i ponovno se zapisuje pri sljedećem spremanju i kada se QVN zatvori.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="321"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="356"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="374"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="380"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="320"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="355"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="373"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="379"/>
         <source>Production log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="321"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="320"/>
         <source>This batch is not in local batch history.</source>
         <translation>Ova proizvodna serija nije u lokalnoj povijesti serija.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="327"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="326"/>
         <source>Batch label</source>
         <translation>Oznaka proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="336"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="335"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="356"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="374"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="381"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="355"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="373"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="380"/>
         <source>Export failed</source>
         <translation>Izvoz nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="360"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="359"/>
         <source>Export label as PDF</source>
         <translation>Izvezi oznaku kao PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="360"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="359"/>
         <source>Export label as PNG</source>
         <translation>Izvezi oznaku kao PNG</translation>
     </message>
@@ -17655,7 +17655,6 @@ Putanja:
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="160"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="101"/>
         <source>Values are equivalent within display precision.</source>
         <translation>Vrijednosti su jednake unutar preciznosti prikaza.</translation>
     </message>
@@ -17982,8 +17981,23 @@ Putanja:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="246"/>
-        <source>Several ingredients lack %1 evidence</source>
-        <translation>Nekoliko sastojaka nema dokaza za: %1</translation>
+        <source>%1: several ingredients lack evidence</source>
+        <translation>%1: nekoliko sastojaka nema dokaza</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="284"/>
+        <source>%1: physical evidence is not available for this bait type.</source>
+        <translation>%1: fizikalni dokazi nisu dostupni za ovu vrstu mamca.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="311"/>
+        <source>Density</source>
+        <translation>Gustoća</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="318"/>
+        <source>Buoyancy</source>
+        <translation>Plovnost</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="256"/>
@@ -18021,24 +18035,9 @@ Putanja:
         <translation>Poboljšanje dokaza o upijanju ne zahtijeva promjenu količina u receptu.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="284"/>
-        <source>%1 physical evidence is not available for this bait type.</source>
-        <translation>Fizikalni dokazi za svojstvo %1 nisu dostupni za ovu vrstu mamca.</translation>
-    </message>
-    <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="296"/>
         <source>Recipe-wide physical-data coverage is only a supporting signal (%1%).</source>
         <translation>Pokrivenost fizikalnim podacima za cijeli recept samo je pomoćni signal (%1%).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="311"/>
-        <source>density</source>
-        <translation>gustoća</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="318"/>
-        <source>buoyancy</source>
-        <translation>plovnost</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="334"/>
@@ -18120,11 +18119,6 @@ Putanja:
         <translation>Otvorenost matrice</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="104"/>
-        <source>this fishing metric</source>
-        <translation>ovaj ribolovni pokazatelj</translation>
-    </message>
-    <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="168"/>
         <source>Confidence not yet evaluable — shelf-life uses preservation context without a dedicated evidence ledger.</source>
         <translation>Pouzdanost se još ne može procijeniti — rok trajanja koristi kontekst konzerviranja bez namjenske evidencije dokaza.</translation>
@@ -18138,11 +18132,6 @@ Putanja:
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="174"/>
         <source>Unknown metric.</source>
         <translation>Nepoznat pokazatelj.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="186"/>
-        <source>Confidence not yet evaluable — no dedicated evidence ledger for %1.</source>
-        <translation>Pouzdanost se još ne može procijeniti — nema namjenske evidencije dokaza za %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="203"/>
@@ -18195,10 +18184,20 @@ Putanja:
         <translation>Dopunite polja za masti i makronutrijente za glavne sastojke.</translation>
     </message>
     <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="104"/>
+        <source>Fishing metric</source>
+        <translation>Ribolovni pokazatelj</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="186"/>
+        <source>%1: confidence not yet evaluable — no dedicated evidence ledger.</source>
+        <translation>%1: pouzdanost se još ne može procijeniti — nema namjenske evidencije dokaza.</translation>
+    </message>
+    <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="289"/>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="407"/>
-        <source>%1 evidence is not available for this recipe.</source>
-        <translation>Dokazi za svojstvo %1 nisu dostupni u ovom receptu.</translation>
+        <source>%1: evidence is not available for this recipe.</source>
+        <translation>%1: dokazi nisu dostupni za ovaj recept.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="300"/>
@@ -20790,12 +20789,12 @@ Izvor cilja: %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="95"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="94"/>
         <source>No production data for this period.</source>
         <translation>Nema podataka o proizvodnji za ovo razdoblje.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="97"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="96"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Pozor: %n sastojak je ispod minimalne zalihe.</numerusform>
@@ -20804,101 +20803,82 @@ Izvor cilja: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="99"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="98"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>Trošak proizvodnje povećao se ovaj mjesec. Pregledajte potrošnju sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="101"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
         <source>Production cost improved compared to last month.</source>
         <translation>Trošak proizvodnje poboljšao se u odnosu na prošli mjesec.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Otkriven nizak prosječni prinos. Provjerite postupak sušenja ili hidrataciju.</translation>
     </message>
-    <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="105"/>
-        <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
-        <translation>
-            <numerusform>Premalo serija za procjenu stabilnosti: %n zabilježena ovaj mjesec, potrebno %1.</numerusform>
-            <numerusform>Premalo serija za procjenu stabilnosti: %n zabilježene ovaj mjesec, potrebno %1.</numerusform>
-            <numerusform>Premalo serija za procjenu stabilnosti: %n zabilježenih ovaj mjesec, potrebno %1.</numerusform>
-        </translation>
-    </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="107"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>Proizvodnja je stabilna. Troškovi i prinos unutar su očekivanog raspona.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
         <source>Improve drying efficiency</source>
         <translation>Poboljšajte učinkovitost sušenja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>Prosječni prinos je nizak. Provjerite vrijeme sušenja, razinu vlage ili sastav veziva.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="124"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="120"/>
         <source>Reduce production cost</source>
         <translation>Smanjite trošak proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>Troškovi su porasli u odnosu na prošli mjesec. Pregledajte skupe sastojke ili optimizirajte formulaciju.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="129"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
         <source>Restock critical ingredients</source>
         <translation>Nadopunite ključne sastojke</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Neki sastojci su ispod minimalne zalihe. Nadopunite ih kako biste izbjegli prekide proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="134"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
         <source>Start production</source>
         <translation>Započnite proizvodnju</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>Ovaj mjesec nije zabilježena nijedna proizvodna serija. Proizvedite serije kako biste dobili uvide i pratili performanse.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="139"/>
-        <source>Log more batches</source>
-        <translation>Zabilježite više serija</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
-        <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
-        <translation>Stabilnost se može procijeniti od %1 serija mjesečno. Zabilježite ishod svake serije.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="144"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
         <source>Production is running smoothly</source>
         <translation>Proizvodnja teče glatko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>Nisu otkriveni veći problemi. Nastavite pratiti performanse i optimizirati recepte.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="171"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="162"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="173"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="164"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>%n sastojak ispod minimalne zalihe</numerusform>
@@ -20907,7 +20887,7 @@ Izvor cilja: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="174"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="165"/>
         <source>All ingredients above minimum stock</source>
         <translation>Svi sastojci su iznad minimalne zalihe</translation>
     </message>
@@ -22729,117 +22709,57 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         <translation>Ista verzija recepta</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="214"/>
-        <source>Batch size (kg)</source>
-        <translation>Veličina serije (kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="215"/>
-        <source>Wet mix (kg)</source>
-        <translation>Mokra smjesa (kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="216"/>
-        <source>Eggs used</source>
-        <translation>Upotrijebljena jaja</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="217"/>
-        <source>Hydration (%)</source>
-        <translation>Hidratacija (%)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="218"/>
-        <source>Yield (%)</source>
-        <translation>Prinos (%)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="219"/>
-        <source>Finished mass (kg)</source>
-        <translation>Gotova masa (kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="220"/>
-        <source>Waste (kg)</source>
-        <translation>Otpad (kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="221"/>
-        <source>Final moisture (%)</source>
-        <translation>Konačna vlaga (%)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="222"/>
-        <source>Cooking duration (min)</source>
-        <translation>Trajanje kuhanja (min)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="223"/>
-        <source>Drying duration (min)</source>
-        <translation>Trajanje sušenja (min)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="224"/>
-        <source>Measured diameter (mm)</source>
-        <translation>Izmjereni promjer (mm)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="225"/>
-        <source>Extra water (ml)</source>
-        <translation>Dodatna voda (ml)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="118"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="108"/>
         <source>Duplicate production record ID detected.</source>
         <translation>Otkriven je dvostruki ID zapisa proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="119"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="109"/>
         <source>Verify Production Log integrity and backups.</source>
         <translation>Provjerite cjelovitost dnevnika proizvodnje i sigurnosne kopije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="137"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="127"/>
         <source>Included records span more than one recipe version. Default consistency analysis should not silently merge versions.</source>
         <translation>Uključeni zapisi obuhvaćaju više od jedne verzije recepta. Zadana analiza dosljednosti ne bi smjela prešutno spajati verzije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="139"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="129"/>
         <source>Cross-version differences may reflect formulation changes, not process variation.</source>
         <translation>Razlike između verzija mogu odražavati promjene formulacije, a ne varijacije postupka.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="140"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="130"/>
         <source>Filter to a single recipe version or use the explicit cross-version view.</source>
         <translation>Filtrirajte na jednu verziju recepta ili koristite izričit prikaz između verzija.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="152"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="142"/>
         <source>Cooking method differed across comparable batches (%1).</source>
         <translation>Način kuhanja razlikovao se između usporedivih proizvodnih serija (%1).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="153"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="143"/>
         <source>This process variable differed between otherwise comparable batches and may be worth controlling during future production.</source>
         <translation>Ova varijabla postupka razlikovala se između inače usporedivih proizvodnih serija i možda je vrijedi kontrolirati u budućoj proizvodnji.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="175"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="165"/>
         <source>%1: actual %2 g versus planned %3 g.</source>
         <translation>%1: stvarno %2 g naspram planiranih %3 g.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="186"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="176"/>
         <source>A production deviation does not automatically imply recipe failure.</source>
         <translation>Odstupanje u proizvodnji ne znači automatski neuspjeh recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="187"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="177"/>
         <source>Verify scales, unit conversion, and recorded actual amounts.</source>
         <translation>Provjerite vage, pretvorbu jedinica i zabilježene stvarne količine.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="229"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="219"/>
         <source>%n batch(es) reference lot %1.</source>
         <translation>
             <numerusform>%n proizvodna serija upućuje na seriju %1.</numerusform>
@@ -22848,117 +22768,117 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="220"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
         <translation>Povezanost sa serijom je opisna. Ne smatrajte seriju ili dobavljača uzrokom razlika u ishodu bez kontrole varijabli postupka. Veličina uzorka i pokrivenost ograničavaju pouzdanost.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="240"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
         <source>Multiple production lots appear in this comparison group.</source>
         <translation>U ovoj skupini za usporedbu pojavljuje se više proizvodnih serija sirovina.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="241"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="231"/>
         <source>Lot change is not a quality score and does not imply causation.</source>
         <translation>Promjena serije nije ocjena kvalitete i ne podrazumijeva uzročnost.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="242"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="232"/>
         <source>Review process conditions alongside lot differences.</source>
         <translation>Pregledajte uvjete postupka zajedno s razlikama među serijama.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="294"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="284"/>
         <source>Fully comparable within selected grouping.</source>
         <translation>Potpuno usporedivo unutar odabranog grupiranja.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="296"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="286"/>
         <source>Partial identity; limited comparison.</source>
         <translation>Djelomičan identitet; ograničena usporedba.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="298"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="288"/>
         <source>Recipe version mismatch.</source>
         <translation>Nepodudaranje verzije recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="300"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="290"/>
         <source>Missing batch or recipe identity.</source>
         <translation>Nedostaje identitet proizvodne serije ili recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="302"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="292"/>
         <source>Insufficient frozen production evidence.</source>
         <translation>Nedovoljno zamrznutih dokaza o proizvodnji.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="304"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="294"/>
         <source>Outside selected date range.</source>
         <translation>Izvan odabranog raspona datuma.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="330"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="320"/>
         <source>Recipe filter mismatch.</source>
         <translation>Nepodudaranje s filtrom recepata.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="367"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="357"/>
         <source>All recipes</source>
         <translation>Svi recepti</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="395"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="385"/>
         <source>No measured or recorded values are available for this metric.</source>
         <translation>Za ovaj pokazatelj nisu dostupne izmjerene ni zabilježene vrijednosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="414"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="404"/>
         <source>Observation only — more comparable batches are needed before describing consistency.</source>
         <translation>Samo opažanje — potrebno je više usporedivih proizvodnih serija prije opisivanja dosljednosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="417"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="407"/>
         <source>Very limited comparison (observed range %1–%2 %3).</source>
         <translation>Vrlo ograničena usporedba (opaženi raspon %1–%2 %3).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="421"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="411"/>
         <source>Observed range %1–%2 %3 (median %4). Descriptive only; not a quality score.</source>
         <translation>Opaženi raspon %1–%2 %3 (medijan %4). Samo opisno; nije ocjena kvalitete.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="434"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="424"/>
         <source>Do not call a short difference a trend. At least three comparable chronological values are required.</source>
         <translation>Kratku razliku ne nazivajte trendom. Potrebne su najmanje tri usporedive kronološke vrijednosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="457"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="447"/>
         <source>First %1 → latest %2 (n=%3). Descriptive; no extrapolation.</source>
         <translation>Prva %1 → najnovija %2 (n=%3). Opisno; bez ekstrapolacije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="460"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="450"/>
         <source>Trends do not predict future outcomes and are not statistical guarantees.</source>
         <translation>Trendovi ne predviđaju buduće ishode i nisu statistička jamstva.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="504"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="494"/>
         <source>No production records matched the selected scope.</source>
         <translation>Nijedan zapis proizvodnje ne odgovara odabranom opsegu.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="505"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="495"/>
         <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
         <translation>Prije pokretanja analize proizvodnje potvrdite proizvodne serije i unesite zapise u dnevnik proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="553"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="544"/>
         <source>One record only — observation, not a consistency pattern.</source>
         <translation>Samo jedan zapis — opažanje, a ne obrazac dosljednosti.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="555"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="546"/>
         <source>%n comparable records included under %1 grouping.</source>
         <translation>
             <numerusform>Uključen je %n usporediv zapis uz grupiranje %1.</numerusform>
@@ -22967,47 +22887,47 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="559"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="550"/>
         <source>Moisture interpretations use recorded values only and do not claim food safety or shelf stability.</source>
         <translation>Tumačenja vlage koriste samo zabilježene vrijednosti i ne tvrde ništa o sigurnosti hrane ni trajnosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="562"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="553"/>
         <source>Final moisture was not recorded. Moisture and drying intelligence is limited. Do not infer water activity from recipe composition.</source>
         <translation>Konačna vlaga nije zabilježena. Analiza vlage i sušenja je ograničena. Ne izvodite aktivitet vode iz sastava recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="567"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="558"/>
         <source>Record final moisture consistently for comparable batches.</source>
         <translation>Dosljedno bilježite konačnu vlagu za usporedive proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="569"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="560"/>
         <source>Record cooking method and duration to improve process comparison.</source>
         <translation>Bilježite način i trajanje kuhanja radi bolje usporedbe postupka.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="571"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="562"/>
         <source>Record actual extra water when hydration is adjusted.</source>
         <translation>Bilježite stvarnu dodatnu vodu kada se hidratacija prilagođava.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="573"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="564"/>
         <source>Capture lot numbers where available for traceability.</source>
         <translation>Gdje je moguće, unesite brojeve serija radi sljedivosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="576"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="567"/>
         <source>Repeat production before drawing process conclusions from a small sample.</source>
         <translation>Ponovite proizvodnju prije donošenja zaključaka o postupku iz malog uzorka.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="579"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="570"/>
         <source>Investigate actual-versus-plan ingredient deviations and verify recording accuracy.</source>
         <translation>Istražite odstupanja sastojaka između stvarnog i planiranog te provjerite točnost bilježenja.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="580"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="571"/>
         <source>Do not change recipe composition solely from production correlation. Use Recipe Explainability separately when formulation advice is needed.</source>
         <translation>Ne mijenjajte sastav recepta samo na temelju korelacije u proizvodnji. Kada trebate savjet o formulaciji, zasebno koristite objašnjenje recepta.</translation>
     </message>
@@ -23052,7 +22972,7 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         <translation>Pokazatelji dosljednosti</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="114"/>
+        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="107"/>
         <source>Anomalies</source>
         <translation>Anomalije</translation>
     </message>
@@ -23161,159 +23081,91 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
 <context>
     <name>ProductionLogTab</name>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="55"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
-        <source>Finished kg</source>
-        <translation>Gotovo kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="57"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
-        <source>Yield %</source>
-        <translation>Prinos %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="61"/>
-        <source>Weighed</source>
-        <translation>Izvagano</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="61"/>
-        <source>Estimated at commit</source>
-        <translation>Procijenjeno pri knjiženju</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="62"/>
-        <source>Batch size</source>
-        <translation>Veličina serije</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="63"/>
-        <source>Finished kg basis</source>
-        <translation>Osnova za gotovo kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="65"/>
-        <source>Final moisture %</source>
-        <translation>Konačna vlaga %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="67"/>
-        <source>Hardness vs prediction</source>
-        <translation>Tvrdoća u odnosu na predviđanje</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="71"/>
-        <source>Outcome notes</source>
-        <translation>Bilješke o ishodu</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="75"/>
-        <source>%1: %2 g</source>
-        <translation>%1: %2 g</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="77"/>
-        <source>Ingredients used</source>
-        <translation>Upotrijebljeni sastojci</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
-        <source>Total cost</source>
-        <translation>Ukupni trošak</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="89"/>
-        <source>Cost / finished kg</source>
-        <translation>Trošak / gotovi kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
         <source>producedAtUtc</source>
         <translation>producedAtUtc</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
         <source>lotId</source>
         <translation>lotId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
         <source>batchId</source>
         <translation>batchId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
         <source>recipeName</source>
         <translation>recipeName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
         <source>recipeVersion</source>
         <translation>recipeVersion</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
         <source>batchKg</source>
         <translation>batchKg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="116"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="46"/>
         <source>operatorName</source>
         <translation>operatorName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <source>Produced At</source>
         <translation>Proizvedeno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="178"/>
         <source>Lot</source>
         <translation>Serija</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <source>Batch ID</source>
         <translation>ID proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="175"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Version</source>
         <translation>Verzija</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Batch kg</source>
         <translation>Proizvodna serija kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="181"/>
         <source>Operator</source>
         <translation>Operater</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="182"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="106"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="192"/>
         <source>Feedback</source>
@@ -23340,154 +23192,144 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
         <translation>Stvarna dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="108"/>
-        <source>%1 (weighed)</source>
-        <translation>%1 (izvagano)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="109"/>
-        <source>%1 (estimated)</source>
-        <translation>%1 (procijenjeno)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="191"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="183"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
         <translation>Nema zapisa o proizvodnji.
 Proizvodne serije zabilježene naredbom Potvrdi proizvodnu seriju pojavit će se ovdje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="193"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="185"/>
         <source>No matching production records.
 Change the filters or date range.</source>
         <translation>Nema odgovarajućih zapisa o proizvodnji.
 Promijenite filtre ili raspon datuma.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="212"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="204"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="518"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Povijesni podaci o mamcu za udicu nisu dostupni</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="214"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="206"/>
         <source>Select a production run to view hookbait performance.</source>
         <translation>Odaberite proizvodni ciklus kako biste vidjeli performanse mamca za udicu.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="216"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="208"/>
         <source>Hookbait performance not recorded</source>
         <translation>Performanse mamca za udicu nisu zabilježene</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="217"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="209"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
         <translation>Nije zabilježeno za ovu naslijeđenu proizvodnu seriju. Podrijetlo: povijesni podaci nisu dostupni.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="223"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="215"/>
         <source>Popup</source>
         <translation>Pop-up</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="225"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="217"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="228"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="220"/>
         <source>Weak</source>
         <translation>Slabo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="230"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="222"/>
         <source>Moderate</source>
         <translation>Umjereno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="232"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="224"/>
         <source>Strong</source>
         <translation>Snažno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="234"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="235"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="253"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="226"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="227"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="245"/>
         <source>Unknown</source>
         <translation>Nepoznato</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="237"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="229"/>
         <source>Low</source>
         <translation>Nisko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="239"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="231"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="241"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="233"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="242"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="234"/>
         <source>Informational</source>
         <translation>Informativno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="245"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="237"/>
         <source>Within target</source>
         <translation>Unutar cilja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="247"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="239"/>
         <source>Below target</source>
         <translation>Ispod cilja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="249"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="241"/>
         <source>Above target</source>
         <translation>Iznad cilja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="251"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="243"/>
         <source>Informational prediction</source>
         <translation>Informativno predviđanje</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="256"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="248"/>
         <source>Provenance: Frozen at batch commit</source>
         <translation>Podrijetlo: zamrznuto pri potvrdi proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="258"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="250"/>
         <source>Buoyancy tendency: %1%</source>
         <translation>Sklonost plovnosti: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="259"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="251"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Fizikalni dokazi: izričito %1 · procijenjeno %2 · nedostaje %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="264"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="256"/>
         <source>Target source: %1</source>
         <translation>Izvor cilja: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="265"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="257"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
         <translation>Kvalitativno predviđanje. Težina udice i promjer mamca nisu modelirani.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="267"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="259"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
         <translation>%1 · uzgon %2 · pouzdanost %3 · %4</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="268"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="260"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
         <translation>Performanse mamca za udicu (zamrznuto pri potvrdi proizvodne serije)
@@ -23815,7 +23657,7 @@ QA folders, or long-term archives beside native app backups.</source>
 mape kontrole kvalitete ili dugoročne arhive uz izvorne sigurnosne kopije aplikacije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="70"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="333"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="794"/>
         <source>Production Log</source>
@@ -24700,37 +24542,37 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
         <translation>Nepotpuni podaci</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="154"/>
-        <source>%1 of %2 ingredients provide %3 data.</source>
-        <translation>%1 od %2 sastojaka daje podatke: %3.</translation>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="155"/>
+        <source>%1: %2 of %3 ingredients provide data.</source>
+        <translation>%1: %2 od %3 sastojaka daje podatke.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="157"/>
-        <source>%1 data is unavailable for %2 ingredients.</source>
-        <translation>Podaci %1 nisu dostupni za sastojke: %2.</translation>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="158"/>
+        <source>%1: no data for %2 ingredients.</source>
+        <translation>%1: nema podataka za sastojke: %2.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="162"/>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="163"/>
         <source>Other</source>
         <translation>Ostalo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="169"/>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="170"/>
         <source>Residual</source>
         <translation>Ostatak</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="184"/>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="185"/>
         <source>Contribution</source>
         <translation>Doprinos</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="185"/>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="186"/>
         <source>Top contributors</source>
         <translation>Glavni doprinositelji</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="191"/>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="192"/>
         <source>Share</source>
         <translation>Udio</translation>
     </message>
@@ -24853,72 +24695,92 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
         <translation>Preferirani raspon još nije kalibriran</translation>
     </message>
     <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="209"/>
+        <source>Above preferred range for Normal Food Boilie — already strong for this target</source>
+        <translation>Iznad preferiranog raspona za uobičajeni hranidbeni boili — već snažno za ovaj cilj</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="211"/>
+        <source>Above preferred range for Durable Hookbait — already strong for this target</source>
+        <translation>Iznad preferiranog raspona za izdržljivi mamac za udicu — već snažno za ovaj cilj</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="213"/>
+        <source>Above preferred range for Fast Release — already strong for this target</source>
+        <translation>Iznad preferiranog raspona za brzo otpuštanje — već snažno za ovaj cilj</translation>
+    </message>
+    <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="215"/>
         <source>Above preferred range — already strong for this target</source>
         <translation>Iznad preferiranog raspona — već snažno za ovaj cilj</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="216"/>
-        <source>Above preferred range for %1 — already strong for this target</source>
-        <translation>Iznad preferiranog raspona za %1 — već snažno za ovaj cilj</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="224"/>
-        <source>Preferred range for %1: %2–%3</source>
-        <translation>Preferirani raspon za %1: %2–%3</translation>
+        <source>Preferred range for Normal Food Boilie: %1–%2</source>
+        <translation>Preferirani raspon za uobičajeni hranidbeni boili: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="233"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="226"/>
+        <source>Preferred range for Durable Hookbait: %1–%2</source>
+        <translation>Preferirani raspon za izdržljivi mamac za udicu: %1–%2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="228"/>
+        <source>Preferred range for Fast Release: %1–%2</source>
+        <translation>Preferirani raspon za brzo otpuštanje: %1–%2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="265"/>
         <source>Indicates bait firmness after setting. Higher values mean harder bait, not necessarily better performance. Hardness is not the same as Binding; thermal-set and matrix behaviour are assessed separately.</source>
         <translation>Pokazuje čvrstoću mamca nakon stvrdnjavanja. Veće vrijednosti znače tvrđi mamac, ne nužno bolje performanse. Tvrdoća nije isto što i vezanje; stvrdnjavanje toplinom i ponašanje matrice procjenjuju se zasebno.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="238"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="270"/>
         <source>Indicates matrix cohesion. Higher values mean a more strongly bound bait, not automatically better. Very High Binding does not automatically mean maximum Structure or maximum Hardness.</source>
         <translation>Pokazuje koheziju matrice. Veće vrijednosti znače jače vezan mamac, ne automatski bolji. Vrlo jako vezanje ne znači automatski maksimalnu strukturu ili maksimalnu tvrdoću.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="242"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="274"/>
         <source>Indicates structural closure of the bait matrix. Higher values mean a stronger / more closed structure, not a quality grade or school score. Structure blends Binding, Hardness, density, water absorption and matrix closure — it is not a direct sum of binder strength labels.</source>
         <translation>Pokazuje strukturnu zatvorenost matrice mamca. Veće vrijednosti znače jaču / zatvoreniju strukturu, a ne ocjenu kvalitete ili školsku ocjenu. Struktura objedinjuje vezanje, tvrdoću, gustoću, upijanje vode i zatvorenost matrice — nije izravan zbroj oznaka jačine veziva.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="247"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="279"/>
         <source>Indicates soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective.</source>
         <translation>Pokazuje potencijal topljivosti / otpuštanja. Veće vrijednosti znače veći potencijal otpuštanja. Preferirana razina ovisi o namjeni mamca.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="251"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="283"/>
         <source>Indicates predicted escape of mobile material through the bait matrix. Higher values mean faster or greater release.</source>
         <translation>Pokazuje predviđeni izlazak pokretnog materijala kroz matricu mamca. Veće vrijednosti znače brže ili veće otpuštanje.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="255"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="287"/>
         <source>Fat &amp; Oil Load measures formulation-level lipid pressure from the dry mix (intrinsic oils/fats in meals and powders, plus any added oils). It is a different ledger from nutrition Fat % on the Dry Mix or Finished Bait cards. Intensity recommendations use Oil Load, not nutrition Fat % alone. Higher values mean greater lipid pressure, not automatically better performance.</source>
         <translation>Opterećenje mastima i uljem mjeri lipidni pritisak na razini formulacije iz suhe smjese (vlastita ulja/masti u brašnima i praškovima te dodana ulja). To je drugačija evidencija od nutritivnog postotka masti na karticama suhe smjese ili gotovog mamca. Preporuke intenziteta koriste opterećenje uljem, a ne samo nutritivni postotak masti. Veće vrijednosti znače veći lipidni pritisak, ne automatski bolje performanse.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="261"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="293"/>
         <source>Relative digestibility index — not a measured digestion percentage.</source>
         <translation>Relativni indeks probavljivosti — nije izmjereni postotak probave.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="268"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="300"/>
         <source>Target depends on bait objective.</source>
         <translation>Cilj ovisi o namjeni mamca.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="271"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="303"/>
         <source>Preferred range not yet calibrated for this bait type.</source>
         <translation>Preferirani raspon još nije kalibriran za ovu vrstu mamca.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="275"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="307"/>
         <source>Above the preferred range means stronger than the current bait target — not automatically a defect. Intensity and preferred range are separate concepts.</source>
         <translation>Iznad preferiranog raspona znači jače od trenutnog cilja mamca — ne automatski nedostatak. Intenzitet i preferirani raspon odvojeni su pojmovi.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="282"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="314"/>
         <source>Suitability is separate from the measured intensity.</source>
         <translation>Prikladnost je odvojena od izmjerenog intenziteta.</translation>
     </message>
@@ -26120,49 +25982,49 @@ Ipak nastaviti?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="25"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="385"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="386"/>
         <source>Mollusc</source>
         <translation>Mekušci</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="26"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="387"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="388"/>
         <source>Liver / meat</source>
         <translation>Jetra / meso</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="27"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="399"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="400"/>
         <source>Insect</source>
         <translation>Kukci</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="28"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="391"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="392"/>
         <source>Dairy</source>
         <translation>Mliječno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="29"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="389"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="390"/>
         <source>Birdfood</source>
         <translation>Hrana za ptice</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="30"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="397"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="398"/>
         <source>Cereal / seed</source>
         <translation>Žitarice / sjemenke</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="31"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="395"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="396"/>
         <source>Plant protein</source>
         <translation>Biljni protein</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="32"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="393"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="394"/>
         <source>Yeast</source>
         <translation>Kvasac</translation>
     </message>
@@ -26263,7 +26125,7 @@ Ipak nastaviti?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="52"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="362"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="363"/>
         <source>Technical neutral base</source>
         <translation>Tehnički neutralna baza</translation>
     </message>
@@ -26770,73 +26632,73 @@ Ipak nastaviti?</translation>
         <translation>Usporedba s prethodnom verzijom nije dostupna</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="312"/>
-        <source>%1 changed the %2 contribution (%3).</source>
-        <translation>%1 je promijenio doprinos %2 (%3).</translation>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="313"/>
+        <source>%1 changed a contribution: %2 (%3).</source>
+        <translation>%1 je promijenio doprinos: %2 (%3).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="320"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="321"/>
         <source>From exact ingredient classification</source>
         <translation>Iz točnog razvrstavanja sastojka</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="322"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="323"/>
         <source>From ingredient intelligence</source>
         <translation>Iz baze znanja o sastojcima</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="324"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="325"/>
         <source>From a controlled fallback</source>
         <translation>Iz kontrolirane zamjenske vrijednosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="326"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="327"/>
         <source>From ingredient catalog</source>
         <translation>Iz kataloga sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="338"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="339"/>
         <source>Additional character evidence limitations apply.</source>
         <translation>Primjenjuju se dodatna ograničenja dokaza o karakteru.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="345"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="346"/>
         <source>This recipe currently forms a technical base. A final food or sensory direction has not yet been clearly established.</source>
         <translation>Ovaj recept trenutno čini tehničku bazu. Konačni prehrambeni ili osjetilni smjer još nije jasno utvrđen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="349"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="350"/>
         <source>Several character directions are similarly prominent.</source>
         <translation>Nekoliko smjerova karaktera podjednako je istaknuto.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="364"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="365"/>
         <source>Mixed recipe character</source>
         <translation>Mješoviti karakter recepta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="367"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="406"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="368"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="407"/>
         <source>Recipe character unknown</source>
         <translation>Karakter recepta nepoznat</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="375"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="376"/>
         <source>Spicy birdfood</source>
         <translation>Začinska hrana za ptice</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="377"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="378"/>
         <source>Sweet creamy</source>
         <translation>Slatko kremasto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="381"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="382"/>
         <source>Marine fishmeal</source>
         <translation>Morsko riblje brašno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="383"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="384"/>
         <source>Crustacean and shellfish</source>
         <translation>Rakovi i školjkaši</translation>
     </message>
@@ -27058,8 +26920,8 @@ Ipak nastaviti?</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="197"/>
-        <source>This replacement changes the ingredient family from %1 to %2.</source>
-        <translation>Ova zamjena mijenja obitelj sastojka iz %1 u %2.</translation>
+        <source>This replacement changes the ingredient family: %1 → %2.</source>
+        <translation>Ova zamjena mijenja obitelj sastojka: %1 → %2.</translation>
     </message>
 </context>
 <context>
@@ -27540,117 +27402,147 @@ Ipak nastaviti?</translation>
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="141"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="137"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="141"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="137"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="148"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="144"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>%1 je dodan s %2 %3/kg, čime se povećavaju tekuća faza i potencijal privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="149"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="145"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>%1 je uklonjen, čime se smanjuje tekuća faza.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 je povećan za %2 %3/kg, čime se povećavaju suha tvar tekućina i potencijal privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="148"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 je smanjen za %2 %3/kg, čime se smanjuje tekuća faza.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>%1 je dodan s %2 %3/kg, čime se podržavaju vezanje i proteinska struktura.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>%1 je uklonjen, čime se smanjuje podrška vezanju.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 je povećan za %2 %3/kg, čime se podržavaju čvrstoća i proteinska struktura.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="154"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 je smanjen za %2 %3/kg, čime se smanjuje podrška vezanju.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>%1 je dodan s %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>%1 je uklonjen, čime se smanjuje masa žitarica.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 je povećan za %2 %3/kg, čime se dodaje masa žitarica.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 je smanjen za %2 %3/kg, čime se smanjuje masa žitarica.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="180"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
         <source>%1 was removed.</source>
         <translation>%1 je uklonjen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
         <translation>%1 je povećan za %2 %3/kg, čime se povećava razina ulja.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 je smanjen za %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>%1 je dodan s %2 %3/kg, čime se dodaje podrška konzerviranju.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="181"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 je povećan za %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="227"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="223"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="335"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Odabrani recepti vrlo su slični; otkrivene su samo male promjene.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
-        <source>Protein %1 from %2% to %3%.</source>
-        <translation>Proteini: %1 s %2% na %3%.</translation>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="296"/>
+        <source>Protein increased from %1% to %2%.</source>
+        <translation>Udio proteina porastao je s %1% na %2%.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="296"/>
+        <source>Protein decreased from %1% to %2%.</source>
+        <translation>Udio proteina pao je s %1% na %2%.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <source>Fat increased from %1% to %2%.</source>
+        <translation>Udio masti porastao je s %1% na %2%.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <source>Fat decreased from %1% to %2%.</source>
+        <translation>Udio masti pao je s %1% na %2%.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <source>Fibre increased from %1% to %2%.</source>
+        <translation>Udio vlakana porastao je s %1% na %2%.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <source>Fibre decreased from %1% to %2%.</source>
+        <translation>Udio vlakana pao je s %1% na %2%.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="320"/>
+        <source>Nutrition data of some dry ingredients is incomplete (%1), so that shift is not shown.</source>
+        <translation>Nutritivni podaci nekih suhih sastojaka nepotpuni su (%1), pa taj pomak nije prikazan.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
@@ -27659,38 +27551,13 @@ Ipak nastaviti?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
-        <source>Fat %1 from %2% to %3%.</source>
-        <translation>Masti: %1 s %2% na %3%.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
         <source>fat</source>
         <translation>masti</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
-        <source>Fibre %1 from %2% to %3%.</source>
-        <translation>Vlakna: %1 s %2% na %3%.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="302"/>
         <source>fibre</source>
         <translation>vlakna</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="313"/>
-        <source>increased</source>
-        <translation>povećano</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="313"/>
-        <source>decreased</source>
-        <translation>smanjeno</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="320"/>
-        <source>Nutrition data is incomplete for %1 of some dry ingredients, so that shift is not shown.</source>
-        <translation>Nutritivni podaci (%1) nepotpuni su za neke suhe sastojke, pa taj pomak nije prikazan.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="322"/>
@@ -27776,204 +27643,204 @@ Ipak nastaviti?</translation>
         <translation>Na što paziti</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="327"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="328"/>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="87"/>
         <source>Excel export failed.</source>
         <translation>Izvoz u Excel nije uspio.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="140"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="138"/>
         <source>Comparison</source>
         <translation>Usporedba</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="190"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="188"/>
         <source>Recipe Comparison Report</source>
         <translation>Izvješće o usporedbi recepata</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="191"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="189"/>
         <source>Generated: %1</source>
         <translation>Izrađeno: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="198"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="196"/>
         <source>Normalized to 1 kg. %1</source>
         <translation>Normalizirano na 1 kg. %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="199"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
         <source>Includes % change.</source>
         <translation>Uključuje promjenu u %.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="199"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
         <source>Absolute change only.</source>
         <translation>Samo apsolutna promjena.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="200"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="200"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>A (g/kg)</source>
         <translation>A (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="200"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>B (g/kg)</source>
         <translation>B (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="201"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Δ (g/kg)</source>
         <translation>Δ (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="201"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="201"/>
         <source>Status</source>
         <translation>Stanje</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="244"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="242"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="245"/>
         <source>removed</source>
         <translation>uklonjeno</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="245"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="242"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="246"/>
         <source>added</source>
         <translation>dodano</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="246"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="247"/>
         <source>same</source>
         <translation>isto</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="247"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="248"/>
         <source>changed</source>
         <translation>promijenjeno</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="254"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="497"/>
         <source>Summary</source>
         <translation>Sažetak</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="254"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="255"/>
         <source>Added ingredients</source>
         <translation>Dodani sastojci</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="256"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="257"/>
         <source>Removed ingredients</source>
         <translation>Uklonjeni sastojci</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="258"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="259"/>
         <source>Total Δ dry (g/kg)</source>
         <translation>Ukupna Δ suho (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="260"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="261"/>
         <source>Cost A / kg</source>
         <translation>Trošak A / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="262"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="263"/>
         <source>Cost B / kg</source>
         <translation>Trošak B / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="264"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="265"/>
         <source>Δ Cost / kg</source>
         <translation>Δ trošak / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="271"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
         <source>Performance comparison</source>
         <translation>Usporedba performansi</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
         <source>Metric</source>
         <translation>Metrički</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
         <source>A</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
         <source>B</source>
         <translation>B</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="274"/>
         <source>Δ (B−A)</source>
         <translation>Δ (B−A)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="274"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
         <source>Result</source>
         <translation>Rezultat</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="274"/>
         <source>Reason</source>
         <translation>Razlog</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
         <source>Field</source>
         <translation>Polje</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
         <source>Left</source>
         <translation>Lijevo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
         <source>Right</source>
         <translation>Desno</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="320"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="321"/>
         <source>Note</source>
         <translation>Bilješka</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="316"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="317"/>
         <source>Character change</source>
         <translation>Promjena karaktera</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="318"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="319"/>
         <source>Limitation</source>
         <translation>Ograničenje</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="322"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="323"/>
         <source>Generated at export</source>
         <translation>Izrađeno pri izvozu</translation>
     </message>
@@ -28216,22 +28083,22 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
         <translation>Kvaliteta otpuštanja</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="322"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="310"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Odaberite dva recepta kako biste usporedili razlike uvida.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="324"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="312"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Razlika uvida nije dostupna za ove recepte.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="344"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="332"/>
         <source>Notes</source>
         <translation>Bilješke</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="346"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="334"/>
         <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Metrike performansi vrlo su slične.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
@@ -30059,8 +29926,8 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="155"/>
-        <source>How %1 relates to %2</source>
-        <translation>Kako je %1 povezan s %2</translation>
+        <source>%1 and %2: how they relate</source>
+        <translation>%1 i %2: kako su povezani</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="179"/>
@@ -31589,147 +31456,147 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
 <context>
     <name>RecipeInsightDelta</name>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="118"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="106"/>
         <source>Not recorded</source>
         <translation>Nije zabilježeno</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="131"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="119"/>
         <source>The recipes use different physical egg systems. Values are shown for formulation comparison and do not represent a quality ranking.</source>
         <translation>Recepti koriste različite fizičke sustave jaja. Vrijednosti se prikazuju radi usporedbe formulacija i ne predstavljaju rangiranje kvalitete.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="133"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="121"/>
         <source>Egg-system values are informational and do not represent a quality ranking.</source>
         <translation>Vrijednosti sustava jaja informativne su i ne predstavljaju rangiranje kvalitete.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="135"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="123"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="124"/>
         <source>Egg source mode</source>
         <translation>Način izvora jaja</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="148"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
         <source>Fresh eggs per kg</source>
         <translation>Svježa jaja po kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="151"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="139"/>
         <source>Whole egg powder g/kg</source>
         <translation>Cijelo jaje u prahu g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="141"/>
         <source>WEP egg equivalent</source>
         <translation>Ekvivalent jaja CJP</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="155"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="143"/>
         <source>Egg Compound g/kg</source>
         <translation>Jajčani spoj g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="157"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="145"/>
         <source>Egg Compound equivalent</source>
         <translation>Ekvivalent jajčanog spoja</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="147"/>
         <source>Albumin g/kg</source>
         <translation>Albumin g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="162"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="150"/>
         <source>Yolk powder g/kg</source>
         <translation>Žumanjak u prahu g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="165"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
         <source>Actual extra water ml/kg</source>
         <translation>Stvarna dodatna voda ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="171"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
         <source>Recommended WEP water ml/kg</source>
         <translation>Preporučena voda za CJP ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="180"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="168"/>
         <source>Remaining recommendation ml/kg</source>
         <translation>Preostala preporuka ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="186"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="174"/>
         <source>Total whole-egg equivalent</source>
         <translation>Ukupni ekvivalent cijelog jajeta</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="218"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="206"/>
         <source>Recipe B improves %1.</source>
         <translation>Recept B poboljšava %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="218"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="206"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="208"/>
         <source> and </source>
         <translation> i </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="208"/>
         <source>Recipe B worsens %1.</source>
         <translation>Recept B pogoršava %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="248"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="236"/>
         <source>Performance score</source>
         <translation>Ocjena performansi</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="237"/>
         <source>Balance score</source>
         <translation>Ocjena ravnoteže</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="238"/>
         <source>Recipe quality</source>
         <translation>Kvaliteta recepta</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="261"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="262"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="263"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="251"/>
         <source>Structure difference is informational; higher structure is not treated as universally better.</source>
         <translation>Razlika u strukturi je informativna; veća struktura ne smatra se univerzalno boljom.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="254"/>
         <source>Attraction</source>
         <translation>Privlačnost</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="271"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="259"/>
         <source>Leakage</source>
         <translation>Otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="278"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="280"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="268"/>
         <source>Digestibility</source>
         <translation>Probavljivost</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="287"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="274"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="275"/>
         <source>Hydration</source>
         <translation>Hidratacija</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
         <source>Cost / kg</source>
         <translation>Trošak / kg</translation>
     </message>
@@ -36148,7 +36015,7 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="44"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
@@ -36157,7 +36024,7 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="46"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
@@ -37176,8 +37043,8 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="236"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="262"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="307"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="334"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="304"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="331"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
@@ -37283,6 +37150,11 @@ Tekuće opterećenje: %2 %
         <translation>Signal hrane za duge sesije</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
+        <source>Fruit / sweet fruit</source>
+        <translation>Voće / slatko voće</translation>
+    </message>
+    <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="212"/>
@@ -37312,26 +37184,21 @@ Tekuće opterećenje: %2 %
         <translation>Začinjeno</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
-        <source>Fruit / sweet fruit (blueprint pending)</source>
-        <translation>Voće / slatko voće (nacrt u pripremi)</translation>
-    </message>
-    <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="287"/>
         <source>Pop-up Base Reference</source>
         <translation>Referenca pop-up baze</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
         <source>Buoyancy support</source>
         <translation>Podrška plovnosti</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="308"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="335"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="305"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
@@ -37340,12 +37207,12 @@ Tekuće opterećenje: %2 %
         <translation>Plovnost / gustoća</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="311"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="308"/>
         <source>Wafter Base Reference</source>
         <translation>Referenca wafter baze</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="333"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="330"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
         <source>Density balancing ingredient</source>
@@ -40645,7 +40512,7 @@ Odabrani retci primjenjuju se pri izradi kao zamjene u osnovi.</translation>
     <message>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="529"/>
         <source>Base mix category extras: None</source>
-        <translation>Dodaci kategorija osnovne smjese: nema</translation>
+        <translation>Dodaci kategorija baznog mixa: nema</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="531"/>
@@ -40809,72 +40676,72 @@ Koristite vođeni graditelj kao polaznu točku, a zatim doradite recept pomoću 
         <translation>Podrška cilju konzerviranja:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="38"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="37"/>
         <source>Recipe Character</source>
         <translation>Karakter recepta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="40"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="39"/>
         <source>Primary character</source>
         <translation>Primarni karakter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="41"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="40"/>
         <source>Supporting</source>
         <translation>Podržavajuće</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="42"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="41"/>
         <source>Accent</source>
         <translation>Naglasak</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="43"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="42"/>
         <source>Functional Context</source>
         <translation>Funkcionalni kontekst</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="48"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="47"/>
         <source>Character Clarity</source>
         <translation>Jasnoća karaktera</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="49"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="48"/>
         <source>Character Complexity</source>
         <translation>Složenost karaktera</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="50"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="49"/>
         <source>Character Confidence</source>
         <translation>Pouzdanost karaktera</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="51"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="50"/>
         <source>Base evidence coverage</source>
         <translation>Pokrivenost osnovnim dokazima</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="52"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="51"/>
         <source>Sensory evidence coverage</source>
         <translation>Pokrivenost osjetilnim dokazima</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="53"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="52"/>
         <source>Functional evidence coverage</source>
         <translation>Pokrivenost funkcionalnim dokazima</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="56"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="55"/>
         <source>Evidence and Limitations</source>
         <translation>Dokazi i ograničenja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="58"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="57"/>
         <source>Note</source>
         <translation>Bilješka</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="59"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="58"/>
         <source>Generated at export</source>
         <translation>Izrađeno pri izvozu</translation>
     </message>
@@ -43387,73 +43254,73 @@ Koriste se zadane postavke i neće se spremati u ovoj sesiji.</translation>
 <context>
     <name>ShelfLifeEstimator</name>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="297"/>
         <source>Months</source>
         <translation>Mjeseci</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="301"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="298"/>
         <source>Shelf stable</source>
         <translation>Trajan na polici</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
         <source>Days</source>
         <translation>Dani</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="304"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="301"/>
         <source>High spoilage risk</source>
         <translation>Visok rizik od kvarenja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="306"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
         <source>Weeks–Months</source>
         <translation>Tjedni–mjeseci</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="307"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="304"/>
         <source>Moderate stability</source>
         <translation>Umjerena stabilnost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
         <source>1 day</source>
         <translation>1 dan</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
         <source>%1 days</source>
         <translation>%1 dana</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="333"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="330"/>
         <source>%1–%2 days</source>
         <translation>%1–%2 dana</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
         <source>%1 weeks</source>
         <translation>%1 tjedana</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="336"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="333"/>
         <source>%1–%2 weeks</source>
         <translation>%1–%2 tjedana</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="326"/>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="338"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="323"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
         <source>12+ months</source>
         <translation>12+ mjeseci</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="339"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="336"/>
         <source>%1 months</source>
         <translation>%1 mjeseci</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="340"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="337"/>
         <source>%1–%2 months</source>
         <translation>%1–%2 mjeseci</translation>
     </message>

@@ -1136,29 +1136,39 @@ Wszelkie prawa zastrzeżone.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="42"/>
-        <source>%1 data coverage: %2 percent, complete.</source>
-        <translation>Pokrycie danymi %1: %2 procent, pełne.</translation>
+        <source>%1: data coverage %2 percent, complete.</source>
+        <translation>%1: pokrycie danymi %2 procent, pełne.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="50"/>
+        <source>%1: data coverage %2 percent, partial.</source>
+        <translation>%1: pokrycie danymi %2 procent, częściowe.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="56"/>
+        <source>%1: data unavailable.</source>
+        <translation>%1: dane niedostępne.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="59"/>
+        <source>%1: historical coverage was not recorded.</source>
+        <translation>%1: historycznego pokrycia nie zapisano.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="67"/>
+        <source>%1: %2 of %3 ingredients provided data.</source>
+        <translation>%1: dane dostarczyło %2 z %3 składników.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="73"/>
+        <source>%1: %2 ingredients were excluded for lack of data.</source>
+        <translation>%1: z powodu braku danych wykluczono składniki (%2).</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="44"/>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="51"/>
         <source>%1 is calculated from ingredients covering %2% of the recipe weight.</source>
         <translation>%1 obliczono ze składników obejmujących %2% masy receptury.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="50"/>
-        <source>%1 data coverage: %2 percent, partial.</source>
-        <translation>Pokrycie danymi %1: %2 procent, częściowe.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="56"/>
-        <source>%1 data unavailable.</source>
-        <translation>Dane %1 niedostępne.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="59"/>
-        <source>Historical %1 coverage was not recorded.</source>
-        <translation>Historycznego pokrycia %1 nie zapisano.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="60"/>
@@ -1169,16 +1179,6 @@ Wszelkie prawa zastrzeżone.</translation>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="64"/>
         <source>Uses conversion fallback</source>
         <translation>Używa wartości zastępczej przeliczenia</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="66"/>
-        <source>%1 of %2 ingredients provided %3 data.</source>
-        <translation>%1 z %2 składników dostarczyło dane %3.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="72"/>
-        <source>%1 ingredients were excluded because %2 data was unavailable.</source>
-        <translation>Wykluczono składniki (%1), ponieważ brakowało danych %2.</translation>
     </message>
 </context>
 <context>
@@ -1308,7 +1308,7 @@ Wszelkie prawa zastrzeżone.</translation>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="91"/>
         <source>Lower moisture → may reduce leakage and attraction</source>
-        <translation>Niższa wilgotność → może ograniczyć uwalnianie i przywabianie</translation>
+        <translation>Niższa wilgotność → może ograniczyć wyciekanie i przywabianie</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="93"/>
@@ -1588,52 +1588,52 @@ Nie będzie zapisywana, dopóki plik nie zostanie naprawiony lub usunięty.</tra
 <context>
     <name>BatchLabel</name>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="79"/>
+        <location filename="../src/production/BatchLabel.cpp" line="77"/>
         <source>Eggs: %1 (%2 ml liquid)</source>
         <translation>Jajka: %1 (%2 ml płynu)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="84"/>
+        <location filename="../src/production/BatchLabel.cpp" line="82"/>
         <source>Extra water: %1 ml</source>
         <translation>Dodatkowa woda: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="97"/>
+        <location filename="../src/production/BatchLabel.cpp" line="94"/>
         <source>Estimated shelf life: %1. Store cool/frozen unless preserved and properly dried.</source>
         <translation>Szacowana trwałość: %1. Przechowuj w chłodzie/zamrożeniu, chyba że przynęta jest zakonserwowana i dobrze wysuszona.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="119"/>
+        <location filename="../src/production/BatchLabel.cpp" line="116"/>
         <source>Liquid phase: %1 ml</source>
         <translation>Faza płynna: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="120"/>
+        <location filename="../src/production/BatchLabel.cpp" line="117"/>
         <source>Water from liquids: %1 g • Dry matter from liquids: %2 g</source>
         <translation>Woda z płynów: %1 g • Sucha masa z płynów: %2 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="124"/>
+        <location filename="../src/production/BatchLabel.cpp" line="121"/>
         <source>Supplier/spec liquids: %1</source>
         <translation>Płyny wg dostawcy/specyfikacji: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="126"/>
+        <location filename="../src/production/BatchLabel.cpp" line="123"/>
         <source>Fallback assumption liquids: %1</source>
         <translation>Płyny wg założeń zastępczych: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="152"/>
+        <location filename="../src/production/BatchLabel.cpp" line="140"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="170"/>
+        <location filename="../src/production/BatchLabel.cpp" line="158"/>
         <source> (%1%)</source>
         <translation> (%1%)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchLabel.cpp" line="174"/>
+        <location filename="../src/production/BatchLabel.cpp" line="162"/>
         <source>… and %n more ingredients</source>
         <translation>
             <numerusform>… i %n inny składnik</numerusform>
@@ -1642,112 +1642,112 @@ Nie będzie zapisywana, dopóki plik nie zostanie naprawiony lub usunięty.</tra
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="311"/>
+        <location filename="../src/production/BatchLabel.cpp" line="288"/>
         <source>Batch ID: %1</source>
         <translation>ID partii: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="311"/>
+        <location filename="../src/production/BatchLabel.cpp" line="288"/>
         <source>Lot: %1</source>
         <translation>Partia: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="313"/>
+        <location filename="../src/production/BatchLabel.cpp" line="290"/>
         <source>Note: %1</source>
         <translation>Uwaga: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="315"/>
+        <location filename="../src/production/BatchLabel.cpp" line="292"/>
         <source>Operator: %1</source>
         <translation>Operator: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="317"/>
+        <location filename="../src/production/BatchLabel.cpp" line="294"/>
         <source>Production</source>
         <translation>Produkcja</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="317"/>
+        <location filename="../src/production/BatchLabel.cpp" line="294"/>
         <source>Batch: %1 kg</source>
         <translation>Partia produkcyjna: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="318"/>
+        <location filename="../src/production/BatchLabel.cpp" line="295"/>
         <source>Finished: %1 kg</source>
         <translation>Gotowe: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="318"/>
+        <location filename="../src/production/BatchLabel.cpp" line="295"/>
         <source>Yield: %1</source>
         <translation>Wydajność: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="319"/>
+        <location filename="../src/production/BatchLabel.cpp" line="296"/>
         <source>Drying: %1</source>
         <translation>Suszenie: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="321"/>
+        <location filename="../src/production/BatchLabel.cpp" line="298"/>
         <source>Hydration: %1</source>
         <translation>Nawodnienie: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="328"/>
+        <location filename="../src/production/BatchLabel.cpp" line="305"/>
         <source>Cost</source>
         <translation>Koszt</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="330"/>
+        <location filename="../src/production/BatchLabel.cpp" line="307"/>
         <source>Cost / kg: %1</source>
         <translation>Koszt / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="332"/>
+        <location filename="../src/production/BatchLabel.cpp" line="309"/>
         <source>Total cost: %1</source>
         <translation>Koszt łączny: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="336"/>
+        <location filename="../src/production/BatchLabel.cpp" line="313"/>
         <source>Label data incomplete</source>
         <translation>Dane etykiety niekompletne</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="338"/>
+        <location filename="../src/production/BatchLabel.cpp" line="315"/>
         <source> Nutrition </source>
         <translation> Wartości odżywcze </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="339"/>
+        <location filename="../src/production/BatchLabel.cpp" line="316"/>
         <source>Protein: %1 %</source>
         <translation>Białko: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="340"/>
+        <location filename="../src/production/BatchLabel.cpp" line="317"/>
         <source>Fat: %1 %</source>
         <translation>Tłuszcz: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="341"/>
+        <location filename="../src/production/BatchLabel.cpp" line="318"/>
         <source>Fiber: %1 %</source>
         <translation>Błonnik: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="342"/>
+        <location filename="../src/production/BatchLabel.cpp" line="319"/>
         <source>Moisture: %1 %</source>
         <translation>Wilgotność: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="345"/>
+        <location filename="../src/production/BatchLabel.cpp" line="322"/>
         <source>Shelf life</source>
         <translation>Trwałość</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="347"/>
+        <location filename="../src/production/BatchLabel.cpp" line="324"/>
         <source>Liquid summary</source>
         <translation>Podsumowanie płynów</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="349"/>
+        <location filename="../src/production/BatchLabel.cpp" line="326"/>
         <source>Ingredients</source>
         <translation>Składniki</translation>
     </message>
@@ -1767,7 +1767,7 @@ Nie będzie zapisywana, dopóki plik nie zostanie naprawiony lub usunięty.</tra
     <message>
         <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="182"/>
         <source> Batch &amp; Lot </source>
-        <translation> Identyfikacja partii </translation>
+        <translation> Partia produkcyjna i partie składników </translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="185"/>
@@ -1897,171 +1897,171 @@ Nie będzie zapisywana, dopóki plik nie zostanie naprawiony lub usunięty.</tra
 <context>
     <name>BatchesTab</name>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="153"/>
         <source>Recipe</source>
         <translation>Receptura</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <source>Wet (kg)</source>
         <translation>Mokra (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <source>Yield (kg)</source>
         <translation>Wydajność (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <source>€/kg</source>
         <translation>€/kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="168"/>
         <source>Drying</source>
         <translation>Suszenie</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <source>Time</source>
         <translation>Czas</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <source>Egg source</source>
         <translation>Źródło jaj</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="204"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="202"/>
         <source>Fresh eggs</source>
         <translation>Świeże jajka</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>WEP</source>
         <translation>WEP</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>Actual extra water</source>
         <translation>Faktyczna dodatkowa woda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="95"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="83"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>ID partii: %1
 Wyprodukował: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="97"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="85"/>
         <source>
 Lot: %1</source>
         <translation>
 Partia: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="99"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="87"/>
         <source>
 Note: %1</source>
         <translation>
 Uwaga: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="134"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="122"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Najpierw wybierz zatwierdzoną partię z listy historii.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="170"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="158"/>
         <source>Other</source>
         <translation>Inne</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="26"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="24"/>
         <source>Air dry (standard)</source>
         <translation>Suszenie na powietrzu (standard)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="27"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="25"/>
         <source>Freezer bait</source>
         <translation>Przynęta do zamrożenia</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="28"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="26"/>
         <source>Dehydrator</source>
         <translation>Suszarka</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="29"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="27"/>
         <source>Shelf-stable hard</source>
         <translation>Twarda, trwała w przechowywaniu</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="144"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="142"/>
         <source>No recipe selected.</source>
         <translation>Nie wybrano receptury.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="146"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="144"/>
         <source>Invalid recipe selection.</source>
         <translation>Nieprawidłowy wybór receptury.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="148"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="146"/>
         <source>Recipe has no ingredients.</source>
         <translation>Receptura nie ma składników.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="151"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="149"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Składnik „%1” jest nieprawidłowy.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="158"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="156"/>
         <source>Commit batch: %1 kg</source>
         <translation>Zatwierdź partię: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="176"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="174"/>
         <source>(Not in inventory)</source>
         <translation>(Brak w magazynie)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="177"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="919"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="175"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="917"/>
         <source>Ingredient #%1</source>
         <translation>Składnik nr %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="197"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="195"/>
         <source>Extra water</source>
         <translation>Dodatkowa woda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="206"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="204"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 szt.)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="211"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="209"/>
         <source>Total cost
 %1</source>
         <translation>Koszt łączny
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="240"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="238"/>
         <source>Drying time
 %1 h</source>
         <translation>Czas suszenia
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="241"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2070,36 +2070,36 @@ Wydajność: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="245"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="243"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Wilgotność (szac.): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="947"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="244"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="945"/>
         <source>Hydration: %1%</source>
         <translation>Nawodnienie: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="247"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="932"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="245"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="930"/>
         <source>Dry mix
 %1 g</source>
         <translation>Sucha mieszanka
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="248"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="937"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="935"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Faza płynna
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="251"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="249"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Świeże jajka: %1  •  Płyn: %2 ml</translation>
     </message>
@@ -2157,7 +2157,7 @@ Wilgotność (szac.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="209"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="933"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="931"/>
         <source>Dry mix
 —</source>
         <translation>Sucha mieszanka
@@ -2165,7 +2165,7 @@ Wilgotność (szac.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="210"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="938"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="936"/>
         <source>Liquid phase
 —</source>
         <translation>Faza płynna
@@ -2215,7 +2215,7 @@ Wilgotność (szac.): %1%</translation>
         <location filename="../src/production/ui/BatchesTab.cpp" line="242"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="245"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="333"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="774"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="772"/>
         <source>Commit Batch</source>
         <translation>Zatwierdź partię</translation>
     </message>
@@ -2246,7 +2246,7 @@ Wilgotność (szac.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="330"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="983"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="981"/>
         <source>Batches</source>
         <translation>Partie produkcyjne</translation>
     </message>
@@ -2287,13 +2287,13 @@ Wilgotność (szac.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="549"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="961"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="959"/>
         <source>Not available</source>
         <translation>Niedostępne</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="549"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="961"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="959"/>
         <source>Shelf life: %1</source>
         <translation>Trwałość: %1</translation>
     </message>
@@ -2315,27 +2315,27 @@ Wilgotność (szac.): %1%</translation>
         <translation>Koszt</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="646"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="644"/>
         <source>No costs recorded</source>
         <translation>Brak zapisanych kosztów</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="659"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="657"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Nie można zatwierdzić partii podczas przeglądania historii Dziennika produkcji. Wybierz zaplanowaną partię, aby zapisać produkcję.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="668"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="666"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Zapisz tę partię w Dzienniku produkcji z bieżącymi przeskalowanymi ilościami i obowiązującymi regułami magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="740"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="738"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Zmiany w magazynie nie zostały zaakceptowane</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="741"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="739"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Open the recipe and click &apos;Accept Inventory Changes&apos; before committing the batch.</source>
@@ -2344,160 +2344,160 @@ Open the recipe and click &apos;Accept Inventory Changes&apos; before committing
 Otwórz recepturę i kliknij „Akceptuj zmiany w magazynie” przed zatwierdzeniem partii.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="749"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="747"/>
         <source>Batch Commit Failed</source>
         <translation>Zatwierdzenie partii nie powiodło się</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="751"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="749"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Nie utworzono rekordu produkcji. Magazyn nie został zmieniony.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="752"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="750"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Sprawdź ilości w partii i magazyn, a następnie spróbuj ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="771"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="769"/>
         <source>Confirm Batch</source>
         <translation>Potwierdź partię</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="773"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="771"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Spowoduje to odjęcie składników z magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="775"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="901"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="773"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="899"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="830"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="828"/>
         <source>No prepared batches</source>
         <translation>Brak przygotowanych partii</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="831"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="829"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Przeskaluj recepturę i utwórz partię, aby przygotować produkcję.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="868"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="866"/>
         <source>Batch ID: %1</source>
         <translation>ID partii: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="883"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="890"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="881"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="888"/>
         <source>Delete batch</source>
         <translation>Usuń partię produkcyjną</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="890"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="888"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Nie można odnaleźć wybranej partii.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="895"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="893"/>
         <source>Delete Batch</source>
         <translation>Usuń partię produkcyjną</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="896"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="894"/>
         <source>Delete batch %1?</source>
         <translation>Usunąć partię %1?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="897"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="895"/>
         <source>Recipe: %1</source>
         <translation>Receptura: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="898"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="896"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Magazyn zostanie przywrócony z zapisanej transakcji BatchCommit (odjęte ilości nie są przeliczane). Rekord tej partii w Dzienniku produkcji nie zostanie usunięty.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="900"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="898"/>
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="930"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="928"/>
         <source>Total cost: %1</source>
         <translation>Koszt łączny: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="944"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="942"/>
         <source>Fresh eggs: %1</source>
         <translation>Świeże jajka: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="944"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="942"/>
         <source>Not recorded</source>
         <translation>Nie zapisano</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="948"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="946"/>
         <source>Hydration: —</source>
         <translation>Nawodnienie: —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="964"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="962"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Gotowa przynęta: %1 kg
 Wydajność: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="984"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="982"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Partie produkcyjne to rzeczywiste przebiegi produkcji receptury.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="985"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="983"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Obliczają dokładne zużycie składników, wydajność, przebieg suszenia i koszt.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="986"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="984"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Używaj partii do planowania, produkcji i śledzenia wytwarzania przynęt.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="987"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="985"/>
         <source>Selecting a recipe</source>
         <translation>Wybór receptury</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="988"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="986"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Wybierz recepturę do produkcji.
 Partia korzysta z bieżącej projekcji receptury, nawodnienia i kosztów.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="989"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="987"/>
         <source>Batch size &amp; scaling</source>
         <translation>Wielkość partii i skalowanie</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="990"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="988"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Wpisz masę produkcji w kilogramach.
 Wszystkie ilości składników skalują się automatycznie i dokładnie.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="991"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="989"/>
         <source>Committing a batch</source>
         <translation>Zatwierdzanie partii</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="992"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="990"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2506,12 +2506,12 @@ Składniki są odejmowane z magazynu.
 Tej czynności nie można cofnąć.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="993"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="991"/>
         <source>Batch history &amp; traceability</source>
         <translation>Historia partii i identyfikowalność</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="994"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="992"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2520,41 +2520,41 @@ Wybierz partię, aby zobaczyć migawkę produkcji tylko do odczytu.
 Historia obejmuje profil suszenia, wydajność, koszt i operatora.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1019"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
         <source>No Batch History</source>
         <translation>Brak historii partii produkcyjnych</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1019"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
         <source>No batches have been committed yet.</source>
         <translation>Nie zatwierdzono jeszcze żadnej partii produkcyjnej.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1023"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1035"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1045"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1056"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1021"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1033"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1043"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1054"/>
         <source>Export Batch History</source>
         <translation>Eksportuj historię partii produkcyjnych</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1030"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1052"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1028"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1050"/>
         <source>Export Failed</source>
         <translation>Eksport nie powiódł się</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1031"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1029"/>
         <source>Could not write CSV file.</source>
         <translation>Nie można zapisać pliku CSV.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1041"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1039"/>
         <source>No batches to export</source>
         <translation>Brak partii produkcyjnych do eksportu</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1053"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1051"/>
         <source>Could not write Excel file.</source>
         <translation>Nie można zapisać pliku Excel.</translation>
     </message>
@@ -2598,17 +2598,17 @@ Historia obejmuje profil suszenia, wydajność, koszt i operatora.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>High leakage</source>
-        <translation>Wysokie uwalnianie</translation>
+        <translation>Wysokie wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>Balanced leakage</source>
-        <translation>Wyważone uwalnianie</translation>
+        <translation>Wyważone wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>Low leakage</source>
-        <translation>Niskie uwalnianie</translation>
+        <translation>Niskie wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="19"/>
@@ -3547,7 +3547,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="110"/>
         <source>Leakage</source>
-        <translation>Uwalnianie</translation>
+        <translation>Wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="111"/>
@@ -4023,83 +4023,83 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
 <context>
     <name>DecisionEvidence</name>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="84"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="85"/>
         <source>Eligible</source>
         <translation>Kwalifikuje się</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="86"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="87"/>
         <source>Eligible with partial evidence</source>
         <translation>Kwalifikuje się przy częściowych dowodach</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="88"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="89"/>
         <source>Historical result</source>
         <translation>Wynik historyczny</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="92"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="93"/>
         <source>Not evaluable</source>
         <translation>Nie do oceny</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="99"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="100"/>
         <source>Recommendation supported by complete data</source>
         <translation>Zalecenie poparte kompletnymi danymi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="103"/>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="160"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="104"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="161"/>
         <source>Historical evidence coverage is unknown</source>
         <translation>Pokrycie dowodów historycznych jest nieznane</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="107"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="108"/>
         <source>This recommendation could not be evaluated</source>
         <translation>Nie można ocenić tego zalecenia</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="114"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="115"/>
         <source>%1 (based on partial ingredient data)</source>
         <translation>%1 (na podstawie częściowych danych składników)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="116"/>
-        <source>%1 could not be evaluated because required ingredient data is unavailable</source>
-        <translation>Nie można ocenić %1, ponieważ wymagane dane składników są niedostępne</translation>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="117"/>
+        <source>%1 — could not be evaluated: required ingredient data is unavailable</source>
+        <translation>%1 — nie można ocenić: wymagane dane składników są niedostępne</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="118"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="119"/>
         <source>This historical limiting-factor result has no recorded coverage</source>
         <translation>Ten historyczny wynik czynnika ograniczającego nie ma zapisanego pokrycia</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="127"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="128"/>
         <source>Required data is unavailable</source>
         <translation>Wymagane dane są niedostępne</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="132"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="133"/>
         <source>Missing data was not treated as zero</source>
         <translation>Brakujące dane nie zostały potraktowane jako zero</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="137"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="138"/>
         <source>Recommendation based on partial data</source>
         <translation>Zalecenie oparte na częściowych danych</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="146"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="147"/>
         <source>%1 of %2 required properties were available</source>
         <translation>Dostępne były %1 z %2 wymaganych właściwości</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="151"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="152"/>
         <source>Recommendation based on %1% recipe-weight coverage</source>
         <translation>Zalecenie oparte na pokryciu %1% masy receptury</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="162"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="163"/>
         <source>This conclusion uses a conversion fallback</source>
         <translation>Ten wniosek korzysta z zastępczego przeliczenia</translation>
     </message>
@@ -4648,7 +4648,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="19"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="72"/>
         <source>Leakage &amp; release</source>
-        <translation>Uwalnianie</translation>
+        <translation>Wyciekanie i uwalnianie</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="20"/>
@@ -5364,7 +5364,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="216"/>
         <source>Prioritizes solubility and leakage during optimization.</source>
-        <translation>Podczas optymalizacji priorytetem są rozpuszczalność i uwalnianie.</translation>
+        <translation>Podczas optymalizacji priorytetem są rozpuszczalność i wyciekanie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="218"/>
@@ -5389,7 +5389,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="235"/>
         <source>Attraction prioritizes Solubility and Leakage.</source>
-        <translation>Przywabianie stawia na Rozpuszczalność i Uwalnianie.</translation>
+        <translation>Przywabianie stawia na Rozpuszczalność i Wyciekanie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="237"/>
@@ -5404,7 +5404,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="242"/>
         <source>Hardness prioritizes Hardness and Binding while preferring lower Leakage.</source>
-        <translation>Twardość stawia na Twardość i Wiązanie, preferując niższe Uwalnianie.</translation>
+        <translation>Twardość stawia na Twardość i Wiązanie, preferując niższe Wyciekanie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
@@ -5882,7 +5882,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="20"/>
         <source>Fits the selected leakage preference</source>
-        <translation>Pasuje do wybranej preferencji uwalniania</translation>
+        <translation>Pasuje do wybranej preferencji wyciekania</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="21"/>
@@ -6215,7 +6215,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="45"/>
         <source>A compact overview of the key recipe metrics: protein, structure, binding, solubility, leakage, hardness, digestibility and energy.</source>
-        <translation>Zwięzły przegląd kluczowych miar receptury: białka, struktury, wiązania, rozpuszczalności, uwalniania, twardości, strawności i energii.</translation>
+        <translation>Zwięzły przegląd kluczowych miar receptury: białka, struktury, wiązania, rozpuszczalności, wyciekania, twardości, strawności i energii.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="47"/>
@@ -10875,7 +10875,7 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="39"/>
         <source>Leakage support</source>
-        <translation>Wsparcie uwalniania</translation>
+        <translation>Wsparcie wyciekania</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="40"/>
@@ -11943,7 +11943,7 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="564"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
-        <translation>• Skład / Struktura: Wiązanie (spójność matrycy mieszanki/gotowania — nie końcowa Twardość), rozpuszczalność (potencjał rozpuszczania/uwalniania), strawność, Obciążenie olejem (funkcjonalna presja lipidów — nie to samo co % tłuszczu w gotowej przynęcie), twardość, uwalnianie (ucieczka z matrycy — powiązane z rozpuszczalnością, ale nie identyczne).</translation>
+        <translation>• Skład / Struktura: Wiązanie (spójność matrycy mieszanki/gotowania — nie końcowa Twardość), rozpuszczalność (potencjał rozpuszczania/uwalniania), strawność, Obciążenie olejem (funkcjonalna presja lipidów — nie to samo co % tłuszczu w gotowej przynęcie), twardość, wyciekanie (ucieczka z matrycy — powiązane z rozpuszczalnością, ale nie identyczne).</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
@@ -11983,7 +11983,7 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="583"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
-        <translation>• Wysokie Obciążenie olejem zmienia zachowanie w zimnej wodzie i uwalnianie; to sygnał kompromisu w recepturze, a nie automatyczna wada.</translation>
+        <translation>• Wysokie Obciążenie olejem zmienia zachowanie w zimnej wodzie i wyciekanie; to sygnał kompromisu w recepturze, a nie automatyczna wada.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
@@ -12165,7 +12165,7 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="394"/>
         <source>Leakage Profile</source>
-        <translation>Profil uwalniania</translation>
+        <translation>Profil wyciekania</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="395"/>
@@ -12360,7 +12360,7 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="631"/>
         <source>Leakage Speed</source>
-        <translation>Szybkość uwalniania</translation>
+        <translation>Szybkość wyciekania</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="632"/>
@@ -12411,7 +12411,7 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="686"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
-        <translation>Wyjaśnij Twardość, Uwalnianie i Strukturę na podstawie istniejących rejestrów analizy.</translation>
+        <translation>Wyjaśnij Twardość, Wyciekanie i Strukturę na podstawie istniejących rejestrów analizy.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="690"/>
@@ -12436,7 +12436,7 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="309"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
         <source>Leakage</source>
-        <translation>Uwalnianie</translation>
+        <translation>Wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="735"/>
@@ -12881,7 +12881,7 @@ Pewność: %3</translation>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="270"/>
         <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
-        <translation>Profile hydrolizatów mają obniżoną pewność aminokwasów ograniczających; sygnał uwalniania znajdziesz w sekcji przywabiania wolnych aminokwasów.</translation>
+        <translation>Profile hydrolizatów mają obniżoną pewność aminokwasów ograniczających; sygnał wyciekania znajdziesz w sekcji przywabiania wolnych aminokwasów.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="273"/>
@@ -12902,7 +12902,7 @@ Pewność: %3</translation>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
         <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
-        <translation>Część wkładu aminokwasowego pochodzi z szacunków hydrolizatów o obniżonej pewności; sygnał związany z uwalnianiem znajdziesz w sekcji przywabiania wolnych aminokwasów.</translation>
+        <translation>Część wkładu aminokwasowego pochodzi z szacunków hydrolizatów o obniżonej pewności; sygnał związany z wyciekaniem znajdziesz w sekcji przywabiania wolnych aminokwasów.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="287"/>
@@ -12976,12 +12976,12 @@ Stan pokrycia: %2</translation>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="335"/>
         <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
-        <translation>Szacowany sygnał przywabiania/uwalniania z rozpuszczalnych białek, hydrolizatów, peptydów i wolnych związków aminowych.</translation>
+        <translation>Szacowany sygnał przywabiania/wyciekania z rozpuszczalnych białek, hydrolizatów, peptydów i wolnych związków aminowych.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="338"/>
         <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
-        <translation>Bardzo silny rozpuszczalny sygnał aminokwasowy może zwiększać uwalnianie, ale skracać trwałość działania.</translation>
+        <translation>Bardzo silny rozpuszczalny sygnał aminokwasowy może zwiększać wyciekanie, ale skracać trwałość działania.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="341"/>
@@ -13107,7 +13107,7 @@ Stan pokrycia: %2</translation>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="420"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
-        <translation>Choć matryca jest dość zamknięta, receptura ma wystarczająco dużo rozpuszczalnych/uwalniających się składników, by uwalniać atraktory.</translation>
+        <translation>Choć matryca jest dość zamknięta, receptura ma wystarczająco dużo rozpuszczalnych/wyciekających składników, by uwalniać atraktory.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="423"/>
@@ -16625,7 +16625,7 @@ Path:
         <location filename="../src/app/ui/MainWindow.cpp" line="823"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="1045"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="1053"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="275"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="272"/>
         <source>Data not saved</source>
         <translation>Dane nie zostały zapisane</translation>
     </message>
@@ -16725,7 +16725,7 @@ Pliki do przywrócenia: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="896"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="218"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
@@ -17171,52 +17171,52 @@ Plik: %2</translation>
         <translation>Ostatnie</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="210"/>
         <source>Recipe not locked</source>
         <translation>Receptura niezablokowana</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="214"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Receptura „%1” w wersji %2 NIE jest zablokowana.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="212"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Zablokowanie zapobiega przypadkowym zmianom w produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="216"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
         <source>Commit anyway?</source>
         <translation>Zatwierdzić mimo to?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="217"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="214"/>
         <source>Yes</source>
         <translation>Tak</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="228"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="225"/>
         <source>Lot selection</source>
         <translation>Wybór partii</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="236"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
         <source>Insufficient Stock</source>
         <translation>Niewystarczający stan</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="238"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="235"/>
         <source>Inventory item highlighted.</source>
         <translation>Wyróżniono pozycję magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="247"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="244"/>
         <source>Batch saved in memory only</source>
         <translation>Partia produkcyjna zapisana tylko w pamięci</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="248"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="245"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -17225,7 +17225,7 @@ The records are kept and written again at the next save and when QVN closes.</so
 Rekordy są zachowane i zostaną zapisane ponownie przy następnym zapisie oraz przy zamykaniu QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="276"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="273"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -17234,42 +17234,42 @@ It is kept and written again at the next save and when QVN closes.</source>
 Jest zachowana i zostanie zapisana ponownie przy następnym zapisie oraz przy zamykaniu QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="321"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="356"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="374"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="380"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="320"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="355"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="373"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="379"/>
         <source>Production log</source>
         <translation>Dziennik produkcji</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="321"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="320"/>
         <source>This batch is not in local batch history.</source>
         <translation>Tej partii produkcyjnej nie ma w lokalnej historii.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="327"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="326"/>
         <source>Batch label</source>
         <translation>Etykieta partii produkcyjnej</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="336"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="335"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="356"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="374"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="381"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="355"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="373"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="380"/>
         <source>Export failed</source>
         <translation>Eksport nie powiódł się</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="360"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="359"/>
         <source>Export label as PDF</source>
         <translation>Eksportuj etykietę jako PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="360"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="359"/>
         <source>Export label as PNG</source>
         <translation>Eksportuj etykietę jako PNG</translation>
     </message>
@@ -17655,7 +17655,6 @@ Path:
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="160"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="101"/>
         <source>Values are equivalent within display precision.</source>
         <translation>Wartości są równoważne w ramach dokładności wyświetlania.</translation>
     </message>
@@ -17718,17 +17717,17 @@ Path:
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="298"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="315"/>
         <source>Leakage</source>
-        <translation>Uwalnianie</translation>
+        <translation>Wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="299"/>
         <source>The recipes use different bait types, so leakage quality targets are not directly comparable.</source>
-        <translation>Receptury używają różnych typów przynęt, więc cele jakości uwalniania nie są bezpośrednio porównywalne.</translation>
+        <translation>Receptury używają różnych typów przynęt, więc cele jakości wyciekania nie są bezpośrednio porównywalne.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="316"/>
         <source>Leakage is informational for this recipe type because no approved target is active. Higher leakage is not treated as better.</source>
-        <translation>Uwalnianie ma charakter informacyjny dla tego typu receptury, ponieważ nie jest aktywny zatwierdzony cel. Wyższe uwalnianie nie jest traktowane jako lepsze.</translation>
+        <translation>Wyciekanie ma charakter informacyjny dla tego typu receptury, ponieważ nie jest aktywny zatwierdzony cel. Wyższe wyciekanie nie jest traktowane jako lepsze.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="331"/>
@@ -17982,8 +17981,23 @@ Path:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="246"/>
-        <source>Several ingredients lack %1 evidence</source>
-        <translation>Kilku składnikom brakuje dowodów dla: %1</translation>
+        <source>%1: several ingredients lack evidence</source>
+        <translation>%1: kilku składnikom brakuje dowodów</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="284"/>
+        <source>%1: physical evidence is not available for this bait type.</source>
+        <translation>%1: dowody fizyczne nie są dostępne dla tego typu przynęty.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="311"/>
+        <source>Density</source>
+        <translation>Gęstość</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="318"/>
+        <source>Buoyancy</source>
+        <translation>Wyporność</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="256"/>
@@ -18021,24 +18035,9 @@ Path:
         <translation>Poprawa dowodów chłonności nie wymaga zmiany ilości w recepturze.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="284"/>
-        <source>%1 physical evidence is not available for this bait type.</source>
-        <translation>Dowody fizyczne dla: %1 nie są dostępne dla tego typu przynęty.</translation>
-    </message>
-    <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="296"/>
         <source>Recipe-wide physical-data coverage is only a supporting signal (%1%).</source>
         <translation>Pokrycie danymi fizycznymi całej receptury jest tylko sygnałem pomocniczym (%1%).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="311"/>
-        <source>density</source>
-        <translation>gęstość</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="318"/>
-        <source>buoyancy</source>
-        <translation>wyporność</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="334"/>
@@ -18102,12 +18101,12 @@ Path:
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="96"/>
         <source>Leakage</source>
-        <translation>Uwalnianie</translation>
+        <translation>Wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="98"/>
         <source>Leakage speed</source>
-        <translation>Szybkość uwalniania</translation>
+        <translation>Szybkość wyciekania</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="100"/>
@@ -18118,11 +18117,6 @@ Path:
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="102"/>
         <source>Matrix openness</source>
         <translation>Otwartość matrycy</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="104"/>
-        <source>this fishing metric</source>
-        <translation>ten wskaźnik wędkarski</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="168"/>
@@ -18138,11 +18132,6 @@ Path:
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="174"/>
         <source>Unknown metric.</source>
         <translation>Nieznany wskaźnik.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="186"/>
-        <source>Confidence not yet evaluable — no dedicated evidence ledger for %1.</source>
-        <translation>Pewności nie można jeszcze ocenić — brak dedykowanego rejestru dowodów dla: %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="203"/>
@@ -18195,10 +18184,20 @@ Path:
         <translation>Uzupełnij pola tłuszczu i makroskładników dla głównych składników.</translation>
     </message>
     <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="104"/>
+        <source>Fishing metric</source>
+        <translation>Wskaźnik wędkarski</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="186"/>
+        <source>%1: confidence not yet evaluable — no dedicated evidence ledger.</source>
+        <translation>%1: pewności nie można jeszcze ocenić — brak dedykowanego rejestru dowodów.</translation>
+    </message>
+    <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="289"/>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="407"/>
-        <source>%1 evidence is not available for this recipe.</source>
-        <translation>Dowody dla: %1 nie są dostępne dla tej receptury.</translation>
+        <source>%1: evidence is not available for this recipe.</source>
+        <translation>%1: dowody nie są dostępne dla tej receptury.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="300"/>
@@ -18305,7 +18304,7 @@ Path:
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="421"/>
         <source>Leakage ledger combines soluble, openness, hydration, and retention evidence.</source>
-        <translation>Rejestr uwalniania łączy dowody dotyczące składników rozpuszczalnych, otwartości, hydratacji i retencji.</translation>
+        <translation>Rejestr wyciekania łączy dowody dotyczące składników rozpuszczalnych, otwartości, hydratacji i retencji.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="425"/>
@@ -18751,11 +18750,11 @@ Path:
 WHY: %1
 
 CONTEXT: Direction means increases Leakage, not that higher Leakage is desirable.</source>
-        <translation>EFEKT: uwalnianie — podnosi
+        <translation>EFEKT: wyciekanie — podnosi
 
 DLACZEGO: %1
 
-KONTEKST: kierunek oznacza wzrost uwalniania, a nie to, że wyższe uwalnianie jest pożądane.</translation>
+KONTEKST: kierunek oznacza wzrost wyciekania, a nie to, że wyższe wyciekanie jest pożądane.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="153"/>
@@ -18773,7 +18772,7 @@ PRZYPISANIE: wskazuje kierunek wpływu, a nie to, czy wyższa rozpuszczalność 
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="164"/>
         <source>Oil can adjust Leakage via recipe-level retention / oil terms. The model does not uniquely assign that delta to this ingredient.</source>
-        <translation>Olej może zmieniać uwalnianie poprzez składniki retencji / oleju na poziomie receptury. Model nie przypisuje tej zmiany wyłącznie temu składnikowi.</translation>
+        <translation>Olej może zmieniać wyciekanie poprzez składniki retencji / oleju na poziomie receptury. Model nie przypisuje tej zmiany wyłącznie temu składnikowi.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="195"/>
@@ -18905,12 +18904,12 @@ PRZYPISANIE: dokładne sumy etapów jakości receptury nie są dzielone między 
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="37"/>
         <source>Leakage</source>
-        <translation>Uwalnianie</translation>
+        <translation>Wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="37"/>
         <source>Leakage Effect</source>
-        <translation>Wpływ na uwalnianie</translation>
+        <translation>Wpływ na wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="39"/>
@@ -18970,12 +18969,12 @@ PRZYPISANIE: dokładne sumy etapów jakości receptury nie są dzielone między 
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="144"/>
         <source>Raises Leakage</source>
-        <translation>Podnosi uwalnianie</translation>
+        <translation>Podnosi wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="145"/>
         <source>Slightly raises Leakage</source>
-        <translation>Nieznacznie podnosi uwalnianie</translation>
+        <translation>Nieznacznie podnosi wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="150"/>
@@ -19386,7 +19385,7 @@ PRZYPISANIE: dokładne sumy etapów jakości receptury nie są dzielone między 
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="220"/>
         <source>Leakage is washout / release potential. Raising Leakage is directional, not automatically desirable.</source>
-        <translation>Uwalnianie to potencjał wymywania / uwalniania. Zwiększenie uwalniania jest kierunkowe, a nie automatycznie pożądane.</translation>
+        <translation>Wyciekanie to potencjał wymywania / uwalniania. Zwiększenie wyciekania jest kierunkowe, a nie automatycznie pożądane.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="224"/>
@@ -19426,12 +19425,12 @@ PRZYPISANIE: dokładne sumy etapów jakości receptury nie są dzielone między 
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="235"/>
         <source>Oil modifies leakage behaviour at recipe level (aggregate influence).</source>
-        <translation>Olej zmienia uwalnianie na poziomie receptury (wpływ łączny).</translation>
+        <translation>Olej zmienia wyciekanie na poziomie receptury (wpływ łączny).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="238"/>
         <source>Ingredient Leakage influences are directional. Matrix retention and oil adjustments remain recipe-level aggregate effects.</source>
-        <translation>Wpływ składników na uwalnianie jest kierunkowy. Retencja matrycy i korekty olejowe pozostają łącznymi efektami na poziomie receptury.</translation>
+        <translation>Wpływ składników na wyciekanie jest kierunkowy. Retencja matrycy i korekty olejowe pozostają łącznymi efektami na poziomie receptury.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="247"/>
@@ -19611,7 +19610,7 @@ PRZYPISANIE: dokładne sumy etapów jakości receptury nie są dzielone między 
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="256"/>
         <source>Increases soluble/mobile material and release potential. Direction means raises Leakage, not that Leakage is desirable.</source>
-        <translation>Zwiększa ilość materiału rozpuszczalnego/mobilnego i potencjał uwalniania. Kierunek oznacza wzrost uwalniania, a nie to, że uwalnianie jest pożądane.</translation>
+        <translation>Zwiększa ilość materiału rozpuszczalnego/mobilnego i potencjał uwalniania. Kierunek oznacza wzrost wyciekania, a nie to, że wyciekanie jest pożądane.</translation>
     </message>
 </context>
 <context>
@@ -20042,17 +20041,17 @@ Wielkość: %1</translation>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="448"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="453"/>
         <source>Leakage</source>
-        <translation>Uwalnianie</translation>
+        <translation>Wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="441"/>
         <source>Leakage is shown as informational magnitude for this recipe type. No approved target-quality policy applies. Higher leakage is not treated as better.</source>
-        <translation>Uwalnianie jest pokazywane jako wielkość informacyjna dla tego typu receptury. Nie obowiązuje zatwierdzona polityka jakości celu. Wyższe uwalnianie nie jest traktowane jako lepsze.</translation>
+        <translation>Wyciekanie jest pokazywane jako wielkość informacyjna dla tego typu receptury. Nie obowiązuje zatwierdzona polityka jakości celu. Wyższe wyciekanie nie jest traktowane jako lepsze.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="447"/>
         <source>Leakage data is unavailable for this contribution.</source>
-        <translation>Dane o uwalnianiu są niedostępne dla tego udziału.</translation>
+        <translation>Dane o wyciekaniu są niedostępne dla tego udziału.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="468"/>
@@ -20068,7 +20067,7 @@ Recommended range: %4 – %5
 Recipe type: Wafter
 Target source: %6
 %7</source>
-        <translation>Uwalnianie waftera: %1
+        <translation>Wyciekanie waftera: %1
 Stan: %2
 Punkt docelowy: %3
 Zalecany zakres: %4 – %5
@@ -20667,7 +20666,7 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="103"/>
         <source>Leakage</source>
-        <translation>Uwalnianie</translation>
+        <translation>Wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="105"/>
@@ -20790,12 +20789,12 @@ Typ receptury: Wafter
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="95"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="94"/>
         <source>No production data for this period.</source>
         <translation>Brak danych produkcji w tym okresie.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="97"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="96"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Uwaga: %n składnik jest poniżej minimalnego stanu.</numerusform>
@@ -20804,101 +20803,82 @@ Typ receptury: Wafter
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="99"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="98"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>Koszt produkcji wzrósł w tym miesiącu. Przejrzyj zużycie składników.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="101"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
         <source>Production cost improved compared to last month.</source>
         <translation>Koszt produkcji spadł w porównaniu z poprzednim miesiącem.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Wykryto niską średnią wydajność. Sprawdź proces suszenia lub nawodnienie.</translation>
     </message>
-    <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="105"/>
-        <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
-        <translation>
-            <numerusform>Za mało partii, by ocenić stabilność: %n zapisana w tym miesiącu, potrzeba %1.</numerusform>
-            <numerusform>Za mało partii, by ocenić stabilność: %n zapisane w tym miesiącu, potrzeba %1.</numerusform>
-            <numerusform>Za mało partii, by ocenić stabilność: %n zapisanych w tym miesiącu, potrzeba %1.</numerusform>
-        </translation>
-    </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="107"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>Produkcja jest stabilna. Koszty i wydajność mieszczą się w oczekiwanym zakresie.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
         <source>Improve drying efficiency</source>
         <translation>Popraw wydajność suszenia</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>Średnia wydajność jest niska. Sprawdź czas suszenia, wilgotność lub skład spoiwa.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="124"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="120"/>
         <source>Reduce production cost</source>
         <translation>Obniż koszt produkcji</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>Koszty wzrosły w porównaniu z poprzednim miesiącem. Przejrzyj drogie składniki lub zoptymalizuj recepturę.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="129"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
         <source>Restock critical ingredients</source>
         <translation>Uzupełnij krytyczne składniki</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Niektóre składniki są poniżej minimalnego stanu. Uzupełnij je, aby uniknąć przerw w produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="134"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
         <source>Start production</source>
         <translation>Rozpocznij produkcję</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>W tym miesiącu nie zapisano partii. Produkuj partie, aby uzyskać analizy i śledzić wyniki.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="139"/>
-        <source>Log more batches</source>
-        <translation>Zapisz więcej partii</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
-        <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
-        <translation>Stabilność można ocenić od %1 partii w miesiącu. Zapisuj wynik każdej partii.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="144"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
         <source>Production is running smoothly</source>
         <translation>Produkcja przebiega sprawnie</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>Nie wykryto poważnych problemów. Nadal monitoruj wyniki i optymalizuj receptury.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="171"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="162"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="173"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="164"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>%n składnik poniżej minimalnego stanu</numerusform>
@@ -20907,7 +20887,7 @@ Typ receptury: Wafter
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="174"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="165"/>
         <source>All ingredients above minimum stock</source>
         <translation>Wszystkie składniki powyżej minimalnego stanu</translation>
     </message>
@@ -22484,7 +22464,7 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="87"/>
         <source>Leakage: %1</source>
-        <translation>Uwalnianie: %1</translation>
+        <translation>Wyciekanie: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="89"/>
@@ -22729,117 +22709,57 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
         <translation>Ta sama wersja receptury</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="214"/>
-        <source>Batch size (kg)</source>
-        <translation>Wielkość partii (kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="215"/>
-        <source>Wet mix (kg)</source>
-        <translation>Mokra mieszanka (kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="216"/>
-        <source>Eggs used</source>
-        <translation>Zużyte jajka</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="217"/>
-        <source>Hydration (%)</source>
-        <translation>Nawodnienie (%)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="218"/>
-        <source>Yield (%)</source>
-        <translation>Wydajność (%)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="219"/>
-        <source>Finished mass (kg)</source>
-        <translation>Masa gotowa (kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="220"/>
-        <source>Waste (kg)</source>
-        <translation>Odpady (kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="221"/>
-        <source>Final moisture (%)</source>
-        <translation>Wilgotność końcowa (%)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="222"/>
-        <source>Cooking duration (min)</source>
-        <translation>Czas gotowania (min)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="223"/>
-        <source>Drying duration (min)</source>
-        <translation>Czas suszenia (min)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="224"/>
-        <source>Measured diameter (mm)</source>
-        <translation>Zmierzona średnica (mm)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="225"/>
-        <source>Extra water (ml)</source>
-        <translation>Dodatkowa woda (ml)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="118"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="108"/>
         <source>Duplicate production record ID detected.</source>
         <translation>Wykryto zduplikowany identyfikator rekordu produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="119"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="109"/>
         <source>Verify Production Log integrity and backups.</source>
         <translation>Sprawdź integralność dziennika produkcji i kopii zapasowych.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="137"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="127"/>
         <source>Included records span more than one recipe version. Default consistency analysis should not silently merge versions.</source>
         <translation>Uwzględnione rekordy obejmują więcej niż jedną wersję receptury. Domyślna analiza spójności nie powinna po cichu łączyć wersji.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="139"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="129"/>
         <source>Cross-version differences may reflect formulation changes, not process variation.</source>
         <translation>Różnice między wersjami mogą wynikać ze zmian receptury, a nie ze zmienności procesu.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="140"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="130"/>
         <source>Filter to a single recipe version or use the explicit cross-version view.</source>
         <translation>Filtruj do jednej wersji receptury lub użyj jawnego widoku międzywersyjnego.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="152"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="142"/>
         <source>Cooking method differed across comparable batches (%1).</source>
         <translation>Metoda gotowania różniła się między porównywalnymi partiami produkcyjnymi (%1).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="153"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="143"/>
         <source>This process variable differed between otherwise comparable batches and may be worth controlling during future production.</source>
         <translation>Ta zmienna procesu różniła się między skądinąd porównywalnymi partiami produkcyjnymi i warto ją kontrolować w przyszłej produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="175"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="165"/>
         <source>%1: actual %2 g versus planned %3 g.</source>
         <translation>%1: rzeczywiście %2 g wobec planowanych %3 g.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="186"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="176"/>
         <source>A production deviation does not automatically imply recipe failure.</source>
         <translation>Odchylenie produkcyjne nie oznacza automatycznie niepowodzenia receptury.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="187"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="177"/>
         <source>Verify scales, unit conversion, and recorded actual amounts.</source>
         <translation>Sprawdź wagi, przeliczenia jednostek i zapisane rzeczywiste ilości.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="229"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="219"/>
         <source>%n batch(es) reference lot %1.</source>
         <translation>
             <numerusform>%n partia produkcyjna odwołuje się do partii %1.</numerusform>
@@ -22848,117 +22768,117 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="220"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
         <translation>Powiązanie z partią ma charakter opisowy. Nie traktuj partii ani dostawcy jako przyczyny różnic w wynikach bez kontwałkowania zmiennych procesu. Wielkość próby i pokrycie ograniczają pewność.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="240"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
         <source>Multiple production lots appear in this comparison group.</source>
         <translation>W tej grupie porównawczej występuje kilka partii produkcyjnych.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="241"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="231"/>
         <source>Lot change is not a quality score and does not imply causation.</source>
         <translation>Zmiana partii nie jest wskaźnikiem jakości i nie oznacza związku przyczynowego.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="242"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="232"/>
         <source>Review process conditions alongside lot differences.</source>
         <translation>Przeanalizuj warunki procesu razem z różnicami partii.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="294"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="284"/>
         <source>Fully comparable within selected grouping.</source>
         <translation>W pełni porównywalne w wybranym grupowaniu.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="296"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="286"/>
         <source>Partial identity; limited comparison.</source>
         <translation>Częściowa tożsamość; ograniczone porównanie.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="298"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="288"/>
         <source>Recipe version mismatch.</source>
         <translation>Niezgodność wersji receptury.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="300"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="290"/>
         <source>Missing batch or recipe identity.</source>
         <translation>Brak tożsamości partii produkcyjnej lub receptury.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="302"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="292"/>
         <source>Insufficient frozen production evidence.</source>
         <translation>Niewystarczające zamrożone dowody produkcyjne.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="304"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="294"/>
         <source>Outside selected date range.</source>
         <translation>Poza wybranym zakresem dat.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="330"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="320"/>
         <source>Recipe filter mismatch.</source>
         <translation>Niezgodność z filtrem receptury.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="367"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="357"/>
         <source>All recipes</source>
         <translation>Wszystkie receptury</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="395"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="385"/>
         <source>No measured or recorded values are available for this metric.</source>
         <translation>Dla tej miary brak zmierzonych lub zapisanych wartości.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="414"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="404"/>
         <source>Observation only — more comparable batches are needed before describing consistency.</source>
         <translation>Tylko obserwacja — do opisania spójności potrzeba więcej porównywalnych partii produkcyjnych.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="417"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="407"/>
         <source>Very limited comparison (observed range %1–%2 %3).</source>
         <translation>Bardzo ograniczone porównanie (zaobserwowany zakres %1–%2 %3).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="421"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="411"/>
         <source>Observed range %1–%2 %3 (median %4). Descriptive only; not a quality score.</source>
         <translation>Zaobserwowany zakres %1–%2 %3 (mediana %4). Tylko opisowo; nie jest to wskaźnik jakości.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="434"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="424"/>
         <source>Do not call a short difference a trend. At least three comparable chronological values are required.</source>
         <translation>Nie nazywaj krótkiej różnicy trendem. Potrzebne są co najmniej trzy porównywalne wartości w kolejności chronologicznej.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="457"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="447"/>
         <source>First %1 → latest %2 (n=%3). Descriptive; no extrapolation.</source>
         <translation>Pierwsza %1 → ostatnia %2 (n=%3). Opisowo; bez ekstrapolacji.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="460"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="450"/>
         <source>Trends do not predict future outcomes and are not statistical guarantees.</source>
         <translation>Trendy nie przewidują przyszłych wyników i nie są gwarancjami statystycznymi.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="504"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="494"/>
         <source>No production records matched the selected scope.</source>
         <translation>Żadne rekordy produkcji nie pasują do wybranego zakresu.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="505"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="495"/>
         <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
         <translation>Przed uruchomieniem analizy produkcji zatwierdź partie produkcyjne i zapisz wpisy w dzienniku produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="553"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="544"/>
         <source>One record only — observation, not a consistency pattern.</source>
         <translation>Tylko jeden rekord — obserwacja, a nie wzorzec spójności.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="555"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="546"/>
         <source>%n comparable records included under %1 grouping.</source>
         <translation>
             <numerusform>Uwzględniono %n porównywalny rekord w grupowaniu: %1.</numerusform>
@@ -22967,47 +22887,47 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="559"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="550"/>
         <source>Moisture interpretations use recorded values only and do not claim food safety or shelf stability.</source>
         <translation>Interpretacje wilgotności korzystają tylko z zapisanych wartości i nie stanowią oceny bezpieczeństwa żywności ani trwałości.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="562"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="553"/>
         <source>Final moisture was not recorded. Moisture and drying intelligence is limited. Do not infer water activity from recipe composition.</source>
         <translation>Nie zapisano końcowej wilgotności. Analiza wilgotności i suszenia jest ograniczona. Nie wnioskuj o aktywności wody ze składu receptury.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="567"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="558"/>
         <source>Record final moisture consistently for comparable batches.</source>
         <translation>Zapisuj końcową wilgotność konsekwentnie dla porównywalnych partii produkcyjnych.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="569"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="560"/>
         <source>Record cooking method and duration to improve process comparison.</source>
         <translation>Zapisuj metodę i czas gotowania, aby ulepszyć porównanie procesu.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="571"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="562"/>
         <source>Record actual extra water when hydration is adjusted.</source>
         <translation>Zapisuj rzeczywistą dodatkową wodę, gdy korygujesz nawodnienie.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="573"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="564"/>
         <source>Capture lot numbers where available for traceability.</source>
         <translation>Zapisuj numery partii, gdy są dostępne, dla identyfikowalności.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="576"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="567"/>
         <source>Repeat production before drawing process conclusions from a small sample.</source>
         <translation>Powtórz produkcję, zanim wyciągniesz wnioski o procesie z małej próby.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="579"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="570"/>
         <source>Investigate actual-versus-plan ingredient deviations and verify recording accuracy.</source>
         <translation>Zbadaj odchylenia składników rzeczywistych od planu i sprawdź dokładność zapisów.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="580"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="571"/>
         <source>Do not change recipe composition solely from production correlation. Use Recipe Explainability separately when formulation advice is needed.</source>
         <translation>Nie zmieniaj składu receptury wyłącznie na podstawie korelacji produkcyjnej. Gdy potrzebujesz porady dotyczącej receptury, użyj osobno objaśnień receptury.</translation>
     </message>
@@ -23052,7 +22972,7 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
         <translation>Miary spójności</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="114"/>
+        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="107"/>
         <source>Anomalies</source>
         <translation>Anomalie</translation>
     </message>
@@ -23161,159 +23081,91 @@ Nie będzie zapisywany, dopóki plik nie zostanie naprawiony lub usunięty.</tra
 <context>
     <name>ProductionLogTab</name>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="55"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
-        <source>Finished kg</source>
-        <translation>Gotowe kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="57"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
-        <source>Yield %</source>
-        <translation>Wydajność %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="61"/>
-        <source>Weighed</source>
-        <translation>Zważone</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="61"/>
-        <source>Estimated at commit</source>
-        <translation>Szacowane przy zapisie</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="62"/>
-        <source>Batch size</source>
-        <translation>Wielkość partii</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="63"/>
-        <source>Finished kg basis</source>
-        <translation>Podstawa gotowych kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="65"/>
-        <source>Final moisture %</source>
-        <translation>Wilgotność końcowa %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="67"/>
-        <source>Hardness vs prediction</source>
-        <translation>Twardość względem prognozy</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="71"/>
-        <source>Outcome notes</source>
-        <translation>Uwagi o wyniku</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="75"/>
-        <source>%1: %2 g</source>
-        <translation>%1: %2 g</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="77"/>
-        <source>Ingredients used</source>
-        <translation>Użyte składniki</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
-        <source>Total cost</source>
-        <translation>Koszt łączny</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="89"/>
-        <source>Cost / finished kg</source>
-        <translation>Koszt / gotowy kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
         <source>producedAtUtc</source>
         <translation>producedAtUtc</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
         <source>lotId</source>
         <translation>lotId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
         <source>batchId</source>
         <translation>batchId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
         <source>recipeName</source>
         <translation>recipeName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
         <source>recipeVersion</source>
         <translation>recipeVersion</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
         <source>batchKg</source>
         <translation>batchKg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="116"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="46"/>
         <source>operatorName</source>
         <translation>operatorName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <source>Produced At</source>
         <translation>Wyprodukowano</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="178"/>
         <source>Lot</source>
         <translation>Partia</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <source>Batch ID</source>
         <translation>Identyfikator partii produkcyjnej</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="175"/>
         <source>Recipe</source>
         <translation>Receptura</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Version</source>
         <translation>Wersja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Batch kg</source>
         <translation>Partia kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="181"/>
         <source>Operator</source>
         <translation>Operator</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="182"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="106"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="192"/>
         <source>Feedback</source>
@@ -23340,154 +23192,144 @@ Nie będzie zapisywany, dopóki plik nie zostanie naprawiony lub usunięty.</tra
         <translation>Faktyczna dodatkowa woda</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="108"/>
-        <source>%1 (weighed)</source>
-        <translation>%1 (zważone)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="109"/>
-        <source>%1 (estimated)</source>
-        <translation>%1 (szacowane)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="191"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="183"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
         <translation>Brak rekordów produkcji.
 Tutaj pojawią się partie zapisane przez Zatwierdź partię.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="193"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="185"/>
         <source>No matching production records.
 Change the filters or date range.</source>
         <translation>Brak pasujących rekordów produkcji.
 Zmień filtry lub zakres dat.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="212"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="204"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="518"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Historyczne dane przynęty haczykowej niedostępne</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="214"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="206"/>
         <source>Select a production run to view hookbait performance.</source>
         <translation>Wybierz przebieg produkcji, aby zobaczyć działanie przynęty haczykowej.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="216"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="208"/>
         <source>Hookbait performance not recorded</source>
         <translation>Działanie przynęty haczykowej nie zostało zapisane</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="217"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="209"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
         <translation>Nie zapisano dla tej starszej partii. Pochodzenie: dane historyczne niedostępne.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="223"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="215"/>
         <source>Popup</source>
         <translation>Pop-up</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="225"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="217"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="228"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="220"/>
         <source>Weak</source>
         <translation>Słaby</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="230"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="222"/>
         <source>Moderate</source>
         <translation>Umiarkowany</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="232"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="224"/>
         <source>Strong</source>
         <translation>Silny</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="234"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="235"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="253"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="226"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="227"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="245"/>
         <source>Unknown</source>
         <translation>Nieznany</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="237"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="229"/>
         <source>Low</source>
         <translation>Niska</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="239"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="231"/>
         <source>Medium</source>
         <translation>Średnia</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="241"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="233"/>
         <source>High</source>
         <translation>Wysoka</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="242"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="234"/>
         <source>Informational</source>
         <translation>Informacyjnie</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="245"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="237"/>
         <source>Within target</source>
         <translation>W zakresie celu</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="247"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="239"/>
         <source>Below target</source>
         <translation>Poniżej celu</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="249"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="241"/>
         <source>Above target</source>
         <translation>Powyżej celu</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="251"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="243"/>
         <source>Informational prediction</source>
         <translation>Prognoza informacyjna</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="256"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="248"/>
         <source>Provenance: Frozen at batch commit</source>
         <translation>Pochodzenie: zamrożone przy zatwierdzeniu partii</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="258"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="250"/>
         <source>Buoyancy tendency: %1%</source>
         <translation>Tendencja wyporności: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="259"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="251"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Dane fizyczne: jawne %1 · szacowane %2 · brakujące %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="264"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="256"/>
         <source>Target source: %1</source>
         <translation>Źródło celu: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="265"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="257"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
         <translation>Prognoza jakościowa. Masa haczyka i średnica przynęty nie są modelowane.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="267"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="259"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
         <translation>%1 · wypór %2 · pewność %3 · %4</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="268"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="260"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
         <translation>Działanie przynęty haczykowej (zamrożone przy zatwierdzeniu partii)
@@ -23815,7 +23657,7 @@ QA folders, or long-term archives beside native app backups.</source>
 folderów kontroli jakości lub długoterminowych archiwów obok kopii zapasowych aplikacji.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="70"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="333"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="794"/>
         <source>Production Log</source>
@@ -23994,7 +23836,7 @@ folderów kontroli jakości lub długoterminowych archiwów obok kopii zapasowyc
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="239"/>
         <source>Leakage %1</source>
-        <translation>Uwalnianie %1</translation>
+        <translation>Wyciekanie %1</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="245"/>
@@ -24700,37 +24542,37 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
         <translation>Niekompletne dane</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="154"/>
-        <source>%1 of %2 ingredients provide %3 data.</source>
-        <translation>Dane %3 podaje %1 z %2 składników.</translation>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="155"/>
+        <source>%1: %2 of %3 ingredients provide data.</source>
+        <translation>%1: dane podaje %2 z %3 składników.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="157"/>
-        <source>%1 data is unavailable for %2 ingredients.</source>
-        <translation>Dane %1 są niedostępne dla składników: %2.</translation>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="158"/>
+        <source>%1: no data for %2 ingredients.</source>
+        <translation>%1: brak danych dla składników (%2).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="162"/>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="163"/>
         <source>Other</source>
         <translation>Inne</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="169"/>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="170"/>
         <source>Residual</source>
         <translation>Resztkowe</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="184"/>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="185"/>
         <source>Contribution</source>
         <translation>Wkład</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="185"/>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="186"/>
         <source>Top contributors</source>
         <translation>Najważniejsze składniki wnoszące wkład</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="191"/>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="192"/>
         <source>Share</source>
         <translation>Udział</translation>
     </message>
@@ -24853,72 +24695,92 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
         <translation>Preferowany zakres nie jest jeszcze skalibrowany</translation>
     </message>
     <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="209"/>
+        <source>Above preferred range for Normal Food Boilie — already strong for this target</source>
+        <translation>Powyżej preferowanego zakresu dla zwykłej kulki zanętowej — już silnie dla tego celu</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="211"/>
+        <source>Above preferred range for Durable Hookbait — already strong for this target</source>
+        <translation>Powyżej preferowanego zakresu dla trwałej przynęty haczykowej — już silnie dla tego celu</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="213"/>
+        <source>Above preferred range for Fast Release — already strong for this target</source>
+        <translation>Powyżej preferowanego zakresu dla szybkiego uwalniania — już silnie dla tego celu</translation>
+    </message>
+    <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="215"/>
         <source>Above preferred range — already strong for this target</source>
         <translation>Powyżej preferowanego zakresu — już silnie dla tego celu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="216"/>
-        <source>Above preferred range for %1 — already strong for this target</source>
-        <translation>Powyżej preferowanego zakresu dla %1 — już silnie dla tego celu</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="224"/>
-        <source>Preferred range for %1: %2–%3</source>
-        <translation>Preferowany zakres dla %1: %2–%3</translation>
+        <source>Preferred range for Normal Food Boilie: %1–%2</source>
+        <translation>Preferowany zakres dla zwykłej kulki zanętowej: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="233"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="226"/>
+        <source>Preferred range for Durable Hookbait: %1–%2</source>
+        <translation>Preferowany zakres dla trwałej przynęty haczykowej: %1–%2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="228"/>
+        <source>Preferred range for Fast Release: %1–%2</source>
+        <translation>Preferowany zakres dla szybkiego uwalniania: %1–%2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="265"/>
         <source>Indicates bait firmness after setting. Higher values mean harder bait, not necessarily better performance. Hardness is not the same as Binding; thermal-set and matrix behaviour are assessed separately.</source>
         <translation>Wskazuje zwartość przynęty po związaniu. Wyższe wartości oznaczają twardszą przynętę, niekoniecznie lepsze działanie. Twardość to nie to samo co wiązanie; wiązanie termiczne i zachowanie matrycy są oceniane osobno.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="238"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="270"/>
         <source>Indicates matrix cohesion. Higher values mean a more strongly bound bait, not automatically better. Very High Binding does not automatically mean maximum Structure or maximum Hardness.</source>
         <translation>Wskazuje spójność matrycy. Wyższe wartości oznaczają silniej związaną przynętę, nie automatycznie lepszą. Bardzo wysokie wiązanie nie oznacza automatycznie maksymalnej struktury ani maksymalnej twardości.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="242"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="274"/>
         <source>Indicates structural closure of the bait matrix. Higher values mean a stronger / more closed structure, not a quality grade or school score. Structure blends Binding, Hardness, density, water absorption and matrix closure — it is not a direct sum of binder strength labels.</source>
         <translation>Wskazuje zamknięcie strukturalne matrycy przynęty. Wyższe wartości oznaczają silniejszą / bardziej zamkniętą strukturę, a nie ocenę jakości czy szkolną ocenę. Struktura łączy wiązanie, twardość, gęstość, chłonność wody i zamknięcie matrycy — nie jest prostą sumą etykiet siły spoiw.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="247"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="279"/>
         <source>Indicates soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective.</source>
         <translation>Wskazuje potencjał rozpuszczania / uwalniania. Wyższe wartości oznaczają większy potencjał uwalniania. Preferowany poziom zależy od przeznaczenia przynęty.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="251"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="283"/>
         <source>Indicates predicted escape of mobile material through the bait matrix. Higher values mean faster or greater release.</source>
         <translation>Wskazuje przewidywane uwalnianie mobilnego materiału przez matrycę przynęty. Wyższe wartości oznaczają szybsze lub większe uwalnianie.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="255"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="287"/>
         <source>Fat &amp; Oil Load measures formulation-level lipid pressure from the dry mix (intrinsic oils/fats in meals and powders, plus any added oils). It is a different ledger from nutrition Fat % on the Dry Mix or Finished Bait cards. Intensity recommendations use Oil Load, not nutrition Fat % alone. Higher values mean greater lipid pressure, not automatically better performance.</source>
         <translation>Obciążenie tłuszczem i olejem mierzy nacisk lipidowy receptury z suchej mieszanki (naturalne oleje/tłuszcze w mączkach i proszkach oraz dodane oleje). Jest to inne zestawienie niż % tłuszczu odżywczego na kartach suchej mieszanki i gotowej przynęty. Zalecenia intensywności korzystają z obciążenia olejem, a nie tylko z % tłuszczu odżywczego. Wyższe wartości oznaczają większy nacisk lipidowy, nie automatycznie lepsze działanie.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="261"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="293"/>
         <source>Relative digestibility index — not a measured digestion percentage.</source>
         <translation>Względny wskaźnik strawności — nie zmierzony procent strawienia.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="268"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="300"/>
         <source>Target depends on bait objective.</source>
         <translation>Cel zależy od przeznaczenia przynęty.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="271"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="303"/>
         <source>Preferred range not yet calibrated for this bait type.</source>
         <translation>Preferowany zakres nie jest jeszcze skalibrowany dla tego typu przynęty.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="275"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="307"/>
         <source>Above the preferred range means stronger than the current bait target — not automatically a defect. Intensity and preferred range are separate concepts.</source>
         <translation>Powyżej preferowanego zakresu oznacza mocniej niż bieżący cel przynęty — nie jest to automatycznie wada. Intensywność i preferowany zakres to odrębne pojęcia.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="282"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="314"/>
         <source>Suitability is separate from the measured intensity.</source>
         <translation>Przydatność jest niezależna od zmierzonej intensywności.</translation>
     </message>
@@ -25261,7 +25123,7 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="495"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
-        <translation>Skan DNA: otwarta matryca oparta na pokarmie dla ptaków — uwalnianie cząstek i objętość wizualna sprzyjają aktywnemu żerowaniu.</translation>
+        <translation>Skan DNA: otwarta matryca oparta na pokarmie dla ptaków — wyciekanie cząstek i objętość wizualna sprzyjają aktywnemu żerowaniu.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="497"/>
@@ -25306,7 +25168,7 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="514"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
-        <translation>Umiarkowana warstwa rozpuszczalna — stałe uwalnianie bez pełnego zachowania mieszanki natychmiastowej.</translation>
+        <translation>Umiarkowana warstwa rozpuszczalna — stałe wyciekanie bez pełnego zachowania mieszanki natychmiastowej.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="516"/>
@@ -26120,49 +25982,49 @@ Kontynuować mimo to?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="25"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="385"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="386"/>
         <source>Mollusc</source>
         <translation>Mięczaki</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="26"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="387"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="388"/>
         <source>Liver / meat</source>
         <translation>Wątroba / mięso</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="27"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="399"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="400"/>
         <source>Insect</source>
         <translation>Owady</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="28"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="391"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="392"/>
         <source>Dairy</source>
         <translation>Nabiał</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="29"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="389"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="390"/>
         <source>Birdfood</source>
         <translation>Pokarm dla ptaków</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="30"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="397"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="398"/>
         <source>Cereal / seed</source>
         <translation>Zboża / nasiona</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="31"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="395"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="396"/>
         <source>Plant protein</source>
         <translation>Białko roślinne</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="32"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="393"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="394"/>
         <source>Yeast</source>
         <translation>Drożdże</translation>
     </message>
@@ -26263,7 +26125,7 @@ Kontynuować mimo to?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="52"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="362"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="363"/>
         <source>Technical neutral base</source>
         <translation>Techniczna baza neutralna</translation>
     </message>
@@ -26770,73 +26632,73 @@ Kontynuować mimo to?</translation>
         <translation>Porównanie z poprzednią wersją niedostępne</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="312"/>
-        <source>%1 changed the %2 contribution (%3).</source>
-        <translation>%1 zmienił udział %2 (%3).</translation>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="313"/>
+        <source>%1 changed a contribution: %2 (%3).</source>
+        <translation>%1 zmienił udział: %2 (%3).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="320"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="321"/>
         <source>From exact ingredient classification</source>
         <translation>Z dokładnej klasyfikacji składnika</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="322"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="323"/>
         <source>From ingredient intelligence</source>
         <translation>Z wiedzy o składnikach</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="324"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="325"/>
         <source>From a controlled fallback</source>
         <translation>Z kontrolowanej wartości zastępczej</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="326"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="327"/>
         <source>From ingredient catalog</source>
         <translation>Z katalogu składników</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="338"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="339"/>
         <source>Additional character evidence limitations apply.</source>
         <translation>Obowiązują dodatkowe ograniczenia dowodów charakteru.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="345"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="346"/>
         <source>This recipe currently forms a technical base. A final food or sensory direction has not yet been clearly established.</source>
         <translation>Ta receptura tworzy obecnie bazę techniczną. Ostateczny kierunek pokarmowy lub sensoryczny nie został jeszcze wyraźnie ustalony.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="349"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="350"/>
         <source>Several character directions are similarly prominent.</source>
         <translation>Kilka kierunków charakteru jest podobnie wyraźnych.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="364"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="365"/>
         <source>Mixed recipe character</source>
         <translation>Mieszany charakter receptury</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="367"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="406"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="368"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="407"/>
         <source>Recipe character unknown</source>
         <translation>Charakter receptury nieznany</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="375"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="376"/>
         <source>Spicy birdfood</source>
         <translation>Ostry z pokarmem dla ptaków</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="377"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="378"/>
         <source>Sweet creamy</source>
         <translation>Słodki kremowy</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="381"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="382"/>
         <source>Marine fishmeal</source>
         <translation>Morski z mączką rybną</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="383"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="384"/>
         <source>Crustacean and shellfish</source>
         <translation>Skorupiaki i owoce morza</translation>
     </message>
@@ -27058,8 +26920,8 @@ Kontynuować mimo to?</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="197"/>
-        <source>This replacement changes the ingredient family from %1 to %2.</source>
-        <translation>Ten zamiennik zmienia rodzinę składnika z %1 na %2.</translation>
+        <source>This replacement changes the ingredient family: %1 → %2.</source>
+        <translation>Ten zamiennik zmienia rodzinę składnika: %1 → %2.</translation>
     </message>
 </context>
 <context>
@@ -27237,7 +27099,7 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="980"/>
         <source>Fast leakage</source>
-        <translation>Szybkie uwalnianie</translation>
+        <translation>Szybkie wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="981"/>
@@ -27374,17 +27236,17 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="59"/>
         <source>Improve leakage and solubility</source>
-        <translation>Popraw uwalnianie i rozpuszczalność</translation>
+        <translation>Popraw wyciekanie i rozpuszczalność</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="60"/>
         <source>Performance Breakdown shows reduced leakage contribution.</source>
-        <translation>Zestawienie działania pokazuje obniżony wkład uwalniania.</translation>
+        <translation>Zestawienie działania pokazuje obniżony wkład wyciekania.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="61"/>
         <source>Leakage is limiting recipe performance.</source>
-        <translation>Uwalnianie ogranicza działanie receptury.</translation>
+        <translation>Wyciekanie ogranicza działanie receptury.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="65"/>
@@ -27444,12 +27306,12 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="88"/>
         <source>Improve leakage system</source>
-        <translation>Popraw układ uwalniania</translation>
+        <translation>Popraw układ wyciekania</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="89"/>
         <source>Functional systems indicate leakage or solubility is limited.</source>
-        <translation>Układy funkcjonalne wskazują, że uwalnianie lub rozpuszczalność są ograniczone.</translation>
+        <translation>Układy funkcjonalne wskazują, że wyciekanie lub rozpuszczalność są ograniczone.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="91"/>
@@ -27540,117 +27402,147 @@ Kontynuować mimo to?</translation>
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="141"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="137"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="141"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="137"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="148"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="144"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>Dodano %1 w ilości %2 %3/kg, zwiększając fazę płynną i potencjał przywabiania.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="149"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="145"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>Usunięto %1, zmniejszając fazę płynną.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 zwiększono o %2 %3/kg, zwiększając suchą masę płynów i potencjał przywabiania.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="148"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 zmniejszono o %2 %3/kg, zmniejszając fazę płynną.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>Dodano %1 w ilości %2 %3/kg, wspierając wiązanie i strukturę białkową.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>Usunięto %1, zmniejszając wsparcie wiązania.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 zwiększono o %2 %3/kg, wspierając zwartość i strukturę białkową.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="154"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 zmniejszono o %2 %3/kg, zmniejszając wsparcie wiązania.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>Dodano %1 w ilości %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>Usunięto %1, zmniejszając objętość zbożową.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 zwiększono o %2 %3/kg, dodając objętość zbożową.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 zmniejszono o %2 %3/kg, zmniejszając objętość zbożową.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="180"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
         <source>%1 was removed.</source>
         <translation>Usunięto %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
         <translation>%1 zwiększono o %2 %3/kg, podnosząc poziom oleju.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 zmniejszono o %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>Dodano %1 w ilości %2 %3/kg, dodając wsparcie konserwacji.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="181"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 zwiększono o %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="227"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="223"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="335"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Wybrane receptury są bardzo podobne; wykryto tylko niewielkie zmiany.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
-        <source>Protein %1 from %2% to %3%.</source>
-        <translation>Białko %1 z %2% do %3%.</translation>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="296"/>
+        <source>Protein increased from %1% to %2%.</source>
+        <translation>Białko wzrosło z %1% do %2%.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="296"/>
+        <source>Protein decreased from %1% to %2%.</source>
+        <translation>Białko spadło z %1% do %2%.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <source>Fat increased from %1% to %2%.</source>
+        <translation>Tłuszcz wzrósł z %1% do %2%.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <source>Fat decreased from %1% to %2%.</source>
+        <translation>Tłuszcz spadł z %1% do %2%.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <source>Fibre increased from %1% to %2%.</source>
+        <translation>Błonnik wzrósł z %1% do %2%.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <source>Fibre decreased from %1% to %2%.</source>
+        <translation>Błonnik spadł z %1% do %2%.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="320"/>
+        <source>Nutrition data of some dry ingredients is incomplete (%1), so that shift is not shown.</source>
+        <translation>Dane odżywcze niektórych suchych składników są niekompletne (%1), więc ta zmiana nie jest pokazywana.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
@@ -27659,38 +27551,13 @@ Kontynuować mimo to?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
-        <source>Fat %1 from %2% to %3%.</source>
-        <translation>Tłuszcz %1 z %2% do %3%.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
         <source>fat</source>
         <translation>tłuszcz</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
-        <source>Fibre %1 from %2% to %3%.</source>
-        <translation>Błonnik %1 z %2% do %3%.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="302"/>
         <source>fibre</source>
         <translation>błonnik</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="313"/>
-        <source>increased</source>
-        <translation>wzrosło</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="313"/>
-        <source>decreased</source>
-        <translation>spadło</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="320"/>
-        <source>Nutrition data is incomplete for %1 of some dry ingredients, so that shift is not shown.</source>
-        <translation>Dane odżywcze są niekompletne dla %1 niektórych suchych składników, więc ta zmiana nie jest pokazywana.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="322"/>
@@ -27700,7 +27567,7 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
-        <translation>Większa faza płynna — sprawdź suszenie i ryzyko uwalniania.</translation>
+        <translation>Większa faza płynna — sprawdź suszenie i ryzyko wyciekania.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="328"/>
@@ -27715,7 +27582,7 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="332"/>
         <source>Oil increase may affect shelf and leakage.</source>
-        <translation>Wzrost ilości oleju może wpływać na trwałość i uwalnianie.</translation>
+        <translation>Wzrost ilości oleju może wpływać na trwałość i wyciekanie.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="340"/>
@@ -27776,204 +27643,204 @@ Kontynuować mimo to?</translation>
         <translation>Na co uważać</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="327"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="328"/>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="87"/>
         <source>Excel export failed.</source>
         <translation>Eksport do Excela nie powiódł się.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="140"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="138"/>
         <source>Comparison</source>
         <translation>Porównanie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="190"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="188"/>
         <source>Recipe Comparison Report</source>
         <translation>Raport porównania receptur</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="191"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="189"/>
         <source>Generated: %1</source>
         <translation>Wygenerowano: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="198"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="196"/>
         <source>Normalized to 1 kg. %1</source>
         <translation>Znormalizowano do 1 kg. %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="199"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
         <source>Includes % change.</source>
         <translation>Zawiera zmianę w %.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="199"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
         <source>Absolute change only.</source>
         <translation>Tylko zmiana bezwzględna.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="200"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="200"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>A (g/kg)</source>
         <translation>A (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="200"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>B (g/kg)</source>
         <translation>B (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="201"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Δ (g/kg)</source>
         <translation>Δ (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="201"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="201"/>
         <source>Status</source>
         <translation>Stan</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="244"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="242"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="245"/>
         <source>removed</source>
         <translation>usunięty</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="245"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="242"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="246"/>
         <source>added</source>
         <translation>dodany</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="246"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="247"/>
         <source>same</source>
         <translation>bez zmian</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="247"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="248"/>
         <source>changed</source>
         <translation>zmieniony</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="254"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="497"/>
         <source>Summary</source>
         <translation>Podsumowanie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="254"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="255"/>
         <source>Added ingredients</source>
         <translation>Dodane składniki</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="256"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="257"/>
         <source>Removed ingredients</source>
         <translation>Usunięte składniki</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="258"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="259"/>
         <source>Total Δ dry (g/kg)</source>
         <translation>Łączna Δ suchych (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="260"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="261"/>
         <source>Cost A / kg</source>
         <translation>Koszt A / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="262"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="263"/>
         <source>Cost B / kg</source>
         <translation>Koszt B / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="264"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="265"/>
         <source>Δ Cost / kg</source>
         <translation>Δ kosztu / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="271"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
         <source>Performance comparison</source>
         <translation>Porównanie wyników</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
         <source>Metric</source>
         <translation>Metryczne</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
         <source>A</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
         <source>B</source>
         <translation>B</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="274"/>
         <source>Δ (B−A)</source>
         <translation>Δ (B−A)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="274"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
         <source>Result</source>
         <translation>Wynik</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="274"/>
         <source>Reason</source>
         <translation>Powód</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
         <source>Field</source>
         <translation>Pole</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
         <source>Left</source>
         <translation>Lewa</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
         <source>Right</source>
         <translation>Prawa</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="320"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="321"/>
         <source>Note</source>
         <translation>Uwaga</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="316"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="317"/>
         <source>Character change</source>
         <translation>Zmiana charakteru</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="318"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="319"/>
         <source>Limitation</source>
         <translation>Ograniczenie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="322"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="323"/>
         <source>Generated at export</source>
         <translation>Wygenerowano przy eksporcie</translation>
     </message>
@@ -28198,7 +28065,7 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="315"/>
         <source>Leakage</source>
-        <translation>Uwalnianie</translation>
+        <translation>Wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="320"/>
@@ -28216,22 +28083,22 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
         <translation>Jakość uwalniania</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="322"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="310"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Wybierz dwie receptury, aby porównać różnice analiz.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="324"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="312"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Różnica analiz niedostępna dla tych receptur.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="344"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="332"/>
         <source>Notes</source>
         <translation>Notatki</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="346"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="334"/>
         <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Miary wyników są bardzo podobne.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
@@ -29147,7 +29014,7 @@ Eksportuj profesjonalny raport Excel do dokumentacji.</translation>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="113"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="71"/>
         <source>Leakage</source>
-        <translation>Uwalnianie</translation>
+        <translation>Wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="76"/>
@@ -29254,17 +29121,17 @@ Eksportuj profesjonalny raport Excel do dokumentacji.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="215"/>
         <source>Leakage is below the preferred Wafter range.</source>
-        <translation>Uwalnianie jest poniżej preferowanego zakresu dla wafterów.</translation>
+        <translation>Wyciekanie jest poniżej preferowanego zakresu dla wafterów.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="218"/>
         <source>Leakage is within the preferred Wafter range.</source>
-        <translation>Uwalnianie mieści się w preferowanym zakresie dla wafterów.</translation>
+        <translation>Wyciekanie mieści się w preferowanym zakresie dla wafterów.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="221"/>
         <source>Very high leakage exceeds the preferred Wafter range.</source>
-        <translation>Bardzo wysokie uwalnianie przekracza preferowany zakres dla wafterów.</translation>
+        <translation>Bardzo wysokie wyciekanie przekracza preferowany zakres dla wafterów.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="299"/>
@@ -29391,7 +29258,7 @@ Eksportuj profesjonalny raport Excel do dokumentacji.</translation>
     <message>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="65"/>
         <source>Mix Balance shows the recipe profile across Structure, Leakage, Digestibility Index and Fat &amp; Oil Load. Colorful segments indicate relative profile level — not an overall pass/fail verdict.</source>
-        <translation>Wyważenie mieszanki pokazuje profil receptury w zakresie struktury, uwalniania, wskaźnika strawności i obciążenia tłuszczem i olejem. Kolorowe segmenty wskazują względny poziom profilu — nie ogólną ocenę typu zaliczone/niezaliczone.</translation>
+        <translation>Wyważenie mieszanki pokazuje profil receptury w zakresie struktury, wyciekania, wskaźnika strawności i obciążenia tłuszczem i olejem. Kolorowe segmenty wskazują względny poziom profilu — nie ogólną ocenę typu zaliczone/niezaliczone.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="56"/>
@@ -29925,7 +29792,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="37"/>
         <source>High leakage</source>
-        <translation>Wysokie uwalnianie</translation>
+        <translation>Wysokie wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="38"/>
@@ -30059,8 +29926,8 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="155"/>
-        <source>How %1 relates to %2</source>
-        <translation>Jak %1 ma się do %2</translation>
+        <source>%1 and %2: how they relate</source>
+        <translation>%1 i %2: jak są powiązane</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="179"/>
@@ -30091,7 +29958,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="215"/>
         <source>Qualification: leakage/release expression is restricted, so increasing soluble attraction may not fully express without addressing matrix release constraints.</source>
-        <translation>Zastrzeżenie: uwalnianie jest ograniczone, więc zwiększenie przywabiania rozpuszczalnego może nie ujawnić się w pełni bez usunięcia ograniczeń uwalniania z matrycy.</translation>
+        <translation>Zastrzeżenie: wyciekanie i uwalnianie są ograniczone, więc zwiększenie przywabiania rozpuszczalnego może nie ujawnić się w pełni bez usunięcia ograniczeń uwalniania z matrycy.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="218"/>
@@ -30785,12 +30652,12 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="77"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="74"/>
         <source>Balance buoyancy and leakage</source>
-        <translation>Wyważ wyporność i uwalnianie</translation>
+        <translation>Wyważ wyporność i wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="78"/>
         <source>Fine-tune buoyancy and leakage</source>
-        <translation>Dostrój wyporność i uwalnianie</translation>
+        <translation>Dostrój wyporność i wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="131"/>
@@ -30820,7 +30687,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="179"/>
         <source>System note: leakage/release expression appears restricted by the binding or structure system. Address expression before increasing soluble load.</source>
-        <translation>Uwaga o układzie: uwalnianie wydaje się ograniczone przez układ wiązania lub struktury. Zajmij się uwalnianiem przed zwiększeniem ładunku rozpuszczalnych.</translation>
+        <translation>Uwaga o układzie: wyciekanie i uwalnianie wydają się ograniczone przez układ wiązania lub struktury. Zajmij się nimi przed zwiększeniem ładunku rozpuszczalnych.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="181"/>
@@ -30993,7 +30860,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="78"/>
         <source>Adjusting buoyancy and leakage may sharpen presentation, but changes can shift the structure-release balance.</source>
-        <translation>Dostosowanie wyporności i uwalniania może poprawić prezentację, ale zmiany mogą przesunąć równowagę struktury i uwalniania.</translation>
+        <translation>Dostosowanie wyporności i wyciekania może poprawić prezentację, ale zmiany mogą przesunąć równowagę struktury i uwalniania.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
@@ -31118,7 +30985,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="180"/>
         <source>Higher Oil Load can slow leakage in colder water, but High is not automatically a defect — interpret with release, digestibility, structure, and intended use.</source>
-        <translation>Wyższe obciążenie olejem może spowalniać uwalnianie w chłodniejszej wodzie, ale „Wysokie” nie jest automatycznie wadą — interpretuj je razem z uwalnianiem, strawnością, strukturą i zamierzonym zastosowaniem.</translation>
+        <translation>Wyższe obciążenie olejem może spowalniać wyciekanie w chłodniejszej wodzie, ale „Wysokie” nie jest automatycznie wadą — interpretuj je razem z uwalnianiem, strawnością, strukturą i zamierzonym zastosowaniem.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="182"/>
@@ -31183,7 +31050,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
         <source>Adding oil may raise energy density, but too much can slow cold-water leakage.</source>
-        <translation>Dodanie oleju może zwiększyć gęstość energetyczną, ale zbyt dużo może spowolnić uwalnianie w zimnej wodzie.</translation>
+        <translation>Dodanie oleju może zwiększyć gęstość energetyczną, ale zbyt dużo może spowolnić wyciekanie w zimnej wodzie.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="436"/>
@@ -31259,7 +31126,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="247"/>
         <source>Reducing hard binders may improve leakage, but too much reduction can reduce durability.</source>
-        <translation>Zmniejszenie twardych spoiw może poprawić uwalnianie, ale zbyt duże zmniejszenie może obniżyć trwałość.</translation>
+        <translation>Zmniejszenie twardych spoiw może poprawić wyciekanie, ale zbyt duże zmniejszenie może obniżyć trwałość.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="258"/>
@@ -31314,12 +31181,12 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="309"/>
         <source>Leakage / matrix escape looks low for early attraction.</source>
-        <translation>Uwalnianie / wydostawanie się z matrycy wydaje się niskie dla wczesnego wabienia.</translation>
+        <translation>Wyciekanie / wydostawanie się z matrycy wydaje się niskie dla wczesnego wabienia.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="310"/>
         <source>Improving leakage can increase early signal, but may reduce durability if overdone.</source>
-        <translation>Poprawa uwalniania może wzmocnić wczesny sygnał, ale w nadmiarze może obniżyć trwałość.</translation>
+        <translation>Poprawa wyciekania może wzmocnić wczesny sygnał, ale w nadmiarze może obniżyć trwałość.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="322"/>
@@ -31339,17 +31206,17 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="343"/>
         <source>Predicted to reduce Solubility by %1 (simulated whole-recipe analysis). Leakage remained stable.</source>
-        <translation>Przewidywany spadek rozpuszczalności o %1 (symulowana analiza całej receptury). Uwalnianie pozostało stabilne.</translation>
+        <translation>Przewidywany spadek rozpuszczalności o %1 (symulowana analiza całej receptury). Wyciekanie pozostało stabilne.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="349"/>
         <source>Predicted to reduce Leakage by %1 (simulated whole-recipe analysis). Solubility remained stable.</source>
-        <translation>Przewidywany spadek uwalniania o %1 (symulowana analiza całej receptury). Rozpuszczalność pozostała stabilna.</translation>
+        <translation>Przewidywany spadek wyciekania o %1 (symulowana analiza całej receptury). Rozpuszczalność pozostała stabilna.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="354"/>
         <source>Predicted to stabilize release (Solubility and Leakage both improved; simulated whole-recipe analysis).</source>
-        <translation>Przewidywana stabilizacja uwalniania (rozpuszczalność i uwalnianie poprawione; symulowana analiza całej receptury).</translation>
+        <translation>Przewidywana stabilizacja uwalniania (rozpuszczalność i wyciekanie poprawione; symulowana analiza całej receptury).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="359"/>
@@ -31374,7 +31241,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="412"/>
         <source>Adding binder may improve rolling and durability, but too much can slow leakage.</source>
-        <translation>Dodanie spoiwa może poprawić wałkowanie i trwałość, ale nadmiar może spowolnić uwalnianie.</translation>
+        <translation>Dodanie spoiwa może poprawić wałkowanie i trwałość, ale nadmiar może spowolnić wyciekanie.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="420"/>
@@ -31384,7 +31251,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="427"/>
         <source>Rennet Casein uses the generic binder-protein functional path in the current model.</source>
-        <translation>Kazeina podpuszczkowa korzysta w bieżącym modelu z ogólnej ścieżki funkcjonalnej białka wiążącego.</translation>
+        <translation>Kazeina podpuszczkowa korzysta w bieżącym modelu z ogólnej ścieżki funkcjonalnej białek pełniących rolę spoiwa.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="107"/>
@@ -31474,7 +31341,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="257"/>
         <source>Reducing egg may improve texture and leakage, but can reduce binding and durability.</source>
-        <translation>Mniej jajek może poprawić teksturę i uwalnianie, ale osłabić wiązanie i trwałość.</translation>
+        <translation>Mniej jajek może poprawić teksturę i wyciekanie, ale osłabić wiązanie i trwałość.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="263"/>
@@ -31494,7 +31361,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="268"/>
         <source>Longer drying can reduce leakage and make the bait harder.</source>
-        <translation>Dłuższe suszenie może ograniczyć uwalnianie i utwardzić przynętę.</translation>
+        <translation>Dłuższe suszenie może ograniczyć wyciekanie i utwardzić przynętę.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="269"/>
@@ -31589,147 +31456,147 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
 <context>
     <name>RecipeInsightDelta</name>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="118"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="106"/>
         <source>Not recorded</source>
         <translation>Nie zapisano</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="131"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="119"/>
         <source>The recipes use different physical egg systems. Values are shown for formulation comparison and do not represent a quality ranking.</source>
         <translation>Receptury używają różnych fizycznych układów jajecznych. Wartości są pokazywane do porównania receptur i nie stanowią rankingu jakości.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="133"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="121"/>
         <source>Egg-system values are informational and do not represent a quality ranking.</source>
         <translation>Wartości układu jajecznego mają charakter informacyjny i nie stanowią rankingu jakości.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="135"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="123"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="124"/>
         <source>Egg source mode</source>
         <translation>Tryb źródła jajek</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="148"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
         <source>Fresh eggs per kg</source>
         <translation>Świeże jajka na kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="151"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="139"/>
         <source>Whole egg powder g/kg</source>
         <translation>Całe jajo w proszku, g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="141"/>
         <source>WEP egg equivalent</source>
         <translation>Ekwiwalent całego jaja w proszku</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="155"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="143"/>
         <source>Egg Compound g/kg</source>
         <translation>Mieszanka jajeczna, g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="157"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="145"/>
         <source>Egg Compound equivalent</source>
         <translation>Ekwiwalent mieszanki jajecznej</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="147"/>
         <source>Albumin g/kg</source>
         <translation>Albumina, g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="162"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="150"/>
         <source>Yolk powder g/kg</source>
         <translation>Żółtko w proszku, g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="165"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
         <source>Actual extra water ml/kg</source>
         <translation>Rzeczywista dodatkowa woda, ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="171"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
         <source>Recommended WEP water ml/kg</source>
         <translation>Zalecana woda do całego jaja w proszku, ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="180"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="168"/>
         <source>Remaining recommendation ml/kg</source>
         <translation>Pozostałe zalecenie, ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="186"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="174"/>
         <source>Total whole-egg equivalent</source>
         <translation>Łączny ekwiwalent całych jajek</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="218"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="206"/>
         <source>Recipe B improves %1.</source>
         <translation>Receptura B poprawia: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="218"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="206"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="208"/>
         <source> and </source>
         <translation> i </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="208"/>
         <source>Recipe B worsens %1.</source>
         <translation>Receptura B pogarsza: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="248"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="236"/>
         <source>Performance score</source>
         <translation>Wskaźnik działania</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="237"/>
         <source>Balance score</source>
         <translation>Wskaźnik równowagi</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="238"/>
         <source>Recipe quality</source>
         <translation>Jakość receptury</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="261"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="262"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="263"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="251"/>
         <source>Structure difference is informational; higher structure is not treated as universally better.</source>
         <translation>Różnica struktury ma charakter informacyjny; wyższa struktura nie jest traktowana jako zawsze lepsza.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="254"/>
         <source>Attraction</source>
         <translation>Przywabianie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="271"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="259"/>
         <source>Leakage</source>
-        <translation>Uwalnianie</translation>
+        <translation>Wyciekanie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="278"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="280"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="268"/>
         <source>Digestibility</source>
         <translation>Strawność</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="287"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="274"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="275"/>
         <source>Hydration</source>
         <translation>Nawodnienie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
         <source>Cost / kg</source>
         <translation>Koszt / kg</translation>
     </message>
@@ -31744,7 +31611,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="68"/>
         <source>Slow initial leakage</source>
-        <translation>Powolne początkowe uwalnianie</translation>
+        <translation>Powolne początkowe wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="69"/>
@@ -31769,7 +31636,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="75"/>
         <source>Initial leakage phase</source>
-        <translation>Faza początkowego uwalniania</translation>
+        <translation>Faza początkowego wyciekania</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="76"/>
@@ -31794,7 +31661,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="83"/>
         <source>Rapid leakage begins</source>
-        <translation>Zaczyna się szybkie uwalnianie</translation>
+        <translation>Zaczyna się szybkie wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="84"/>
@@ -32040,7 +31907,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="63"/>
         <source>Attraction release is fast. Signals may leak quickly in water.</source>
-        <translation>Uwalnianie atraktorów jest szybkie. Sygnały mogą szybko uchodzić w wodzie.</translation>
+        <translation>Uwalnianie atraktorów jest szybkie. Sygnały mogą szybko wyciekać w wodzie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="66"/>
@@ -32055,12 +31922,12 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="72"/>
         <source>Low leakage profile detected. Attraction release may be slow</source>
-        <translation>Wykryto profil niskiego uwalniania. Uwalnianie atraktorów może być powolne</translation>
+        <translation>Wykryto profil niskiego wyciekania. Uwalnianie atraktorów może być powolne</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="75"/>
         <source>Very high leakage — soluble signals may release quickly.</source>
-        <translation>Bardzo wysokie uwalnianie — rozpuszczalne sygnały mogą uwalniać się szybko.</translation>
+        <translation>Bardzo wysokie wyciekanie — rozpuszczalne sygnały mogą uwalniać się szybko.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="77"/>
@@ -32130,7 +31997,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="149"/>
         <source>Solubility is low. Attraction leakage may be limited.</source>
-        <translation>Rozpuszczalność jest niska. Uwalnianie atraktorów może być ograniczone.</translation>
+        <translation>Rozpuszczalność jest niska. Wyciekanie atraktorów może być ograniczone.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="152"/>
@@ -32150,7 +32017,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="161"/>
         <source>Reduce strong binders by approximately %1% to improve leakage</source>
-        <translation>Zmniejsz silne spoiwa o około %1%, aby poprawić uwalnianie</translation>
+        <translation>Zmniejsz silne spoiwa o około %1%, aby poprawić wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="165"/>
@@ -32165,7 +32032,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="175"/>
         <source>High binding combined with low solubility may reduce bait leakage</source>
-        <translation>Silne wiązanie połączone z niską rozpuszczalnością może ograniczyć uwalnianie z przynęty</translation>
+        <translation>Silne wiązanie połączone z niską rozpuszczalnością może ograniczyć wyciekanie z przynęty</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="178"/>
@@ -32200,7 +32067,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="298"/>
         <source>Birdfood + Oil synergy improves leakage</source>
-        <translation>Synergia pokarm dla ptaków + olej poprawia uwalnianie</translation>
+        <translation>Synergia pokarm dla ptaków + olej poprawia wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="300"/>
@@ -32215,7 +32082,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="369"/>
         <source>High oil ingredients with starch binders may reduce leakage</source>
-        <translation>Składniki bogate w olej ze spoiwami skrobiowymi mogą ograniczać uwalnianie</translation>
+        <translation>Składniki bogate w olej ze spoiwami skrobiowymi mogą ograniczać wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="372"/>
@@ -32235,7 +32102,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="384"/>
         <source>Birdfood with solubles increases leakage</source>
-        <translation>Pokarm dla ptaków z rozpuszczalnymi zwiększa uwalnianie</translation>
+        <translation>Pokarm dla ptaków z rozpuszczalnymi zwiększa wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="452"/>
@@ -32261,7 +32128,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="470"/>
         <source>Energy Leakage Complex detected (birdfood + oil + soluble ingredients)</source>
-        <translation>Wykryto energetyczny kompleks uwalniania (pokarm dla ptaków + olej + składniki rozpuszczalne)</translation>
+        <translation>Wykryto energetyczny kompleks wyciekania (pokarm dla ptaków + olej + składniki rozpuszczalne)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="480"/>
@@ -32296,7 +32163,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="504"/>
         <source>Very strong binding may reduce leakage</source>
-        <translation>Bardzo silne wiązanie może ograniczyć uwalnianie</translation>
+        <translation>Bardzo silne wiązanie może ograniczyć wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="506"/>
@@ -32326,7 +32193,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="516"/>
         <source>Consider soluble ingredients to improve leakage (e.g. liver powder, yeast, hydrolysates)</source>
-        <translation>Rozważ składniki rozpuszczalne dla lepszego uwalniania (np. wątroba w proszku, drożdże, hydrolizaty)</translation>
+        <translation>Rozważ składniki rozpuszczalne dla lepszego wyciekania (np. wątroba w proszku, drożdże, hydrolizaty)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="520"/>
@@ -32351,7 +32218,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="582"/>
         <source>Binder density is high and may restrict leakage</source>
-        <translation>Gęstość spoiw jest wysoka i może ograniczać uwalnianie</translation>
+        <translation>Gęstość spoiw jest wysoka i może ograniczać wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="584"/>
@@ -32451,7 +32318,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="699"/>
         <source>Increasing %1 by ~%2 g may improve leakage</source>
-        <translation>Zwiększenie %1 o ~%2 g może poprawić uwalnianie</translation>
+        <translation>Zwiększenie %1 o ~%2 g może poprawić wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="791"/>
@@ -32667,17 +32534,17 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="248"/>
         <source>Leakage curve: slow — attractors release gradually (longer signal tail)</source>
-        <translation>Krzywa uwalniania: powolna — atraktory uwalniają się stopniowo (dłuższy ślad sygnału)</translation>
+        <translation>Krzywa wyciekania: powolna — atraktory uwalniają się stopniowo (dłuższy ślad sygnału)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="251"/>
         <source>Leakage curve: balanced — steady washout for active fishing</source>
-        <translation>Krzywa uwalniania: wyważona — równomierne wypłukiwanie przy aktywnym łowieniu</translation>
+        <translation>Krzywa wyciekania: wyważona — równomierne wypłukiwanie przy aktywnym łowieniu</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="254"/>
         <source>Leakage curve: aggressive — fast washout; monitor hookbait durability</source>
-        <translation>Krzywa uwalniania: agresywna — szybkie wypłukiwanie; obserwuj trwałość przynęty haczykowej</translation>
+        <translation>Krzywa wyciekania: agresywna — szybkie wypłukiwanie; obserwuj trwałość przynęty haczykowej</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="162"/>
@@ -32727,12 +32594,12 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="38"/>
         <source>Instant attraction bait with strong leakage</source>
-        <translation>Przynęta o natychmiastowym działaniu i silnym uwalnianiu</translation>
+        <translation>Przynęta o natychmiastowym działaniu i silnym wyciekaniu</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="40"/>
         <source>Active birdfood bait with strong particle leakage</source>
-        <translation>Aktywna przynęta z pokarmem dla ptaków i silnym uwalnianiem cząstek</translation>
+        <translation>Aktywna przynęta z pokarmem dla ptaków i silnym wyciekaniem cząstek</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="42"/>
@@ -32982,7 +32849,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="105"/>
         <source>This recipe is marked as a hookbait and may release signal quickly, but the structure looks weak. Consider balancing leakage with binder or hardening support.</source>
-        <translation>Ta receptura jest oznaczona jako przynęta haczykowa i może szybko uwalniać sygnał, ale struktura wygląda słabo. Rozważ zrównoważenie uwalniania spoiwem lub wsparciem utwardzającym.</translation>
+        <translation>Ta receptura jest oznaczona jako przynęta haczykowa i może szybko uwalniać sygnał, ale struktura wygląda słabo. Rozważ zrównoważenie wyciekania spoiwem lub wsparciem utwardzającym.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="112"/>
@@ -32992,7 +32859,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="117"/>
         <source>This recipe is marked as a hard hookbait, but leakage/solubility appears high. Hard hookbaits usually need controlled release and longer durability.</source>
-        <translation>Ta receptura jest oznaczona jako twarda przynęta haczykowa, ale uwalnianie/rozpuszczalność wydaje się wysoka. Twarde przynęty haczykowe zwykle potrzebują kontrolowanego uwalniania i dłuższej trwałości.</translation>
+        <translation>Ta receptura jest oznaczona jako twarda przynęta haczykowa, ale wyciekanie/rozpuszczalność wydaje się wysoka. Twarde przynęty haczykowe zwykle potrzebują kontrolowanego uwalniania i dłuższej trwałości.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="122"/>
@@ -33037,17 +32904,17 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="157"/>
         <source>Leakage curve: conservative — slower soluble trail (wafter-friendly)</source>
-        <translation>Krzywa uwalniania: zachowawcza — wolniejszy ślad rozpuszczalnych (przyjazna dla waftera)</translation>
+        <translation>Krzywa wyciekania: zachowawcza — wolniejszy ślad rozpuszczalnych (przyjazna dla waftera)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="160"/>
         <source>Leakage curve: balanced — steady attraction without instant blow-out</source>
-        <translation>Krzywa uwalniania: wyważona — równomierne przywabianie bez natychmiastowego wyrzutu</translation>
+        <translation>Krzywa wyciekania: wyważona — równomierne przywabianie bez natychmiastowego wyrzutu</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="163"/>
         <source>Leakage curve: high — fast washout; may upset delicate wafter balance</source>
-        <translation>Krzywa uwalniania: wysoka — szybkie wypłukiwanie; może zaburzyć delikatne wyważenie waftera</translation>
+        <translation>Krzywa wyciekania: wysoka — szybkie wypłukiwanie; może zaburzyć delikatne wyważenie waftera</translation>
     </message>
 </context>
 <context>
@@ -33356,7 +33223,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="132"/>
         <source>Leakage</source>
-        <translation>Uwalnianie</translation>
+        <translation>Wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="152"/>
@@ -33472,7 +33339,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="80"/>
         <source>Oil share appears elevated (at or above 10%). Cold-water leakage may slow (informational; score unchanged).</source>
-        <translation>Udział oleju wydaje się podwyższony (10% lub więcej). Uwalnianie w zimnej wodzie może zwolnić (informacyjnie; wskaźnik bez zmian).</translation>
+        <translation>Udział oleju wydaje się podwyższony (10% lub więcej). Wyciekanie w zimnej wodzie może zwolnić (informacyjnie; wskaźnik bez zmian).</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="83"/>
@@ -33487,7 +33354,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="88"/>
         <source>Soluble attraction profile appears elevated (solubility and leakage above preferred explanatory ranges). Informational; score unchanged.</source>
-        <translation>Profil przywabiania rozpuszczalnego wydaje się podwyższony (rozpuszczalność i uwalnianie powyżej preferowanych zakresów objaśniających). Informacyjnie; wskaźnik bez zmian.</translation>
+        <translation>Profil przywabiania rozpuszczalnego wydaje się podwyższony (rozpuszczalność i wyciekanie powyżej preferowanych zakresów objaśniających). Informacyjnie; wskaźnik bez zmian.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="113"/>
@@ -33589,7 +33456,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="37"/>
         <source>High-leakage attraction bait</source>
-        <translation>Przynęta atrakcyjna o wysokim uwalnianiu</translation>
+        <translation>Przynęta atrakcyjna o wysokim wyciekaniu</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="39"/>
@@ -33929,7 +33796,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="72"/>
         <source>Solid soluble attraction and leakage profile.</source>
-        <translation>Solidny profil przywabiania rozpuszczalnego i uwalniania.</translation>
+        <translation>Solidny profil przywabiania rozpuszczalnego i wyciekania.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="75"/>
@@ -33994,7 +33861,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="104"/>
         <source>Soft hardness with higher leakage may make the bait break down more quickly under liquid load.</source>
-        <translation>Miękka twardość przy wyższym uwalnianiu może powodować szybszy rozpad przynęty pod obciążeniem płynami.</translation>
+        <translation>Miękka twardość przy wyższym wyciekaniu może powodować szybszy rozpad przynęty pod obciążeniem płynami.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="105"/>
@@ -34014,7 +33881,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="116"/>
         <source>Oil load is high; leakage may slow in colder water.</source>
-        <translation>Obciążenie olejem jest wysokie; uwalnianie może zwalniać w zimniejszej wodzie.</translation>
+        <translation>Obciążenie olejem jest wysokie; wyciekanie może zwalniać w zimniejszej wodzie.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="118"/>
@@ -34800,12 +34667,12 @@ Zostanie utworzona nowa wersja. Istniejąca historia zostanie zachowana.</transl
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="222"/>
         <source>Check whether starch binders and oil level match your intended leakage profile.</source>
-        <translation>Sprawdź, czy spoiwa skrobiowe i poziom oleju pasują do zamierzonego profilu uwalniania.</translation>
+        <translation>Sprawdź, czy spoiwa skrobiowe i poziom oleju pasują do zamierzonego profilu wyciekania.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="224"/>
         <source>Test finished bait hardness and leakage time; reduce hard binders only if release is too slow.</source>
-        <translation>Sprawdź twardość i czas uwalniania gotowej przynęty; zmniejszaj twarde spoiwa tylko wtedy, gdy uwalnianie jest zbyt wolne.</translation>
+        <translation>Sprawdź twardość i czas wyciekania gotowej przynęty; zmniejszaj twarde spoiwa tylko wtedy, gdy uwalnianie jest zbyt wolne.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="227"/>
@@ -35555,7 +35422,7 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
         <source>moderate leakage</source>
-        <translation>umiarkowane uwalnianie</translation>
+        <translation>umiarkowane wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="41"/>
@@ -35612,7 +35479,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="195"/>
         <source>controlled leakage</source>
-        <translation>kontrolowane uwalnianie</translation>
+        <translation>kontrolowane wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="49"/>
@@ -35681,7 +35548,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="373"/>
         <source>Low-leakage structure</source>
-        <translation>Struktura o niskim uwalnianiu</translation>
+        <translation>Struktura o niskim wyciekaniu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="60"/>
@@ -35876,12 +35743,12 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="300"/>
         <source>Hard hookbait structure conflicts with fast leakage. Leakage additions are limited.</source>
-        <translation>Twarda struktura przynęty haczykowej koliduje z szybkim uwalnianiem. Dodatki zwiększające uwalnianie są ograniczone.</translation>
+        <translation>Twarda struktura przynęty haczykowej koliduje z szybkim wyciekaniem. Dodatki zwiększające wyciekanie są ograniczone.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="305"/>
         <source>High attraction and low leakage pull in opposite directions. Suggestions are balanced conservatively.</source>
-        <translation>Wysoka atrakcyjność i niskie uwalnianie działają przeciwstawnie. Sugestie są ostrożnie wyważone.</translation>
+        <translation>Wysoka atrakcyjność i niskie wyciekanie działają przeciwstawnie. Sugestie są ostrożnie wyważone.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="310"/>
@@ -35931,7 +35798,7 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="57"/>
         <source>fast leakage</source>
-        <translation>szybkie uwalnianie</translation>
+        <translation>szybkie wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="58"/>
@@ -35941,7 +35808,7 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="59"/>
         <source>avoid unbalanced leakage</source>
-        <translation>unikaj niezrównoważonego uwalniania</translation>
+        <translation>unikaj niezrównoważonego wyciekania</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
@@ -36067,7 +35934,7 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="79"/>
         <source>Buoyant hookbait direction with lightweight structure and controlled leakage.</source>
-        <translation>Kierunek pływającej przynęty haczykowej z lekką strukturą i kontrolowanym uwalnianiem.</translation>
+        <translation>Kierunek pływającej przynęty haczykowej z lekką strukturą i kontrolowanym wyciekaniem.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="81"/>
@@ -36148,7 +36015,7 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="44"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
@@ -36157,7 +36024,7 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="46"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
@@ -36443,7 +36310,7 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="100"/>
         <source>low-leakage structure</source>
-        <translation>struktura o niskim uwalnianiu</translation>
+        <translation>struktura o niskim wyciekaniu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
@@ -36468,7 +36335,7 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="104"/>
         <source>hardness should not kill all leakage</source>
-        <translation>twardość nie powinna blokować całego uwalniania</translation>
+        <translation>twardość nie powinna blokować całego wyciekania</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
@@ -36541,7 +36408,7 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="115"/>
         <source>keep leakage predictable</source>
-        <translation>utrzymuj przewidywalne uwalnianie</translation>
+        <translation>utrzymuj przewidywalne wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="71"/>
@@ -36653,7 +36520,7 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="132"/>
         <source>Balanced buoyant hookbait with controlled leakage.</source>
-        <translation>Wyważona pływająca przynęta haczykowa z kontrolowanym uwalnianiem.</translation>
+        <translation>Wyważona pływająca przynęta haczykowa z kontrolowanym wyciekaniem.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
@@ -36740,7 +36607,7 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="151"/>
         <source>subtle leakage</source>
-        <translation>subtelne uwalnianie</translation>
+        <translation>subtelne wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="152"/>
@@ -36844,7 +36711,7 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="187"/>
         <source>sustained leakage</source>
-        <translation>długotrwałe uwalnianie</translation>
+        <translation>długotrwałe wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="115"/>
@@ -36965,7 +36832,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="88"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
         <source>Low leakage</source>
-        <translation>Niskie uwalnianie</translation>
+        <translation>Niskie wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
@@ -36983,7 +36850,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="89"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
         <source>High leakage</source>
-        <translation>Wysokie uwalnianie</translation>
+        <translation>Wysokie wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
@@ -37036,7 +36903,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="93"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
         <source>Fast leakage</source>
-        <translation>Szybkie uwalnianie</translation>
+        <translation>Szybkie wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="212"/>
@@ -37049,7 +36916,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="94"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
         <source>Slow leakage</source>
-        <translation>Powolne uwalnianie</translation>
+        <translation>Powolne wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
@@ -37176,8 +37043,8 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="236"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="262"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="307"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="334"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="304"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="331"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
@@ -37252,7 +37119,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="407"/>
         <source>Solubility / leakage</source>
-        <translation>Rozpuszczalność / uwalnianie</translation>
+        <translation>Rozpuszczalność / wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="102"/>
@@ -37281,6 +37148,11 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="410"/>
         <source>Long-session food signal</source>
         <translation>Sygnał pokarmowy na długie zasiadki</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
+        <source>Fruit / sweet fruit</source>
+        <translation>Owoce / słodkie owoce</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
@@ -37312,26 +37184,21 @@ Obciążenie płynami: %2 %
         <translation>Ostre</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
-        <source>Fruit / sweet fruit (blueprint pending)</source>
-        <translation>Owoce / słodkie owoce (wzorzec w przygotowaniu)</translation>
-    </message>
-    <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="287"/>
         <source>Pop-up Base Reference</source>
         <translation>Baza referencyjna pop-up</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
         <source>Buoyancy support</source>
         <translation>Wsparcie wyporności</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="308"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="335"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="305"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
@@ -37340,12 +37207,12 @@ Obciążenie płynami: %2 %
         <translation>Wyporność / gęstość</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="311"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="308"/>
         <source>Wafter Base Reference</source>
         <translation>Baza referencyjna wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="333"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="330"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
         <source>Density balancing ingredient</source>
@@ -37674,7 +37541,7 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
         <source>Leakage profile</source>
-        <translation>Profil uwalniania</translation>
+        <translation>Profil wyciekania</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
@@ -40120,7 +39987,7 @@ Zaznaczone dodatki są dodawane do referencyjnej receptury bazowej.</translation
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="131"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="197"/>
         <source>Oil / Leakage</source>
-        <translation>Olej / uwalnianie</translation>
+        <translation>Olej / wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="147"/>
@@ -40795,7 +40662,7 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
         <translation>Otwórz recepturę w Analizach, aby sprawdzić:
 • indeks jakości receptury
 • otwartość matrycy
-• rozpuszczalność i uwalnianie
+• rozpuszczalność i wyciekanie
 • strawność
 • strukturę i wytrzymałość
 • szacunek trwałości, jeśli dotyczy
@@ -40809,72 +40676,72 @@ Traktuj kreator jako punkt wyjścia, a następnie dopracuj recepturę za pomocą
         <translation>Wsparcie celu konserwacji:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="38"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="37"/>
         <source>Recipe Character</source>
         <translation>Charakter receptury</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="40"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="39"/>
         <source>Primary character</source>
         <translation>Charakter główny</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="41"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="40"/>
         <source>Supporting</source>
         <translation>Wspierający</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="42"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="41"/>
         <source>Accent</source>
         <translation>Akcent</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="43"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="42"/>
         <source>Functional Context</source>
         <translation>Kontekst funkcjonalny</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="48"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="47"/>
         <source>Character Clarity</source>
         <translation>Wyrazistość charakteru</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="49"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="48"/>
         <source>Character Complexity</source>
         <translation>Złożoność charakteru</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="50"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="49"/>
         <source>Character Confidence</source>
         <translation>Pewność charakteru</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="51"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="50"/>
         <source>Base evidence coverage</source>
         <translation>Pokrycie dowodami bazowymi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="52"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="51"/>
         <source>Sensory evidence coverage</source>
         <translation>Pokrycie dowodami sensorycznymi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="53"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="52"/>
         <source>Functional evidence coverage</source>
         <translation>Pokrycie dowodami funkcjonalnymi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="56"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="55"/>
         <source>Evidence and Limitations</source>
         <translation>Dowody i ograniczenia</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="58"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="57"/>
         <source>Note</source>
         <translation>Uwaga</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="59"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="58"/>
         <source>Generated at export</source>
         <translation>Wygenerowano przy eksporcie</translation>
     </message>
@@ -41328,7 +41195,7 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="22"/>
         <source>A pop-up hook bait: clearly buoyant, with a hard, well-bound skin that keeps its lift for a day on the hook and releases slowly.</source>
-        <translation>Pływająca przynęta haczykowa: wyraźnie wyporna, z twardą, dobrze związaną skórką, która utrzymuje wypór przez dobę na haczyku i powoli uwalnia atraktory.</translation>
+        <translation>Pop-up, czyli pływająca przynęta haczykowa: wyraźnie wyporna, z twardą, dobrze związaną skórką, która utrzymuje wypór przez dobę na haczyku i powoli uwalnia atraktory.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="23"/>
@@ -41520,7 +41387,7 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="29"/>
         <source>Leakage</source>
-        <translation>Uwalnianie</translation>
+        <translation>Wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="30"/>
@@ -42816,12 +42683,12 @@ Sprawdź, czy dysk nie jest pełny i czy można zapisywać w folderze danych; Tw
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="89"/>
         <source>Buoyancy, balanced leakage and structural performance.</source>
-        <translation>Wyporność, wyważone uwalnianie i działanie strukturalne.</translation>
+        <translation>Wyporność, wyważone wyciekanie i działanie strukturalne.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="90"/>
         <source>Overall hookbait performance based on neutral buoyancy, balanced leakage and structure.</source>
-        <translation>Ogólne działanie przynęty haczykowej na podstawie neutralnej wyporności, wyważonego uwalniania i struktury.</translation>
+        <translation>Ogólne działanie przynęty haczykowej na podstawie neutralnej wyporności, wyważonego wyciekania i struktury.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="91"/>
@@ -42836,7 +42703,7 @@ Sprawdź, czy dysk nie jest pełny i czy można zapisywać w folderze danych; Tw
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="92"/>
         <source>Balanced leakage</source>
-        <translation>Wyważone uwalnianie</translation>
+        <translation>Wyważone wyciekanie</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
@@ -42861,12 +42728,12 @@ Sprawdź, czy dysk nie jest pełny i czy można zapisywać w folderze danych; Tw
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="97"/>
         <source>Buoyancy, stability and controlled leakage for pop-up hookbaits.</source>
-        <translation>Wyporność, stabilność i kontrolowane uwalnianie dla pływających przynęt haczykowych.</translation>
+        <translation>Wyporność, stabilność i kontrolowane wyciekanie dla przynęt haczykowych pop-up.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="98"/>
         <source>Overall popup performance based on buoyancy, stability, leakage control and solubility weighting.</source>
-        <translation>Ogólne działanie pop-upa na podstawie wyporności, stabilności, kontroli uwalniania i wagi rozpuszczalności.</translation>
+        <translation>Ogólne działanie pop-upa na podstawie wyporności, stabilności, kontroli wyciekania i wagi rozpuszczalności.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="100"/>
@@ -42886,7 +42753,7 @@ Sprawdź, czy dysk nie jest pełny i czy można zapisywać w folderze danych; Tw
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
         <source>Leakage control</source>
-        <translation>Kontrola uwalniania</translation>
+        <translation>Kontrola wyciekania</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
@@ -42929,27 +42796,27 @@ Wpływa to na przygotowanie i zachowanie ciasta, ale nie jest bezpośrednio uwzg
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="176"/>
         <source>Leakage is below the preferred balanced-release range for a wafter. Increasing balanced release may improve Hookbait Performance.</source>
-        <translation>Uwalnianie jest poniżej preferowanego zakresu wyważonego uwalniania dla waftera. Zwiększenie wyważonego uwalniania może poprawić Działanie przynęty haczykowej.</translation>
+        <translation>Wyciekanie jest poniżej preferowanego zakresu wyważonego uwalniania dla waftera. Zwiększenie wyważonego uwalniania może poprawić Działanie przynęty haczykowej.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="179"/>
         <source>Balanced leakage contribution sits near the preferred balanced-release range for a wafter. This Hookbait Performance term is not the same metric as Soluble Release Potential %.</source>
-        <translation>Udział wyważonego uwalniania jest blisko preferowanego zakresu dla waftera. Ten składnik Działania przynęty haczykowej to nie ta sama miara co Potencjał rozpuszczalnego uwalniania %.</translation>
+        <translation>Udział wyważonego wyciekania jest blisko preferowanego zakresu wyważonego uwalniania dla waftera. Ten składnik Działania przynęty haczykowej to nie ta sama miara co Potencjał rozpuszczalnego uwalniania %.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="183"/>
         <source>Very high leakage exceeds the preferred balanced-release range. It may improve attraction, but it does not increase Hookbait Performance. This is not Soluble Release Potential %.</source>
-        <translation>Bardzo wysokie uwalnianie przekracza preferowany zakres wyważonego uwalniania. Może poprawić przywabianie, ale nie zwiększa Działania przynęty haczykowej. To nie jest Potencjał rozpuszczalnego uwalniania %.</translation>
+        <translation>Bardzo wysokie wyciekanie przekracza preferowany zakres wyważonego uwalniania. Może poprawić przywabianie, ale nie zwiększa Działania przynęty haczykowej. To nie jest Potencjał rozpuszczalnego uwalniania %.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="185"/>
         <source>Leakage is above the preferred balanced-release range for a wafter. High leakage improves attraction but scores less as balanced release. This Hookbait Performance term is not Soluble Release Potential %.</source>
-        <translation>Uwalnianie jest powyżej preferowanego zakresu wyważonego uwalniania dla waftera. Wysokie uwalnianie poprawia przywabianie, ale jako wyważone uwalnianie jest oceniane niżej. Ten składnik Działania przynęty haczykowej to nie Potencjał rozpuszczalnego uwalniania %.</translation>
+        <translation>Wyciekanie jest powyżej preferowanego zakresu wyważonego uwalniania dla waftera. Wysokie wyciekanie poprawia przywabianie, ale jako wyważone uwalnianie jest oceniane niżej. Ten składnik Działania przynęty haczykowej to nie Potencjał rozpuszczalnego uwalniania %.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="189"/>
         <source>Leakage data is unavailable for this contribution.</source>
-        <translation>Dane o uwalnianiu są niedostępne dla tego udziału.</translation>
+        <translation>Dane o wyciekaniu są niedostępne dla tego udziału.</translation>
     </message>
 </context>
 <context>
@@ -43387,73 +43254,73 @@ Używane są ustawienia domyślne, które nie będą zapisywane w tej sesji.</tr
 <context>
     <name>ShelfLifeEstimator</name>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="297"/>
         <source>Months</source>
         <translation>Miesiące</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="301"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="298"/>
         <source>Shelf stable</source>
         <translation>Trwała</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
         <source>Days</source>
         <translation>Dni</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="304"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="301"/>
         <source>High spoilage risk</source>
         <translation>Wysokie ryzyko zepsucia</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="306"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
         <source>Weeks–Months</source>
         <translation>Tygodnie–miesiące</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="307"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="304"/>
         <source>Moderate stability</source>
         <translation>Umiarkowana stabilność</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
         <source>1 day</source>
         <translation>1 dzień</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
         <source>%1 days</source>
         <translation>%1 dni</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="333"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="330"/>
         <source>%1–%2 days</source>
         <translation>%1–%2 dni</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
         <source>%1 weeks</source>
         <translation>%1 tyg.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="336"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="333"/>
         <source>%1–%2 weeks</source>
         <translation>%1–%2 tyg.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="326"/>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="338"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="323"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
         <source>12+ months</source>
         <translation>ponad 12 miesięcy</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="339"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="336"/>
         <source>%1 months</source>
         <translation>%1 mies.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="340"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="337"/>
         <source>%1–%2 months</source>
         <translation>%1–%2 mies.</translation>
     </message>

@@ -1136,29 +1136,39 @@ Vse pravice pridržane.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="42"/>
-        <source>%1 data coverage: %2 percent, complete.</source>
-        <translation>Pokritost s podatki %1: %2 odstotkov, popolna.</translation>
+        <source>%1: data coverage %2 percent, complete.</source>
+        <translation>%1: pokritost s podatki %2 odstotkov, popolna.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="50"/>
+        <source>%1: data coverage %2 percent, partial.</source>
+        <translation>%1: pokritost s podatki %2 odstotkov, delna.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="56"/>
+        <source>%1: data unavailable.</source>
+        <translation>%1: podatki niso na voljo.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="59"/>
+        <source>%1: historical coverage was not recorded.</source>
+        <translation>%1: zgodovinska pokritost ni bila zabeležena.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="67"/>
+        <source>%1: %2 of %3 ingredients provided data.</source>
+        <translation>%1: podatke je dalo %2 od %3 sestavin.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="73"/>
+        <source>%1: %2 ingredients were excluded for lack of data.</source>
+        <translation>%1: zaradi manjkajočih podatkov izključene sestavine: %2.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="44"/>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="51"/>
         <source>%1 is calculated from ingredients covering %2% of the recipe weight.</source>
         <translation>%1 je izračunan iz sestavin, ki pokrivajo %2 % mase recepta.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="50"/>
-        <source>%1 data coverage: %2 percent, partial.</source>
-        <translation>Pokritost s podatki %1: %2 odstotkov, delna.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="56"/>
-        <source>%1 data unavailable.</source>
-        <translation>Podatki %1 niso na voljo.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="59"/>
-        <source>Historical %1 coverage was not recorded.</source>
-        <translation>Zgodovinska pokritost %1 ni bila zabeležena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="60"/>
@@ -1169,16 +1179,6 @@ Vse pravice pridržane.</translation>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="64"/>
         <source>Uses conversion fallback</source>
         <translation>Uporablja nadomestno vrednost pretvorbe</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="66"/>
-        <source>%1 of %2 ingredients provided %3 data.</source>
-        <translation>%1 od %2 sestavin je dalo podatke %3.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="72"/>
-        <source>%1 ingredients were excluded because %2 data was unavailable.</source>
-        <translation>Izključene sestavine: %1, ker ni bilo podatkov %2.</translation>
     </message>
 </context>
 <context>
@@ -1588,52 +1588,52 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
 <context>
     <name>BatchLabel</name>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="79"/>
+        <location filename="../src/production/BatchLabel.cpp" line="77"/>
         <source>Eggs: %1 (%2 ml liquid)</source>
         <translation>Jajca: %1 (%2 ml tekočine)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="84"/>
+        <location filename="../src/production/BatchLabel.cpp" line="82"/>
         <source>Extra water: %1 ml</source>
         <translation>Dodatna voda: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="97"/>
+        <location filename="../src/production/BatchLabel.cpp" line="94"/>
         <source>Estimated shelf life: %1. Store cool/frozen unless preserved and properly dried.</source>
         <translation>Ocenjena obstojnost: %1. Hranite na hladnem/zamrznjeno, razen če je vaba konzervirana in pravilno posušena.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="119"/>
+        <location filename="../src/production/BatchLabel.cpp" line="116"/>
         <source>Liquid phase: %1 ml</source>
         <translation>Tekoča faza: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="120"/>
+        <location filename="../src/production/BatchLabel.cpp" line="117"/>
         <source>Water from liquids: %1 g • Dry matter from liquids: %2 g</source>
         <translation>Voda iz tekočin: %1 g • Suha snov iz tekočin: %2 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="124"/>
+        <location filename="../src/production/BatchLabel.cpp" line="121"/>
         <source>Supplier/spec liquids: %1</source>
         <translation>Tekočine s podatki dobavitelja/specifikacije: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="126"/>
+        <location filename="../src/production/BatchLabel.cpp" line="123"/>
         <source>Fallback assumption liquids: %1</source>
         <translation>Tekočine z nadomestno predpostavko: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="152"/>
+        <location filename="../src/production/BatchLabel.cpp" line="140"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="170"/>
+        <location filename="../src/production/BatchLabel.cpp" line="158"/>
         <source> (%1%)</source>
         <translation> (%1%)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchLabel.cpp" line="174"/>
+        <location filename="../src/production/BatchLabel.cpp" line="162"/>
         <source>… and %n more ingredients</source>
         <translation>
             <numerusform>… in še %n sestavina</numerusform>
@@ -1643,112 +1643,112 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="311"/>
+        <location filename="../src/production/BatchLabel.cpp" line="288"/>
         <source>Batch ID: %1</source>
         <translation>ID proizvodne serije: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="311"/>
+        <location filename="../src/production/BatchLabel.cpp" line="288"/>
         <source>Lot: %1</source>
         <translation>Serija: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="313"/>
+        <location filename="../src/production/BatchLabel.cpp" line="290"/>
         <source>Note: %1</source>
         <translation>Opomba: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="315"/>
+        <location filename="../src/production/BatchLabel.cpp" line="292"/>
         <source>Operator: %1</source>
         <translation>Izvajalec: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="317"/>
+        <location filename="../src/production/BatchLabel.cpp" line="294"/>
         <source>Production</source>
         <translation>Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="317"/>
+        <location filename="../src/production/BatchLabel.cpp" line="294"/>
         <source>Batch: %1 kg</source>
         <translation>Proizvodna serija: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="318"/>
+        <location filename="../src/production/BatchLabel.cpp" line="295"/>
         <source>Finished: %1 kg</source>
         <translation>Končano: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="318"/>
+        <location filename="../src/production/BatchLabel.cpp" line="295"/>
         <source>Yield: %1</source>
         <translation>Izkoristek: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="319"/>
+        <location filename="../src/production/BatchLabel.cpp" line="296"/>
         <source>Drying: %1</source>
         <translation>Sušenje: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="321"/>
+        <location filename="../src/production/BatchLabel.cpp" line="298"/>
         <source>Hydration: %1</source>
         <translation>Hidracija: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="328"/>
+        <location filename="../src/production/BatchLabel.cpp" line="305"/>
         <source>Cost</source>
         <translation>Stroški</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="330"/>
+        <location filename="../src/production/BatchLabel.cpp" line="307"/>
         <source>Cost / kg: %1</source>
         <translation>Stroški / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="332"/>
+        <location filename="../src/production/BatchLabel.cpp" line="309"/>
         <source>Total cost: %1</source>
         <translation>Skupni stroški: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="336"/>
+        <location filename="../src/production/BatchLabel.cpp" line="313"/>
         <source>Label data incomplete</source>
         <translation>Podatki oznake so nepopolni</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="338"/>
+        <location filename="../src/production/BatchLabel.cpp" line="315"/>
         <source> Nutrition </source>
         <translation> Prehrana </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="339"/>
+        <location filename="../src/production/BatchLabel.cpp" line="316"/>
         <source>Protein: %1 %</source>
         <translation>Beljakovine: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="340"/>
+        <location filename="../src/production/BatchLabel.cpp" line="317"/>
         <source>Fat: %1 %</source>
         <translation>Maščobe: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="341"/>
+        <location filename="../src/production/BatchLabel.cpp" line="318"/>
         <source>Fiber: %1 %</source>
         <translation>Vlaknine: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="342"/>
+        <location filename="../src/production/BatchLabel.cpp" line="319"/>
         <source>Moisture: %1 %</source>
         <translation>Vlaga: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="345"/>
+        <location filename="../src/production/BatchLabel.cpp" line="322"/>
         <source>Shelf life</source>
         <translation>Obstojnost</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="347"/>
+        <location filename="../src/production/BatchLabel.cpp" line="324"/>
         <source>Liquid summary</source>
         <translation>Povzetek tekočin</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="349"/>
+        <location filename="../src/production/BatchLabel.cpp" line="326"/>
         <source>Ingredients</source>
         <translation>Sestavine</translation>
     </message>
@@ -1768,7 +1768,7 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
     <message>
         <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="182"/>
         <source> Batch &amp; Lot </source>
-        <translation> Identifikacija serije </translation>
+        <translation> Proizvodna serija in serije sestavin </translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="185"/>
@@ -1898,171 +1898,171 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
 <context>
     <name>BatchesTab</name>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="153"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <source>Wet (kg)</source>
         <translation>Mokra masa (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <source>Yield (kg)</source>
         <translation>Izkoristek (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <source>€/kg</source>
         <translation>€/kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="168"/>
         <source>Drying</source>
         <translation>Sušenje</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <source>Time</source>
         <translation>Čas</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <source>Egg source</source>
         <translation>Vir jajc</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="204"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="202"/>
         <source>Fresh eggs</source>
         <translation>Sveža jajca</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>WEP</source>
         <translation>WEP</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>Actual extra water</source>
         <translation>Dejanska dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="95"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="83"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>ID proizvodne serije: %1
 Izdelal: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="97"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="85"/>
         <source>
 Lot: %1</source>
         <translation>
 Serija: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="99"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="87"/>
         <source>
 Note: %1</source>
         <translation>
 Opomba: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="134"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="122"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Najprej izberite potrjeno proizvodno serijo na seznamu zgodovine.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="170"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="158"/>
         <source>Other</source>
         <translation>Drugo</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="26"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="24"/>
         <source>Air dry (standard)</source>
         <translation>Sušenje na zraku (standardno)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="27"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="25"/>
         <source>Freezer bait</source>
         <translation>Vaba za zamrzovalnik</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="28"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="26"/>
         <source>Dehydrator</source>
         <translation>Sušilnik</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="29"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="27"/>
         <source>Shelf-stable hard</source>
         <translation>Trda, obstojna pri sobni temperaturi</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="144"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="142"/>
         <source>No recipe selected.</source>
         <translation>Noben recept ni izbran.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="146"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="144"/>
         <source>Invalid recipe selection.</source>
         <translation>Neveljavna izbira recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="148"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="146"/>
         <source>Recipe has no ingredients.</source>
         <translation>Recept nima sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="151"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="149"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Sestavina »%1« ni veljavna.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="158"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="156"/>
         <source>Commit batch: %1 kg</source>
         <translation>Potrdi proizvodno serijo: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="176"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="174"/>
         <source>(Not in inventory)</source>
         <translation>(Ni na zalogi)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="177"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="919"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="175"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="917"/>
         <source>Ingredient #%1</source>
         <translation>Sestavina št. %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="197"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="195"/>
         <source>Extra water</source>
         <translation>Dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="206"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="204"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 kos.)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="211"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="209"/>
         <source>Total cost
 %1</source>
         <translation>Skupni stroški
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="240"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="238"/>
         <source>Drying time
 %1 h</source>
         <translation>Čas sušenja
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="241"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2071,36 +2071,36 @@ Izkoristek: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="245"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="243"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Vlaga (ocena): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="947"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="244"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="945"/>
         <source>Hydration: %1%</source>
         <translation>Hidracija: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="247"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="932"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="245"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="930"/>
         <source>Dry mix
 %1 g</source>
         <translation>Suha mešanica
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="248"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="937"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="935"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Tekoča faza
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="251"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="249"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Sveža jajca: %1  •  Tekočina: %2 ml</translation>
     </message>
@@ -2158,7 +2158,7 @@ Vlaga (ocena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="209"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="933"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="931"/>
         <source>Dry mix
 —</source>
         <translation>Suha mešanica
@@ -2166,7 +2166,7 @@ Vlaga (ocena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="210"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="938"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="936"/>
         <source>Liquid phase
 —</source>
         <translation>Tekoča faza
@@ -2216,7 +2216,7 @@ Vlaga (ocena): %1%</translation>
         <location filename="../src/production/ui/BatchesTab.cpp" line="242"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="245"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="333"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="774"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="772"/>
         <source>Commit Batch</source>
         <translation>Potrdi proizvodno serijo</translation>
     </message>
@@ -2247,7 +2247,7 @@ Vlaga (ocena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="330"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="983"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="981"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
@@ -2288,13 +2288,13 @@ Vlaga (ocena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="549"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="961"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="959"/>
         <source>Not available</source>
         <translation>Ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="549"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="961"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="959"/>
         <source>Shelf life: %1</source>
         <translation>Obstojnost: %1</translation>
     </message>
@@ -2316,27 +2316,27 @@ Vlaga (ocena): %1%</translation>
         <translation>Stroški</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="646"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="644"/>
         <source>No costs recorded</source>
         <translation>Ni zabeleženih stroškov</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="659"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="657"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Proizvodne serije ni mogoče potrditi med ogledom zgodovine v dnevniku proizvodnje. Za zapis proizvodnje izberite načrtovano proizvodno serijo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="668"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="666"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Zabeleži to proizvodno serijo v dnevnik proizvodnje s trenutnimi prilagojenimi količinami in obstoječimi pravili zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="740"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="738"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Spremembe zaloge niso sprejete</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="741"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="739"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Open the recipe and click &apos;Accept Inventory Changes&apos; before committing the batch.</source>
@@ -2345,160 +2345,160 @@ Open the recipe and click &apos;Accept Inventory Changes&apos; before committing
 Odprite recept in kliknite »Sprejmi spremembe zaloge«, preden potrdite proizvodno serijo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="749"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="747"/>
         <source>Batch Commit Failed</source>
         <translation>Potrditev proizvodne serije ni uspela</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="751"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="749"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Zapis o proizvodnji ni bil ustvarjen. Zaloga ni bila spremenjena.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="752"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="750"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Preglejte količine proizvodne serije in zalogo ter poskusite znova.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="771"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="769"/>
         <source>Confirm Batch</source>
         <translation>Potrdi proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="773"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="771"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>S tem boste sestavine odšteli od zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="775"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="901"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="773"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="899"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="830"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="828"/>
         <source>No prepared batches</source>
         <translation>Ni pripravljenih proizvodnih serij</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="831"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="829"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Prilagodite recept in ustvarite proizvodno serijo za pripravo proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="868"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="866"/>
         <source>Batch ID: %1</source>
         <translation>ID proizvodne serije: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="883"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="890"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="881"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="888"/>
         <source>Delete batch</source>
         <translation>Izbriši proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="890"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="888"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Izbrane proizvodne serije ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="895"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="893"/>
         <source>Delete Batch</source>
         <translation>Izbriši proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="896"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="894"/>
         <source>Delete batch %1?</source>
         <translation>Izbrišem proizvodno serijo %1?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="897"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="895"/>
         <source>Recipe: %1</source>
         <translation>Recept: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="898"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="896"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Zaloga se obnovi iz shranjene transakcije BatchCommit (odbitki se ne preračunajo). Zapis te proizvodne serije v dnevniku proizvodnje se ne izbriše.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="900"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="898"/>
         <source>Delete</source>
         <translation>Izbriši</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="930"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="928"/>
         <source>Total cost: %1</source>
         <translation>Skupni stroški: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="944"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="942"/>
         <source>Fresh eggs: %1</source>
         <translation>Sveža jajca: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="944"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="942"/>
         <source>Not recorded</source>
         <translation>Ni zabeleženo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="948"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="946"/>
         <source>Hydration: —</source>
         <translation>Hidracija: —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="964"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="962"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Končana vaba: %1 kg
 Izkoristek: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="984"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="982"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Proizvodne serije predstavljajo dejanske proizvodne zagone recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="985"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="983"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Izračunajo natančno porabo sestavin, izkoristek, potek sušenja in stroške.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="986"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="984"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Proizvodne serije uporabite za načrtovanje, izdelavo in sledenje izdelave vab.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="987"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="985"/>
         <source>Selecting a recipe</source>
         <translation>Izbira recepta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="988"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="986"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Izberite recept za proizvodnjo.
 Proizvodna serija uporabi trenutno projekcijo recepta, hidracijo in stroške.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="989"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="987"/>
         <source>Batch size &amp; scaling</source>
         <translation>Velikost proizvodne serije in prilagajanje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="990"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="988"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Vnesite proizvodno težo v kilogramih.
 Vse količine sestavin se samodejno in natančno prilagodijo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="991"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="989"/>
         <source>Committing a batch</source>
         <translation>Potrjevanje proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="992"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="990"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2507,12 +2507,12 @@ Sestavine se odštejejo od zaloge.
 Tega dejanja ni mogoče razveljaviti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="993"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="991"/>
         <source>Batch history &amp; traceability</source>
         <translation>Zgodovina proizvodnih serij in sledljivost</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="994"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="992"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2521,41 +2521,41 @@ Izberite proizvodno serijo za ogled posnetka proizvodnje samo za branje.
 Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1019"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
         <source>No Batch History</source>
         <translation>Ni zgodovine proizvodnih serij</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1019"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
         <source>No batches have been committed yet.</source>
         <translation>Nobena proizvodna serija še ni bila potrjena.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1023"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1035"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1045"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1056"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1021"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1033"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1043"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1054"/>
         <source>Export Batch History</source>
         <translation>Izvozi zgodovino proizvodnih serij</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1030"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1052"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1028"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1050"/>
         <source>Export Failed</source>
         <translation>Izvoz ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1031"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1029"/>
         <source>Could not write CSV file.</source>
         <translation>Datoteke CSV ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1041"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1039"/>
         <source>No batches to export</source>
         <translation>Ni proizvodnih serij za izvoz</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1053"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1051"/>
         <source>Could not write Excel file.</source>
         <translation>Datoteke Excel ni bilo mogoče zapisati.</translation>
     </message>
@@ -4024,83 +4024,83 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
 <context>
     <name>DecisionEvidence</name>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="84"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="85"/>
         <source>Eligible</source>
         <translation>Upravičeno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="86"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="87"/>
         <source>Eligible with partial evidence</source>
         <translation>Upravičeno z delnimi dokazi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="88"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="89"/>
         <source>Historical result</source>
         <translation>Zgodovinski rezultat</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="92"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="93"/>
         <source>Not evaluable</source>
         <translation>Ni mogoče oceniti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="99"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="100"/>
         <source>Recommendation supported by complete data</source>
         <translation>Priporočilo, podprto s popolnimi podatki</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="103"/>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="160"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="104"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="161"/>
         <source>Historical evidence coverage is unknown</source>
         <translation>Pokritost z zgodovinskimi dokazi ni znana</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="107"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="108"/>
         <source>This recommendation could not be evaluated</source>
         <translation>Tega priporočila ni bilo mogoče oceniti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="114"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="115"/>
         <source>%1 (based on partial ingredient data)</source>
         <translation>%1 (na podlagi delnih podatkov o sestavinah)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="116"/>
-        <source>%1 could not be evaluated because required ingredient data is unavailable</source>
-        <translation>%1 ni bilo mogoče oceniti, ker zahtevani podatki o sestavinah niso na voljo</translation>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="117"/>
+        <source>%1 — could not be evaluated: required ingredient data is unavailable</source>
+        <translation>%1 – ni mogoče oceniti: zahtevani podatki o sestavinah niso na voljo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="118"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="119"/>
         <source>This historical limiting-factor result has no recorded coverage</source>
         <translation>Ta zgodovinski rezultat omejujočega dejavnika nima zabeležene pokritosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="127"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="128"/>
         <source>Required data is unavailable</source>
         <translation>Zahtevani podatki niso na voljo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="132"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="133"/>
         <source>Missing data was not treated as zero</source>
         <translation>Manjkajoči podatki niso bili obravnavani kot nič</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="137"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="138"/>
         <source>Recommendation based on partial data</source>
         <translation>Priporočilo na podlagi delnih podatkov</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="146"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="147"/>
         <source>%1 of %2 required properties were available</source>
         <translation>Na voljo je bilo %1 od %2 zahtevanih lastnosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="151"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="152"/>
         <source>Recommendation based on %1% recipe-weight coverage</source>
         <translation>Priporočilo na podlagi %1 % pokritosti teže recepta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="162"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="163"/>
         <source>This conclusion uses a conversion fallback</source>
         <translation>Ta sklep uporablja nadomestno pretvorbo</translation>
     </message>
@@ -16641,7 +16641,7 @@ Pot:
         <location filename="../src/app/ui/MainWindow.cpp" line="823"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="1045"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="1053"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="275"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="272"/>
         <source>Data not saved</source>
         <translation>Podatki niso shranjeni</translation>
     </message>
@@ -16741,7 +16741,7 @@ Datoteke za obnovitev: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="896"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="218"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
     </message>
@@ -17195,52 +17195,52 @@ Datoteka: %2</translation>
         <translation>Nedavne</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="210"/>
         <source>Recipe not locked</source>
         <translation>Recept ni zaklenjen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="214"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Recept »%1«, različica %2, NI zaklenjen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="212"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Zaklepanje preprečuje nenamerne spremembe v proizvodnji.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="216"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
         <source>Commit anyway?</source>
         <translation>Vseeno potrdim?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="217"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="214"/>
         <source>Yes</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="228"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="225"/>
         <source>Lot selection</source>
         <translation>Izbira serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="236"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
         <source>Insufficient Stock</source>
         <translation>Zaloga ne zadostuje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="238"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="235"/>
         <source>Inventory item highlighted.</source>
         <translation>Postavka zaloge je označena.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="247"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="244"/>
         <source>Batch saved in memory only</source>
         <translation>Proizvodna serija je shranjena samo v pomnilniku</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="248"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="245"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -17249,7 +17249,7 @@ The records are kept and written again at the next save and when QVN closes.</so
 Zapisi so ohranjeni in bodo znova zapisani ob naslednjem shranjevanju in ob zaprtju QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="276"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="273"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -17258,42 +17258,42 @@ It is kept and written again at the next save and when QVN closes.</source>
 Ohranjena je in bo znova zapisana ob naslednjem shranjevanju in ob zaprtju QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="321"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="356"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="374"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="380"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="320"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="355"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="373"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="379"/>
         <source>Production log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="321"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="320"/>
         <source>This batch is not in local batch history.</source>
         <translation>Te proizvodne serije ni v lokalni zgodovini proizvodnih serij.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="327"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="326"/>
         <source>Batch label</source>
         <translation>Oznaka proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="336"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="335"/>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="356"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="374"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="381"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="355"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="373"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="380"/>
         <source>Export failed</source>
         <translation>Izvoz ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="360"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="359"/>
         <source>Export label as PDF</source>
         <translation>Izvozi oznako kot PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="360"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="359"/>
         <source>Export label as PNG</source>
         <translation>Izvozi oznako kot PNG</translation>
     </message>
@@ -17679,7 +17679,6 @@ Pot:
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="160"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="101"/>
         <source>Values are equivalent within display precision.</source>
         <translation>Vrednosti sta enakovredni v okviru natančnosti prikaza.</translation>
     </message>
@@ -18007,8 +18006,23 @@ Pot:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="246"/>
-        <source>Several ingredients lack %1 evidence</source>
-        <translation>Več sestavinam manjkajo dokazi (%1)</translation>
+        <source>%1: several ingredients lack evidence</source>
+        <translation>%1: več sestavinam manjkajo dokazi</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="284"/>
+        <source>%1: physical evidence is not available for this bait type.</source>
+        <translation>%1: fizikalni dokazi za to vrsto vabe niso na voljo.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="311"/>
+        <source>Density</source>
+        <translation>Gostota</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="318"/>
+        <source>Buoyancy</source>
+        <translation>Plovnost</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="256"/>
@@ -18046,24 +18060,9 @@ Pot:
         <translation>Za boljše dokaze o vpijanju ni treba spreminjati količin v receptu.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="284"/>
-        <source>%1 physical evidence is not available for this bait type.</source>
-        <translation>Za to vrsto vabe fizikalni dokazi (%1) niso na voljo.</translation>
-    </message>
-    <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="296"/>
         <source>Recipe-wide physical-data coverage is only a supporting signal (%1%).</source>
         <translation>Pokritost s fizikalnimi podatki na ravni celotnega recepta je le podporni signal (%1 %).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="311"/>
-        <source>density</source>
-        <translation>gostota</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="318"/>
-        <source>buoyancy</source>
-        <translation>plovnost</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="334"/>
@@ -18145,11 +18144,6 @@ Pot:
         <translation>Odprtost matrice</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="104"/>
-        <source>this fishing metric</source>
-        <translation>to ribolovno merilo</translation>
-    </message>
-    <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="168"/>
         <source>Confidence not yet evaluable — shelf-life uses preservation context without a dedicated evidence ledger.</source>
         <translation>Zanesljivosti še ni mogoče oceniti – obstojnost uporablja kontekst konzerviranja brez namenske evidence dokazov.</translation>
@@ -18163,11 +18157,6 @@ Pot:
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="174"/>
         <source>Unknown metric.</source>
         <translation>Neznano merilo.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="186"/>
-        <source>Confidence not yet evaluable — no dedicated evidence ledger for %1.</source>
-        <translation>Zanesljivosti še ni mogoče oceniti – ni namenske evidence dokazov za: %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="203"/>
@@ -18220,9 +18209,19 @@ Pot:
         <translation>Dopolnite polja maščob in makro polja za glavne sestavine.</translation>
     </message>
     <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="104"/>
+        <source>Fishing metric</source>
+        <translation>Ribolovno merilo</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="186"/>
+        <source>%1: confidence not yet evaluable — no dedicated evidence ledger.</source>
+        <translation>%1: zanesljivosti še ni mogoče oceniti – ni namenske evidence dokazov.</translation>
+    </message>
+    <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="289"/>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="407"/>
-        <source>%1 evidence is not available for this recipe.</source>
+        <source>%1: evidence is not available for this recipe.</source>
         <translation>%1: dokazi za ta recept niso na voljo.</translation>
     </message>
     <message>
@@ -20815,12 +20814,12 @@ Vir cilja: %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="95"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="94"/>
         <source>No production data for this period.</source>
         <translation>Za to obdobje ni podatkov o proizvodnji.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="97"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="96"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Pozor: sestavine pod najmanjšo zalogo: %n.</numerusform>
@@ -20830,102 +20829,82 @@ Vir cilja: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="99"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="98"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>Stroški proizvodnje so se ta mesec povečali. Preglejte porabo sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="101"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
         <source>Production cost improved compared to last month.</source>
         <translation>Stroški proizvodnje so se v primerjavi s prejšnjim mesecem izboljšali.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Zaznan je nizek povprečni izkoristek. Preverite postopek sušenja ali hidracijo.</translation>
     </message>
-    <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="105"/>
-        <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
-        <translation>
-            <numerusform>Premalo serij za presojo stabilnosti: %n zabeležena ta mesec, potrebnih %1.</numerusform>
-            <numerusform>Premalo serij za presojo stabilnosti: %n zabeleženi ta mesec, potrebnih %1.</numerusform>
-            <numerusform>Premalo serij za presojo stabilnosti: %n zabeležene ta mesec, potrebnih %1.</numerusform>
-            <numerusform>Premalo serij za presojo stabilnosti: %n zabeleženih ta mesec, potrebnih %1.</numerusform>
-        </translation>
-    </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="107"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>Proizvodnja je stabilna. Stroški in izkoristek so v pričakovanem območju.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
         <source>Improve drying efficiency</source>
         <translation>Izboljšajte učinkovitost sušenja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>Povprečni izkoristek je nizek. Preverite čas sušenja, raven vlage ali sestavo veziva.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="124"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="120"/>
         <source>Reduce production cost</source>
         <translation>Zmanjšajte stroške proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>Stroški so se v primerjavi s prejšnjim mesecem povečali. Preglejte drage sestavine ali optimizirajte recepturo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="129"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
         <source>Restock critical ingredients</source>
         <translation>Dopolnite kritične sestavine</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Nekatere sestavine so pod najmanjšo zalogo. Dopolnite jih, da se izognete prekinitvam proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="134"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
         <source>Start production</source>
         <translation>Začnite proizvodnjo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>Ta mesec ni zabeleženih proizvodnih serij. Izdelajte proizvodne serije, da ustvarite vpoglede in spremljate učinkovitost.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="139"/>
-        <source>Log more batches</source>
-        <translation>Zabeležite več serij</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
-        <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
-        <translation>Stabilnost je mogoče presoditi od %1 serij na mesec naprej. Zabeležite izid vsake serije.</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="144"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
         <source>Production is running smoothly</source>
         <translation>Proizvodnja teče gladko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>Večjih težav ni zaznanih. Še naprej spremljajte učinkovitost in optimizirajte recepte.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="171"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="162"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="173"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="164"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>Sestavine pod najmanjšo zalogo: %n</numerusform>
@@ -20935,7 +20914,7 @@ Vir cilja: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="174"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="165"/>
         <source>All ingredients above minimum stock</source>
         <translation>Vse sestavine so nad najmanjšo zalogo</translation>
     </message>
@@ -22765,117 +22744,57 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         <translation>Ista različica recepta</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="214"/>
-        <source>Batch size (kg)</source>
-        <translation>Velikost serije (kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="215"/>
-        <source>Wet mix (kg)</source>
-        <translation>Mokra zmes (kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="216"/>
-        <source>Eggs used</source>
-        <translation>Uporabljena jajca</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="217"/>
-        <source>Hydration (%)</source>
-        <translation>Hidracija (%)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="218"/>
-        <source>Yield (%)</source>
-        <translation>Izkoristek (%)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="219"/>
-        <source>Finished mass (kg)</source>
-        <translation>Končna masa (kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="220"/>
-        <source>Waste (kg)</source>
-        <translation>Odpadek (kg)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="221"/>
-        <source>Final moisture (%)</source>
-        <translation>Končna vlaga (%)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="222"/>
-        <source>Cooking duration (min)</source>
-        <translation>Trajanje kuhanja (min)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="223"/>
-        <source>Drying duration (min)</source>
-        <translation>Trajanje sušenja (min)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="224"/>
-        <source>Measured diameter (mm)</source>
-        <translation>Izmerjeni premer (mm)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="225"/>
-        <source>Extra water (ml)</source>
-        <translation>Dodatna voda (ml)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="118"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="108"/>
         <source>Duplicate production record ID detected.</source>
         <translation>Zaznan je podvojen ID proizvodnega zapisa.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="119"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="109"/>
         <source>Verify Production Log integrity and backups.</source>
         <translation>Preverite celovitost dnevnika proizvodnje in varnostne kopije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="137"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="127"/>
         <source>Included records span more than one recipe version. Default consistency analysis should not silently merge versions.</source>
         <translation>Vključeni zapisi obsegajo več kot eno različico recepta. Privzeta analiza doslednosti ne bi smela tiho združevati različic.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="139"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="129"/>
         <source>Cross-version differences may reflect formulation changes, not process variation.</source>
         <translation>Razlike med različicami lahko odražajo spremembe recepture, ne razlik v postopku.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="140"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="130"/>
         <source>Filter to a single recipe version or use the explicit cross-version view.</source>
         <translation>Filtrirajte na eno različico recepta ali uporabite izrecni prikaz med različicami.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="152"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="142"/>
         <source>Cooking method differed across comparable batches (%1).</source>
         <translation>Način kuhanja se je med primerljivimi proizvodnimi serijami razlikoval (%1).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="153"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="143"/>
         <source>This process variable differed between otherwise comparable batches and may be worth controlling during future production.</source>
         <translation>Ta spremenljivka postopka se je razlikovala med sicer primerljivimi proizvodnimi serijami in jo je morda vredno nadzorovati pri prihodnji proizvodnji.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="175"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="165"/>
         <source>%1: actual %2 g versus planned %3 g.</source>
         <translation>%1: dejansko %2 g namesto načrtovanih %3 g.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="186"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="176"/>
         <source>A production deviation does not automatically imply recipe failure.</source>
         <translation>Odstopanje v proizvodnji samo po sebi ne pomeni neuspeha recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="187"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="177"/>
         <source>Verify scales, unit conversion, and recorded actual amounts.</source>
         <translation>Preverite tehtnice, pretvorbo enot in zabeležene dejanske količine.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="229"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="219"/>
         <source>%n batch(es) reference lot %1.</source>
         <translation>
             <numerusform>Proizvodne serije, ki se sklicujejo na serijo %1: %n.</numerusform>
@@ -22885,117 +22804,117 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="220"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
         <translation>Povezava s serijo je opisna. Serije ali dobavitelja ne obravnavajte kot vzroka razlik v rezultatih, ne da bi nadzorovali spremenljivke postopka. Velikost vzorca in pokritost omejujeta zanesljivost.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="240"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
         <source>Multiple production lots appear in this comparison group.</source>
         <translation>V tej primerjalni skupini se pojavi več proizvodnih serij sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="241"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="231"/>
         <source>Lot change is not a quality score and does not imply causation.</source>
         <translation>Sprememba serije ni ocena kakovosti in ne pomeni vzročnosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="242"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="232"/>
         <source>Review process conditions alongside lot differences.</source>
         <translation>Preglejte pogoje postopka skupaj z razlikami med serijami.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="294"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="284"/>
         <source>Fully comparable within selected grouping.</source>
         <translation>V celoti primerljivo znotraj izbranega združevanja.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="296"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="286"/>
         <source>Partial identity; limited comparison.</source>
         <translation>Delna identiteta; omejena primerjava.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="298"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="288"/>
         <source>Recipe version mismatch.</source>
         <translation>Neujemanje različice recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="300"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="290"/>
         <source>Missing batch or recipe identity.</source>
         <translation>Manjka identiteta proizvodne serije ali recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="302"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="292"/>
         <source>Insufficient frozen production evidence.</source>
         <translation>Premalo zamrznjenih dokazov iz proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="304"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="294"/>
         <source>Outside selected date range.</source>
         <translation>Zunaj izbranega časovnega obdobja.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="330"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="320"/>
         <source>Recipe filter mismatch.</source>
         <translation>Neujemanje s filtrom receptov.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="367"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="357"/>
         <source>All recipes</source>
         <translation>Vsi recepti</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="395"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="385"/>
         <source>No measured or recorded values are available for this metric.</source>
         <translation>Za to merilo ni na voljo izmerjenih ali zabeleženih vrednosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="414"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="404"/>
         <source>Observation only — more comparable batches are needed before describing consistency.</source>
         <translation>Samo opažanje – za opis doslednosti je potrebnih več primerljivih proizvodnih serij.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="417"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="407"/>
         <source>Very limited comparison (observed range %1–%2 %3).</source>
         <translation>Zelo omejena primerjava (opaženi razpon %1–%2 %3).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="421"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="411"/>
         <source>Observed range %1–%2 %3 (median %4). Descriptive only; not a quality score.</source>
         <translation>Opaženi razpon %1–%2 %3 (mediana %4). Samo opisno; ni ocena kakovosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="434"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="424"/>
         <source>Do not call a short difference a trend. At least three comparable chronological values are required.</source>
         <translation>Kratke razlike ne imenujte trend. Potrebne so vsaj tri primerljive časovno urejene vrednosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="457"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="447"/>
         <source>First %1 → latest %2 (n=%3). Descriptive; no extrapolation.</source>
         <translation>Prva %1 → zadnja %2 (n=%3). Opisno; brez ekstrapolacije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="460"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="450"/>
         <source>Trends do not predict future outcomes and are not statistical guarantees.</source>
         <translation>Trendi ne napovedujejo prihodnjih rezultatov in niso statistična jamstva.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="504"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="494"/>
         <source>No production records matched the selected scope.</source>
         <translation>Noben proizvodni zapis ne ustreza izbranemu obsegu.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="505"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="495"/>
         <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
         <translation>Pred zagonom proizvodnih vpogledov potrdite proizvodne serije in zabeležite vnose v dnevnik proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="553"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="544"/>
         <source>One record only — observation, not a consistency pattern.</source>
         <translation>Samo en zapis – opažanje, ne vzorec doslednosti.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="555"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="546"/>
         <source>%n comparable records included under %1 grouping.</source>
         <translation>
             <numerusform>Vključeni primerljivi zapisi: %n (združevanje: %1).</numerusform>
@@ -23005,47 +22924,47 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="559"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="550"/>
         <source>Moisture interpretations use recorded values only and do not claim food safety or shelf stability.</source>
         <translation>Razlage vlage uporabljajo samo zabeležene vrednosti in ne trdijo ničesar o varnosti hrane ali obstojnosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="562"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="553"/>
         <source>Final moisture was not recorded. Moisture and drying intelligence is limited. Do not infer water activity from recipe composition.</source>
         <translation>Končna vlaga ni bila zabeležena. Vpogledi v vlago in sušenje so omejeni. Aktivnosti vode ne sklepajte iz sestave recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="567"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="558"/>
         <source>Record final moisture consistently for comparable batches.</source>
         <translation>Končno vlago dosledno beležite za primerljive proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="569"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="560"/>
         <source>Record cooking method and duration to improve process comparison.</source>
         <translation>Za boljšo primerjavo postopkov beležite način in trajanje kuhanja.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="571"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="562"/>
         <source>Record actual extra water when hydration is adjusted.</source>
         <translation>Ko prilagodite hidracijo, zabeležite dejansko dodatno vodo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="573"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="564"/>
         <source>Capture lot numbers where available for traceability.</source>
         <translation>Za sledljivost zabeležite številke serij, kjer so na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="576"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="567"/>
         <source>Repeat production before drawing process conclusions from a small sample.</source>
         <translation>Pred sklepanjem o postopku iz majhnega vzorca ponovite proizvodnjo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="579"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="570"/>
         <source>Investigate actual-versus-plan ingredient deviations and verify recording accuracy.</source>
         <translation>Raziščite odstopanja sestavin med dejanskim in načrtom ter preverite točnost beleženja.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="580"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="571"/>
         <source>Do not change recipe composition solely from production correlation. Use Recipe Explainability separately when formulation advice is needed.</source>
         <translation>Sestave recepta ne spreminjajte samo na podlagi korelacije v proizvodnji. Ko potrebujete nasvet o recepturi, ločeno uporabite razložljivost recepta.</translation>
     </message>
@@ -23090,7 +23009,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         <translation>Merila doslednosti</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="114"/>
+        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="107"/>
         <source>Anomalies</source>
         <translation>Nepravilnosti</translation>
     </message>
@@ -23199,159 +23118,91 @@ Ne bo shranjen, dokler datoteka ne bo popravljena ali odstranjena.</translation>
 <context>
     <name>ProductionLogTab</name>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="55"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
-        <source>Finished kg</source>
-        <translation>Končno kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="57"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
-        <source>Yield %</source>
-        <translation>Izkoristek %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="61"/>
-        <source>Weighed</source>
-        <translation>Stehtano</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="61"/>
-        <source>Estimated at commit</source>
-        <translation>Ocenjeno ob knjiženju</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="62"/>
-        <source>Batch size</source>
-        <translation>Velikost serije</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="63"/>
-        <source>Finished kg basis</source>
-        <translation>Osnova za končne kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="65"/>
-        <source>Final moisture %</source>
-        <translation>Končna vlaga %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="67"/>
-        <source>Hardness vs prediction</source>
-        <translation>Trdota glede na napoved</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="71"/>
-        <source>Outcome notes</source>
-        <translation>Opombe o izidu</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="75"/>
-        <source>%1: %2 g</source>
-        <translation>%1: %2 g</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="77"/>
-        <source>Ingredients used</source>
-        <translation>Uporabljene sestavine</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
-        <source>Total cost</source>
-        <translation>Skupni stroški</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="89"/>
-        <source>Cost / finished kg</source>
-        <translation>Stroški / končni kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
         <source>producedAtUtc</source>
         <translation>producedAtUtc</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
         <source>lotId</source>
         <translation>lotId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
         <source>batchId</source>
         <translation>batchId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
         <source>recipeName</source>
         <translation>recipeName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
         <source>recipeVersion</source>
         <translation>recipeVersion</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
         <source>batchKg</source>
         <translation>batchKg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="116"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="46"/>
         <source>operatorName</source>
         <translation>operatorName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <source>Produced At</source>
         <translation>Proizvedeno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="178"/>
         <source>Lot</source>
         <translation>Serija</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <source>Batch ID</source>
         <translation>ID proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="175"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Version</source>
         <translation>Različica</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Batch kg</source>
         <translation>Proizvodna serija kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="181"/>
         <source>Operator</source>
         <translation>Izvajalec</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="182"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="106"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="192"/>
         <source>Feedback</source>
@@ -23378,154 +23229,144 @@ Ne bo shranjen, dokler datoteka ne bo popravljena ali odstranjena.</translation>
         <translation>Dejanska dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="108"/>
-        <source>%1 (weighed)</source>
-        <translation>%1 (stehtano)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="109"/>
-        <source>%1 (estimated)</source>
-        <translation>%1 (ocenjeno)</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="191"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="183"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
         <translation>Ni zapisov o proizvodnji.
 Tukaj bodo prikazane proizvodne serije, zabeležene s Potrdi proizvodno serijo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="193"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="185"/>
         <source>No matching production records.
 Change the filters or date range.</source>
         <translation>Ni ujemajočih se zapisov o proizvodnji.
 Spremenite filtre ali časovno obdobje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="212"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="204"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="518"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Zgodovinski podatki o vabi za trnek niso na voljo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="214"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="206"/>
         <source>Select a production run to view hookbait performance.</source>
         <translation>Za ogled učinkovitosti vabe za trnek izberite proizvodni zagon.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="216"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="208"/>
         <source>Hookbait performance not recorded</source>
         <translation>Učinkovitost vabe za trnek ni zabeležena</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="217"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="209"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
         <translation>Za to starejšo proizvodno serijo ni zabeleženo. Izvor: zgodovinski podatki niso na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="223"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="215"/>
         <source>Popup</source>
         <translation>Pop-up</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="225"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="217"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="228"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="220"/>
         <source>Weak</source>
         <translation>Šibko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="230"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="222"/>
         <source>Moderate</source>
         <translation>Zmerno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="232"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="224"/>
         <source>Strong</source>
         <translation>Močno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="234"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="235"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="253"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="226"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="227"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="245"/>
         <source>Unknown</source>
         <translation>Neznano</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="237"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="229"/>
         <source>Low</source>
         <translation>Nizko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="239"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="231"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="241"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="233"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="242"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="234"/>
         <source>Informational</source>
         <translation>Informativno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="245"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="237"/>
         <source>Within target</source>
         <translation>V okviru cilja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="247"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="239"/>
         <source>Below target</source>
         <translation>Pod ciljem</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="249"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="241"/>
         <source>Above target</source>
         <translation>Nad ciljem</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="251"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="243"/>
         <source>Informational prediction</source>
         <translation>Informativna napoved</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="256"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="248"/>
         <source>Provenance: Frozen at batch commit</source>
         <translation>Izvor: zamrznjeno ob potrditvi proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="258"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="250"/>
         <source>Buoyancy tendency: %1%</source>
         <translation>Težnja k plovnosti: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="259"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="251"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Fizikalni dokazi: izrecno %1 · ocenjeno %2 · manjka %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="264"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="256"/>
         <source>Target source: %1</source>
         <translation>Vir cilja: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="265"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="257"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
         <translation>Kvalitativna napoved. Teža trnka in premer vabe nista modelirana.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="267"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="259"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
         <translation>%1 · vzgon %2 · zanesljivost %3 · %4</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="268"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="260"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
         <translation>Učinkovitost vabe za trnek (zamrznjeno ob potrditvi proizvodne serije)
@@ -23853,7 +23694,7 @@ QA folders, or long-term archives beside native app backups.</source>
 mape za zagotavljanje kakovosti ali dolgoročne arhive poleg izvornih varnostnih kopij programa.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="70"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="333"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="794"/>
         <source>Production Log</source>
@@ -24738,37 +24579,37 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
         <translation>Nepopolni podatki</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="154"/>
-        <source>%1 of %2 ingredients provide %3 data.</source>
-        <translation>%1 od %2 sestavin ima podatke za lastnost »%3«.</translation>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="155"/>
+        <source>%1: %2 of %3 ingredients provide data.</source>
+        <translation>%1: podatke daje %2 od %3 sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="157"/>
-        <source>%1 data is unavailable for %2 ingredients.</source>
-        <translation>Podatki za lastnost »%1« niso na voljo za sestavine: %2.</translation>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="158"/>
+        <source>%1: no data for %2 ingredients.</source>
+        <translation>%1: ni podatkov za sestavine: %2.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="162"/>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="163"/>
         <source>Other</source>
         <translation>Drugo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="169"/>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="170"/>
         <source>Residual</source>
         <translation>Preostanek</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="184"/>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="185"/>
         <source>Contribution</source>
         <translation>Prispevek</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="185"/>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="186"/>
         <source>Top contributors</source>
         <translation>Glavni prispevki</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="191"/>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="192"/>
         <source>Share</source>
         <translation>Delež</translation>
     </message>
@@ -24891,72 +24732,92 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
         <translation>Želeni razpon še ni umerjen</translation>
     </message>
     <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="209"/>
+        <source>Above preferred range for Normal Food Boilie — already strong for this target</source>
+        <translation>Nad želenim razponom za običajen hranilni boili – za ta cilj že močno</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="211"/>
+        <source>Above preferred range for Durable Hookbait — already strong for this target</source>
+        <translation>Nad želenim razponom za trpežno vabo za trnek – za ta cilj že močno</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="213"/>
+        <source>Above preferred range for Fast Release — already strong for this target</source>
+        <translation>Nad želenim razponom za hitro sproščanje – za ta cilj že močno</translation>
+    </message>
+    <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="215"/>
         <source>Above preferred range — already strong for this target</source>
         <translation>Nad želenim razponom – za ta cilj že močno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="216"/>
-        <source>Above preferred range for %1 — already strong for this target</source>
-        <translation>Nad želenim razponom za %1 – za ta cilj že močno</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="224"/>
-        <source>Preferred range for %1: %2–%3</source>
-        <translation>Želeni razpon za %1: %2–%3</translation>
+        <source>Preferred range for Normal Food Boilie: %1–%2</source>
+        <translation>Želeni razpon za običajen hranilni boili: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="233"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="226"/>
+        <source>Preferred range for Durable Hookbait: %1–%2</source>
+        <translation>Želeni razpon za trpežno vabo za trnek: %1–%2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="228"/>
+        <source>Preferred range for Fast Release: %1–%2</source>
+        <translation>Želeni razpon za hitro sproščanje: %1–%2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="265"/>
         <source>Indicates bait firmness after setting. Higher values mean harder bait, not necessarily better performance. Hardness is not the same as Binding; thermal-set and matrix behaviour are assessed separately.</source>
         <translation>Kaže čvrstost vabe po strjevanju. Višje vrednosti pomenijo trše vabe, ne nujno boljše učinkovitosti. Trdota ni isto kot vezava; toplotno strjevanje in vedenje matrice se ocenjujeta ločeno.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="238"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="270"/>
         <source>Indicates matrix cohesion. Higher values mean a more strongly bound bait, not automatically better. Very High Binding does not automatically mean maximum Structure or maximum Hardness.</source>
         <translation>Kaže kohezijo matrice. Višje vrednosti pomenijo močneje vezano vabo, ne samodejno boljšo. Zelo visoka vezava ne pomeni samodejno največje strukture ali največje trdote.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="242"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="274"/>
         <source>Indicates structural closure of the bait matrix. Higher values mean a stronger / more closed structure, not a quality grade or school score. Structure blends Binding, Hardness, density, water absorption and matrix closure — it is not a direct sum of binder strength labels.</source>
         <translation>Kaže strukturno zaprtost matrice vabe. Višje vrednosti pomenijo močnejšo / bolj zaprto strukturo, ne ocene kakovosti ali šolske ocene. Struktura združuje vezavo, trdoto, gostoto, vpijanje vode in zaprtost matrice – ni neposredna vsota oznak moči veziv.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="247"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="279"/>
         <source>Indicates soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective.</source>
         <translation>Kaže topnost / potencial sproščanja. Višje vrednosti pomenijo večji potencial sproščanja. Želena raven je odvisna od namena vabe.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="251"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="283"/>
         <source>Indicates predicted escape of mobile material through the bait matrix. Higher values mean faster or greater release.</source>
         <translation>Kaže napovedano uhajanje mobilnega materiala skozi matrico vabe. Višje vrednosti pomenijo hitrejše ali večje sproščanje.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="255"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="287"/>
         <source>Fat &amp; Oil Load measures formulation-level lipid pressure from the dry mix (intrinsic oils/fats in meals and powders, plus any added oils). It is a different ledger from nutrition Fat % on the Dry Mix or Finished Bait cards. Intensity recommendations use Oil Load, not nutrition Fat % alone. Higher values mean greater lipid pressure, not automatically better performance.</source>
         <translation>Obremenitev z maščobami in olji meri lipidni pritisk suhe mešanice na ravni recepture (lastna olja/maščobe v mokah in praških ter dodana olja). To je druga evidenca kot prehranski % maščob na karticah suhe mešanice ali končane vabe. Priporočila o intenzivnosti uporabljajo obremenitev z olji, ne samo prehranskega % maščob. Višje vrednosti pomenijo večji lipidni pritisk, ne samodejno boljše učinkovitosti.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="261"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="293"/>
         <source>Relative digestibility index — not a measured digestion percentage.</source>
         <translation>Relativni indeks prebavljivosti – ne izmerjeni odstotek prebave.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="268"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="300"/>
         <source>Target depends on bait objective.</source>
         <translation>Cilj je odvisen od namena vabe.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="271"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="303"/>
         <source>Preferred range not yet calibrated for this bait type.</source>
         <translation>Želeni razpon za to vrsto vabe še ni umerjen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="275"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="307"/>
         <source>Above the preferred range means stronger than the current bait target — not automatically a defect. Intensity and preferred range are separate concepts.</source>
         <translation>Nad želenim razponom pomeni močneje od trenutnega cilja vabe – ne samodejno napake. Intenzivnost in želeni razpon sta ločena pojma.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="282"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="314"/>
         <source>Suitability is separate from the measured intensity.</source>
         <translation>Ustreznost je ločena od izmerjene intenzivnosti.</translation>
     </message>
@@ -26159,49 +26020,49 @@ Vseeno nadaljujem?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="25"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="385"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="386"/>
         <source>Mollusc</source>
         <translation>Mehkužci</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="26"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="387"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="388"/>
         <source>Liver / meat</source>
         <translation>Jetra / meso</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="27"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="399"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="400"/>
         <source>Insect</source>
         <translation>Žuželke</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="28"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="391"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="392"/>
         <source>Dairy</source>
         <translation>Mlečno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="29"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="389"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="390"/>
         <source>Birdfood</source>
         <translation>Hrana za ptice</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="30"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="397"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="398"/>
         <source>Cereal / seed</source>
         <translation>Žita / semena</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="31"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="395"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="396"/>
         <source>Plant protein</source>
         <translation>Rastlinske beljakovine</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="32"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="393"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="394"/>
         <source>Yeast</source>
         <translation>Kvas</translation>
     </message>
@@ -26302,7 +26163,7 @@ Vseeno nadaljujem?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="52"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="362"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="363"/>
         <source>Technical neutral base</source>
         <translation>Tehnična nevtralna osnova</translation>
     </message>
@@ -26809,73 +26670,73 @@ Vseeno nadaljujem?</translation>
         <translation>Primerjava s prejšnjo različico ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="312"/>
-        <source>%1 changed the %2 contribution (%3).</source>
-        <translation>%1: spremenjen prispevek %2 (%3).</translation>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="313"/>
+        <source>%1 changed a contribution: %2 (%3).</source>
+        <translation>%1: spremenjen prispevek: %2 (%3).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="320"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="321"/>
         <source>From exact ingredient classification</source>
         <translation>Iz natančne razvrstitve sestavine</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="322"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="323"/>
         <source>From ingredient intelligence</source>
         <translation>Iz vpogledov v sestavine</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="324"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="325"/>
         <source>From a controlled fallback</source>
         <translation>Iz nadzorovane nadomestne vrednosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="326"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="327"/>
         <source>From ingredient catalog</source>
         <translation>Iz kataloga sestavin</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="338"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="339"/>
         <source>Additional character evidence limitations apply.</source>
         <translation>Veljajo dodatne omejitve dokazov o značaju.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="345"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="346"/>
         <source>This recipe currently forms a technical base. A final food or sensory direction has not yet been clearly established.</source>
         <translation>Ta recept trenutno tvori tehnično osnovo. Končna prehranska ali senzorična smer še ni jasno določena.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="349"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="350"/>
         <source>Several character directions are similarly prominent.</source>
         <translation>Več smeri značaja je podobno izrazitih.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="364"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="365"/>
         <source>Mixed recipe character</source>
         <translation>Mešan značaj recepta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="367"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="406"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="368"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="407"/>
         <source>Recipe character unknown</source>
         <translation>Značaj recepta ni znan</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="375"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="376"/>
         <source>Spicy birdfood</source>
         <translation>Pikantna hrana za ptice</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="377"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="378"/>
         <source>Sweet creamy</source>
         <translation>Sladko kremasto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="381"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="382"/>
         <source>Marine fishmeal</source>
         <translation>Morska ribja moka</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="383"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="384"/>
         <source>Crustacean and shellfish</source>
         <translation>Raki in školjke</translation>
     </message>
@@ -27097,8 +26958,8 @@ Vseeno nadaljujem?</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="197"/>
-        <source>This replacement changes the ingredient family from %1 to %2.</source>
-        <translation>Ta nadomestitev spremeni družino sestavine iz %1 v %2.</translation>
+        <source>This replacement changes the ingredient family: %1 → %2.</source>
+        <translation>Ta nadomestitev spremeni družino sestavine: %1 → %2.</translation>
     </message>
 </context>
 <context>
@@ -27579,117 +27440,147 @@ Vseeno nadaljujem?</translation>
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="141"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="137"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="141"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="137"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="148"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="144"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>%1 je bil dodan v količini %2 %3/kg, kar poveča tekočo fazo in potencial privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="149"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="145"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>%1 je bil odstranjen, kar zmanjša tekočo fazo.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 se je povečal za %2 %3/kg, kar poveča suho snov tekočin in potencial privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="148"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 se je zmanjšal za %2 %3/kg, kar zmanjša tekočo fazo.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>%1 je bil dodan v količini %2 %3/kg, kar podpira vezavo in beljakovinsko strukturo.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>%1 je bil odstranjen, kar zmanjša podporo vezave.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 se je povečal za %2 %3/kg, kar podpira čvrstost in beljakovinsko strukturo.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="154"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 se je zmanjšal za %2 %3/kg, kar zmanjša podporo vezave.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>%1 je bil dodan v količini %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>%1 je bil odstranjen, kar zmanjša žitno maso.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 se je povečal za %2 %3/kg, kar doda žitno maso.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 se je zmanjšal za %2 %3/kg, kar zmanjša žitno maso.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="180"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
         <source>%1 was removed.</source>
         <translation>%1 je bil odstranjen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
         <translation>%1 se je povečal za %2 %3/kg, kar zviša raven olja.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 se je zmanjšal za %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>%1 je bil dodan v količini %2 %3/kg, kar doda podporo konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="181"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 se je povečal za %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="227"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="223"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="335"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Izbrana recepta sta si zelo podobna; zaznane so le majhne spremembe.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
-        <source>Protein %1 from %2% to %3%.</source>
-        <translation>Beljakovine so se %1 z %2 % na %3 %.</translation>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="296"/>
+        <source>Protein increased from %1% to %2%.</source>
+        <translation>Beljakovine so se povečale z %1 % na %2 %.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="296"/>
+        <source>Protein decreased from %1% to %2%.</source>
+        <translation>Beljakovine so se zmanjšale z %1 % na %2 %.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <source>Fat increased from %1% to %2%.</source>
+        <translation>Maščobe so se povečale z %1 % na %2 %.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <source>Fat decreased from %1% to %2%.</source>
+        <translation>Maščobe so se zmanjšale z %1 % na %2 %.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <source>Fibre increased from %1% to %2%.</source>
+        <translation>Vlaknine so se povečale z %1 % na %2 %.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <source>Fibre decreased from %1% to %2%.</source>
+        <translation>Vlaknine so se zmanjšale z %1 % na %2 %.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="320"/>
+        <source>Nutrition data of some dry ingredients is incomplete (%1), so that shift is not shown.</source>
+        <translation>Prehranski podatki nekaterih suhih sestavin so nepopolni (%1), zato ta premik ni prikazan.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
@@ -27698,38 +27589,13 @@ Vseeno nadaljujem?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
-        <source>Fat %1 from %2% to %3%.</source>
-        <translation>Maščobe so se %1 z %2 % na %3 %.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
         <source>fat</source>
         <translation>maščobe</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
-        <source>Fibre %1 from %2% to %3%.</source>
-        <translation>Vlaknine so se %1 z %2 % na %3 %.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="302"/>
         <source>fibre</source>
         <translation>vlaknine</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="313"/>
-        <source>increased</source>
-        <translation>povečale</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="313"/>
-        <source>decreased</source>
-        <translation>zmanjšale</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="320"/>
-        <source>Nutrition data is incomplete for %1 of some dry ingredients, so that shift is not shown.</source>
-        <translation>Prehranski podatki za %1 pri nekaterih suhih sestavinah so nepopolni, zato ta premik ni prikazan.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="322"/>
@@ -27815,204 +27681,204 @@ Vseeno nadaljujem?</translation>
         <translation>Na kaj paziti</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="327"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="328"/>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="87"/>
         <source>Excel export failed.</source>
         <translation>Izvoz v Excel ni uspel.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="140"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="138"/>
         <source>Comparison</source>
         <translation>Primerjava</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="190"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="188"/>
         <source>Recipe Comparison Report</source>
         <translation>Poročilo o primerjavi receptov</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="191"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="189"/>
         <source>Generated: %1</source>
         <translation>Ustvarjeno: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="198"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="196"/>
         <source>Normalized to 1 kg. %1</source>
         <translation>Normalizirano na 1 kg. %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="199"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
         <source>Includes % change.</source>
         <translation>Vključuje spremembo v %.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="199"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
         <source>Absolute change only.</source>
         <translation>Samo absolutna sprememba.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="200"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="200"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>A (g/kg)</source>
         <translation>A (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="200"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>B (g/kg)</source>
         <translation>B (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="201"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Δ (g/kg)</source>
         <translation>Δ (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="201"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="201"/>
         <source>Status</source>
         <translation>Stanje</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="244"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="242"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="245"/>
         <source>removed</source>
         <translation>odstranjeno</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="245"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="242"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="246"/>
         <source>added</source>
         <translation>dodano</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="246"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="247"/>
         <source>same</source>
         <translation>enako</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="247"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="248"/>
         <source>changed</source>
         <translation>spremenjeno</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="254"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="497"/>
         <source>Summary</source>
         <translation>Povzetek</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="254"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="255"/>
         <source>Added ingredients</source>
         <translation>Dodane sestavine</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="256"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="257"/>
         <source>Removed ingredients</source>
         <translation>Odstranjene sestavine</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="258"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="259"/>
         <source>Total Δ dry (g/kg)</source>
         <translation>Skupna Δ suhe snovi (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="260"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="261"/>
         <source>Cost A / kg</source>
         <translation>Stroški A / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="262"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="263"/>
         <source>Cost B / kg</source>
         <translation>Stroški B / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="264"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="265"/>
         <source>Δ Cost / kg</source>
         <translation>Δ stroškov / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="271"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
         <source>Performance comparison</source>
         <translation>Primerjava učinkovitosti</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
         <source>Metric</source>
         <translation>Metrični</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
         <source>A</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
         <source>B</source>
         <translation>B</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="274"/>
         <source>Δ (B−A)</source>
         <translation>Δ (B−A)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="274"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
         <source>Result</source>
         <translation>Rezultat</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="274"/>
         <source>Reason</source>
         <translation>Razlog</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
         <source>Field</source>
         <translation>Polje</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
         <source>Left</source>
         <translation>Levo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
         <source>Right</source>
         <translation>Desno</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="320"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="300"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="321"/>
         <source>Note</source>
         <translation>Opomba</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="316"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="317"/>
         <source>Character change</source>
         <translation>Sprememba značaja</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="318"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="319"/>
         <source>Limitation</source>
         <translation>Omejitev</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="322"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="323"/>
         <source>Generated at export</source>
         <translation>Ustvarjeno ob izvozu</translation>
     </message>
@@ -28255,22 +28121,22 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
         <translation>Kakovost sproščanja</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="322"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="310"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Izberite dva recepta za primerjavo razlik v vpogledih.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="324"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="312"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Razlika v vpogledih za te recepte ni na voljo.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="344"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="332"/>
         <source>Notes</source>
         <translation>Opombe</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="346"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="334"/>
         <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Meritve učinkovitosti so zelo podobne.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
@@ -30102,8 +29968,8 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="155"/>
-        <source>How %1 relates to %2</source>
-        <translation>Odnos med %1 in %2</translation>
+        <source>%1 and %2: how they relate</source>
+        <translation>%1 in %2: kako sta povezana</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="179"/>
@@ -31632,147 +31498,147 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
 <context>
     <name>RecipeInsightDelta</name>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="118"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="106"/>
         <source>Not recorded</source>
         <translation>Ni zabeleženo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="131"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="119"/>
         <source>The recipes use different physical egg systems. Values are shown for formulation comparison and do not represent a quality ranking.</source>
         <translation>Recepta uporabljata različna fizična jajčna sistema. Vrednosti so prikazane za primerjavo receptur in ne predstavljajo razvrstitve po kakovosti.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="133"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="121"/>
         <source>Egg-system values are informational and do not represent a quality ranking.</source>
         <translation>Vrednosti jajčnega sistema so informativne in ne predstavljajo razvrstitve po kakovosti.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="135"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="123"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="124"/>
         <source>Egg source mode</source>
         <translation>Način vira jajc</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="148"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
         <source>Fresh eggs per kg</source>
         <translation>Sveža jajca na kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="151"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="139"/>
         <source>Whole egg powder g/kg</source>
         <translation>Cela jajca v prahu g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="141"/>
         <source>WEP egg equivalent</source>
         <translation>Ekvivalent jajc WEP</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="155"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="143"/>
         <source>Egg Compound g/kg</source>
         <translation>Jajčna mešanica g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="157"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="145"/>
         <source>Egg Compound equivalent</source>
         <translation>Ekvivalent jajčne mešanice</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="147"/>
         <source>Albumin g/kg</source>
         <translation>Albumin g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="162"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="150"/>
         <source>Yolk powder g/kg</source>
         <translation>Rumenjak v prahu g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="165"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
         <source>Actual extra water ml/kg</source>
         <translation>Dejanska dodatna voda ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="171"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
         <source>Recommended WEP water ml/kg</source>
         <translation>Priporočena voda za WEP ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="180"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="168"/>
         <source>Remaining recommendation ml/kg</source>
         <translation>Preostanek priporočila ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="186"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="174"/>
         <source>Total whole-egg equivalent</source>
         <translation>Skupni ekvivalent celih jajc</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="218"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="206"/>
         <source>Recipe B improves %1.</source>
         <translation>Recept B izboljša: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="218"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="206"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="208"/>
         <source> and </source>
         <translation> in </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="208"/>
         <source>Recipe B worsens %1.</source>
         <translation>Recept B poslabša: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="248"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="236"/>
         <source>Performance score</source>
         <translation>Ocena učinkovitosti</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="237"/>
         <source>Balance score</source>
         <translation>Ocena ravnovesja</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="238"/>
         <source>Recipe quality</source>
         <translation>Kakovost recepta</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="261"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="262"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="263"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="251"/>
         <source>Structure difference is informational; higher structure is not treated as universally better.</source>
         <translation>Razlika v strukturi je informativna; višja struktura ne velja za splošno boljšo.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="254"/>
         <source>Attraction</source>
         <translation>Privlačnost</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="271"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="259"/>
         <source>Leakage</source>
         <translation>Izločanje</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="278"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="280"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="268"/>
         <source>Digestibility</source>
         <translation>Prebavljivost</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="287"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="274"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="275"/>
         <source>Hydration</source>
         <translation>Hidracija</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
         <source>Cost / kg</source>
         <translation>Stroški / kg</translation>
     </message>
@@ -36191,7 +36057,7 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="44"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
@@ -36200,7 +36066,7 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="46"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
@@ -37219,8 +37085,8 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="236"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="262"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="307"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="334"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="304"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="331"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
@@ -37326,6 +37192,11 @@ Tekoča obremenitev: %2 %
         <translation>Prehranski signal za dolge seanse</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
+        <source>Fruit / sweet fruit</source>
+        <translation>Sadje / sladko sadje</translation>
+    </message>
+    <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="212"/>
@@ -37355,26 +37226,21 @@ Tekoča obremenitev: %2 %
         <translation>Začinjeno</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
-        <source>Fruit / sweet fruit (blueprint pending)</source>
-        <translation>Sadje / sladko sadje (načrt v pripravi)</translation>
-    </message>
-    <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="287"/>
         <source>Pop-up Base Reference</source>
         <translation>Referenca pop-up osnove</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
         <source>Buoyancy support</source>
         <translation>Podpora plovnosti</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="308"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="335"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="305"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
@@ -37383,12 +37249,12 @@ Tekoča obremenitev: %2 %
         <translation>Plovnost / gostota</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="311"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="308"/>
         <source>Wafter Base Reference</source>
         <translation>Referenca wafter osnove</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="333"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="330"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
         <source>Density balancing ingredient</source>
@@ -40857,72 +40723,72 @@ Vodeni graditelj uporabite kot izhodišče, nato pa recept izpopolnite z Vpogled
         <translation>Podpora cilju konzerviranja:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="38"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="37"/>
         <source>Recipe Character</source>
         <translation>Značaj recepta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="40"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="39"/>
         <source>Primary character</source>
         <translation>Glavni značaj</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="41"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="40"/>
         <source>Supporting</source>
         <translation>Podporni</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="42"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="41"/>
         <source>Accent</source>
         <translation>Poudarek</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="43"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="42"/>
         <source>Functional Context</source>
         <translation>Funkcionalni kontekst</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="48"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="47"/>
         <source>Character Clarity</source>
         <translation>Jasnost značaja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="49"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="48"/>
         <source>Character Complexity</source>
         <translation>Kompleksnost značaja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="50"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="49"/>
         <source>Character Confidence</source>
         <translation>Zanesljivost značaja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="51"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="50"/>
         <source>Base evidence coverage</source>
         <translation>Pokritost z osnovnimi dokazi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="52"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="51"/>
         <source>Sensory evidence coverage</source>
         <translation>Pokritost s senzoričnimi dokazi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="53"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="52"/>
         <source>Functional evidence coverage</source>
         <translation>Pokritost s funkcionalnimi dokazi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="56"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="55"/>
         <source>Evidence and Limitations</source>
         <translation>Dokazi in omejitve</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="58"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="57"/>
         <source>Note</source>
         <translation>Opomba</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="59"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="58"/>
         <source>Generated at export</source>
         <translation>Ustvarjeno ob izvozu</translation>
     </message>
@@ -43435,73 +43301,73 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
 <context>
     <name>ShelfLifeEstimator</name>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="297"/>
         <source>Months</source>
         <translation>Meseci</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="301"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="298"/>
         <source>Shelf stable</source>
         <translation>Obstojno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
         <source>Days</source>
         <translation>Dnevi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="304"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="301"/>
         <source>High spoilage risk</source>
         <translation>Veliko tveganje kvarjenja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="306"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
         <source>Weeks–Months</source>
         <translation>Tedni–meseci</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="307"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="304"/>
         <source>Moderate stability</source>
         <translation>Zmerna stabilnost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
         <source>1 day</source>
         <translation>1 dan</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
         <source>%1 days</source>
         <translation>%1 dni</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="333"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="330"/>
         <source>%1–%2 days</source>
         <translation>%1–%2 dni</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
         <source>%1 weeks</source>
         <translation>%1 ted.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="336"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="333"/>
         <source>%1–%2 weeks</source>
         <translation>%1–%2 ted.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="326"/>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="338"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="323"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
         <source>12+ months</source>
         <translation>12+ mesecev</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="339"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="336"/>
         <source>%1 months</source>
         <translation>%1 mes.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="340"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="337"/>
         <source>%1–%2 months</source>
         <translation>%1–%2 mes.</translation>
     </message>
