@@ -82,8 +82,12 @@ void fillDetails(BatchLabel &label, const BatchLabelRequest &request, const Reci
     const double extraWater = batch.batchKg * recipe.extraWaterMlPerKg;
     if (extraWater > 0.5)
         label.extraWaterText = Text::tr("Extra water: %1 ml").arg(QString::number(extraWater, 'f', 0));
-    if (batch.costPerKgFinished > 0.0)
-        label.costPerKgText = formatCurrencyAmount(batch.costPerKgFinished, settings.currency, settings.precision);
+    // Per weighed kilogram once the batch was weighed, as the overview and the log count it.
+    const double costPerKg = request.measuredFinishedKg && batch.totalCost > 0.0
+                                 ? batch.totalCost / *request.measuredFinishedKg
+                                 : batch.costPerKgFinished;
+    if (costPerKg > 0.0)
+        label.costPerKgText = formatCurrencyAmount(costPerKg, settings.currency, settings.precision);
     if (batch.totalCost > 0.0)
         label.totalCostText = formatCurrencyAmount(batch.totalCost, settings.currency, settings.precision);
 

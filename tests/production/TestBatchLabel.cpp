@@ -1,5 +1,6 @@
 #include "production/BatchLabel.h"
 
+#include "core/CurrencyFormat.h"
 #include "core/ProductionRecord.h"
 
 #include <QtTest>
@@ -263,6 +264,8 @@ void TestBatchLabel::loggedOutcomeOnTheLabel()
     item.ingredientName = meal.name;
     item.amount = 5000.0;
     request.batch.items = {item};
+    request.batch.totalCost = 26.0;
+    request.batch.costPerKgFinished = 4.0;
     const BatchLabel estimated = buildBatchLabel(request);
 
     ProductionRecord record;
@@ -277,6 +280,9 @@ void TestBatchLabel::loggedOutcomeOnTheLabel()
     // 5.2 kg of 6.5 kg wet dough.
     QCOMPARE(logged.yieldText, QStringLiteral("80.0%"));
     QCOMPARE(logged.moisturePct, 30.0);
+    // 26 over the weighed 5.2 kg, not the commit's 4.00 per estimated kg.
+    QCOMPARE(estimated.costPerKgText, formatCurrencyAmount(4.0, request.settings.currency, request.settings.precision));
+    QCOMPARE(logged.costPerKgText, formatCurrencyAmount(5.0, request.settings.currency, request.settings.precision));
     // The composition stays the recipe's.
     QCOMPARE(logged.proteinPct, estimated.proteinPct);
     // Weighed at 30 % moisture the bait keeps days, not what the drying was meant to give.
