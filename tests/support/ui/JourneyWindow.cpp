@@ -175,13 +175,16 @@ bool JourneyWindow::waitFor(const std::function<bool()> &done, int timeoutMs)
 
 void JourneyWindow::answer(const QString &buttonText)
 {
-    answer(buttonText, nullptr);
+    m_answers << buttonText;
+    m_handlers << nullptr;
+    if (!m_boxWatch.isActive())
+        m_boxWatch.start();
 }
 
-void JourneyWindow::answer(const QString &buttonText, std::function<void(QWidget *box)> fill)
+void JourneyWindow::handleNextDialog(std::function<void(QWidget *dialog)> handler)
 {
-    m_answers << buttonText;
-    m_fills << std::move(fill);
+    m_answers << QString();
+    m_handlers << std::move(handler);
     if (!m_boxWatch.isActive())
         m_boxWatch.start();
 }
@@ -214,9 +217,13 @@ void JourneyWindow::answerOpenBox()
         QTimer::singleShot(0, box, [box] { box->close(); });
         return;
     }
-    if (m_fills.first()) {
-        m_fills.first()(box);
-        m_fills.first() = nullptr;
+    if (const std::function<void(QWidget *)> handler = m_handlers.first()) {
+        m_answers.removeFirst();
+        m_handlers.removeFirst();
+        m_boxTexts << text;
+        m_lastBox = box;
+        QTimer::singleShot(0, box, [handler, box] { handler(box); });
+        return;
     }
     QAbstractButton *target = button(box, m_answers.first());
     if (!target) {
@@ -226,7 +233,7 @@ void JourneyWindow::answerOpenBox()
         return;
     }
     m_answers.removeFirst();
-    m_fills.removeFirst();
+    m_handlers.removeFirst();
     m_boxTexts << text;
     m_lastBox = box;
     QTimer::singleShot(0, target, [target] { target->click(); });

@@ -8,6 +8,7 @@
 #include "session/AppSession.h"
 #include "support/ui/JourneyWindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -168,14 +169,18 @@ void TestJourneyBatchRecords::recordsTellTheTruth()
     QVERIFY(table);
     QVERIFY(JourneyWindow::waitFor([table] { return table->rowCount() == 1; }));
     table->selectRow(0);
-    m_journey.answer(QStringLiteral("Save"), [](QWidget *box) {
-        box->findChild<QLineEdit *>(QStringLiteral("obs_finishedMassKg"))->setText(QStringLiteral("7.6"));
+    m_journey.handleNextDialog([](QWidget *box) {
+        auto *finished = box->findChild<QLineEdit *>(QStringLiteral("obs_finishedMassKg"));
+        finished->selectAll();
+        QTest::keyClicks(finished, QStringLiteral("7.6"));
         if (auto *measured = box->findChild<QCheckBox *>(QStringLiteral("measured_finishedMassKg")))
             measured->setChecked(true);
-        box->findChild<QPlainTextEdit *>(QStringLiteral("obs_notes"))->setPlainText(QStringLiteral("Rolled well"));
+        QTest::keyClicks(box->findChild<QPlainTextEdit *>(QStringLiteral("obs_notes")), QStringLiteral("Rolled well"));
         auto *hardness = box->findChild<QComboBox *>(QStringLiteral("obs_hardnessVsExpectedId"));
         if (hardness && hardness->isEnabled())
             hardness->setCurrentIndex(hardness->findData(QStringLiteral("softer")));
+        if (QAbstractButton *save = JourneyWindow::button(box, QStringLiteral("Save")))
+            save->click();
     });
     QTest::mouseClick(log->findChild<QPushButton *>(QStringLiteral("productionLogEditObservations")), Qt::LeftButton);
     QVERIFY2(JourneyWindow::waitFor([session] {
@@ -223,9 +228,11 @@ void TestJourneyBatchRecords::recordsTellTheTruth()
     QVERIFY(pdfFile.read(5) == QByteArrayLiteral("%PDF-"));
 
     QString labelText;
-    m_journey.answer(QStringLiteral("Close"), [&labelText](QWidget *box) {
+    m_journey.handleNextDialog([&labelText](QWidget *box) {
         if (auto *text = box->findChild<QPlainTextEdit *>())
             labelText = text->toPlainText();
+        if (QAbstractButton *close = JourneyWindow::button(box, QStringLiteral("Close")))
+            close->click();
     });
     QTest::mouseClick(log->findChild<QPushButton *>(QStringLiteral("productionLogLabel")), Qt::LeftButton);
     QVERIFY(JourneyWindow::waitFor([&labelText] { return !labelText.isEmpty(); }));
