@@ -192,10 +192,15 @@ PlanState buildPlan(const PlanRequest &request)
             exampleNames << lineDisplayName(line);
     }
     if (!exampleNames.isEmpty()) {
+        // Three names say which; a list of twenty would bury the advice.
+        constexpr int kNamesShown = 3;
+        QString names = exampleNames.mid(0, kNamesShown).join(QStringLiteral(", "));
+        if (exampleNames.size() > kNamesShown)
+            names = Text::tr("%1 and %n more", nullptr, int(exampleNames.size()) - kNamesShown).arg(names);
         plan.exampleStockText = Text::tr("This batch draws on example stock that you did not enter: %1. Remove the "
                                          "example stock in My Inventory and enter your own before committing a real "
                                          "batch.")
-                                    .arg(exampleNames.join(QStringLiteral(", ")));
+                                    .arg(names);
         plan.notes << plan.exampleStockText;
     }
 
