@@ -12,6 +12,7 @@
 #include "session/AppSession.h"
 #include "support/LocalDataSafetyServices.h"
 #include "support/WelcomeSettings.h"
+#include "ui/common/UnfocusedWheelGuard.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -61,6 +62,8 @@ JourneyWindow::JourneyWindow(FirstStartBoxes boxes)
     QDir().mkpath(documentsPath());
     setInstallDataDirOverride(TestPaths::buildDataDir());
     installAdviceStage(&ImprovementAdviceStage::instance());
+    // As the application's start-up does.
+    UnfocusedWheelGuard::install(*static_cast<QApplication *>(QCoreApplication::instance()));
     QSettings platform(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
     platform.clear();
     if (m_boxes == FirstStartBoxes::Skip) {
@@ -175,7 +178,14 @@ bool JourneyWindow::waitFor(const std::function<bool()> &done, int timeoutMs)
 
 void JourneyWindow::answer(const QString &buttonText)
 {
-    m_answers << buttonText;
+    m_answers.append({buttonText, {}});
+    if (!m_boxWatch.isActive())
+        m_boxWatch.start();
+}
+
+void JourneyWindow::handle(std::function<void(QWidget *box)> act)
+{
+    m_answers.append({QString(), std::move(act)});
     if (!m_boxWatch.isActive())
         m_boxWatch.start();
 }
@@ -208,10 +218,21 @@ void JourneyWindow::answerOpenBox()
         QTimer::singleShot(0, box, [box] { box->close(); });
         return;
     }
-    QAbstractButton *target = button(box, m_answers.first());
+    if (const std::function<void(QWidget *)> act = m_answers.first().act) {
+        m_answers.removeFirst();
+        m_boxTexts << text;
+        m_lastBox = box;
+        QPointer<QWidget> guarded(box);
+        QTimer::singleShot(0, box, [act, guarded] {
+            if (guarded)
+                act(guarded.data());
+        });
+        return;
+    }
+    QAbstractButton *target = button(box, m_answers.first().buttonText);
     if (!target) {
         m_lastBox = box;
-        m_unanswered << text + QStringLiteral("\n(no button \"%1\")").arg(m_answers.first());
+        m_unanswered << text + QStringLiteral("\n(no button \"%1\")").arg(m_answers.first().buttonText);
         QTimer::singleShot(0, box, [box] { box->close(); });
         return;
     }

@@ -78,6 +78,13 @@ public:
      * queued. A box with no such button is closed and recorded as unanswered.
      */
     void answer(const QString &buttonText);
+    /**
+     * The next modal box that opens is handed to `act`, which works it as the
+     * user would (fills its fields, picks a row) and closes it, usually by
+     * clicking one of its buttons. Queued in order with `answer()`; the box's
+     * texts are kept as for an answered box.
+     */
+    void handle(std::function<void(QWidget *box)> act);
     /** The texts (title, text, informative and detailed text) of each box answered so far. */
     const QStringList &boxTexts() const { return m_boxTexts; }
     /** Boxes that opened without a queued answer, or without the queued button. */
@@ -101,7 +108,12 @@ private:
     std::unique_ptr<LocalDataSafetyServices> m_safety;
     QPointer<MainWindow> m_window;
     QTimer m_boxWatch;
-    QStringList m_answers;
+    struct Answer
+    {
+        QString buttonText;
+        std::function<void(QWidget *box)> act;
+    };
+    QList<Answer> m_answers;
     QStringList m_boxTexts;
     QStringList m_unanswered;
     QPointer<QWidget> m_lastBox;
