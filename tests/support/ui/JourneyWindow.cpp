@@ -178,14 +178,16 @@ bool JourneyWindow::waitFor(const std::function<bool()> &done, int timeoutMs)
 
 void JourneyWindow::answer(const QString &buttonText)
 {
-    m_answers.append({buttonText, {}});
+    m_answers << buttonText;
+    m_handlers << nullptr;
     if (!m_boxWatch.isActive())
         m_boxWatch.start();
 }
 
-void JourneyWindow::handle(std::function<void(QWidget *box)> act)
+void JourneyWindow::handleNextDialog(std::function<void(QWidget *dialog)> handler)
 {
-    m_answers.append({QString(), std::move(act)});
+    m_answers << QString();
+    m_handlers << std::move(handler);
     if (!m_boxWatch.isActive())
         m_boxWatch.start();
 }
@@ -218,25 +220,23 @@ void JourneyWindow::answerOpenBox()
         QTimer::singleShot(0, box, [box] { box->close(); });
         return;
     }
-    if (const std::function<void(QWidget *)> act = m_answers.first().act) {
+    if (const std::function<void(QWidget *)> handler = m_handlers.first()) {
         m_answers.removeFirst();
+        m_handlers.removeFirst();
         m_boxTexts << text;
         m_lastBox = box;
-        QPointer<QWidget> guarded(box);
-        QTimer::singleShot(0, box, [act, guarded] {
-            if (guarded)
-                act(guarded.data());
-        });
+        QTimer::singleShot(0, box, [handler, box] { handler(box); });
         return;
     }
-    QAbstractButton *target = button(box, m_answers.first().buttonText);
+    QAbstractButton *target = button(box, m_answers.first());
     if (!target) {
         m_lastBox = box;
-        m_unanswered << text + QStringLiteral("\n(no button \"%1\")").arg(m_answers.first().buttonText);
+        m_unanswered << text + QStringLiteral("\n(no button \"%1\")").arg(m_answers.first());
         QTimer::singleShot(0, box, [box] { box->close(); });
         return;
     }
     m_answers.removeFirst();
+    m_handlers.removeFirst();
     m_boxTexts << text;
     m_lastBox = box;
     QTimer::singleShot(0, target, [target] { target->click(); });

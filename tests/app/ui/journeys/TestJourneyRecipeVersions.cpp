@@ -144,7 +144,7 @@ void TestJourneyRecipeVersions::newRecipeToSecondVersion()
     // A new recipe, named in the dialog; the dialog says that it starts without eggs or liquid.
     const QString name = QStringLiteral("Journey Fishmeal");
     QString startNote;
-    journey.handle([&](QWidget *dialog) {
+    journey.handleNextDialog([&](QWidget *dialog) {
         if (auto *note = dialog->findChild<QLabel *>(QStringLiteral("newRecipeStartNote")))
             startNote = note->text();
         auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("newRecipeNameEdit"));
@@ -236,7 +236,7 @@ void TestJourneyRecipeVersions::newRecipeToSecondVersion()
 
     // History: v1 against the current version, then the compare tab shows the two changed amounts.
     QString historyDetails;
-    journey.handle([&](QWidget *dialog) {
+    journey.handleNextDialog([&](QWidget *dialog) {
         auto *list = dialog->findChild<QListWidget *>(QStringLiteral("versionHistoryList"));
         for (int row = 0; row < list->count(); ++row) {
             if (list->item(row)->text().startsWith(QStringLiteral("v1")))
