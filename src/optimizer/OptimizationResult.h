@@ -107,6 +107,14 @@ struct OptimizationResult
     bool hasInventoryIssues = false;
     /** Explanation lines; the insights tab and the objective evaluation append theirs. */
     QStringList evidenceNotes;
+    /**
+     * The Recipe Quality Score the cards will show once `optimizedRecipe` is
+     * applied, on the cards' scale; −1 when the view did not compute it. The
+     * preview's one prediction.
+     */
+    double appliedQualityScore = -1.0;
+    /** The same score of the unchanged recipe as the cards show it now; −1 unknown. */
+    double shownQualityScore = -1.0;
     /** The evidence notes carry a predicted whole-recipe simulation. */
     bool hasWholeRecipeSimulation = false;
     /** Coverage state of the goal's objectives; Unavailable until evaluated. */

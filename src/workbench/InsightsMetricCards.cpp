@@ -115,6 +115,12 @@ QString percentText(double percent)
     return InsightsCardText::tr("%1%").arg(percent, 0, 'f', 1);
 }
 
+// A boilie reads its calibrated score, a hook bait the plain performance score.
+double userFacingQuality(const MetricStatus &status, BaitType kind, double displayScore)
+{
+    return kind == BaitType::Boilie && status.value ? *status.value : displayScore;
+}
+
 void fillQualityCard(InsightsMetricCards &cards, const InsightsMetricInput &input)
 {
     const RecipeCompositionInsight &insight = *input.insight;
@@ -173,9 +179,7 @@ void fillQualityCard(InsightsMetricCards &cards, const InsightsMetricInput &inpu
     const bool lines = input.hasLines;
     cards.qualityStatus = MetricStatus::evaluateQualityScore(
         lines ? std::optional<double>(cards.displayScore) : std::nullopt, kind, lines, lines);
-    cards.userFacingScore = kind == BaitType::Boilie && lines && cards.qualityStatus.value
-                                ? *cards.qualityStatus.value
-                                : cards.displayScore;
+    cards.userFacingScore = lines ? userFacingQuality(cards.qualityStatus, kind, cards.displayScore) : cards.displayScore;
     qCDebug(lcInsights).noquote().nospace()
         << "[QUALITY_DISPLAY_USER_FACING] recipe=" << recipe.name << " rawSelectDisplay=" << cards.displayScore
         << " userFacing=" << cards.userFacingScore
@@ -398,6 +402,13 @@ InsightsMetricCards buildInsightsMetricCards(const InsightsMetricInput &input)
     fillMetricRows(cards, input);
     fillFishingPerformance(cards, input);
     return cards;
+}
+
+double cardQualityScore(const RecipeCompositionInsight &insight, const Recipe &recipe)
+{
+    const BaitType kind = detectBaitType(recipe);
+    const double displayScore = BaseOptimizer::selectDisplayScore(insight, recipe.baitType);
+    return userFacingQuality(MetricStatus::evaluateQualityScore(displayScore, kind, true, true), kind, displayScore);
 }
 
 QString matrixOpennessInterpretation(const RecipeCompositionInsight &insight)

@@ -78,6 +78,15 @@ public:
      * queued. A box with no such button is closed and recorded as unanswered.
      */
     void answer(const QString &buttonText);
+    /**
+     * The next modal window named `objectName` that opens is handed to `step`
+     * once it is shown, from the event loop that runs it (a test cannot wait
+     * for a modal window it opened itself). Steps run in the order queued; the
+     * step answers or closes the window.
+     */
+    void onDialog(const QString &objectName, std::function<void(QWidget *)> step);
+    /** Queued dialog steps no window has taken yet. */
+    int pendingDialogSteps() const { return int(m_dialogSteps.size()); }
     /** The texts (title, text, informative and detailed text) of each box answered so far. */
     const QStringList &boxTexts() const { return m_boxTexts; }
     /** Boxes that opened without a queued answer, or without the queued button. */
@@ -102,6 +111,7 @@ private:
     QPointer<MainWindow> m_window;
     QTimer m_boxWatch;
     QStringList m_answers;
+    QList<std::pair<QString, std::function<void(QWidget *)>>> m_dialogSteps;
     QStringList m_boxTexts;
     QStringList m_unanswered;
     QPointer<QWidget> m_lastBox;
