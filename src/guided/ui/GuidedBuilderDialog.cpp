@@ -99,6 +99,7 @@ GuidedBuilderDialog::GuidedBuilderDialog(GuidedBuilderHost &host, Metrics metric
     , m_candidateRunner(new GuidedCandidateRunner(this))
 {
     qCDebug(lcGuided).noquote() << "[LAB_GUIDED_DIALOG_OPEN]";
+    setObjectName(QStringLiteral("guidedBuilderDialog"));
     setWindowTitle(RecipesText::tr("Guided Recipe Builder"));
     setMinimumSize(820, 580);
     // Page 4 lists many rows: use the room the screen offers, within reason.
