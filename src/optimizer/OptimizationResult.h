@@ -113,6 +113,12 @@ struct OptimizationResult
      * preview's one prediction.
      */
     double appliedQualityScore = -1.0;
+    /**
+     * Why no candidate is offered, one sentence each, in the order the search
+     * decided: the final check that refused the best proposal and the guards
+     * that turned trials away. Empty when a candidate is offered.
+     */
+    QStringList stopReasons;
     /** The same score of the unchanged recipe as the cards show it now; −1 unknown. */
     double shownQualityScore = -1.0;
     /** The evidence notes carry a predicted whole-recipe simulation. */

@@ -305,7 +305,16 @@ QString goalProfilePreviewText(const OptimizationResult &result, int goal, int p
         text += Text::tr("No meaningful improvement found.\n");
     }
 
-    if (!shelf) {
+    if (!shelf && !improved) {
+        // Reasons for an improvement that was not found would contradict the headline; the user
+        // learns instead which check stopped the candidates.
+        if (!result.stopReasons.isEmpty()) {
+            text += Text::tr("Why nothing was found:") + QLatin1Char('\n');
+            for (const QString &reason : result.stopReasons)
+                text += QStringLiteral("• ") + reason + QLatin1Char('\n');
+        }
+        text += QLatin1Char('\n');
+    } else if (!shelf) {
         text += Text::tr("Why this improves your bait:") + QLatin1Char('\n');
         if (result.evidenceNotes.isEmpty()) {
             text += QStringLiteral("• ") + Text::tr("No major structural changes detected") + QLatin1Char('\n');
