@@ -98,7 +98,8 @@ void appendWholeRecipeSimulation(OptimizationResult &result, const OptimizerDeci
         QCoreApplication::translate("OptimizerDecisionExplanation", "Predicted whole-recipe simulation:"));
     for (const QList<DecisionMetricDelta> *rows : {&report.effects, &report.tradeOffs}) {
         for (const DecisionMetricDelta &row : *rows) {
-            if (!row.available || (!row.primary && std::abs(row.after - row.before) < 0.35))
+            if (!row.available
+                || (!row.primary && !row.worsensOutsideRange && std::abs(row.after - row.before) < 0.35))
                 continue;
             if (headlinePredicts && row.metricKey == QLatin1String("recipe_quality"))
                 continue;

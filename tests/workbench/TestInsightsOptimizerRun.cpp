@@ -443,25 +443,36 @@ void TestInsightsOptimizerRun::wholeRecipeSimulationNotes_data()
     QTest::addColumn<QList<DecisionMetricDelta>>("effects");
     QTest::addColumn<QList<DecisionMetricDelta>>("tradeOffs");
     QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<bool>("headlinePredicts");
 
     const QList<DecisionMetricDelta> none;
     QTest::addRow("no candidate") << false << true << QList<DecisionMetricDelta>{metricRow("Recipe Quality", 60, 64, true)}
-                                  << none << QStringList();
+                                  << none << QStringList() << false;
     QTest::addRow("simulation aborted") << true << false
                                         << QList<DecisionMetricDelta>{metricRow("Recipe Quality", 60, 64, true)}
-                                        << none << QStringList();
+                                        << none << QStringList() << false;
     QTest::addRow("primary row kept however small")
         << true << true << QList<DecisionMetricDelta>{metricRow("Recipe Quality", 60.0, 60.1, true)} << none
-        << QStringList{"Recipe Quality"};
+        << QStringList{"Recipe Quality"} << false;
     QTest::addRow("0.34 left out, 0.35 kept")
         << true << true
         << QList<DecisionMetricDelta>{metricRow("Recipe Quality", 60, 62, true), metricRow("Binding", 50.0, 50.34),
                                       metricRow("Hardness", 40.0, 40.35)}
-        << none << QStringList{"Recipe Quality", "Hardness"};
+        << none << QStringList{"Recipe Quality", "Hardness"} << false;
     QTest::addRow("unavailable row left out, trade-offs after effects")
         << true << true
         << QList<DecisionMetricDelta>{metricRow("Recipe Quality", 60, 62, true), metricRow("Leakage", 0, 0, false, false)}
-        << QList<DecisionMetricDelta>{metricRow("Solubility", 30, 25)} << QStringList{"Recipe Quality", "Solubility"};
+        << QList<DecisionMetricDelta>{metricRow("Solubility", 30, 25)} << QStringList{"Recipe Quality", "Solubility"} << false;
+    DecisionMetricDelta worse = metricRow("Binding", 40.0, 39.8);
+    worse.worsensOutsideRange = true;
+    QTest::addRow("a small step further out of range is kept")
+        << true << true << QList<DecisionMetricDelta>{metricRow("Recipe Quality", 60, 62, true)}
+        << QList<DecisionMetricDelta>{worse} << QStringList{"Recipe Quality", "Binding"} << false;
+    DecisionMetricDelta quality = metricRow("Recipe Quality", 60, 62, true);
+    quality.metricKey = QStringLiteral("recipe_quality");
+    QTest::addRow("the headline's quality is not repeated")
+        << true << true << QList<DecisionMetricDelta>{quality, metricRow("Hardness", 40.0, 41.0)} << none
+        << QStringList{"Hardness"} << true;
 }
 
 void TestInsightsOptimizerRun::wholeRecipeSimulationNotes()
@@ -471,6 +482,7 @@ void TestInsightsOptimizerRun::wholeRecipeSimulationNotes()
     QFETCH(QList<DecisionMetricDelta>, effects);
     QFETCH(QList<DecisionMetricDelta>, tradeOffs);
     QFETCH(QStringList, labels);
+    QFETCH(bool, headlinePredicts);
 
     OptimizerDecisionExplanationReport report;
     report.applicable = applicable;
@@ -479,6 +491,8 @@ void TestInsightsOptimizerRun::wholeRecipeSimulationNotes()
     report.tradeOffs = tradeOffs;
     OptimizationResult result;
     result.evidenceNotes = {QStringLiteral("Fishmeal share raised for protein.")};
+    if (headlinePredicts)
+        result.appliedQualityScore = 62.0;
     appendWholeRecipeSimulation(result, report);
 
     QCOMPARE(result.hasWholeRecipeSimulation, !labels.isEmpty());
