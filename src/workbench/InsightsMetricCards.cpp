@@ -219,7 +219,7 @@ void fillQualityCard(InsightsMetricCards &cards, const InsightsMetricInput &inpu
     // Band, score text, sub-line, progress
     const QString bandText = MetricStatus::statusText(cards.qualityStatus);
     cards.qualityBandVisible = lines && !bandText.isEmpty();
-    cards.qualityBandText = cards.qualityBandVisible ? bandText : QString();
+    cards.qualityBandText = cards.qualityBandVisible ? qualityHeadlineText(bandText, kind, insight) : QString();
     if (!lines)
         cards.qualityScoreText = InsightsCardText::tr("Not applicable — add ingredients to calculate.");
     else if (isHookbaitType(kind))
@@ -402,6 +402,35 @@ InsightsMetricCards buildInsightsMetricCards(const InsightsMetricInput &input)
     fillMetricRows(cards, input);
     fillFishingPerformance(cards, input);
     return cards;
+}
+
+QString qualityHeadlineText(const QString &bandText, BaitType kind, const RecipeCompositionInsight &insight)
+{
+    QString text = isHookbaitType(kind) ? InsightsCardText::tr("%1 (hook-bait scale)").arg(bandText) : bandText;
+    // The core that holds a bait together: binding (0..1) and structure (0..100), with the band words
+    // of the diagnosis (Low under 0.30 and 45, Very Low under 0.15 and 35).
+    const struct
+    {
+        PropertyMetric metric;
+        QString label;
+        double value100;
+        bool low;
+    } core[] = {{PropertyMetric::Binding, InsightsCardText::tr("Binding"), insight.bindingScore * 100.0,
+                 insight.bindingScore < 0.30},
+                {PropertyMetric::Structure, InsightsCardText::tr("Structure"), insight.structureScore,
+                 insight.structureScore < 45.0}};
+    QStringList weak;
+    for (const auto &metric : core) {
+        if (!metric.low || !std::isfinite(metric.value100))
+            continue;
+        const QString word = PropertyMetricSemantics::describe(metric.metric, metric.value100, kind,
+                                                               PropertyTarget::Unspecified, QString())
+                                 .bandWord;
+        weak << InsightsCardText::tr("%1 %2 %3").arg(metric.label).arg(std::lround(metric.value100)).arg(word);
+    }
+    if (!weak.isEmpty())
+        text = InsightsCardText::tr("%1, but %2").arg(text, weak.join(QStringLiteral(", ")));
+    return text;
 }
 
 double cardQualityScore(const RecipeCompositionInsight &insight, const Recipe &recipe)

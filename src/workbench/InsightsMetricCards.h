@@ -166,6 +166,14 @@ InsightsMetricCards buildInsightsMetricCards(const InsightsMetricInput &input);
  */
 double cardQualityScore(const RecipeCompositionInsight &insight, const Recipe &recipe);
 
+/**
+ * The quality card's headline under the score: the band word of `status`;
+ * for a pop-up or wafter it names the hook-bait scale its bands use (they
+ * differ from a boilie's on purpose), and a Low or Very Low binding or
+ * structure is named beside it, so that a high band never hides a weak core.
+ */
+QString qualityHeadlineText(const QString &bandText, BaitType kind, const RecipeCompositionInsight &insight);
+
 /** The matrix openness interpretation: a head sentence by openness, then notes, one per line. */
 QString matrixOpennessInterpretation(const RecipeCompositionInsight &insight);
 
