@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
@@ -116,6 +117,19 @@ void TestJourneyOptimizer::balancedRunIsAppliedAsPreviewed()
     journey.openTab(MainWindow::InsightsTab);
     InsightsTab *insights = window->insightsTab();
     QTRY_VERIFY(insights->recipeSelector()->currentText().startsWith(recipeName));
+
+    // At 1280×800 the reference-profile panel is five cards down: the row above the cards leads there.
+    QPushButton *toReference = insights->referenceProfileJumpButton();
+    QVERIFY(toReference);
+    QTRY_VERIFY(toReference->isVisible());
+    auto *panel = insights->findChild<QWidget *>(QStringLiteral("insightsReferenceProfilePanel"));
+    QVERIFY(panel);
+    auto *cards = insights->findChild<QScrollArea *>();
+    QVERIFY(cards);
+    QTest::mouseClick(toReference, Qt::LeftButton);
+    const int panelTop = panel->mapTo(cards->viewport(), QPoint(0, 0)).y();
+    QVERIFY2(panelTop >= 0 && panelTop < cards->viewport()->height(),
+             qPrintable(QStringLiteral("panel at %1 of %2").arg(panelTop).arg(cards->viewport()->height())));
 
     QComboBox *goal = insights->goalProfileSelector();
     const int balanced = goal->findText(QStringLiteral("Balanced"));
