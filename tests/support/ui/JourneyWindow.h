@@ -79,14 +79,12 @@ public:
      */
     void answer(const QString &buttonText);
     /**
-     * The next modal window named `objectName` that opens is handed to `step`
-     * once it is shown, from the event loop that runs it (a test cannot wait
-     * for a modal window it opened itself). Steps run in the order queued; the
-     * step answers or closes the window.
+     * The next modal dialog that opens is handed to `handler` instead of being
+     * answered by a button: for dialogs with their own widgets (a lot manager, a
+     * form). The handler works the dialog and closes it. Handlers and answers are
+     * taken in the order they were queued.
      */
-    void onDialog(const QString &objectName, std::function<void(QWidget *)> step);
-    /** Queued dialog steps no window has taken yet. */
-    int pendingDialogSteps() const { return int(m_dialogSteps.size()); }
+    void handleNextDialog(std::function<void(QWidget *dialog)> handler);
     /** The texts (title, text, informative and detailed text) of each box answered so far. */
     const QStringList &boxTexts() const { return m_boxTexts; }
     /** Boxes that opened without a queued answer, or without the queued button. */
@@ -110,8 +108,9 @@ private:
     std::unique_ptr<LocalDataSafetyServices> m_safety;
     QPointer<MainWindow> m_window;
     QTimer m_boxWatch;
+    /** Queued answers: a button text, or a handler (then the text is empty). */
     QStringList m_answers;
-    QList<std::pair<QString, std::function<void(QWidget *)>>> m_dialogSteps;
+    QList<std::function<void(QWidget *)>> m_handlers;
     QStringList m_boxTexts;
     QStringList m_unanswered;
     QPointer<QWidget> m_lastBox;

@@ -151,14 +151,13 @@ void TestJourneyGuidedPopup::popupWithOneExtra()
     const QString extra = QStringLiteral("Airball Powder");
     BuilderWalk plainWalk;
     BuilderWalk extraWalk;
-    const QString builder = QStringLiteral("guidedBuilderDialog");
-    journey.onDialog(builder, [&](QWidget *dialog) { walkToPopup(dialog, plainName, QString(), QString(), &plainWalk); });
+    journey.handleNextDialog([&](QWidget *dialog) { walkToPopup(dialog, plainName, QString(), QString(), &plainWalk); });
     QMetaObject::invokeMethod(recipes, &RecipesTab::showGuidedLabBuilder, Qt::QueuedConnection);
-    QVERIFY2(JourneyWindow::waitFor([&] { return journey.pendingDialogSteps() == 0 && labFamily(journey.session(), plainName); }),
+    QVERIFY2(JourneyWindow::waitFor([&] { return journey.pendingAnswers() == 0 && labFamily(journey.session(), plainName); }),
              "the plain pop-up was not created");
-    journey.onDialog(builder, [&](QWidget *dialog) { walkToPopup(dialog, extraName, QStringLiteral("Buoyancy support"), extra, &extraWalk); });
+    journey.handleNextDialog([&](QWidget *dialog) { walkToPopup(dialog, extraName, QStringLiteral("Buoyancy support"), extra, &extraWalk); });
     QMetaObject::invokeMethod(recipes, &RecipesTab::showGuidedLabBuilder, Qt::QueuedConnection);
-    QVERIFY2(JourneyWindow::waitFor([&] { return journey.pendingDialogSteps() == 0 && labFamily(journey.session(), extraName); }),
+    QVERIFY2(JourneyWindow::waitFor([&] { return journey.pendingAnswers() == 0 && labFamily(journey.session(), extraName); }),
              "the pop-up with the extra was not created");
     QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QLatin1Char('\n'))));
     QVERIFY(extraWalk.extraFound);

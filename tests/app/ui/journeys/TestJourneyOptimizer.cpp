@@ -140,7 +140,6 @@ void TestJourneyOptimizer::balancedRunIsAppliedAsPreviewed()
     QTest::mouseClick(optimize, Qt::LeftButton);
 
     // What the user reads and does in the preview, step by step as each window opens.
-    const QString previewName = QStringLiteral("optimizationPreviewDialog");
     struct Seen
     {
         QString firstText;
@@ -155,7 +154,7 @@ void TestJourneyOptimizer::balancedRunIsAppliedAsPreviewed()
         bool secondApplyEnabled = false;
     } seen;
     AppSession *session = journey.session();
-    journey.onDialog(previewName, [&seen, session](QWidget *window) {
+    journey.handleNextDialog([&seen, session](QWidget *window) {
         auto *dialog = qobject_cast<OptimizationPreviewDialog *>(window);
         seen.firstText = dialog->goalColumnText();
         seen.firstApplyEnabled = dialog->applyButton() && dialog->applyButton()->isEnabled();
@@ -166,7 +165,7 @@ void TestJourneyOptimizer::balancedRunIsAppliedAsPreviewed()
         else
             dialog->reject();
     });
-    journey.onDialog(previewName, [&seen, session, window](QWidget *opened) {
+    journey.handleNextDialog([&seen, session, window](QWidget *opened) {
         auto *dialog = qobject_cast<OptimizationPreviewDialog *>(opened);
         seen.inventoryAfter = int(session->inventoryItems().size());
         seen.tabAfterAdding = window->tabs()->currentIndex();
@@ -183,7 +182,7 @@ void TestJourneyOptimizer::balancedRunIsAppliedAsPreviewed()
     // Applying asks first; a locked version offers only a new one.
     journey.answer(QStringLiteral("Create New Version"));
     QTest::mouseClick(optimize, Qt::LeftButton);
-    QVERIFY2(JourneyWindow::waitFor([&journey] { return journey.pendingDialogSteps() == 0 && journey.pendingAnswers() == 0; },
+    QVERIFY2(JourneyWindow::waitFor([&journey] { return journey.pendingAnswers() == 0; },
                                     120000),
              "the preview or the confirmation did not open");
     QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QLatin1Char('\n'))));
