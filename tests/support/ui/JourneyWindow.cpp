@@ -189,13 +189,6 @@ void JourneyWindow::handleNextDialog(std::function<void(QWidget *dialog)> handle
         m_boxWatch.start();
 }
 
-void JourneyWindow::onDialog(const QString &objectName, std::function<void(QWidget *)> step)
-{
-    m_dialogSteps.append({objectName, std::move(step)});
-    if (!m_boxWatch.isActive())
-        m_boxWatch.start();
-}
-
 QAbstractButton *JourneyWindow::button(QWidget *root, const QString &text)
 {
     if (!root)
@@ -216,14 +209,6 @@ void JourneyWindow::answerOpenBox()
     // A box that has just opened may not have laid out its buttons yet.
     if (!box->isVisible())
         return;
-    for (qsizetype i = 0; i < m_dialogSteps.size(); ++i) {
-        if (m_dialogSteps.at(i).first != box->objectName())
-            continue;
-        const std::function<void(QWidget *)> step = m_dialogSteps.takeAt(i).second;
-        m_lastBox = box;
-        QTimer::singleShot(0, box, [step, box] { step(box); });
-        return;
-    }
     const QString text = boxText(box);
     if (m_answers.isEmpty()) {
         m_lastBox = box;
