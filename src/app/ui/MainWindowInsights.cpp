@@ -92,11 +92,8 @@ void MainWindow::applyInsightsRecipe(int recipeIndex, const Recipe &recipe)
     if (!newVersion && (!inPlace || box.clickedButton() != inPlace))
         return;
     const int applied = m_recipesTab->applyOptimizedRecipeAtIndex(recipeIndex, recipe, newVersion);
-    if (applied <= 0)
-        return;
-    showToast(this,
-              applied != target.versionNumber
-                  ? tr("Saved as v%1 of \u201c%2\u201d; v%3 is unchanged.").arg(applied).arg(target.recipeName).arg(target.versionNumber)
-                  : tr("Applied to v%1 of \u201c%2\u201d.").arg(applied).arg(target.recipeName),
-              ToastWidget::Success);
+    // A new version is announced where it is made ("Created as v%1"); a change in place is said here.
+    if (applied > 0 && applied == target.versionNumber)
+        showToast(this, tr("Applied to v%1 of \u201c%2\u201d.").arg(applied).arg(target.recipeName),
+                  ToastWidget::Success);
 }

@@ -28,11 +28,6 @@ QString notApplicableText()
     return RecipesTab::tr("This suggestion cannot be applied to the current recipe.");
 }
 
-QString lockedVersionToastText()
-{
-    return RecipesTab::tr("This version is locked. Unlock it or create a new version to apply changes.");
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -99,10 +94,18 @@ void RecipesTab::applyOptimizedRecipe(const Recipe &optimized)
     RecipeVersion *version = currentVersion();
     if (!version)
         return;
-    // Locked and inspected versions are records of what was made; results never overwrite them.
+    // Locked and inspected versions are records of what was made; results never overwrite them,
+    // but a locked one may be carried on as a new version that takes the result.
     if (activeVersionEditingBlocked()) {
-        prompts.toast(lockedVersionToastText(), ToastWidget::Warning);
-        return;
+        if (isViewingHistoricalVersion()) {
+            prompts.toast(lockedVersionMessage(), ToastWidget::Warning);
+            return;
+        }
+        if (!offerNewVersionForLockedEdit())
+            return;
+        version = currentVersion();
+        if (!version || activeVersionEditingBlocked())
+            return;
     }
     clearGuidedImprovementState(QStringLiteral("optimizer_apply"));
     version->items = optimized.items;
@@ -150,16 +153,23 @@ int RecipesTab::applyOptimizedRecipeAtIndex(int recipeIndex, const Recipe &optim
     RecipeVersion *version = &family->versions[active];
     // A locked version is a record of what was made: the change goes into a new version instead.
     if (asNewVersion || version->isLocked) {
-        RecipeVersion next = RecipeFamily::cloneVersion(
-            *version, *family, tr("Created from version %1").arg(version->versionNumber));
-        family->versions.append(next);
-        family->setActiveVersion(int(family->versions.size()) - 1);
-        if (currentFamily() == family)
-            m_workbench->selection().selectVersion(int(family->versions.size()) - 1);
-        version = &family->versions.last();
-        cancelBindingAdviceJob();
-        cancelSolHardAdviceJob();
-        clearAnalysisCache(QStringLiteral("optimizer_new_version"));
+        if (currentFamily() == family) {
+            // The shown recipe takes the versions' own way on ("Created from version N", made current, toasted).
+            const int created = createNewVersionFrom(active);
+            if (created < 0)
+                return 0;
+            version = &family->versions[created];
+        } else {
+            // Another workspace is shown: the copy is made in place, the same copy the versions make.
+            family->versions.append(RecipeFamily::cloneVersion(
+                *version, *family, tr("Created from version %1").arg(version->versionNumber)));
+            family->setActiveVersion(int(family->versions.size()) - 1);
+            version = &family->versions.last();
+            cancelBindingAdviceJob();
+            cancelSolHardAdviceJob();
+            clearAnalysisCache(QStringLiteral("optimizer_new_version"));
+            prompts.toast(tr("Created as v%1").arg(version->versionNumber), ToastWidget::Success);
+        }
     }
     version->items = optimized.items;
     version->eggsPerKg = optimized.eggsPerKg;
@@ -188,7 +198,7 @@ void RecipesTab::applyReferenceProfileSelectionAtIndex(int recipeIndex, const Re
     if (!version)
         return;
     if (version->isLocked) {
-        prompts.toast(lockedVersionToastText(), ToastWidget::Warning);
+        prompts.toast(lockedVersionMessage(), ToastWidget::Warning);
         return;
     }
     version->referenceProfileSelection = selection;
