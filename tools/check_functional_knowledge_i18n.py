@@ -101,7 +101,8 @@ def left_in_english(text, english, names):
     """True when the translation reads as the English text, names and units aside."""
     if text.strip() == english.strip() and len(WORD.findall(english)) >= 2:
         return True
-    stripped = text
+    # Link tokens and ingredient ids are English by design; the views show them as names.
+    stripped = SNAKE_WORD.sub(" ", LINK_TOKEN.sub(" ", text))
     for name in names:
         stripped = stripped.replace(name, " ")
     words = [w.lower() for w in WORD.findall(stripped) if len(w) > 1]

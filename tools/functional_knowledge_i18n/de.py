@@ -93,3 +93,103 @@ PLAIN = {
         "comparedWith[0].text": "Hefeextrakt ist vollständig löslich.",
     },
 }
+
+TECHNICAL["betaine"] = {
+    "identity.shortDefinition": "Wasserfreies Betain (Trimethylglycin) aus Zuckerrüben: ein sehr gut löslicher, süß-herzhafter Fressstimulator.",
+    "primaryFunctions[0]": "Regt das Fressen an – einer der bekanntesten Köderzusätze.",
+    "primaryFunctions[1]": "Bringt einen süß-herzhaften Geschmack, der schnell ausgelaugt wird, auch in kaltem Wasser.",
+    "mechanisms[0].summary": "Betain (Trimethylglycin) ist sehr gut löslich und für viele Fischarten als Fressstimulator gut belegt; es wird schnell aus dem Köder ausgelaugt und wirkt auch in kaltem Wasser.",
+    "practicalUses.summary": "0,5 bis 2 Prozent der Trockenmischung, unter die Pulver gemischt oder in den Eiern gelöst.",
+    "doughEffects.summary": "Löst sich und zieht Feuchtigkeit an; der Teig kann etwas weicher werden.",
+    "cookingEffects.summary": "Übersteht das Kochen; ein Teil geht ins Kochwasser über.",
+    "finishedBaitEffects.summary": "Schnelle Auslaugung von Geschmack an den Futterplatz; am stärksten in den ersten Stunden.",
+    "limitations[0]": "Hygroskopisch: gut verschlossen aufbewahren.",
+    "limitations[1]": "Wird schnell ausgewaschen und bleibt nicht lange im Köder.",
+    "comparisons[0].summary": "Betain-HCl ist das saure Salz und senkt den pH-Wert; {{ingredient:betaine}} ist neutral.",
+    "comparisons[1].summary": "Flüssiges Betain ist derselbe Wirkstoff in Wasser, für Dips und Pasten.",
+}
+
+TECHNICAL["sea_salt"] = {
+    "identity.shortDefinition": "Meersalz aus verdunstetem Meerwasser: vor allem Natriumchlorid mit geringen Anteilen an Magnesium-, Calcium- und Kaliumsalzen.",
+    "primaryFunctions[0]": "Würzt den Köder und rundet süße und herzhafte Aromen ab.",
+    "primaryFunctions[1]": "Bringt Mineralstoffe und senkt die Wasseraktivität leicht.",
+    "mechanisms[0].summary": "Gelöstes Natriumchlorid senkt die Wasseraktivität und verstärkt den salzigen Geschmack; bei 0,5 bis 2 Prozent der Trockenmischung ist seine Wirkung auf Mikroben gering im Vergleich zu Feuchthaltemitteln und Konservierungsstoffen.",
+    "practicalUses.summary": "0,5 bis 2 Prozent der Trockenmischung; unter 2 Prozent bleiben.",
+    "doughEffects.summary": "Löst sich in den Eiern; in diesen Mengen ändert es die Verarbeitung kaum.",
+    "cookingEffects.summary": "Bleibt im Köder; ein Teil geht ins Kochwasser über.",
+    "finishedBaitEffects.summary": "Ein würziger Geschmack, der im Wasser schnell ausgelaugt wird.",
+    "limitations[0]": "Über etwa 2 Prozent wird der Köder scharf, und das Salz zieht Wasser aus der Haut.",
+    "limitations[1]": "In Ködermengen kein Konservierungsmittel.",
+    "comparisons[0].summary": "Steinsalz ist fast reines Natriumchlorid; {{ingredient:sea_salt}} bringt etwas mehr der übrigen Meeresmineralien mit.",
+}
+
+TECHNICAL["yeast_extract_powder"] = {
+    "identity.shortDefinition": "Hefeextraktpulver: der sprühgetrocknete lösliche Anteil der Hefe, etwa 60 Prozent Protein.",
+    "primaryFunctions[0]": "Bringt eine kräftige, würzige Hefe-Lockwirkung, die das ganze Jahr über wirkt.",
+    "primaryFunctions[1]": "Erhöht Protein und B-Vitamine.",
+    "mechanisms[0].summary": "Hefeextrakt ist das lösliche Innere der Hefezellen: Peptide, freie Aminosäuren (vor allem Glutamat) und Nukleotide, die sich fast vollständig lösen und stark und würzig ausgelaugt werden.",
+    "practicalUses.summary": "1 bis 5 Prozent der Trockenmischung; im Lieferzustand etwa 60 Prozent Protein und 0,5 Prozent Fett.",
+    "doughEffects.summary": "Das Pulver löst sich in den Eiern und färbt den Teig braun und leicht klebrig; es bringt Würze, keine Struktur.",
+    "cookingEffects.summary": "Ein Teil geht ins Kochwasser über.",
+    "finishedBaitEffects.summary": "Kräftige, würzige Auslaugung, am schnellsten nach dem Auswerfen.",
+    "limitations[0]": "Hygroskopisch: gut verschlossen aufbewahren, sonst wird es zu einem harten Klumpen.",
+    "limitations[1]": "Ein Teil seines Stickstoffs stammt aus Nukleinsäuren, nicht aus Protein.",
+    "comparisons[0].summary": "Bierhefe gibt langsam ab; {{ingredient:yeast_extract_powder}} löst sich fast vollständig.",
+}
+
+TECHNICAL["tiger_nut_flour"] = {
+    "identity.shortDefinition": "Tigernussmehl: fein gemahlene Knollen von Cyperus esculentus; süß, nussig und faserreich. Im Lieferzustand etwa 24 Prozent Fett und 7 Prozent Faser; von Natur aus süß.",
+    "primaryFunctions[0]": "Bringt einen süßen, nussigen Geschmack, den Karpfen gern nehmen.",
+    "primaryFunctions[1]": "Saugt Flüssigkeiten und Aromen auf.",
+    "primaryFunctions[2]": "Bringt Struktur und Energie.",
+    "mechanisms[0].summary": "Tigernüsse sind Knollen voller Zucker, Stärke, Faser und einem Öl ähnlich dem Olivenöl; der Zucker löst sich und wird ausgelaugt, während die Partikel Wasser aufnehmen.",
+    "practicalUses.summary": "Mit 5 bis 20 Prozent der Trockenmischung in Nuss-, Vogelfutter- und Partikelködern wegen seines süßen, nussigen Geschmacks; Faser und Fett halten den Köder offen und weich.",
+    "doughEffects.summary": "Glatt und saugfähig; nimmt Flüssigkeit auf und bindet schwach.",
+    "cookingEffects.summary": "Die Partikel werden beim Kochen weich; der süße Geschmack kommt durch.",
+    "finishedBaitEffects.summary": "Süße, leicht knackige Köder mit zuckriger Auslaugung.",
+    "limitations[0]": "Die Partikel nehmen nach dem Mischen weiter Flüssigkeit auf: den Teig erst beurteilen, wenn er gestanden hat.",
+    "limitations[1]": "Bindet schwach: braucht Ei oder Bindemittel.",
+    "limitations[2]": "Das Öl wird mit der Zeit ranzig.",
+    "comparisons[0].summary": "{{ingredient:ground_tiger_nuts}} ist grob und knackig; das Mehl mischt sich glatt und wird schneller ausgelaugt.",
+}
+
+PLAIN["betaine"] = {
+    "whatIsIt": "Ein natürlicher Fressauslöser aus Zuckerrüben.",
+    "whyUseIt": "• Ein bewährter Fressauslöser\n• Wirkt gut in kaltem Wasser\n• 0,5–2 % der Trockenmischung verwenden",
+    "inTheDough": "Löst sich und kann den Teig etwas weicher machen.",
+    "duringCooking": "Übersteht das Kochen; ein Teil wird ausgewaschen.",
+    "finishedBait": "Der Geschmack wird schnell ausgelaugt, am stärksten in den ersten Stunden.",
+    "watchOut": "• Gut verschließen: Es zieht Feuchtigkeit an\n• Wird schnell ausgewaschen",
+    "comparedWith[0].text": "Betain-HCl ist die saure Form.",
+    "comparedWith[1].text": "Flüssiges Betain ist dasselbe in Wasser.",
+}
+
+PLAIN["sea_salt"] = {
+    "whatIsIt": "Salz aus verdunstetem Meerwasser, mit einigen natürlichen Mineralstoffen.",
+    "whyUseIt": "• Würzt den Köder\n• Rundet süße und herzhafte Aromen ab\n• 0,5–2 % der Trockenmischung verwenden",
+    "inTheDough": "Löst sich in den Eiern; der Teig verarbeitet sich wie gewohnt.",
+    "duringCooking": "Bleibt größtenteils im Köder.",
+    "finishedBait": "Ein würziger Geschmack, der schnell ausgelaugt wird.",
+    "watchOut": "• Unter 2 % bleiben\n• In diesen Mengen konserviert es Köder nicht",
+    "comparedWith[0].text": "Steinsalz ist fast reines Salz; Meersalz hat etwas mehr Mineralstoffe.",
+}
+
+PLAIN["yeast_extract_powder"] = {
+    "whatIsIt": "Der lösliche, würzige Teil der Hefe als Pulver.",
+    "whyUseIt": "• Würzige Hefe-Lockwirkung\n• Bringt Protein und B-Vitamine\n• 1–5 % der Trockenmischung verwenden",
+    "inTheDough": "Färbt den Teig braun und etwas klebrig; bindet nicht.",
+    "duringCooking": "Ein Teil wird beim Kochen ausgewaschen.",
+    "finishedBait": "Kräftige, würzige Auslaugung.",
+    "watchOut": "• Gut verschließen: Es verklumpt\n• Nicht sein ganzer Stickstoff ist Protein",
+    "comparedWith[0].text": "Bierhefe gibt langsam ab.",
+}
+
+PLAIN["tiger_nut_flour"] = {
+    "whatIsIt": "Fein gemahlene Tigernüsse; süß und faserreich.",
+    "whyUseIt": "• Süßer, nussiger Geschmack, den Karpfen lieben\n• Saugt Flüssigkeiten und Aromen auf\n• Struktur und Energie",
+    "inTheDough": "Glatt und durstig; bindet schwach.",
+    "duringCooking": "Wird beim Kochen weich; die Süße kommt durch.",
+    "finishedBait": "Süße Köder mit zuckriger Auslaugung.",
+    "watchOut": "• Den Teig stehen lassen, bevor Flüssigkeit dazukommt\n• Braucht Ei oder Bindemittel\n• Frisch verwenden",
+    "comparedWith[0].text": "Gemahlene Tigernüsse sind gröber.",
+}

@@ -38,3 +38,103 @@ PLAIN = {
         "comparedWith[0].text": "El extracto de levadura es totalmente soluble.",
     },
 }
+
+TECHNICAL["betaine"] = {
+    "identity.shortDefinition": "Betaína anhidra (trimetilglicina) de remolacha azucarera: un estimulante alimentario muy soluble, de sabor dulce y sabroso.",
+    "primaryFunctions[0]": "Estimula la alimentación: es uno de los aditivos para cebos más conocidos.",
+    "primaryFunctions[1]": "Aporta un sabor dulce y sabroso que exuda rápido, también en agua fría.",
+    "mechanisms[0].summary": "La betaína (trimetilglicina) es muy soluble y un estimulante alimentario bien documentado para muchos peces; exuda rápido del cebo y sigue actuando en agua fría.",
+    "practicalUses.summary": "Del 0,5 al 2 por ciento de la mezcla seca, mezclada con los polvos o disuelta en los huevos.",
+    "doughEffects.summary": "Se disuelve y atrae humedad; la masa puede ablandarse un poco.",
+    "cookingEffects.summary": "Resiste la cocción; una parte pasa al agua.",
+    "finishedBaitEffects.summary": "Exudación rápida de sabor en el puesto; el efecto es más fuerte en las primeras horas.",
+    "limitations[0]": "Higroscópica: consérvela bien cerrada.",
+    "limitations[1]": "Se lava rápido; no permanece mucho tiempo en el cebo.",
+    "comparisons[0].summary": "La betaína HCl es la sal ácida y baja el pH; {{ingredient:betaine}} es neutra.",
+    "comparisons[1].summary": "La betaína líquida es el mismo activo en agua, para dips y pastas.",
+}
+
+TECHNICAL["sea_salt"] = {
+    "identity.shortDefinition": "Sal marina evaporada: sobre todo cloruro sódico con pequeñas cantidades de sales de magnesio, calcio y potasio.",
+    "primaryFunctions[0]": "Sazona el cebo y redondea los sabores dulces y sabrosos.",
+    "primaryFunctions[1]": "Aporta minerales y reduce ligeramente la actividad de agua.",
+    "mechanisms[0].summary": "El cloruro sódico disuelto reduce la actividad de agua y refuerza el sabor salado; al 0,5 a 2 por ciento de la mezcla seca su efecto sobre los microbios es pequeño frente a los humectantes y los conservantes.",
+    "practicalUses.summary": "Del 0,5 al 2 por ciento de la mezcla seca; no pase del 2 por ciento.",
+    "doughEffects.summary": "Se disuelve en los huevos; a estas dosis apenas cambia el manejo de la masa.",
+    "cookingEffects.summary": "Se queda en el cebo; una parte pasa al agua de cocción.",
+    "finishedBaitEffects.summary": "Un sabor sazonado que sale rápido en el agua.",
+    "limitations[0]": "Por encima de un 2 por ciento aproximadamente el cebo resulta áspero y la sal extrae agua de la piel.",
+    "limitations[1]": "A las dosis de un cebo no es un conservante.",
+    "comparisons[0].summary": "La sal gema es cloruro sódico casi puro; {{ingredient:sea_salt}} aporta algo más de los otros minerales marinos.",
+}
+
+TECHNICAL["yeast_extract_powder"] = {
+    "identity.shortDefinition": "Extracto de levadura en polvo: la fracción soluble de la levadura secada por atomización, con alrededor de un 60 por ciento de proteína.",
+    "primaryFunctions[0]": "Aporta una atracción de levadura intensa y sabrosa que funciona todo el año.",
+    "primaryFunctions[1]": "Aumenta la proteína y las vitaminas del grupo B.",
+    "mechanisms[0].summary": "El extracto de levadura es el interior soluble de las células de levadura: péptidos, aminoácidos libres (sobre todo glutamato) y nucleótidos, que se disuelven casi por completo y dan una exudación sabrosa e intensa.",
+    "practicalUses.summary": "Del 1 al 5 por ciento de la mezcla seca; tal como se suministra, alrededor de un 60 por ciento de proteína y un 0,5 por ciento de grasa.",
+    "doughEffects.summary": "El polvo se disuelve en los huevos y vuelve la masa marrón y algo pegajosa; aporta sabor, no estructura.",
+    "cookingEffects.summary": "Una parte pasa al agua de cocción.",
+    "finishedBaitEffects.summary": "Exudación sabrosa e intensa, sobre todo justo después del lance.",
+    "limitations[0]": "Higroscópico: consérvelo bien cerrado o se convierte en un bloque duro.",
+    "limitations[1]": "Parte de su nitrógeno es ácido nucleico, no proteína.",
+    "comparisons[0].summary": "La levadura de cerveza libera despacio; {{ingredient:yeast_extract_powder}} se disuelve casi por completo.",
+}
+
+TECHNICAL["tiger_nut_flour"] = {
+    "identity.shortDefinition": "Harina de chufa: tubérculos de Cyperus esculentus finamente molidos; dulce, con sabor a fruto seco y rica en fibra. Tal como se suministra, alrededor de un 24 por ciento de grasa y un 7 por ciento de fibra; dulce por naturaleza.",
+    "primaryFunctions[0]": "Aporta un sabor dulce a fruto seco que las carpas aceptan fácilmente.",
+    "primaryFunctions[1]": "Absorbe líquidos y sabores.",
+    "primaryFunctions[2]": "Aporta textura y energía.",
+    "mechanisms[0].summary": "Las chufas son tubérculos ricos en azúcares, almidón, fibra y un aceite muy parecido al de oliva; los azúcares se disuelven y exudan a medida que las partículas absorben agua.",
+    "practicalUses.summary": "Del 5 al 20 por ciento de la mezcla seca en cebos de frutos secos, pasta para pájaros y partículas, por su sabor dulce a fruto seco; su fibra y su grasa mantienen el cebo abierto y blando.",
+    "doughEffects.summary": "Fina y absorbente; absorbe líquido y liga poco.",
+    "cookingEffects.summary": "Las partículas se ablandan en la cocción; el sabor dulce se nota.",
+    "finishedBaitEffects.summary": "Cebos dulces, algo crujientes, con una exudación azucarada.",
+    "limitations[0]": "Las partículas siguen absorbiendo líquido después de mezclar: juzgue la masa cuando haya reposado.",
+    "limitations[1]": "Liga poco: necesita huevo o aglutinantes.",
+    "limitations[2]": "El aceite se enrancia con el tiempo.",
+    "comparisons[0].summary": "{{ingredient:ground_tiger_nuts}} es gruesa y crujiente; la harina se mezcla sin grumos y exuda más rápido.",
+}
+
+PLAIN["betaine"] = {
+    "whatIsIt": "Un estimulante alimentario natural de la remolacha azucarera.",
+    "whyUseIt": "• Un estimulante alimentario probado\n• Funciona bien en agua fría\n• Use un 0,5–2 % de la mezcla seca",
+    "inTheDough": "Se disuelve y puede ablandar un poco la masa.",
+    "duringCooking": "Resiste la cocción; una parte se lava.",
+    "finishedBait": "El sabor sale rápido, con más fuerza en las primeras horas.",
+    "watchOut": "• Manténgala cerrada: absorbe humedad\n• Se lava rápido",
+    "comparedWith[0].text": "La betaína HCl es la forma ácida.",
+    "comparedWith[1].text": "La betaína líquida es lo mismo en agua.",
+}
+
+PLAIN["sea_salt"] = {
+    "whatIsIt": "Sal de agua de mar evaporada, con algunos minerales naturales.",
+    "whyUseIt": "• Sazona el cebo\n• Redondea los sabores dulces y sabrosos\n• Use un 0,5–2 % de la mezcla seca",
+    "inTheDough": "Se disuelve en los huevos; la masa se maneja igual.",
+    "duringCooking": "Se queda casi toda en el cebo.",
+    "finishedBait": "Un sabor sazonado que sale rápido.",
+    "watchOut": "• No pase del 2 %\n• A estas dosis no conserva los cebos",
+    "comparedWith[0].text": "La sal gema es sal casi pura; la sal marina tiene algunos minerales más.",
+}
+
+PLAIN["yeast_extract_powder"] = {
+    "whatIsIt": "La parte soluble y sabrosa de la levadura, en polvo.",
+    "whyUseIt": "• Atracción sabrosa de levadura\n• Aporta proteína y vitaminas del grupo B\n• Use un 1–5 % de la mezcla seca",
+    "inTheDough": "Vuelve la masa marrón y algo pegajosa; no liga.",
+    "duringCooking": "Una parte se lava en la cocción.",
+    "finishedBait": "Exudación sabrosa e intensa.",
+    "watchOut": "• Manténgalo cerrado: se apelmaza\n• No todo su nitrógeno es proteína",
+    "comparedWith[0].text": "La levadura de cerveza libera despacio.",
+}
+
+PLAIN["tiger_nut_flour"] = {
+    "whatIsIt": "Chufas finamente molidas; dulces y ricas en fibra.",
+    "whyUseIt": "• Sabor dulce a fruto seco que encanta a las carpas\n• Absorbe líquidos y sabores\n• Textura y energía",
+    "inTheDough": "Fina y sedienta; liga poco.",
+    "duringCooking": "Se ablanda en la cocción; el dulzor se nota.",
+    "finishedBait": "Cebos dulces con una exudación azucarada.",
+    "watchOut": "• Deje reposar la masa antes de añadir líquido\n• Necesita huevo o aglutinantes\n• Úsela fresca",
+    "comparedWith[0].text": "La chufa molida es más gruesa.",
+}

@@ -38,3 +38,103 @@ PLAIN = {
         "comparedWith[0].text": "L'estratto di lievito è completamente solubile.",
     },
 }
+
+TECHNICAL["betaine"] = {
+    "identity.shortDefinition": "Betaina anidra (trimetilglicina) da barbabietola da zucchero: uno stimolante alimentare molto solubile, dal gusto dolce e sapido.",
+    'primaryFunctions[0]': "Stimola l'alimentazione: è uno degli additivi per esche più noti.",
+    "primaryFunctions[1]": "Aggiunge un gusto dolce e sapido che viene rilasciato in fretta, anche in acqua fredda.",
+    'mechanisms[0].summary': "La betaina (trimetilglicina) è molto solubile ed è uno stimolante alimentare ben documentato per molti pesci; viene rilasciata in fretta dall'esca e continua ad agire in acqua fredda.",
+    "practicalUses.summary": "Dallo 0,5 al 2 per cento del mix secco, mescolata alle polveri o sciolta nelle uova.",
+    'doughEffects.summary': "Si scioglie e richiama umidità; l'impasto può ammorbidirsi un po'.",
+    'cookingEffects.summary': "Resiste alla bollitura; una parte passa nell'acqua.",
+    'finishedBaitEffects.summary': "Rapido rilascio di gusto in pastura; l'effetto è più forte nelle prime ore.",
+    "limitations[0]": "Igroscopica: conservarla ben chiusa.",
+    'limitations[1]': "Si dilava in fretta: non resta a lungo nell'esca.",
+    "comparisons[0].summary": "La betaina HCl è il sale acido e abbassa il pH; {{ingredient:betaine}} è neutra.",
+    "comparisons[1].summary": "La betaina liquida è lo stesso principio in acqua, per dip e paste.",
+}
+
+TECHNICAL["sea_salt"] = {
+    "identity.shortDefinition": "Sale marino da evaporazione: soprattutto cloruro di sodio con piccole quantità di sali di magnesio, calcio e potassio.",
+    'primaryFunctions[0]': "Insaporisce l'esca e arrotonda i sapori dolci e sapidi.",
+    'primaryFunctions[1]': "Aggiunge minerali e abbassa leggermente l'attività dell'acqua.",
+    'mechanisms[0].summary': "Il cloruro di sodio disciolto abbassa l'attività dell'acqua e rafforza il gusto salato; dallo 0,5 al 2 per cento del mix secco il suo effetto sui microbi è piccolo rispetto a umettanti e conservanti.",
+    "practicalUses.summary": "Dallo 0,5 al 2 per cento del mix secco; restare sotto il 2 per cento.",
+    'doughEffects.summary': "Si scioglie nelle uova; a queste dosi cambia poco la lavorazione dell'impasto.",
+    'cookingEffects.summary': "Resta nell'esca; una parte passa nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Un gusto sapido che viene rilasciato in fretta in acqua.",
+    'limitations[0]': "Oltre il 2 per cento circa l'esca diventa aspra e il sale richiama acqua dalla pelle.",
+    'limitations[1]': "Alle dosi di un'esca non è un conservante.",
+    'comparisons[0].summary': "Il salgemma è cloruro di sodio quasi puro; {{ingredient:sea_salt}} porta un po' più degli altri minerali marini.",
+}
+
+TECHNICAL["yeast_extract_powder"] = {
+    "identity.shortDefinition": "Estratto di lievito in polvere: la frazione solubile del lievito essiccata a spruzzo, circa il 60 per cento di proteine.",
+    'primaryFunctions[0]': "Aggiunge un'attrazione di lievito forte e sapida che funziona tutto l'anno.",
+    "primaryFunctions[1]": "Aumenta le proteine e le vitamine del gruppo B.",
+    'mechanisms[0].summary': "L'estratto di lievito è l'interno solubile delle cellule di lievito: peptidi, amminoacidi liberi (soprattutto glutammato) e nucleotidi, che si sciolgono quasi del tutto e danno un rilascio sapido e forte.",
+    'practicalUses.summary': "Dall'1 al 5 per cento del mix secco; così come fornito, circa il 60 per cento di proteine e lo 0,5 per cento di grassi.",
+    'doughEffects.summary': "La polvere si scioglie nelle uova e rende l'impasto marrone e un po' appiccicoso; dà sapore, non struttura.",
+    'cookingEffects.summary': "Una parte passa nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Rilascio sapido e forte, soprattutto subito dopo il lancio.",
+    "limitations[0]": "Igroscopico: conservarlo ben chiuso, altrimenti diventa un blocco duro.",
+    "limitations[1]": "Parte del suo azoto è acido nucleico, non proteina.",
+    "comparisons[0].summary": "Il lievito di birra rilascia lentamente; {{ingredient:yeast_extract_powder}} si scioglie quasi del tutto.",
+}
+
+TECHNICAL["tiger_nut_flour"] = {
+    "identity.shortDefinition": "Farina di tiger nut: tuberi di Cyperus esculentus macinati fini; dolce, dal gusto di frutta secca e ricca di fibre. Così come fornita, circa il 24 per cento di grassi e il 7 per cento di fibre; naturalmente dolce.",
+    "primaryFunctions[0]": "Aggiunge un gusto dolce di frutta secca che le carpe prendono volentieri.",
+    "primaryFunctions[1]": "Assorbe liquidi e aromi.",
+    "primaryFunctions[2]": "Aggiunge consistenza ed energia.",
+    'mechanisms[0].summary': "I tiger nut sono tuberi ricchi di zuccheri, amido, fibre e un olio molto simile a quello d'oliva; gli zuccheri si sciolgono e vengono rilasciati mentre le particelle assorbono acqua.",
+    'practicalUses.summary': "Dal 5 al 20 per cento del mix secco in esche alla frutta secca, al pastoncino e ai particle, per il suo gusto dolce di frutta secca; fibre e grassi mantengono l'esca aperta e morbida.",
+    "doughEffects.summary": "Liscia e assorbente; assorbe liquido e lega poco.",
+    "cookingEffects.summary": "Le particelle si ammorbidiscono in bollitura; il gusto dolce si sente.",
+    'finishedBaitEffects.summary': "Esche dolci, un po' croccanti, con un rilascio zuccherino.",
+    'limitations[0]': "Le particelle continuano ad assorbire liquido dopo l'impasto: giudicare l'impasto solo dopo il riposo.",
+    "limitations[1]": "Lega poco: servono uova o leganti.",
+    'limitations[2]': "L'olio irrancidisce col tempo.",
+    "comparisons[0].summary": "{{ingredient:ground_tiger_nuts}} è grossolano e croccante; la farina si mescola in modo uniforme e rilascia più in fretta.",
+}
+
+PLAIN["betaine"] = {
+    "whatIsIt": "Uno stimolante alimentare naturale dalla barbabietola da zucchero.",
+    "whyUseIt": "• Uno stimolante alimentare collaudato\n• Funziona bene in acqua fredda\n• Usare lo 0,5–2 % del mix secco",
+    'inTheDough': "Si scioglie e può ammorbidire un po' l'impasto.",
+    "duringCooking": "Resiste alla bollitura; una parte si dilava.",
+    "finishedBait": "Il gusto viene rilasciato in fretta, più forte nelle prime ore.",
+    "watchOut": "• Tenerla chiusa: assorbe umidità\n• Si dilava in fretta",
+    "comparedWith[0].text": "La betaina HCl è la forma acida.",
+    "comparedWith[1].text": "La betaina liquida è la stessa in acqua.",
+}
+
+PLAIN["sea_salt"] = {
+    "whatIsIt": "Sale da acqua di mare evaporata, con alcuni minerali naturali.",
+    'whyUseIt': "• Insaporisce l'esca\n• Arrotonda i sapori dolci e sapidi\n• Usare lo 0,5–2 % del mix secco",
+    'inTheDough': "Si scioglie nelle uova; l'impasto si lavora allo stesso modo.",
+    'duringCooking': "Resta quasi tutto nell'esca.",
+    "finishedBait": "Un gusto sapido che viene rilasciato in fretta.",
+    "watchOut": "• Restare sotto il 2 %\n• A queste dosi non conserva le esche",
+    "comparedWith[0].text": "Il salgemma è sale quasi puro; il sale marino ha qualche minerale in più.",
+}
+
+PLAIN["yeast_extract_powder"] = {
+    "whatIsIt": "La parte solubile e sapida del lievito, in polvere.",
+    'whyUseIt': "• Attrazione sapida di lievito\n• Aggiunge proteine e vitamine del gruppo B\n• Usare l'1–5 % del mix secco",
+    'inTheDough': "Rende l'impasto marrone e un po' appiccicoso; non lega.",
+    "duringCooking": "Una parte si dilava in bollitura.",
+    "finishedBait": "Rilascio sapido e forte.",
+    "watchOut": "• Tenerlo chiuso: fa grumi\n• Non tutto il suo azoto è proteina",
+    "comparedWith[0].text": "Il lievito di birra rilascia lentamente.",
+}
+
+PLAIN["tiger_nut_flour"] = {
+    "whatIsIt": "Tiger nut macinati fini; dolci e ricchi di fibre.",
+    "whyUseIt": "• Gusto dolce di frutta secca che le carpe amano\n• Assorbe liquidi e aromi\n• Consistenza ed energia",
+    "inTheDough": "Liscia e assetata; lega poco.",
+    "duringCooking": "Si ammorbidisce in bollitura; la dolcezza si sente.",
+    "finishedBait": "Esche dolci con un rilascio zuccherino.",
+    'watchOut': "• Lasciare riposare l'impasto prima di aggiungere liquido\n• Servono uova o leganti\n• Usarla fresca",
+    "comparedWith[0].text": "Le tiger nuts macinate sono più grossolane.",
+}

@@ -37,3 +37,103 @@ PLAIN = {
         "comparedWith[0].text": "Gistextract is volledig oplosbaar.",
     },
 }
+
+TECHNICAL["betaine"] = {
+    "identity.shortDefinition": "Watervrije betaïne (trimethylglycine) uit suikerbieten: een zeer goed oplosbare, zoet-hartige eetprikkel.",
+    "primaryFunctions[0]": "Prikkelt het azen als een van de bekendste aasadditieven.",
+    "primaryFunctions[1]": "Geeft een zoet-hartige smaak die snel vrijkomt, ook in koud water.",
+    "mechanisms[0].summary": "Betaïne (trimethylglycine) is zeer goed oplosbaar en voor veel vissoorten een goed beschreven eetprikkel; het komt snel uit het aas vrij en blijft in koud water werken.",
+    "practicalUses.summary": "0,5 tot 2 procent van de droge mix, door de poeders gemengd of opgelost in de eieren.",
+    "doughEffects.summary": "Lost op en trekt vocht aan; het deeg kan iets zachter worden.",
+    "cookingEffects.summary": "Doorstaat het koken; een deel gaat over in het water.",
+    "finishedBaitEffects.summary": "Snelle afgifte van smaak op de stek; het effect is het sterkst in de eerste uren.",
+    "limitations[0]": "Hygroscopisch: goed afgesloten bewaren.",
+    "limitations[1]": "Spoelt snel uit en blijft niet lang in het aas.",
+    "comparisons[0].summary": "Betaïne-HCl is het zure zout en verlaagt de pH; {{ingredient:betaine}} is neutraal.",
+    'comparisons[1].summary': "Vloeibare betaïne is dezelfde werkzame stof in water, voor dips en pasta's.",
+}
+
+TECHNICAL["sea_salt"] = {
+    "identity.shortDefinition": "Zeezout uit ingedampt zeewater: vooral natriumchloride met kleine hoeveelheden magnesium-, calcium- en kaliumzouten.",
+    "primaryFunctions[0]": "Kruidt het aas en rondt zoete en hartige smaken af.",
+    "primaryFunctions[1]": "Brengt mineralen en verlaagt de wateractiviteit iets.",
+    "mechanisms[0].summary": "Opgelost natriumchloride verlaagt de wateractiviteit en versterkt de zoute smaak; bij 0,5 tot 2 procent van de droge mix is het effect op microben klein vergeleken met vochtvasthouders en conserveermiddelen.",
+    "practicalUses.summary": "0,5 tot 2 procent van de droge mix; onder 2 procent blijven.",
+    "doughEffects.summary": "Lost op in de eieren; in deze doseringen verandert het de verwerking nauwelijks.",
+    "cookingEffects.summary": "Blijft in het aas; een deel gaat over in het kookwater.",
+    "finishedBaitEffects.summary": "Een gekruide smaak die snel vrijkomt in het water.",
+    "limitations[0]": "Boven ongeveer 2 procent wordt het aas scherp en trekt het zout water uit de huid.",
+    "limitations[1]": "In aasdoseringen geen conserveermiddel.",
+    "comparisons[0].summary": "Steenzout is bijna zuiver natriumchloride; {{ingredient:sea_salt}} brengt iets meer van de andere zeemineralen mee.",
+}
+
+TECHNICAL["yeast_extract_powder"] = {
+    "identity.shortDefinition": "Gistextractpoeder: het gesproeidroogde oplosbare deel van gist, ongeveer 60 procent eiwit.",
+    "primaryFunctions[0]": "Geeft een sterke, hartige gistaantrekking die het hele jaar werkt.",
+    "primaryFunctions[1]": "Verhoogt het eiwit en de B-vitamines.",
+    "mechanisms[0].summary": "Gistextract is het oplosbare binnenste van gistcellen: peptiden, vrije aminozuren (vooral glutamaat) en nucleotiden, die bijna volledig oplossen en een sterke, hartige afgifte geven.",
+    "practicalUses.summary": "1 tot 5 procent van de droge mix; zoals geleverd ongeveer 60 procent eiwit en 0,5 procent vet.",
+    "doughEffects.summary": "Het poeder lost op in de eieren en maakt het deeg bruin en iets plakkerig; het geeft smaak, geen structuur.",
+    "cookingEffects.summary": "Een deel gaat over in het kookwater.",
+    "finishedBaitEffects.summary": "Sterke, hartige afgifte, het snelst direct na het inwerpen.",
+    "limitations[0]": "Hygroscopisch: goed afgesloten bewaren, anders wordt het een harde klont.",
+    "limitations[1]": "Een deel van de stikstof is nucleïnezuur, geen eiwit.",
+    "comparisons[0].summary": "Biergist geeft langzaam af; {{ingredient:yeast_extract_powder}} lost bijna volledig op.",
+}
+
+TECHNICAL["tiger_nut_flour"] = {
+    "identity.shortDefinition": "Tijgernotenmeel: fijngemalen knollen van Cyperus esculentus; zoet, nootachtig en vezelrijk. Zoals geleverd ongeveer 24 procent vet en 7 procent vezels; van nature zoet.",
+    "primaryFunctions[0]": "Geeft een zoete, nootachtige smaak die karpers graag nemen.",
+    "primaryFunctions[1]": "Zuigt vloeistoffen en smaakstoffen op.",
+    "primaryFunctions[2]": "Geeft structuur en energie.",
+    "mechanisms[0].summary": "Tijgernoten zijn knollen vol suikers, zetmeel, vezels en een olie die veel op olijfolie lijkt; de suikers lossen op en komen vrij terwijl de deeltjes water opnemen.",
+    "practicalUses.summary": "5 tot 20 procent van de droge mix in noten-, vogelvoer- en partikelaas vanwege de zoete, nootachtige smaak; vezels en vet houden het aas open en zacht.",
+    "doughEffects.summary": "Glad en absorberend; neemt vocht op en bindt zwak.",
+    "cookingEffects.summary": "De deeltjes worden zacht bij het koken; de zoete smaak komt door.",
+    "finishedBaitEffects.summary": "Zoet, licht knapperig aas met een suikerige afgifte.",
+    "limitations[0]": "De deeltjes blijven na het mengen vocht opnemen: beoordeel het deeg pas als het heeft gestaan.",
+    "limitations[1]": "Bindt zwak: heeft ei of bindmiddelen nodig.",
+    "limitations[2]": "De olie wordt na verloop van tijd ranzig.",
+    "comparisons[0].summary": "{{ingredient:ground_tiger_nuts}} is grof en knapperig; het meel mengt glad en geeft sneller af.",
+}
+
+PLAIN["betaine"] = {
+    "whatIsIt": "Een natuurlijke eetprikkel uit suikerbieten.",
+    "whyUseIt": "• Een beproefde eetprikkel\n• Werkt goed in koud water\n• Gebruik 0,5–2 % van de droge mix",
+    "inTheDough": "Lost op en kan het deeg iets zachter maken.",
+    "duringCooking": "Doorstaat het koken; een deel spoelt uit.",
+    "finishedBait": "De smaak komt snel vrij, het sterkst in de eerste uren.",
+    "watchOut": "• Goed afsluiten: het trekt vocht aan\n• Spoelt snel uit",
+    "comparedWith[0].text": "Betaïne-HCl is de zure vorm.",
+    "comparedWith[1].text": "Vloeibare betaïne is hetzelfde in water.",
+}
+
+PLAIN["sea_salt"] = {
+    "whatIsIt": "Zout uit ingedampt zeewater, met wat natuurlijke mineralen.",
+    "whyUseIt": "• Kruidt het aas\n• Rondt zoete en hartige smaken af\n• Gebruik 0,5–2 % van de droge mix",
+    "inTheDough": "Lost op in de eieren; het deeg laat zich hetzelfde verwerken.",
+    "duringCooking": "Blijft grotendeels in het aas.",
+    "finishedBait": "Een gekruide smaak die snel vrijkomt.",
+    "watchOut": "• Onder 2 % blijven\n• In deze doseringen conserveert het aas niet",
+    "comparedWith[0].text": "Steenzout is bijna zuiver zout; zeezout heeft wat meer mineralen.",
+}
+
+PLAIN["yeast_extract_powder"] = {
+    "whatIsIt": "Het oplosbare, hartige deel van gist als poeder.",
+    "whyUseIt": "• Hartige gistaantrekking\n• Brengt eiwit en B-vitamines\n• Gebruik 1–5 % van de droge mix",
+    "inTheDough": "Maakt het deeg bruin en iets plakkerig; bindt niet.",
+    "duringCooking": "Een deel spoelt uit bij het koken.",
+    "finishedBait": "Sterke, hartige afgifte.",
+    "watchOut": "• Goed afsluiten: het klontert\n• Niet alle stikstof is eiwit",
+    "comparedWith[0].text": "Biergist geeft langzaam af.",
+}
+
+PLAIN["tiger_nut_flour"] = {
+    "whatIsIt": "Fijngemalen tijgernoten; zoet en vezelrijk.",
+    "whyUseIt": "• Zoete, nootachtige smaak waar karpers dol op zijn\n• Zuigt vloeistoffen en smaakstoffen op\n• Structuur en energie",
+    "inTheDough": "Glad en dorstig; bindt zwak.",
+    "duringCooking": "Wordt zacht bij het koken; de zoetheid komt door.",
+    "finishedBait": "Zoet aas met een suikerige afgifte.",
+    "watchOut": "• Laat het deeg staan voordat u vocht toevoegt\n• Heeft ei of bindmiddelen nodig\n• Vers gebruiken",
+    "comparedWith[0].text": "Gemalen tijgernoten zijn grover.",
+}
