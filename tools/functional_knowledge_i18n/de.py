@@ -193,3 +193,102 @@ PLAIN["tiger_nut_flour"] = {
     "watchOut": "• Den Teig stehen lassen, bevor Flüssigkeit dazukommt\n• Braucht Ei oder Bindemittel\n• Frisch verwenden",
     "comparedWith[0].text": "Gemahlene Tigernüsse sind gröber.",
 }
+
+TECHNICAL["whey_protein"] = {
+    'identity.shortDefinition': 'Molkenproteinkonzentrat mit etwa 80 Prozent Protein; löslich, süß und sehr gut verdaulich. Im Lieferzustand etwa 80 Prozent Protein und 6 Prozent Fett.',
+    'primaryFunctions[0]': 'Bringt lösliches, sehr gut verdauliches Milchprotein mit süßer Milchnote.',
+    'primaryFunctions[1]': 'Stockt beim Erhitzen und hilft, den Köder zu binden und zu festigen.',
+    'primaryFunctions[2]': 'Gibt ein mildes, milchiges Signal ab.',
+    'mechanisms[0].summary': 'Molkenproteine, vor allem Beta-Lactoglobulin, lösen sich im Teig und entfalten sich über etwa 70 Grad Celsius zu einem hitzegestockten Gel, das den Köder festigt.',
+    'mechanisms[1].summary': 'Die löslichen Proteine und der restliche Milchzucker lösen sich und diffundieren aus dem Köder.',
+    'practicalUses.summary': 'Mit 3 bis 20 Prozent der Trockenmischung als lösliches, cremiges Milchprotein, das etwas bindet und gut ausgelaugt wird; es gleicht die Härte von Kasein oder einem großen Mehlanteil aus.',
+    'doughEffects.summary': 'Molkenprotein löst sich in den Eiern und macht den Teig zuerst klebrig; er wird fester, wenn die Mehle die Flüssigkeit aufnehmen, daher den Teig ruhen lassen, bevor mehr Trockenmischung dazukommt.',
+    'cookingEffects.summary': 'Stockt beim Kochen mit dem Ei; der Köder wird fest, bleibt aber weniger gummiartig als mit Kasein.',
+    'finishedBaitEffects.summary': 'Gut verdauliche Köder mit milder, gleichmäßiger milchiger Auslaugung.',
+    'limitations[0]': 'Die Lockwirkung ist mild; es ist eher ein hochwertiges Protein als ein starker Lockstoff.',
+    'limitations[1]': 'Zieht Feuchtigkeit an: gut verschlossen aufbewahren.',
+    'comparisons[0].summary': '{{ingredient:acid_casein}} bleibt unlöslich und macht hart; Molkenprotein löst sich, wird ausgelaugt und stockt weicher.',
+}
+
+TECHNICAL["dextrose"] = {
+    'identity.shortDefinition': 'Traubenzucker (Glukose-Monohydrat): ein Einfachzucker, etwa drei Viertel so süß wie Haushaltszucker, der sich schnell löst.',
+    'primaryFunctions[0]': 'Süßt den Köder und bringt schnell lösliche Auslaugung.',
+    'primaryFunctions[1]': 'Macht die Struktur weicher und hilft, die Haut zu bräunen.',
+    'mechanisms[0].summary': 'Der Zucker löst sich in der Teigflüssigkeit, bindet Wasser und macht das Protein-Stärke-Netz geschmeidig, was den Köder weicher macht; im Wasser wird er leicht ausgelaugt.',
+    'mechanisms[1].summary': 'Als reduzierender Zucker reagiert er beim Kochen mit Protein (Maillard-Reaktion) und bräunt die Haut.',
+    'practicalUses.summary': 'Mit 1 bis 8 Prozent der Trockenmischung als sauberes, schnell lösliches Süßungsmittel, das auch die Hefenote eines Köders unterstützt.',
+    'doughEffects.summary': 'Traubenzucker löst sich in den Eiern und macht den Teig leicht klebrig; in geringen Anteilen ändert er sonst wenig.',
+    'cookingEffects.summary': 'Geht zum Teil ins Kochwasser über; bräunt die Haut leicht.',
+    'finishedBaitEffects.summary': 'Eine süße, lösliche Auslaugung; die Köder sind etwas weicher.',
+    'limitations[0]': 'Zieht Feuchtigkeit an: Köder mit viel davon können bei der Lagerung klebrig werden.',
+    'limitations[1]': 'Ernährt Hefen und Schimmel in feuchten, nicht konservierten Ködern.',
+    'comparisons[0].summary': 'Haushaltszucker ist süßer und bräunt erst, wenn er zerfällt; {{ingredient:dextrose}} bräunt leichter.',
+}
+
+TECHNICAL["liver_powder"] = {
+    'identity.shortDefinition': 'Leberpulver: getrocknete, gemahlene Rinder- und Schweineleber mit etwa 65 Prozent Protein und 12 Prozent Fett.',
+    'primaryFunctions[0]': 'Bringt eine kräftige, herzhafte, blutrote Lockwirkung.',
+    'primaryFunctions[1]': 'Erhöht das Protein.',
+    'mechanisms[0].summary': 'Leber ist reich an freien Aminosäuren, Nukleotiden und Eisen, die ihre herzhafte, blutrote Auslaugung ausmachen.',
+    'practicalUses.summary': 'Mit 2 bis 10 Prozent der Trockenmischung in Fischmehl- und Fleischködern für einen herzhaften, eisenreichen Geschmack, der gleichmäßig ausgelaugt wird.',
+    'doughEffects.summary': 'Färbt den Teig dunkel; sein Fett macht ihn leicht fettig.',
+    'cookingEffects.summary': 'Wird etwas fester, wenn seine löslichen Proteine stocken.',
+    'finishedBaitEffects.summary': 'Dunkle, herzhafte Köder mit fleischigem Geruch.',
+    'limitations[0]': 'Sein Fett oxidiert: kühl und verschlossen aufbewahren.',
+    'limitations[1]': 'Kräftig: zu viel beherrscht den Köder.',
+    'comparisons[0].summary': 'Die hydrolysierte Form löst sich und wird viel schneller ausgelaugt; {{ingredient:liver_powder}} gibt langsam ab.',
+}
+
+TECHNICAL["peanut_flour"] = {
+    'identity.shortDefinition': 'Teilentöltes, geröstetes Erdnussmehl; etwa 45 Prozent Protein und 15 Prozent Fett.',
+    'primaryFunctions[0]': 'Bringt Protein und einen süß-herzhaften Röstnussgeschmack.',
+    'primaryFunctions[1]': 'Bringt mäßig viel Nussöl.',
+    'mechanisms[0].summary': 'Die Teilentölung konzentriert das Protein; das Rösten bringt durch Bräunungsreaktionen das Röstnussaroma.',
+    'practicalUses.summary': 'Mit 5 bis 20 Prozent der Trockenmischung in Nussbasen.',
+    'doughEffects.summary': 'Nimmt Flüssigkeit auf und gibt einen glatten Teig; bindet mäßig.',
+    'cookingEffects.summary': 'Wird mit dem Ei fest; das Röstaroma bleibt erhalten.',
+    'finishedBaitEffects.summary': 'Mäßig feste Köder mit Röstnuss-Auslaugung.',
+    'limitations[0]': 'Erdnüsse können Aflatoxin-Schimmel tragen: aus Lebensmittelqualität kaufen.',
+    'limitations[1]': 'Das Öl wird ranzig: kühl lagern.',
+    'comparisons[0].summary': '{{ingredient:peanut_hydrolysate}} gibt den Nussgeschmack sofort ab; das Mehl baut den Köder auf und wird langsam ausgelaugt.',
+}
+
+PLAIN["whey_protein"] = {
+    'whatIsIt': 'Molkenproteinkonzentrat; löslich, süß und sehr gut verdaulich. Etwa 80 Prozent Protein.',
+    'whyUseIt': '• Lösliches, leicht verdauliches Milchprotein\n• Hilft, den Köder zu binden und zu festigen\n• Milde, milchige Auslaugung',
+    'inTheDough': 'Zuerst klebrig, nach dem Ruhen fester.',
+    'duringCooking': 'Stockt mit dem Ei; fest, aber nicht gummiartig.',
+    'finishedBait': 'Gut verdauliche Köder mit milder, milchiger Auslaugung.',
+    'watchOut': '• Milder Geschmack: weitere Lockstoffe zugeben\n• Gut verschlossen aufbewahren',
+    'comparedWith[0].text': 'Säurekasein macht Köder härter; Molke löst sich und wird ausgelaugt.',
+}
+
+PLAIN["dextrose"] = {
+    'whatIsIt': 'Traubenzucker als Pulver.',
+    'whyUseIt': '• Süßt und wird schnell ausgelaugt\n• Macht den Köder weicher\n• 1–8 % der Trockenmischung verwenden',
+    'inTheDough': 'Löst sich in den Eiern; der Teig wird leicht klebrig.',
+    'duringCooking': 'Ein Teil wird ausgewaschen; die Haut bräunt etwas.',
+    'finishedBait': 'Süße, weichere Köder.',
+    'watchOut': '• Kann gelagerte Köder klebrig machen\n• Ernährt Schimmel in feuchten Ködern',
+    'comparedWith[0].text': 'Haushaltszucker ist süßer und bräunt weniger.',
+}
+
+PLAIN["liver_powder"] = {
+    'whatIsIt': 'Getrocknete, gemahlene Leber.',
+    'whyUseIt': '• Kräftige, herzhafte Lockwirkung\n• Bringt Protein\n• 2–10 % der Trockenmischung verwenden',
+    'inTheDough': 'Der Teig wird dunkel und etwas fettig.',
+    'duringCooking': 'Wird beim Kochen etwas fester.',
+    'finishedBait': 'Dunkle Köder mit fleischigem Geruch.',
+    'watchOut': '• Kühl und verschlossen aufbewahren\n• Kräftig: nicht überdosieren',
+    'comparedWith[0].text': 'Hydrolysierte Leber wird viel schneller ausgelaugt.',
+}
+
+PLAIN["peanut_flour"] = {
+    'whatIsIt': 'Teilentöltes, geröstetes Erdnussmehl mit etwa 45 Prozent Protein.',
+    'whyUseIt': '• Protein und ein Röstnussgeschmack\n• Etwas Nussöl',
+    'inTheDough': 'Nimmt Flüssigkeit auf; der Teig wird glatt.',
+    'duringCooking': 'Wird mit dem Ei fest; der Röstgeruch bleibt.',
+    'finishedBait': 'Recht feste Köder mit Röstnuss-Auslaugung.',
+    'watchOut': '• Lebensmittelqualität kaufen: Schimmelgefahr\n• Kühl lagern',
+    'comparedWith[0].text': 'Erdnusshydrolysat gibt sofort ab; das Mehl baut den Köder auf.',
+}

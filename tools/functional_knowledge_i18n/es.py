@@ -138,3 +138,102 @@ PLAIN["tiger_nut_flour"] = {
     "watchOut": "• Deje reposar la masa antes de añadir líquido\n• Necesita huevo o aglutinantes\n• Úsela fresca",
     "comparedWith[0].text": "La chufa molida es más gruesa.",
 }
+
+TECHNICAL["whey_protein"] = {
+    'identity.shortDefinition': 'Concentrado de proteína de suero con alrededor de un 80 por ciento de proteína; soluble, dulce y muy digestible. Tal como se suministra, alrededor de un 80 por ciento de proteína y un 6 por ciento de grasa.',
+    'primaryFunctions[0]': 'Aporta proteína láctea soluble y muy digestible con una nota láctea dulce.',
+    'primaryFunctions[1]': 'Cuaja con el calor y ayuda a ligar y afirmar el cebo.',
+    'primaryFunctions[2]': 'Exuda una señal láctea suave.',
+    'mechanisms[0].summary': 'Las proteínas del suero, sobre todo la beta-lactoglobulina, se disuelven en la masa y se despliegan por encima de unos 70 grados Celsius, uniéndose en un gel cuajado por el calor que ayuda a afirmar el cebo.',
+    'mechanisms[1].summary': 'Las proteínas solubles y la lactosa restante se disuelven y se difunden fuera del cebo.',
+    'practicalUses.summary': 'Del 3 al 20 por ciento de la mezcla seca como proteína láctea soluble y cremosa que liga un poco y exuda bien; compensa la dureza de la caseína o de una gran proporción de harina de pescado.',
+    'doughEffects.summary': 'La proteína de suero se disuelve en los huevos y al principio vuelve pegajosa la masa; se afirma a medida que las harinas absorben el líquido, así que deje reposar la masa antes de añadir más mezcla seca.',
+    'cookingEffects.summary': 'Cuaja con el huevo en la cocción; el cebo se afirma pero queda menos gomoso que con caseína.',
+    'finishedBaitEffects.summary': 'Cebos digestibles con una exudación láctea suave y constante.',
+    'limitations[0]': 'La atracción es suave; es una proteína de calidad más que un atrayente fuerte.',
+    'limitations[1]': 'Atrae humedad: consérvela bien cerrada.',
+    'comparisons[0].summary': '{{ingredient:acid_casein}} sigue insoluble y aporta dureza; la proteína de suero se disuelve, exuda y cuaja más blanda.',
+}
+
+TECHNICAL["dextrose"] = {
+    'identity.shortDefinition': 'Dextrosa (glucosa monohidrato): un azúcar simple, con unas tres cuartas partes del dulzor de la sacarosa, que se disuelve rápido.',
+    'primaryFunctions[0]': 'Endulza el cebo y añade una exudación de disolución rápida.',
+    'primaryFunctions[1]': 'Ablanda la textura y ayuda a dorar la piel.',
+    'mechanisms[0].summary': 'El azúcar se disuelve en el líquido de la masa, retiene agua y plastifica la red de proteína y almidón, lo que ablanda el cebo, y sale con facilidad en el agua.',
+    'mechanisms[1].summary': 'Como azúcar reductor reacciona con la proteína durante la cocción (reacción de Maillard) y oscurece la piel.',
+    'practicalUses.summary': 'Del 1 al 8 por ciento de la mezcla seca como edulcorante limpio y de disolución rápida que además alimenta la nota de levadura del cebo.',
+    'doughEffects.summary': 'La dextrosa se disuelve en los huevos y deja la masa algo pegajosa; en proporciones pequeñas cambia poco más.',
+    'cookingEffects.summary': 'Una parte pasa al agua; dora ligeramente la piel.',
+    'finishedBaitEffects.summary': 'Una exudación dulce y soluble; los cebos quedan algo más blandos.',
+    'limitations[0]': 'Atrae humedad: los cebos con mucha dextrosa pueden volverse pegajosos al almacenarlos.',
+    'limitations[1]': 'Alimenta levaduras y mohos en cebos húmedos sin conservantes.',
+    'comparisons[0].summary': 'La sacarosa es más dulce y no interviene en el dorado hasta que se descompone; {{ingredient:dextrose}} dora con más facilidad.',
+}
+
+TECHNICAL["liver_powder"] = {
+    'identity.shortDefinition': 'Hígado en polvo: hígado de vacuno y de cerdo secado y molido, con alrededor de un 65 por ciento de proteína y un 12 por ciento de grasa.',
+    'primaryFunctions[0]': 'Aporta una atracción intensa, sabrosa y de color rojo sangre.',
+    'primaryFunctions[1]': 'Aumenta la proteína.',
+    'mechanisms[0].summary': 'El hígado es rico en aminoácidos libres, nucleótidos y hierro, que dan su exudación sabrosa y de color rojo sangre.',
+    'practicalUses.summary': 'Del 2 al 10 por ciento de la mezcla seca en cebos de harina de pescado y de carne, por su sabor sabroso y rico en hierro que exuda de forma constante.',
+    'doughEffects.summary': 'Oscurece la masa; su grasa la vuelve algo grasienta.',
+    'cookingEffects.summary': 'Se afirma un poco al cuajar sus proteínas solubles.',
+    'finishedBaitEffects.summary': 'Cebos oscuros y sabrosos con olor a carne.',
+    'limitations[0]': 'Su grasa se oxida: consérvelo fresco y bien cerrado.',
+    'limitations[1]': 'Intenso: en exceso domina el cebo.',
+    'comparisons[0].summary': 'La forma hidrolizada se disuelve y exuda mucho más rápido; {{ingredient:liver_powder}} libera despacio.',
+}
+
+TECHNICAL["peanut_flour"] = {
+    'identity.shortDefinition': 'Harina de cacahuete tostado parcialmente desgrasada; alrededor de un 45 por ciento de proteína y un 15 por ciento de grasa.',
+    'primaryFunctions[0]': 'Aporta proteína y un sabor dulce y sabroso a fruto seco tostado.',
+    'primaryFunctions[1]': 'Aporta una cantidad moderada de aceite de cacahuete.',
+    'mechanisms[0].summary': 'El desgrasado parcial concentra la proteína; el tostado aporta el aroma a fruto seco tostado de las reacciones de pardeamiento.',
+    'practicalUses.summary': 'Del 5 al 20 por ciento de la mezcla seca en bases de frutos secos.',
+    'doughEffects.summary': 'Absorbe líquido y da una masa fina; liga moderadamente.',
+    'cookingEffects.summary': 'Se afirma con el huevo; el aroma tostado se mantiene.',
+    'finishedBaitEffects.summary': 'Cebos moderadamente firmes con una exudación a fruto seco tostado.',
+    'limitations[0]': 'Los cacahuetes pueden llevar mohos productores de aflatoxinas: cómprela de origen apto para alimentación.',
+    'limitations[1]': 'El aceite se enrancia: consérvela en fresco.',
+    'comparisons[0].summary': '{{ingredient:peanut_hydrolysate}} suelta el sabor a fruto seco de inmediato; la harina da cuerpo al cebo y exuda despacio.',
+}
+
+PLAIN["whey_protein"] = {
+    'whatIsIt': 'Concentrado de proteína de suero; soluble, dulce y muy digestible. Alrededor de un 80 por ciento de proteína.',
+    'whyUseIt': '• Proteína láctea soluble y fácil de digerir\n• Ayuda a ligar y afirmar el cebo\n• Exudación láctea suave',
+    'inTheDough': 'Pegajosa al principio, más firme tras reposar.',
+    'duringCooking': 'Cuaja con el huevo; firme pero no gomosa.',
+    'finishedBait': 'Cebos digestibles con una exudación láctea suave.',
+    'watchOut': '• Sabor suave: añada otros atrayentes\n• Consérvela bien cerrada',
+    'comparedWith[0].text': 'La caseína ácida endurece los cebos; el suero se disuelve y exuda.',
+}
+
+PLAIN["dextrose"] = {
+    'whatIsIt': 'Azúcar de glucosa en polvo.',
+    'whyUseIt': '• Endulza y exuda rápido\n• Ablanda el cebo\n• Use un 1–8 % de la mezcla seca',
+    'inTheDough': 'Se disuelve en los huevos; la masa queda algo pegajosa.',
+    'duringCooking': 'Una parte se lava; la piel se dora un poco.',
+    'finishedBait': 'Cebos dulces y más blandos.',
+    'watchOut': '• Puede volver pegajosos los cebos almacenados\n• Alimenta el moho en cebos húmedos',
+    'comparedWith[0].text': 'El azúcar (sacarosa) es más dulce y dora menos.',
+}
+
+PLAIN["liver_powder"] = {
+    'whatIsIt': 'Hígado secado y molido.',
+    'whyUseIt': '• Atracción intensa y sabrosa\n• Aporta proteína\n• Use un 2–10 % de la mezcla seca',
+    'inTheDough': 'La masa se oscurece y queda algo grasienta.',
+    'duringCooking': 'Se afirma un poco en la cocción.',
+    'finishedBait': 'Cebos oscuros con olor a carne.',
+    'watchOut': '• Consérvelo fresco y cerrado\n• Intenso: no se exceda',
+    'comparedWith[0].text': 'El hígado hidrolizado exuda mucho más rápido.',
+}
+
+PLAIN["peanut_flour"] = {
+    'whatIsIt': 'Harina de cacahuete tostado parcialmente desgrasada, con alrededor de un 45 por ciento de proteína.',
+    'whyUseIt': '• Proteína y sabor a fruto seco tostado\n• Algo de aceite de cacahuete',
+    'inTheDough': 'Absorbe líquido; la masa queda fina.',
+    'duringCooking': 'Se afirma con el huevo; el olor tostado se mantiene.',
+    'finishedBait': 'Cebos bastante firmes con una exudación a fruto seco tostado.',
+    'watchOut': '• Cómprela apta para alimentación: riesgo de moho\n• Consérvela en fresco',
+    'comparedWith[0].text': 'El hidrolizado de cacahuete suelta el sabor de inmediato; la harina da cuerpo al cebo.',
+}

@@ -138,3 +138,102 @@ PLAIN["tiger_nut_flour"] = {
     'watchOut': "• Laisser reposer la pâte avant d'ajouter du liquide\n• Il faut de l'œuf ou des liants\n• À garder fraîche",
     "comparedWith[0].text": "Les noix tigrées moulues sont plus grossières.",
 }
+
+TECHNICAL["whey_protein"] = {
+    'identity.shortDefinition': 'Concentré de protéines de lactosérum à environ 80 pour cent de protéines ; soluble, sucré et très digeste. Environ 80 pour cent de protéines et 6 pour cent de matières grasses tel que livré.',
+    'primaryFunctions[0]': 'Apporte une protéine de lait soluble et très digeste, à la note lactée sucrée.',
+    'primaryFunctions[1]': "Coagule à la chaleur et aide à lier et raffermir l'appât.",
+    'primaryFunctions[2]': 'Diffuse un signal lacté doux.',
+    'mechanisms[0].summary': "Les protéines du lactosérum, surtout la bêta-lactoglobuline, se dissolvent dans la pâte et se déplient au-delà d'environ 70 degrés Celsius pour former un gel coagulé par la chaleur qui raffermit l'appât.",
+    'mechanisms[1].summary': "Les protéines solubles et le lactose restant se dissolvent et diffusent hors de l'appât.",
+    'practicalUses.summary': "3 à 20 pour cent du mélange sec comme protéine de lait soluble et crémeuse qui lie un peu et diffuse bien ; elle compense la dureté de la caséine ou d'une forte part de farine.",
+    'doughEffects.summary': "La protéine de lactosérum se dissout dans les œufs et rend d'abord la pâte collante ; elle se raffermit à mesure que les farines prennent le liquide, donc laisser reposer la pâte avant d'ajouter du mélange sec.",
+    'cookingEffects.summary': "Coagule avec l'œuf à la cuisson ; l'appât se raffermit mais reste moins caoutchouteux qu'avec la caséine.",
+    'finishedBaitEffects.summary': 'Appâts digestes à la diffusion lactée douce et régulière.',
+    'limitations[0]': "L'attraction est douce : c'est une protéine de qualité plutôt qu'un attractant fort.",
+    'limitations[1]': "Prend l'humidité : à garder bien fermée.",
+    'comparisons[0].summary': '{{ingredient:acid_casein}} reste insoluble et donne de la dureté ; la protéine de lactosérum se dissout, diffuse et coagule plus tendre.',
+}
+
+TECHNICAL["dextrose"] = {
+    'identity.shortDefinition': 'Dextrose (glucose monohydraté) : un sucre simple, environ trois quarts aussi sucré que le saccharose, qui se dissout vite.',
+    'primaryFunctions[0]': "Sucre l'appât et ajoute une diffusion qui se dissout vite.",
+    'primaryFunctions[1]': 'Attendrit la texture et aide à colorer la peau.',
+    'mechanisms[0].summary': "Le sucre se dissout dans le liquide de la pâte, fixe l'eau et assouplit le réseau protéines-amidon, ce qui attendrit l'appât, et il sort facilement dans l'eau.",
+    'mechanisms[1].summary': 'Sucre réducteur, il réagit avec les protéines à la cuisson (réaction de Maillard) et brunit la peau.',
+    'practicalUses.summary': "1 à 8 pour cent du mélange sec comme édulcorant net et rapide à dissoudre, qui nourrit aussi la note de levure d'un appât.",
+    'doughEffects.summary': "Le dextrose se dissout dans les œufs et rend la pâte un peu collante ; en petite part, il change peu d'autre chose.",
+    'cookingEffects.summary': "Passe en partie dans l'eau ; brunit légèrement la peau.",
+    'finishedBaitEffects.summary': 'Une diffusion sucrée et soluble ; les appâts sont un peu plus tendres.',
+    'limitations[0]': "Prend l'humidité : les appâts qui en contiennent beaucoup peuvent coller au stockage.",
+    'limitations[1]': 'Nourrit levures et moisissures dans les appâts humides non conservés.',
+    'comparisons[0].summary': "Le saccharose est plus sucré et ne participe au brunissement qu'une fois dégradé ; {{ingredient:dextrose}} brunit plus facilement.",
+}
+
+TECHNICAL["liver_powder"] = {
+    'identity.shortDefinition': 'Foie en poudre : foie de bœuf et de porc séché et broyé, à environ 65 pour cent de protéines et 12 pour cent de matières grasses.',
+    'primaryFunctions[0]': 'Apporte une attraction riche, savoureuse, rouge sang.',
+    'primaryFunctions[1]': 'Augmente les protéines.',
+    'mechanisms[0].summary': 'Le foie est riche en acides aminés libres, nucléotides et fer, qui donnent sa diffusion savoureuse, rouge sang.',
+    'practicalUses.summary': '2 à 10 pour cent du mélange sec dans les appâts à la farine de poisson et à la viande, pour un goût savoureux et riche en fer qui diffuse régulièrement.',
+    'doughEffects.summary': 'Assombrit la pâte ; sa matière grasse la rend un peu grasse.',
+    'cookingEffects.summary': 'Se raffermit un peu quand ses protéines solubles coagulent.',
+    'finishedBaitEffects.summary': "Appâts sombres et savoureux à l'odeur de viande.",
+    'limitations[0]': "Sa matière grasse s'oxyde : à garder au frais et bien fermé.",
+    'limitations[1]': "Puissant : trop domine l'appât.",
+    'comparisons[0].summary': 'La forme hydrolysée se dissout et diffuse bien plus vite ; {{ingredient:liver_powder}} libère lentement.',
+}
+
+TECHNICAL["peanut_flour"] = {
+    'identity.shortDefinition': "Farine d'arachide grillée partiellement dégraissée ; environ 45 pour cent de protéines et 15 pour cent de matières grasses.",
+    'primaryFunctions[0]': 'Apporte des protéines et un goût sucré-salé de noix grillée.',
+    'primaryFunctions[1]': "Apporte un peu d'huile d'arachide.",
+    'mechanisms[0].summary': "Le dégraissage partiel concentre les protéines ; la torréfaction apporte l'arôme de noix grillée des réactions de brunissement.",
+    'practicalUses.summary': '5 à 20 pour cent du mélange sec dans les bases aux noix.',
+    'doughEffects.summary': 'Prend le liquide et donne une pâte lisse ; lie modérément.',
+    'cookingEffects.summary': "Se raffermit avec l'œuf ; l'arôme grillé tient.",
+    'finishedBaitEffects.summary': 'Appâts moyennement fermes à la diffusion de noix grillée.',
+    'limitations[0]': "Les arachides peuvent porter des moisissures à aflatoxines : l'acheter de qualité alimentaire.",
+    'limitations[1]': "L'huile rancit : la garder au frais.",
+    'comparisons[0].summary': "{{ingredient:peanut_hydrolysate}} libère aussitôt le goût de noix ; la farine construit l'appât et diffuse lentement.",
+}
+
+PLAIN["whey_protein"] = {
+    'whatIsIt': 'Concentré de protéines de lactosérum ; soluble, sucré et très digeste. Environ 80 pour cent de protéines.',
+    'whyUseIt': "• Protéine de lait soluble et facile à digérer\n• Aide à lier et raffermir l'appât\n• Douce diffusion lactée",
+    'inTheDough': 'Collante au début, plus ferme après repos.',
+    'duringCooking': "Coagule avec l'œuf ; ferme sans être caoutchouteuse.",
+    'finishedBait': 'Appâts digestes à la diffusion lactée douce.',
+    'watchOut': "• Goût doux : ajouter d'autres attractants\n• À garder bien fermée",
+    'comparedWith[0].text': 'La caséine acide durcit les appâts ; le lactosérum se dissout et diffuse.',
+}
+
+PLAIN["dextrose"] = {
+    'whatIsIt': 'Sucre de glucose en poudre.',
+    'whyUseIt': "• Sucre et diffuse vite\n• Attendrit l'appât\n• 1–8 % du mélange sec",
+    'inTheDough': 'Se dissout dans les œufs ; la pâte devient un peu collante.',
+    'duringCooking': "Une partie part à l'eau ; la peau brunit un peu.",
+    'finishedBait': 'Appâts sucrés et plus tendres.',
+    'watchOut': '• Peut rendre collants les appâts stockés\n• Nourrit la moisissure dans les appâts humides',
+    'comparedWith[0].text': 'Le sucre (saccharose) est plus sucré et brunit moins.',
+}
+
+PLAIN["liver_powder"] = {
+    'whatIsIt': 'Foie séché et broyé.',
+    'whyUseIt': '• Attraction riche et savoureuse\n• Apporte des protéines\n• 2–10 % du mélange sec',
+    'inTheDough': 'La pâte devient sombre et un peu grasse.',
+    'duringCooking': 'Se raffermit un peu à la cuisson.',
+    'finishedBait': "Appâts sombres à l'odeur de viande.",
+    'watchOut': '• Au frais et bien fermé\n• Puissant : ne pas en abuser',
+    'comparedWith[0].text': 'Le foie hydrolysé diffuse bien plus vite.',
+}
+
+PLAIN["peanut_flour"] = {
+    'whatIsIt': "Farine d'arachide grillée partiellement dégraissée, environ 45 pour cent de protéines.",
+    'whyUseIt': "• Protéines et goût de noix grillée\n• Un peu d'huile d'arachide",
+    'inTheDough': 'Prend le liquide ; la pâte est lisse.',
+    'duringCooking': "Se raffermit avec l'œuf ; l'odeur grillée tient.",
+    'finishedBait': 'Appâts assez fermes à la diffusion de noix grillée.',
+    'watchOut': '• Qualité alimentaire : risque de moisissure\n• Au frais',
+    'comparedWith[0].text': "L'hydrolysat d'arachide libère aussitôt ; la farine construit l'appât.",
+}

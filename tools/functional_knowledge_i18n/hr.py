@@ -137,3 +137,102 @@ PLAIN["tiger_nut_flour"] = {
     "watchOut": "• Pustite tijesto da odstoji prije dodavanja tekućine\n• Treba jaja ili veziva\n• Koristite svježe",
     "comparedWith[0].text": "Mljeveni tigrovi orasi su grublji.",
 }
+
+TECHNICAL["whey_protein"] = {
+    'identity.shortDefinition': 'Koncentrat proteina sirutke s oko 80 posto proteina; topljiv, sladak i vrlo probavljiv. U isporučenom stanju oko 80 posto proteina i 6 posto masti.',
+    'primaryFunctions[0]': 'Dodaje topljivi, vrlo probavljivi mliječni protein slatke mliječne note.',
+    'primaryFunctions[1]': 'Zgrušava se zagrijavanjem i pomaže vezati i učvrstiti mamac.',
+    'primaryFunctions[2]': 'Otpušta blagi mliječni signal.',
+    'mechanisms[0].summary': 'Proteini sirutke, ponajprije beta-laktoglobulin, otapaju se u tijestu i iznad oko 70 Celzijevih stupnjeva razmotavaju se i spajaju u toplinom zgrušan gel koji učvršćuje mamac.',
+    'mechanisms[1].summary': 'Topljivi proteini i preostala laktoza otapaju se i difundiraju iz mamca.',
+    'practicalUses.summary': '3 do 20 posto suhe smjese kao topljivi, kremasti mliječni protein koji malo veže i dobro se otpušta; uravnotežuje tvrdoću kazeina ili velikog udjela riblje mljevene mase.',
+    'doughEffects.summary': 'Protein sirutke otapa se u jajima i tijesto isprva čini ljepljivim; učvršćuje se kako brašna upijaju tekućinu, pa pustite tijesto da odstoji prije dodavanja suhe smjese.',
+    'cookingEffects.summary': 'Zgrušava se s jajima tijekom kuhanja; mamac se učvrsti, ali ostaje manje gumast nego s kazeinom.',
+    'finishedBaitEffects.summary': 'Probavljivi mamci s blagim, ujednačenim mliječnim otpuštanjem.',
+    'limitations[0]': 'Privlačnost je blaga; to je kvalitetan protein, a ne snažan atraktor.',
+    'limitations[1]': 'Privlači vlagu: čuvajte ga dobro zatvorenog.',
+    'comparisons[0].summary': '{{ingredient:acid_casein}} ostaje netopljiv i daje tvrdoću; protein sirutke otapa se, otpušta i mekše se zgrušava.',
+}
+
+TECHNICAL["dextrose"] = {
+    'identity.shortDefinition': 'Dekstroza (glukoza monohidrat): jednostavni šećer, otprilike tri četvrtine slatkoće saharoze, koji se brzo otapa.',
+    'primaryFunctions[0]': 'Zaslađuje mamac i dodaje brzo topljivo otpuštanje.',
+    'primaryFunctions[1]': 'Omekšava teksturu i pomaže posmeđivanju kore.',
+    'mechanisms[0].summary': 'Šećer se otapa u tekućini tijesta, veže vodu i omekšava mrežu proteina i škroba, što mamac čini mekšim, a u vodi se lako otpušta.',
+    'mechanisms[1].summary': 'Kao reducirajući šećer tijekom kuhanja reagira s proteinom (Maillardova reakcija) i tamni koru.',
+    'practicalUses.summary': '1 do 8 posto suhe smjese kao čisto, brzo topljivo sladilo koje hrani i notu kvasca u mamcu.',
+    'doughEffects.summary': 'Dekstroza se otapa u jajima i čini tijesto blago ljepljivim; u malim udjelima ostalo se malo mijenja.',
+    'cookingEffects.summary': 'Djelomično prelazi u vodu; blago posmeđuje koru.',
+    'finishedBaitEffects.summary': 'Slatko, topljivo otpuštanje; mamci su malo mekši.',
+    'limitations[0]': 'Privlači vlagu: mamci s puno dekstroze mogu se pri skladištenju ulijepiti.',
+    'limitations[1]': 'Hrani kvasce i plijesni u vlažnim mamcima bez konzervansa.',
+    'comparisons[0].summary': 'Saharoza je slađa i ne sudjeluje u posmeđivanju dok se ne razgradi; {{ingredient:dextrose}} lakše posmeđuje.',
+}
+
+TECHNICAL["liver_powder"] = {
+    'identity.shortDefinition': 'Jetra u prahu: osušena, mljevena goveđa i svinjska jetra s oko 65 posto proteina i 12 posto masti.',
+    'primaryFunctions[0]': 'Daje bogatu, pikantnu, krvavocrvenu privlačnost.',
+    'primaryFunctions[1]': 'Povećava udio proteina.',
+    'mechanisms[0].summary': 'Jetra je bogata slobodnim aminokiselinama, nukleotidima i željezom, koji daju njezino pikantno, krvavocrveno otpuštanje.',
+    'practicalUses.summary': '2 do 10 posto suhe smjese u mamcima od riblje mljevene mase i mesa, za pikantan okus bogat željezom koji se ujednačeno otpušta.',
+    'doughEffects.summary': 'Tamni tijesto; mast ga čini blago masnim.',
+    'cookingEffects.summary': 'Malo se učvrsti kad se topljivi proteini zgrušaju.',
+    'finishedBaitEffects.summary': 'Tamni, pikantni mamci mesnatog mirisa.',
+    'limitations[0]': 'Mast oksidira: čuvajte je na hladnom i zatvorenu.',
+    'limitations[1]': 'Snažna: previše prevladava u mamcu.',
+    'comparisons[0].summary': 'Hidrolizirani oblik otapa se i otpušta mnogo brže; {{ingredient:liver_powder}} otpušta sporo.',
+}
+
+TECHNICAL["peanut_flour"] = {
+    'identity.shortDefinition': 'Djelomično odmašćeno brašno od prženog kikirikija; oko 45 posto proteina i 15 posto masti.',
+    'primaryFunctions[0]': 'Dodaje protein i slatko-pikantan okus prženog oraha.',
+    'primaryFunctions[1]': 'Donosi umjerenu količinu ulja od kikirikija.',
+    'mechanisms[0].summary': 'Djelomično odmašćivanje koncentrira protein; prženje daje aromu prženog oraha iz reakcija posmeđivanja.',
+    'practicalUses.summary': '5 do 20 posto suhe smjese u baznim mixevima od orašastih plodova.',
+    'doughEffects.summary': 'Upija tekućinu i daje glatko tijesto; umjereno veže.',
+    'cookingEffects.summary': 'Učvrsti se s jajima; aroma prženja ostaje.',
+    'finishedBaitEffects.summary': 'Umjereno čvrsti mamci s otpuštanjem okusa prženog oraha.',
+    'limitations[0]': 'Kikiriki može nositi plijesni s aflatoksinima: kupujte prehrambenu kvalitetu.',
+    'limitations[1]': 'Ulje užegne: čuvajte ga na hladnom.',
+    'comparisons[0].summary': '{{ingredient:peanut_hydrolysate}} odmah otpušta orašasti okus; brašno gradi mamac i sporo se otpušta.',
+}
+
+PLAIN["whey_protein"] = {
+    'whatIsIt': 'Koncentrat proteina sirutke; topljiv, sladak i vrlo probavljiv. Oko 80 posto proteina.',
+    'whyUseIt': '• Topljivi, lako probavljivi mliječni protein\n• Pomaže vezati i učvrstiti mamac\n• Blago mliječno otpuštanje',
+    'inTheDough': 'Isprva ljepljivo, nakon odmaranja čvršće.',
+    'duringCooking': 'Zgrušava se s jajima; čvrsto, ali ne gumasto.',
+    'finishedBait': 'Probavljivi mamci s blagim mliječnim otpuštanjem.',
+    'watchOut': '• Blag okus: dodajte druge atraktore\n• Čuvajte ga zatvorenog',
+    'comparedWith[0].text': 'Kiseli kazein čini mamce tvrđima; sirutka se otapa i otpušta.',
+}
+
+PLAIN["dextrose"] = {
+    'whatIsIt': 'Glukozni šećer u prahu.',
+    'whyUseIt': '• Zaslađuje i brzo se otpušta\n• Omekšava mamac\n• Koristite 1–8 % suhe smjese',
+    'inTheDough': 'Otapa se u jajima; tijesto postaje blago ljepljivo.',
+    'duringCooking': 'Dio se ispere; kora malo posmeđi.',
+    'finishedBait': 'Slatki, mekši mamci.',
+    'watchOut': '• Uskladišteni mamci mogu postati ljepljivi\n• Hrani plijesan u vlažnim mamcima',
+    'comparedWith[0].text': 'Šećer (saharoza) je slađi i manje posmeđuje.',
+}
+
+PLAIN["liver_powder"] = {
+    'whatIsIt': 'Osušena, mljevena jetra.',
+    'whyUseIt': '• Bogata, pikantna privlačnost\n• Dodaje protein\n• Koristite 2–10 % suhe smjese',
+    'inTheDough': 'Tijesto potamni i postane malo masno.',
+    'duringCooking': 'Malo se učvrsti tijekom kuhanja.',
+    'finishedBait': 'Tamni mamci mesnatog mirisa.',
+    'watchOut': '• Čuvajte na hladnom i zatvoreno\n• Snažna: ne pretjerujte',
+    'comparedWith[0].text': 'Hidrolizirana jetra otpušta se mnogo brže.',
+}
+
+PLAIN["peanut_flour"] = {
+    'whatIsIt': 'Djelomično odmašćeno brašno od prženog kikirikija, oko 45 posto proteina.',
+    'whyUseIt': '• Protein i okus prženog oraha\n• Nešto ulja od kikirikija',
+    'inTheDough': 'Upija tekućinu; tijesto je glatko.',
+    'duringCooking': 'Učvrsti se s jajima; miris prženja ostaje.',
+    'finishedBait': 'Prilično čvrsti mamci s otpuštanjem okusa prženog oraha.',
+    'watchOut': '• Kupujte prehrambenu kvalitetu: rizik od plijesni\n• Čuvajte na hladnom',
+    'comparedWith[0].text': 'Hidrolizat kikirikija otpušta odmah; brašno gradi mamac.',
+}

@@ -138,3 +138,102 @@ PLAIN["tiger_nut_flour"] = {
     'watchOut': "• Lasciare riposare l'impasto prima di aggiungere liquido\n• Servono uova o leganti\n• Usarla fresca",
     "comparedWith[0].text": "Le tiger nuts macinate sono più grossolane.",
 }
+
+TECHNICAL["whey_protein"] = {
+    'identity.shortDefinition': "Concentrato di proteine del siero con circa l'80 per cento di proteine; solubile, dolce e molto digeribile. Così come fornito, circa l'80 per cento di proteine e il 6 per cento di grassi.",
+    'primaryFunctions[0]': 'Aggiunge proteine del latte solubili e molto digeribili con una nota lattea dolce.',
+    'primaryFunctions[1]': "Coagula col calore e aiuta a legare e rassodare l'esca.",
+    'primaryFunctions[2]': 'Rilascia un segnale lattico delicato.',
+    'mechanisms[0].summary': "Le proteine del siero, soprattutto la beta-lattoglobulina, si sciolgono nell'impasto e sopra i 70 gradi Celsius circa si dispiegano, unendosi in un gel coagulato dal calore che aiuta a rassodare l'esca.",
+    'mechanisms[1].summary': "Le proteine solubili e il lattosio residuo si sciolgono e diffondono fuori dall'esca.",
+    'practicalUses.summary': "Dal 3 al 20 per cento del mix secco come proteina del latte solubile e cremosa che lega un po' e rilascia bene; bilancia la durezza della caseina o di un'alta quota di farina di pesce.",
+    'doughEffects.summary': "La proteina del siero si scioglie nelle uova e all'inizio rende l'impasto appiccicoso; si rassoda man mano che le farine assorbono il liquido, quindi lasciare riposare l'impasto prima di aggiungere altro mix secco.",
+    'cookingEffects.summary': "Coagula con l'uovo in bollitura; l'esca si rassoda ma resta meno gommosa che con la caseina.",
+    'finishedBaitEffects.summary': 'Esche digeribili con un rilascio lattico delicato e costante.',
+    'limitations[0]': "L'attrazione è delicata: è una proteina di qualità più che un attrattore forte.",
+    'limitations[1]': 'Richiama umidità: conservarla ben chiusa.',
+    'comparisons[0].summary': '{{ingredient:acid_casein}} resta insolubile e dà durezza; la proteina del siero si scioglie, rilascia e coagula più morbida.',
+}
+
+TECHNICAL["dextrose"] = {
+    'identity.shortDefinition': 'Destrosio (glucosio monoidrato): uno zucchero semplice, dolce circa tre quarti del saccarosio, che si scioglie in fretta.',
+    'primaryFunctions[0]': "Addolcisce l'esca e aggiunge un rilascio che si scioglie in fretta.",
+    'primaryFunctions[1]': 'Ammorbidisce la consistenza e aiuta a colorire la pelle.',
+    'mechanisms[0].summary': "Lo zucchero si scioglie nel liquido dell'impasto, trattiene acqua e plastifica la rete di proteine e amido, ammorbidendo l'esca, ed esce facilmente in acqua.",
+    'mechanisms[1].summary': 'Come zucchero riducente reagisce con le proteine in cottura (reazione di Maillard) e scurisce la pelle.',
+    'practicalUses.summary': "Dall'1 all'8 per cento del mix secco come dolcificante pulito e rapido a sciogliersi, che nutre anche la nota di lievito dell'esca.",
+    'doughEffects.summary': "Il destrosio si scioglie nelle uova e rende l'impasto un po' appiccicoso; in piccole quote cambia poco altro.",
+    'cookingEffects.summary': "In parte passa nell'acqua; scurisce leggermente la pelle.",
+    'finishedBaitEffects.summary': "Un rilascio dolce e solubile; le esche sono un po' più morbide.",
+    'limitations[0]': 'Richiama umidità: le esche che ne contengono molto possono diventare appiccicose in conservazione.',
+    'limitations[1]': 'Nutre lieviti e muffe nelle esche umide non conservate.',
+    'comparisons[0].summary': "Il saccarosio è più dolce e non partecipa all'imbrunimento finché non si scinde; {{ingredient:dextrose}} imbrunisce più facilmente.",
+}
+
+TECHNICAL["liver_powder"] = {
+    'identity.shortDefinition': 'Fegato in polvere: fegato bovino e suino essiccato e macinato, con circa il 65 per cento di proteine e il 12 per cento di grassi.',
+    'primaryFunctions[0]': "Aggiunge un'attrazione ricca, sapida, rosso sangue.",
+    'primaryFunctions[1]': 'Aumenta le proteine.',
+    'mechanisms[0].summary': 'Il fegato è ricco di amminoacidi liberi, nucleotidi e ferro, che danno il suo rilascio sapido e rosso sangue.',
+    'practicalUses.summary': 'Dal 2 al 10 per cento del mix secco in esche a base di farina di pesce e di carne, per un gusto sapido e ricco di ferro che viene rilasciato in modo costante.',
+    'doughEffects.summary': "Scurisce l'impasto; il suo grasso lo rende un po' unto.",
+    'cookingEffects.summary': 'Si rassoda un poco quando le sue proteine solubili coagulano.',
+    'finishedBaitEffects.summary': "Esche scure e sapide dall'odore di carne.",
+    'limitations[0]': 'Il suo grasso si ossida: conservarlo al fresco e ben chiuso.',
+    'limitations[1]': "Intenso: troppo domina l'esca.",
+    'comparisons[0].summary': 'La forma idrolizzata si scioglie e rilascia molto più in fretta; {{ingredient:liver_powder}} rilascia lentamente.',
+}
+
+TECHNICAL["peanut_flour"] = {
+    'identity.shortDefinition': 'Farina di arachidi tostate parzialmente sgrassata; circa il 45 per cento di proteine e il 15 per cento di grassi.',
+    'primaryFunctions[0]': 'Aggiunge proteine e un gusto dolce e sapido di frutta secca tostata.',
+    'primaryFunctions[1]': 'Porta una quantità moderata di olio di arachidi.',
+    'mechanisms[0].summary': "La sgrassatura parziale concentra le proteine; la tostatura aggiunge l'aroma di frutta secca tostata delle reazioni di imbrunimento.",
+    'practicalUses.summary': 'Dal 5 al 20 per cento del mix secco nelle basi alla frutta secca.',
+    'doughEffects.summary': 'Assorbe liquido e dà un impasto liscio; lega moderatamente.',
+    'cookingEffects.summary': "Si rassoda con l'uovo; l'aroma di tostato resta.",
+    'finishedBaitEffects.summary': 'Esche moderatamente sode con un rilascio di frutta secca tostata.',
+    'limitations[0]': 'Le arachidi possono portare muffe da aflatossine: comprarla di qualità alimentare.',
+    'limitations[1]': "L'olio irrancidisce: conservarla al fresco.",
+    'comparisons[0].summary': "{{ingredient:peanut_hydrolysate}} rilascia subito il gusto di frutta secca; la farina costruisce l'esca e rilascia lentamente.",
+}
+
+PLAIN["whey_protein"] = {
+    'whatIsIt': "Concentrato di proteine del siero; solubile, dolce e molto digeribile. Circa l'80 per cento di proteine.",
+    'whyUseIt': "• Proteina del latte solubile e facile da digerire\n• Aiuta a legare e rassodare l'esca\n• Rilascio lattico delicato",
+    'inTheDough': "Appiccicosa all'inizio, più soda dopo il riposo.",
+    'duringCooking': "Coagula con l'uovo; soda ma non gommosa.",
+    'finishedBait': 'Esche digeribili con un rilascio lattico delicato.',
+    'watchOut': '• Gusto delicato: aggiungere altri attrattori\n• Conservarla ben chiusa',
+    'comparedWith[0].text': 'La caseina acida indurisce le esche; il siero si scioglie e rilascia.',
+}
+
+PLAIN["dextrose"] = {
+    'whatIsIt': 'Zucchero glucosio in polvere.',
+    'whyUseIt': "• Addolcisce e rilascia in fretta\n• Ammorbidisce l'esca\n• Usare l'1–8 % del mix secco",
+    'inTheDough': "Si scioglie nelle uova; l'impasto diventa un po' appiccicoso.",
+    'duringCooking': "Una parte si dilava; la pelle si scurisce un po'.",
+    'finishedBait': 'Esche dolci e più morbide.',
+    'watchOut': '• Può rendere appiccicose le esche conservate\n• Nutre la muffa nelle esche umide',
+    'comparedWith[0].text': 'Lo zucchero (saccarosio) è più dolce e imbrunisce meno.',
+}
+
+PLAIN["liver_powder"] = {
+    'whatIsIt': 'Fegato essiccato e macinato.',
+    'whyUseIt': '• Attrazione ricca e sapida\n• Aggiunge proteine\n• Usare il 2–10 % del mix secco',
+    'inTheDough': "L'impasto diventa scuro e un po' unto.",
+    'duringCooking': 'Si rassoda un poco in bollitura.',
+    'finishedBait': "Esche scure dall'odore di carne.",
+    'watchOut': '• Al fresco e ben chiuso\n• Intenso: non esagerare',
+    'comparedWith[0].text': 'Il fegato idrolizzato rilascia molto più in fretta.',
+}
+
+PLAIN["peanut_flour"] = {
+    'whatIsIt': 'Farina di arachidi tostate parzialmente sgrassata, circa il 45 per cento di proteine.',
+    'whyUseIt': "• Proteine e gusto di frutta secca tostata\n• Un po' di olio di arachidi",
+    'inTheDough': "Assorbe liquido; l'impasto è liscio.",
+    'duringCooking': "Si rassoda con l'uovo; l'odore di tostato resta.",
+    'finishedBait': 'Esche piuttosto sode con un rilascio di frutta secca tostata.',
+    'watchOut': '• Qualità alimentare: rischio di muffe\n• Al fresco',
+    'comparedWith[0].text': "L'idrolizzato di arachidi rilascia subito; la farina costruisce l'esca.",
+}

@@ -137,3 +137,102 @@ PLAIN["tiger_nut_flour"] = {
     "watchOut": "• Laat het deeg staan voordat u vocht toevoegt\n• Heeft ei of bindmiddelen nodig\n• Vers gebruiken",
     "comparedWith[0].text": "Gemalen tijgernoten zijn grover.",
 }
+
+TECHNICAL["whey_protein"] = {
+    'identity.shortDefinition': 'Wei-eiwitconcentraat met ongeveer 80 procent eiwit; oplosbaar, zoet en zeer goed verteerbaar. Zoals geleverd ongeveer 80 procent eiwit en 6 procent vet.',
+    'primaryFunctions[0]': 'Geeft oplosbaar, zeer goed verteerbaar melkeiwit met een zoete zuiveltoon.',
+    'primaryFunctions[1]': 'Stolt bij verhitting en helpt het aas te binden en steviger te maken.',
+    'primaryFunctions[2]': 'Geeft een mild, melkachtig signaal af.',
+    'mechanisms[0].summary': 'Wei-eiwitten, vooral bèta-lactoglobuline, lossen op in het deeg en ontvouwen zich boven ongeveer 70 graden Celsius tot een door hitte gestolde gel die het aas steviger maakt.',
+    'mechanisms[1].summary': 'De oplosbare eiwitten en de resterende lactose lossen op en diffunderen uit het aas.',
+    'practicalUses.summary': '3 tot 20 procent van de droge mix als oplosbaar, romig melkeiwit dat een beetje bindt en goed afgeeft; het compenseert de hardheid van caseïne of een groot aandeel vismeel.',
+    'doughEffects.summary': 'Wei-eiwit lost op in de eieren en maakt het deeg eerst plakkerig; het wordt steviger naarmate de meelsoorten het vocht opnemen, dus laat het deeg rusten voordat u meer droge mix toevoegt.',
+    'cookingEffects.summary': 'Stolt bij het koken met het ei; het aas wordt stevig maar blijft minder rubberachtig dan met caseïne.',
+    'finishedBaitEffects.summary': 'Goed verteerbaar aas met een milde, gelijkmatige melkachtige afgifte.',
+    'limitations[0]': 'De aantrekkingskracht is mild; het is eerder een kwaliteitseiwit dan een sterke lokstof.',
+    'limitations[1]': 'Trekt vocht aan: goed afgesloten bewaren.',
+    'comparisons[0].summary': '{{ingredient:acid_casein}} blijft onoplosbaar en maakt hard; wei-eiwit lost op, geeft af en stolt zachter.',
+}
+
+TECHNICAL["dextrose"] = {
+    'identity.shortDefinition': 'Dextrose (glucosemonohydraat): een enkelvoudige suiker, ongeveer driekwart zo zoet als sucrose, die snel oplost.',
+    'primaryFunctions[0]': 'Zoet het aas en geeft een snel oplossende afgifte.',
+    'primaryFunctions[1]': 'Maakt de structuur zachter en helpt de huid te kleuren.',
+    'mechanisms[0].summary': 'De suiker lost op in het vocht van het deeg, bindt water en maakt het eiwit-zetmeelnetwerk soepel, waardoor het aas zachter wordt, en komt in het water gemakkelijk vrij.',
+    'mechanisms[1].summary': 'Als reducerende suiker reageert het bij het koken met eiwit (maillardreactie) en kleurt het de huid donkerder.',
+    'practicalUses.summary': '1 tot 8 procent van de droge mix als zuivere, snel oplossende zoetstof die ook de gisttoon van het aas voedt.',
+    'doughEffects.summary': 'Dextrose lost op in de eieren en maakt het deeg iets kleverig; in kleine aandelen verandert het verder weinig.',
+    'cookingEffects.summary': 'Gaat deels over in het water; kleurt de huid licht bruin.',
+    'finishedBaitEffects.summary': 'Een zoete, oplosbare afgifte; het aas is iets zachter.',
+    'limitations[0]': 'Trekt vocht aan: aas met veel dextrose kan bij bewaren plakkerig worden.',
+    'limitations[1]': 'Voedt gisten en schimmels in vochtig, niet geconserveerd aas.',
+    'comparisons[0].summary': 'Sucrose is zoeter en doet pas mee aan de bruining als het afbreekt; {{ingredient:dextrose}} kleurt gemakkelijker bruin.',
+}
+
+TECHNICAL["liver_powder"] = {
+    'identity.shortDefinition': 'Leverpoeder: gedroogde, gemalen runder- en varkenslever met ongeveer 65 procent eiwit en 12 procent vet.',
+    'primaryFunctions[0]': 'Geeft een rijke, hartige, bloedrode aantrekking.',
+    'primaryFunctions[1]': 'Verhoogt het eiwit.',
+    'mechanisms[0].summary': 'Lever is rijk aan vrije aminozuren, nucleotiden en ijzer, die de hartige, bloedrode afgifte geven.',
+    'practicalUses.summary': '2 tot 10 procent van de droge mix in vismeel- en vleesaas, voor een hartige, ijzerrijke smaak die gelijkmatig afgeeft.',
+    'doughEffects.summary': 'Maakt het deeg donker; het vet maakt het iets vettig.',
+    'cookingEffects.summary': 'Wordt iets steviger als de oplosbare eiwitten stollen.',
+    'finishedBaitEffects.summary': 'Donker, hartig aas met een vlezige geur.',
+    'limitations[0]': 'Het vet oxideert: koel en afgesloten bewaren.',
+    'limitations[1]': 'Sterk: te veel overheerst het aas.',
+    'comparisons[0].summary': 'De gehydrolyseerde vorm lost op en geeft veel sneller af; {{ingredient:liver_powder}} geeft langzaam af.',
+}
+
+TECHNICAL["peanut_flour"] = {
+    'identity.shortDefinition': 'Gedeeltelijk ontvet, geroosterd pindameel; ongeveer 45 procent eiwit en 15 procent vet.',
+    'primaryFunctions[0]': 'Geeft eiwit en een zoet-hartige smaak van geroosterde noten.',
+    'primaryFunctions[1]': 'Brengt een matige hoeveelheid notenolie mee.',
+    'mechanisms[0].summary': 'Gedeeltelijk ontvetten concentreert het eiwit; roosteren geeft het aroma van geroosterde noten uit bruiningsreacties.',
+    'practicalUses.summary': '5 tot 20 procent van de droge mix in notenbases.',
+    'doughEffects.summary': 'Neemt vocht op en geeft een glad deeg; bindt matig.',
+    'cookingEffects.summary': 'Wordt stevig met het ei; het roosteraroma blijft.',
+    'finishedBaitEffects.summary': 'Matig stevig aas met een afgifte van geroosterde noten.',
+    'limitations[0]': "Pinda's kunnen aflatoxineschimmels dragen: koop voedselkwaliteit.",
+    'limitations[1]': 'De olie wordt ranzig: koel bewaren.',
+    'comparisons[0].summary': '{{ingredient:peanut_hydrolysate}} geeft de notensmaak meteen af; het meel bouwt het aas op en geeft langzaam af.',
+}
+
+PLAIN["whey_protein"] = {
+    'whatIsIt': 'Wei-eiwitconcentraat; oplosbaar, zoet en zeer goed verteerbaar. Ongeveer 80 procent eiwit.',
+    'whyUseIt': '• Oplosbaar, licht verteerbaar melkeiwit\n• Helpt het aas te binden en steviger te maken\n• Milde melkachtige afgifte',
+    'inTheDough': 'Eerst plakkerig, na het rusten steviger.',
+    'duringCooking': 'Stolt met het ei; stevig maar niet rubberachtig.',
+    'finishedBait': 'Goed verteerbaar aas met een milde melkachtige afgifte.',
+    'watchOut': '• Milde smaak: voeg andere lokstoffen toe\n• Goed afgesloten bewaren',
+    'comparedWith[0].text': 'Zure caseïne maakt aas harder; wei lost op en geeft af.',
+}
+
+PLAIN["dextrose"] = {
+    'whatIsIt': 'Glucosesuiker als poeder.',
+    'whyUseIt': '• Zoet en geeft snel af\n• Maakt het aas zachter\n• Gebruik 1–8 % van de droge mix',
+    'inTheDough': 'Lost op in de eieren; het deeg wordt iets kleverig.',
+    'duringCooking': 'Een deel spoelt uit; de huid wordt iets bruiner.',
+    'finishedBait': 'Zoet, zachter aas.',
+    'watchOut': '• Kan bewaard aas plakkerig maken\n• Voedt schimmel in vochtig aas',
+    'comparedWith[0].text': 'Suiker (sucrose) is zoeter en kleurt minder bruin.',
+}
+
+PLAIN["liver_powder"] = {
+    'whatIsIt': 'Gedroogde, gemalen lever.',
+    'whyUseIt': '• Rijke, hartige aantrekking\n• Brengt eiwit\n• Gebruik 2–10 % van de droge mix',
+    'inTheDough': 'Het deeg wordt donker en iets vettig.',
+    'duringCooking': 'Wordt bij het koken iets steviger.',
+    'finishedBait': 'Donker aas met een vlezige geur.',
+    'watchOut': '• Koel en afgesloten bewaren\n• Sterk: niet overdrijven',
+    'comparedWith[0].text': 'Gehydrolyseerde lever geeft veel sneller af.',
+}
+
+PLAIN["peanut_flour"] = {
+    'whatIsIt': 'Gedeeltelijk ontvet, geroosterd pindameel, ongeveer 45 procent eiwit.',
+    'whyUseIt': '• Eiwit en een smaak van geroosterde noten\n• Wat notenolie',
+    'inTheDough': 'Neemt vocht op; het deeg is glad.',
+    'duringCooking': 'Wordt stevig met het ei; de roostergeur blijft.',
+    'finishedBait': 'Vrij stevig aas met een afgifte van geroosterde noten.',
+    'watchOut': '• Koop voedselkwaliteit: schimmelrisico\n• Koel bewaren',
+    'comparedWith[0].text': 'Pindahydrolysaat geeft meteen af; het meel bouwt het aas op.',
+}

@@ -138,3 +138,102 @@ PLAIN["tiger_nut_flour"] = {
     "watchOut": "• Odstaw ciasto, zanim dolejesz płynu\n• Potrzebuje jajek lub spoiw\n• Używaj świeżej",
     "comparedWith[0].text": "Mielone orzechy tygrysie są grubsze.",
 }
+
+TECHNICAL["whey_protein"] = {
+    'identity.shortDefinition': 'Koncentrat białka serwatkowego o zawartości około 80 procent białka; rozpuszczalny, słodki i bardzo strawny. W postaci handlowej około 80 procent białka i 6 procent tłuszczu.',
+    'primaryFunctions[0]': 'Dodaje rozpuszczalnego, bardzo strawnego białka mleka o słodkiej, mlecznej nucie.',
+    'primaryFunctions[1]': 'Ścina się pod wpływem ciepła i pomaga związać i utwardzić przynętę.',
+    'primaryFunctions[2]': 'Oddaje łagodny, mleczny sygnał.',
+    'mechanisms[0].summary': 'Białka serwatki, głównie beta-laktoglobulina, rozpuszczają się w cieście i powyżej około 70 stopni Celsjusza rozwijają się, łącząc w ścięty termicznie żel, który pomaga utwardzić przynętę.',
+    'mechanisms[1].summary': 'Rozpuszczalne białka i pozostała laktoza rozpuszczają się i dyfundują z przynęty.',
+    'practicalUses.summary': '3 do 20 procent suchej mieszanki jako rozpuszczalne, kremowe białko mleka, które trochę wiąże i dobrze wycieka; równoważy twardość kazeiny lub dużego udziału mączki.',
+    'doughEffects.summary': 'Białko serwatkowe rozpuszcza się w jajach i początkowo czyni ciasto lepkim; tężeje, gdy mąki chłoną płyn, więc odstaw ciasto, zanim dodasz więcej suchej mieszanki.',
+    'cookingEffects.summary': 'Ścina się z jajkiem podczas gotowania; przynęta twardnieje, ale jest mniej gumowata niż z kazeiną.',
+    'finishedBaitEffects.summary': 'Strawne przynęty o łagodnym, równomiernym, mlecznym wyciekaniu.',
+    'limitations[0]': 'Przywabianie jest łagodne; to raczej wartościowe białko niż silny atraktor.',
+    'limitations[1]': 'Przyciąga wilgoć: przechowuj szczelnie zamknięte.',
+    'comparisons[0].summary': '{{ingredient:acid_casein}} pozostaje nierozpuszczalna i daje twardość; białko serwatkowe rozpuszcza się, wycieka i ścina się miękcej.',
+}
+
+TECHNICAL["dextrose"] = {
+    'identity.shortDefinition': 'Dekstroza (glukoza jednowodna): cukier prosty, o około trzech czwartych słodyczy sacharozy, który szybko się rozpuszcza.',
+    'primaryFunctions[0]': 'Słodzi przynętę i dodaje szybko rozpuszczalnego wyciekania.',
+    'primaryFunctions[1]': 'Zmiękcza strukturę i pomaga zarumienić skórkę.',
+    'mechanisms[0].summary': 'Cukier rozpuszcza się w płynie ciasta, wiąże wodę i uplastycznia sieć białkowo-skrobiową, co zmiękcza przynętę, a w wodzie łatwo wycieka.',
+    'mechanisms[1].summary': 'Jako cukier redukujący reaguje podczas gotowania z białkiem (reakcja Maillarda) i przyciemnia skórkę.',
+    'practicalUses.summary': '1 do 8 procent suchej mieszanki jako czysty, szybko rozpuszczalny słodzik, który wzmacnia też drożdżową nutę przynęty.',
+    'doughEffects.summary': 'Dekstroza rozpuszcza się w jajach i czyni ciasto lekko lepkim; w małym udziale niewiele poza tym zmienia.',
+    'cookingEffects.summary': 'Częściowo przechodzi do wody; lekko rumieni skórkę.',
+    'finishedBaitEffects.summary': 'Słodkie, rozpuszczalne wyciekanie; przynęty są nieco miększe.',
+    'limitations[0]': 'Przyciąga wilgoć: przynęty z dużą ilością dekstrozy mogą się kleić podczas przechowywania.',
+    'limitations[1]': 'Karmi drożdże i pleśnie w wilgotnych przynętach bez konserwantów.',
+    'comparisons[0].summary': 'Sacharoza jest słodsza i nie bierze udziału w brązowieniu, dopóki się nie rozłoży; {{ingredient:dextrose}} brązowieje łatwiej.',
+}
+
+TECHNICAL["liver_powder"] = {
+    'identity.shortDefinition': 'Wątroba w proszku: suszona, mielona wątroba wołowa i wieprzowa o zawartości około 65 procent białka i 12 procent tłuszczu.',
+    'primaryFunctions[0]': 'Dodaje bogatego, wytrawnego, krwistoczerwonego przywabiania.',
+    'primaryFunctions[1]': 'Podnosi zawartość białka.',
+    'mechanisms[0].summary': 'Wątroba jest bogata w wolne aminokwasy, nukleotydy i żelazo, które dają jej wytrawne, krwistoczerwone wyciekanie.',
+    'practicalUses.summary': '2 do 10 procent suchej mieszanki w przynętach z mączką rybną i mięsnych, dla wytrawnego, bogatego w żelazo smaku, który równomiernie wycieka.',
+    'doughEffects.summary': 'Przyciemnia ciasto; jej tłuszcz czyni je lekko tłustym.',
+    'cookingEffects.summary': 'Lekko tężeje, gdy ścinają się jej rozpuszczalne białka.',
+    'finishedBaitEffects.summary': 'Ciemne, wytrawne przynęty o mięsnym zapachu.',
+    'limitations[0]': 'Jej tłuszcz się utlenia: przechowuj w chłodzie i szczelnie zamkniętą.',
+    'limitations[1]': 'Intensywna: za dużo dominuje w przynęcie.',
+    'comparisons[0].summary': 'Postać hydrolizowana rozpuszcza się i wycieka znacznie szybciej; {{ingredient:liver_powder}} uwalnia składniki powoli.',
+}
+
+TECHNICAL["peanut_flour"] = {
+    'identity.shortDefinition': 'Częściowo odtłuszczona mąka z prażonych orzeszków ziemnych; około 45 procent białka i 15 procent tłuszczu.',
+    'primaryFunctions[0]': 'Dodaje białka i słodko-wytrawnego smaku prażonych orzechów.',
+    'primaryFunctions[1]': 'Wnosi umiarkowaną ilość oleju orzechowego.',
+    'mechanisms[0].summary': 'Częściowe odtłuszczenie zagęszcza białko; prażenie daje aromat prażonych orzechów z reakcji brązowienia.',
+    'practicalUses.summary': '5 do 20 procent suchej mieszanki w bazach orzechowych.',
+    'doughEffects.summary': 'Chłonie płyn i daje gładkie ciasto; wiąże umiarkowanie.',
+    'cookingEffects.summary': 'Tężeje z jajkiem; aromat prażenia się utrzymuje.',
+    'finishedBaitEffects.summary': 'Umiarkowanie twarde przynęty o wyciekaniu smaku prażonych orzechów.',
+    'limitations[0]': 'Orzeszki ziemne mogą nieść pleśnie wytwarzające aflatoksyny: kupuj w jakości spożywczej.',
+    'limitations[1]': 'Olej jełczeje: przechowuj w chłodzie.',
+    'comparisons[0].summary': '{{ingredient:peanut_hydrolysate}} oddaje orzechowy smak od razu; mąka buduje przynętę i wycieka powoli.',
+}
+
+PLAIN["whey_protein"] = {
+    'whatIsIt': 'Koncentrat białka serwatkowego; rozpuszczalny, słodki i bardzo strawny. Około 80 procent białka.',
+    'whyUseIt': '• Rozpuszczalne, łatwo strawne białko mleka\n• Pomaga związać i utwardzić przynętę\n• Łagodne, mleczne wyciekanie',
+    'inTheDough': 'Na początku lepkie, po odstaniu twardsze.',
+    'duringCooking': 'Ścina się z jajkiem; twarde, ale nie gumowate.',
+    'finishedBait': 'Strawne przynęty o łagodnym, mlecznym wyciekaniu.',
+    'watchOut': '• Łagodny smak: dodaj inne atraktory\n• Przechowuj szczelnie zamknięte',
+    'comparedWith[0].text': 'Kazeina kwasowa utwardza przynęty; serwatka się rozpuszcza i wycieka.',
+}
+
+PLAIN["dextrose"] = {
+    'whatIsIt': 'Cukier gronowy w proszku.',
+    'whyUseIt': '• Słodzi i szybko wycieka\n• Zmiękcza przynętę\n• Stosuj 1–8 % suchej mieszanki',
+    'inTheDough': 'Rozpuszcza się w jajach; ciasto staje się lekko lepkie.',
+    'duringCooking': 'Część się wypłukuje; skórka lekko się rumieni.',
+    'finishedBait': 'Słodkie, miększe przynęty.',
+    'watchOut': '• Przechowywane przynęty mogą się kleić\n• Karmi pleśń w wilgotnych przynętach',
+    'comparedWith[0].text': 'Cukier (sacharoza) jest słodszy i słabiej brązowieje.',
+}
+
+PLAIN["liver_powder"] = {
+    'whatIsIt': 'Suszona, mielona wątroba.',
+    'whyUseIt': '• Bogate, wytrawne przywabianie\n• Dodaje białka\n• Stosuj 2–10 % suchej mieszanki',
+    'inTheDough': 'Ciasto ciemnieje i staje się lekko tłuste.',
+    'duringCooking': 'Podczas gotowania lekko tężeje.',
+    'finishedBait': 'Ciemne przynęty o mięsnym zapachu.',
+    'watchOut': '• Przechowuj w chłodzie i zamkniętą\n• Intensywna: nie przesadzaj',
+    'comparedWith[0].text': 'Wątroba hydrolizowana wycieka znacznie szybciej.',
+}
+
+PLAIN["peanut_flour"] = {
+    'whatIsIt': 'Częściowo odtłuszczona mąka z prażonych orzeszków ziemnych, około 45 procent białka.',
+    'whyUseIt': '• Białko i smak prażonych orzechów\n• Trochę oleju orzechowego',
+    'inTheDough': 'Chłonie płyn; ciasto jest gładkie.',
+    'duringCooking': 'Tężeje z jajkiem; zapach prażenia się utrzymuje.',
+    'finishedBait': 'Dość twarde przynęty o wyciekaniu smaku prażonych orzechów.',
+    'watchOut': '• Kupuj w jakości spożywczej: ryzyko pleśni\n• Przechowuj w chłodzie',
+    'comparedWith[0].text': 'Hydrolizat z orzeszków oddaje smak od razu; mąka buduje przynętę.',
+}

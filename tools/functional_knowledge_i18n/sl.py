@@ -138,3 +138,102 @@ PLAIN["tiger_nut_flour"] = {
     "watchOut": "• Pustite testo počivati, preden dodate tekočino\n• Potrebuje jajca ali veziva\n• Uporabite svežo",
     "comparedWith[0].text": "Mleti tigrovi oreščki so bolj grobi.",
 }
+
+TECHNICAL["whey_protein"] = {
+    'identity.shortDefinition': 'Koncentrat sirotkinih beljakovin s približno 80 odstotki beljakovin; topen, sladek in zelo prebavljiv. V dobavljeni obliki približno 80 odstotkov beljakovin in 6 odstotkov maščob.',
+    'primaryFunctions[0]': 'Doda topne, zelo prebavljive mlečne beljakovine s sladko mlečno noto.',
+    'primaryFunctions[1]': 'Pri segrevanju se strdi ter pomaga vezati in utrditi vabo.',
+    'primaryFunctions[2]': 'Izloča blag mlečni signal.',
+    'mechanisms[0].summary': 'Sirotkine beljakovine, predvsem beta-laktoglobulin, se raztopijo v testu in se nad približno 70 stopinjami Celzija razvijejo ter povežejo v s toploto strjen gel, ki pomaga utrditi vabo.',
+    'mechanisms[1].summary': 'Topne beljakovine in preostala laktoza se raztopijo in difundirajo iz vabe.',
+    'practicalUses.summary': '3 do 20 odstotkov suhe mešanice kot topna, kremasta mlečna beljakovina, ki nekoliko veže in se dobro izloča; uravnoteži trdoto kazeina ali velikega deleža moke.',
+    'doughEffects.summary': 'Sirotkina beljakovina se raztopi v jajcih in testo sprva naredi lepljivo; strdi se, ko moke vpijejo tekočino, zato pustite testo počivati, preden dodate več suhe mešanice.',
+    'cookingEffects.summary': 'Med kuhanjem se strdi z jajcem; vaba se utrdi, a ostane manj gumijasta kot s kazeinom.',
+    'finishedBaitEffects.summary': 'Prebavljive vabe z blagim, enakomernim mlečnim izločanjem.',
+    'limitations[0]': 'Privlačnost je blaga; je bolj kakovostna beljakovina kot močan atraktant.',
+    'limitations[1]': 'Vleče vlago: hranite jo dobro zaprto.',
+    'comparisons[0].summary': '{{ingredient:acid_casein}} ostane netopen in daje trdoto; sirotkina beljakovina se raztopi, izloča in se strdi mehkeje.',
+}
+
+TECHNICAL["dextrose"] = {
+    'identity.shortDefinition': 'Dekstroza (glukoza monohidrat): enostaven sladkor, približno tri četrtine tako sladek kot saharoza, ki se hitro raztopi.',
+    'primaryFunctions[0]': 'Osladi vabo in doda hitro topno izločanje.',
+    'primaryFunctions[1]': 'Zmehča teksturo in pomaga porjaveti skorji.',
+    'mechanisms[0].summary': 'Sladkor se raztopi v tekočini testa, veže vodo in naredi mrežo beljakovin in škroba prožnejšo, kar vabo zmehča, v vodi pa se zlahka izloča.',
+    'mechanisms[1].summary': 'Kot reducirajoči sladkor med kuhanjem reagira z beljakovinami (Maillardova reakcija) in potemni skorjo.',
+    'practicalUses.summary': '1 do 8 odstotkov suhe mešanice kot čisto, hitro topno sladilo, ki hrani tudi kvasno noto vabe.',
+    'doughEffects.summary': 'Dekstroza se raztopi v jajcih in naredi testo rahlo lepljivo; v majhnem deležu drugače malo spremeni.',
+    'cookingEffects.summary': 'Deloma preide v vodo; rahlo porjavi skorjo.',
+    'finishedBaitEffects.summary': 'Sladko, topno izločanje; vabe so nekoliko mehkejše.',
+    'limitations[0]': 'Vleče vlago: vabe z veliko dekstroze se lahko pri shranjevanju lepijo.',
+    'limitations[1]': 'Hrani kvasovke in plesni v vlažnih, nekonzerviranih vabah.',
+    'comparisons[0].summary': 'Saharoza je slajša in pri porjavenju ne sodeluje, dokler se ne razgradi; {{ingredient:dextrose}} porjavi laže.',
+}
+
+TECHNICAL["liver_powder"] = {
+    'identity.shortDefinition': 'Jetra v prahu: posušena, mleta goveja in svinjska jetra s približno 65 odstotki beljakovin in 12 odstotki maščob.',
+    'primaryFunctions[0]': 'Doda bogato, pikantno, krvavo rdečo privlačnost.',
+    'primaryFunctions[1]': 'Poveča vsebnost beljakovin.',
+    'mechanisms[0].summary': 'Jetra so bogata s prostimi aminokislinami, nukleotidi in železom, ki dajejo njihovo pikantno, krvavo rdeče izločanje.',
+    'practicalUses.summary': '2 do 10 odstotkov suhe mešanice v vabah z ribjo moko in mesnih vabah, za pikanten, z železom bogat okus, ki se enakomerno izloča.',
+    'doughEffects.summary': 'Potemni testo; maščoba ga naredi rahlo mastnega.',
+    'cookingEffects.summary': 'Nekoliko se utrdi, ko se topne beljakovine strdijo.',
+    'finishedBaitEffects.summary': 'Temne, pikantne vabe z mesnim vonjem.',
+    'limitations[0]': 'Maščoba oksidira: hranite na hladnem in zaprto.',
+    'limitations[1]': 'Močna: preveč prevlada v vabi.',
+    'comparisons[0].summary': 'Hidrolizirana oblika se raztopi in izloča veliko hitreje; {{ingredient:liver_powder}} sprošča počasi.',
+}
+
+TECHNICAL["peanut_flour"] = {
+    'identity.shortDefinition': 'Delno razmaščena moka iz praženih arašidov; približno 45 odstotkov beljakovin in 15 odstotkov maščob.',
+    'primaryFunctions[0]': 'Doda beljakovine in sladko-pikanten okus praženih oreščkov.',
+    'primaryFunctions[1]': 'Prinese zmerno količino arašidovega olja.',
+    'mechanisms[0].summary': 'Delno razmaščevanje zgosti beljakovine; praženje doda aromo praženih oreščkov iz reakcij porjavenja.',
+    'practicalUses.summary': '5 do 20 odstotkov suhe mešanice v osnovah iz oreščkov.',
+    'doughEffects.summary': 'Vpija tekočino in da gladko testo; zmerno veže.',
+    'cookingEffects.summary': 'Utrdi se z jajcem; aroma praženja ostane.',
+    'finishedBaitEffects.summary': 'Zmerno čvrste vabe z izločanjem okusa praženih oreščkov.',
+    'limitations[0]': 'Arašidi lahko nosijo plesni z aflatoksini: kupujte živilsko kakovost.',
+    'limitations[1]': 'Olje postane žarko: hranite na hladnem.',
+    'comparisons[0].summary': '{{ingredient:peanut_hydrolysate}} okus oreščkov izloči takoj; moka gradi vabo in se izloča počasi.',
+}
+
+PLAIN["whey_protein"] = {
+    'whatIsIt': 'Koncentrat sirotkinih beljakovin; topen, sladek in zelo prebavljiv. Približno 80 odstotkov beljakovin.',
+    'whyUseIt': '• Topna, lahko prebavljiva mlečna beljakovina\n• Pomaga vezati in utrditi vabo\n• Blago mlečno izločanje',
+    'inTheDough': 'Sprva lepljivo, po počivanju čvrstejše.',
+    'duringCooking': 'Strdi se z jajcem; čvrsto, a ne gumijasto.',
+    'finishedBait': 'Prebavljive vabe z blagim mlečnim izločanjem.',
+    'watchOut': '• Blag okus: dodajte druge atraktante\n• Hranite jo zaprto',
+    'comparedWith[0].text': 'Kisli kazein naredi vabe trše; sirotka se raztopi in izloča.',
+}
+
+PLAIN["dextrose"] = {
+    'whatIsIt': 'Glukozni sladkor v prahu.',
+    'whyUseIt': '• Osladi in se hitro izloča\n• Zmehča vabo\n• Uporabite 1–8 % suhe mešanice',
+    'inTheDough': 'Raztopi se v jajcih; testo postane rahlo lepljivo.',
+    'duringCooking': 'Del se izpere; skorja malo porjavi.',
+    'finishedBait': 'Sladke, mehkejše vabe.',
+    'watchOut': '• Shranjene vabe se lahko lepijo\n• Hrani plesen v vlažnih vabah',
+    'comparedWith[0].text': 'Sladkor (saharoza) je slajši in manj porjavi.',
+}
+
+PLAIN["liver_powder"] = {
+    'whatIsIt': 'Posušena, mleta jetra.',
+    'whyUseIt': '• Bogata, pikantna privlačnost\n• Doda beljakovine\n• Uporabite 2–10 % suhe mešanice',
+    'inTheDough': 'Testo potemni in postane malo mastno.',
+    'duringCooking': 'Med kuhanjem se malo utrdi.',
+    'finishedBait': 'Temne vabe z mesnim vonjem.',
+    'watchOut': '• Hranite na hladnem in zaprto\n• Močna: ne pretiravajte',
+    'comparedWith[0].text': 'Hidrolizirana jetra se izločajo veliko hitreje.',
+}
+
+PLAIN["peanut_flour"] = {
+    'whatIsIt': 'Delno razmaščena moka iz praženih arašidov, približno 45 odstotkov beljakovin.',
+    'whyUseIt': '• Beljakovine in okus praženih oreščkov\n• Nekaj arašidovega olja',
+    'inTheDough': 'Vpija tekočino; testo je gladko.',
+    'duringCooking': 'Utrdi se z jajcem; vonj praženja ostane.',
+    'finishedBait': 'Precej čvrste vabe z izločanjem okusa praženih oreščkov.',
+    'watchOut': '• Kupujte živilsko kakovost: nevarnost plesni\n• Hranite na hladnem',
+    'comparedWith[0].text': 'Arašidov hidrolizat se izloči takoj; moka gradi vabo.',
+}
