@@ -292,3 +292,77 @@ PLAIN["peanut_flour"] = {
     'watchOut': '• Lebensmittelqualität kaufen: Schimmelgefahr\n• Kühl lagern',
     'comparedWith[0].text': 'Erdnusshydrolysat gibt sofort ab; das Mehl baut den Köder auf.',
 }
+
+TECHNICAL["semolina"] = {
+    'identity.shortDefinition': 'Grobes Mahlerzeugnis aus Hartweizen: vor allem Stärke mit etwa 12 Prozent Protein, darunter glutenbildende Proteine.',
+    'primaryFunctions[0]': 'Gibt einem Basismix Körper und eine grobe, offene Struktur.',
+    'primaryFunctions[1]': 'Bringt Stärke, die beim Kochen stockt und den Köder zusammenhält.',
+    'mechanisms[0].summary': 'Die Stärke quillt und verkleistert, wenn der Köder gekocht wird; das festigt die Haut und das Innere.',
+    'mechanisms[1].summary': 'Beim Durcharbeiten des Teigs bilden die Weizenproteine etwas Gluten, das Dehnbarkeit und Zusammenhalt gibt.',
+    'practicalUses.summary': 'Üblich mit 10 bis 30 Prozent in Vogelfutter- und brotartigen Basismixen; das grobe Korn verhindert, dass der Teig zu dicht wird.',
+    'doughEffects.summary': 'Die groben Partikel nehmen Flüssigkeit langsam auf; ein frischer Teig kann sich daher nass anfühlen und nach dem Ruhen fester werden.',
+    'cookingEffects.summary': 'Die Verkleisterung der Stärke beim Kochen festigt den Köder; zu kurzes Kochen lässt die Mitte weich.',
+    'finishedBaitEffects.summary': 'Gekochte Köder sind fest, mit offener Krume, die Wasser hinein- und Lockstoffe gleichmäßig herauslässt.',
+    'limitations.summary': 'Enthält Gluten, und seine Proteinqualität ist mäßig: ein Strukturfüller, kein Lockstoff.',
+    'comparisons[0].summary': 'Vorgekochter Grieß hat bereits verkleisterte Stärke; er bindet im Teig früher und stockt beim Kochen weniger.',
+}
+
+TECHNICAL["yeast_extract_brocacel"] = {
+    'identity.shortDefinition': 'Hefeextrakt (Brocacel): ein für Köder hergestellter Hefeextrakt mit etwa 58 Prozent Protein.',
+    'primaryFunctions[0]': 'Bringt eine kräftige, würzige Hefe-Lockwirkung, die das ganze Jahr über wirkt.',
+    'primaryFunctions[1]': 'Erhöht Protein und B-Vitamine.',
+    'mechanisms[0].summary': 'Hefeextrakt ist das lösliche Innere der Hefezellen: Peptide, freie Aminosäuren (vor allem Glutamat) und Nukleotide, die sich fast vollständig lösen und stark und würzig ausgelaugt werden.',
+    'practicalUses.summary': '1 bis 5 Prozent der Trockenmischung; im Lieferzustand etwa 58 Prozent Protein und 1 Prozent Fett.',
+    'doughEffects.summary': 'Ein leichtes, rieselfähiges Hefepulver, das sich ohne Klumpen verteilt; es färbt den Teig leicht dunkler und nimmt etwas Flüssigkeit auf.',
+    'cookingEffects.summary': 'Ein Teil geht ins Kochwasser über.',
+    'finishedBaitEffects.summary': 'Kräftige, würzige Auslaugung, am schnellsten nach dem Auswerfen.',
+    'limitations[0]': 'Hygroskopisch: gut verschlossen aufbewahren, sonst wird es zu einem harten Klumpen.',
+    'limitations[1]': 'Ein Teil seines Stickstoffs stammt aus Nukleinsäuren, nicht aus Protein.',
+    'comparisons[0].summary': 'Der gewöhnliche Extrakt ist dieselbe Art Produkt; {{ingredient:yeast_extract_brocacel}} ist eine Markenqualität.',
+}
+
+TECHNICAL["milk_powder"] = {
+    'identity.shortDefinition': 'Sprühgetrocknetes Vollmilchpulver; cremig, süß und reich an Milchfett. Im Lieferzustand etwa 26 Prozent Protein und 26 Prozent Fett.',
+    'primaryFunctions[0]': 'Bringt einen cremigen, milchzuckersüßen Geschmack, der gut ausgelaugt wird.',
+    'primaryFunctions[1]': 'Bringt Milchfett, das den Köder weicher macht und Sahnearomen trägt.',
+    'primaryFunctions[2]': 'Bräunt und karamellisiert beim Kochen leicht und gibt eine Note gekochter Milch.',
+    'mechanisms[0].summary': 'Vor allem Milchzucker mit 26 Prozent Milchprotein und 26 Prozent Milchfett; Milchzucker und Molkenproteine lösen sich und werden ausgelaugt.',
+    'mechanisms[1].summary': 'Milchzucker reagiert beim Erhitzen mit Milchprotein und gibt die braune Farbe und karamellartige Noten.',
+    'practicalUses.summary': 'Mit 5 bis 20 Prozent der Trockenmischung in süßen, cremigen und fruchtigen Ködern, wo Milchzucker und Milchfett einen cremigen Geschmack geben; es löst sich und wird ausgelaugt, statt Struktur aufzubauen.',
+    'doughEffects.summary': 'Vollmilchpulver löst sich in den Eiern und macht den Teig leicht klebrig und süß; sein Milchfett hält ihn geschmeidig.',
+    'cookingEffects.summary': 'Bräunt leicht und macht die Festigkeit weicher; langes Kochen dunkelt den Köder nach.',
+    'finishedBaitEffects.summary': 'Weichere Köder mit süßer, cremiger Auslaugung. Das Fett gibt eine glatte, reichhaltige Textur.',
+    'limitations[0]': 'Milchzucker zieht Feuchtigkeit an, und das Fett wird mit der Zeit alt: gut verschlossen aufbewahren und frisch verwenden.',
+    'limitations[1]': 'Hohe Anteile machen den Köder weicher und verkürzen seine Haltbarkeit im Wasser.',
+    'comparisons[0].summary': '{{ingredient:skimmed_milk_powder}} hat kaum Fett und mehr Protein; Vollmilchpulver ist cremiger und macht den Köder weicher.',
+}
+
+PLAIN["semolina"] = {
+    'whatIsIt': 'Grobes Mehl aus Hartweizen, vor allem Stärke.',
+    'whyUseIt': '• Gibt dem Mix Körper\n• Hilft dem Köder, beim Kochen zu stocken',
+    'inTheDough': 'Nimmt Flüssigkeit langsam auf, daher wird der Teig beim Ruhen fester.',
+    'duringCooking': 'Seine Stärke stockt beim Kochen und festigt den Köder. Lange genug kochen, sonst bleibt die Mitte weich.',
+    'finishedBait': 'Feste Köder mit offenem Inneren, das Aroma gleichmäßig abgibt.',
+    'watchOut': '• Enthält Gluten\n• Ein Füller, kein Lockstoff',
+    'comparedWith[0].text': 'Vorgekochter Grieß bindet im Teig früher und wird beim Kochen weniger fest.',
+}
+
+PLAIN["yeast_extract_brocacel"] = {
+    'whatIsIt': 'Ein Marken-Hefeextrakt für Köder.',
+    'whyUseIt': '• Würzige Hefe-Lockwirkung\n• Bringt Protein und B-Vitamine\n• 1–5 % der Trockenmischung verwenden',
+    'inTheDough': 'Mischt sich ohne Klumpen ein und färbt den Teig etwas dunkler.',
+    'duringCooking': 'Ein Teil wird beim Kochen ausgewaschen.',
+    'finishedBait': 'Kräftige, würzige Auslaugung.',
+    'watchOut': '• Gut verschließen: Es verklumpt\n• Nicht sein ganzer Stickstoff ist Protein',
+    'comparedWith[0].text': 'Gewöhnlicher Hefeextrakt ist dieselbe Art.',
+}
+
+PLAIN["milk_powder"] = {
+    'whatIsIt': 'Sprühgetrocknete Vollmilch; cremig und süß. Etwa 26 Prozent Protein und 26 Prozent Fett.',
+    'whyUseIt': '• Cremiger, süßer Geschmack, der gut ausgelaugt wird\n• Milchfett für eine reichhaltige Textur\n• Eine Note gekochter Milch',
+    'inTheDough': 'Macht den Teig leicht klebrig, geschmeidig und süß.',
+    'duringCooking': 'Bräunt etwas und macht die Festigkeit weicher.',
+    'finishedBait': 'Weichere Köder mit süßer, cremiger Auslaugung.',
+    'watchOut': '• Verschlossen und frisch halten\n• Zu viel ergibt weiche Köder',
+    'comparedWith[0].text': 'Magermilchpulver ist magerer; Vollmilch ist cremiger.',
+}

@@ -237,3 +237,77 @@ PLAIN["peanut_flour"] = {
     'watchOut': '• Cómprela apta para alimentación: riesgo de moho\n• Consérvela en fresco',
     'comparedWith[0].text': 'El hidrolizado de cacahuete suelta el sabor de inmediato; la harina da cuerpo al cebo.',
 }
+
+TECHNICAL["semolina"] = {
+    'identity.shortDefinition': 'Sémola gruesa molida de trigo duro: sobre todo almidón con alrededor de un 12 por ciento de proteína, incluidas proteínas que forman gluten.',
+    'primaryFunctions[0]': 'Da cuerpo a un mix base y una textura gruesa y abierta.',
+    'primaryFunctions[1]': 'Aporta almidón que cuaja durante la cocción y ayuda a mantener unido el cebo.',
+    'mechanisms[0].summary': 'Su almidón se hincha y se gelatiniza al cocer el cebo, lo que fija la piel y afirma el interior.',
+    'mechanisms[1].summary': 'Las proteínas del trigo forman algo de gluten al trabajar la masa, lo que añade elasticidad y cohesión.',
+    'practicalUses.summary': 'Habitual del 10 al 30 por ciento en los mix base de pasta para pájaros y de tipo pan; el grano grueso evita que la masa quede demasiado densa.',
+    'doughEffects.summary': 'Las partículas gruesas absorben el líquido despacio, así que una masa recién hecha puede parecer húmeda y endurecerse tras reposar.',
+    'cookingEffects.summary': 'La gelatinización del almidón durante la cocción afirma el cebo; una cocción demasiado corta deja blando el centro.',
+    'finishedBaitEffects.summary': 'Los cebos cocidos son firmes, con una miga abierta que deja entrar el agua y salir los atrayentes de forma constante.',
+    'limitations.summary': 'Contiene gluten y su calidad proteica es modesta: es un relleno estructural, no un atrayente.',
+    'comparisons[0].summary': 'La sémola precocida ya tiene el almidón gelatinizado, por lo que liga antes en la masa y cuaja menos en la cocción.',
+}
+
+TECHNICAL["yeast_extract_brocacel"] = {
+    'identity.shortDefinition': 'Extracto de levadura (Brocacel): un extracto de levadura hecho para cebos, con alrededor de un 58 por ciento de proteína.',
+    'primaryFunctions[0]': 'Aporta una atracción de levadura intensa y sabrosa que funciona todo el año.',
+    'primaryFunctions[1]': 'Aumenta la proteína y las vitaminas del grupo B.',
+    'mechanisms[0].summary': 'El extracto de levadura es el interior soluble de las células de levadura: péptidos, aminoácidos libres (sobre todo glutamato) y nucleótidos, que se disuelven casi por completo y dan una exudación sabrosa e intensa.',
+    'practicalUses.summary': 'Del 1 al 5 por ciento de la mezcla seca; tal como se suministra, alrededor de un 58 por ciento de proteína y un 1 por ciento de grasa.',
+    'doughEffects.summary': 'Un polvo de levadura ligero y suelto que se reparte sin grumos; oscurece un poco la masa y absorbe algo de líquido.',
+    'cookingEffects.summary': 'Una parte pasa al agua de cocción.',
+    'finishedBaitEffects.summary': 'Exudación sabrosa e intensa, sobre todo justo después del lance.',
+    'limitations[0]': 'Higroscópico: consérvelo bien cerrado o se convierte en un bloque duro.',
+    'limitations[1]': 'Parte de su nitrógeno es ácido nucleico, no proteína.',
+    'comparisons[0].summary': 'El extracto genérico es el mismo tipo de producto; {{ingredient:yeast_extract_brocacel}} es una calidad de marca.',
+}
+
+TECHNICAL["milk_powder"] = {
+    'identity.shortDefinition': 'Leche entera en polvo secada por atomización; cremosa, dulce y rica en grasa láctea. Tal como se suministra, alrededor de un 26 por ciento de proteína y un 26 por ciento de grasa.',
+    'primaryFunctions[0]': 'Aporta un sabor cremoso y dulce de lactosa que exuda bien.',
+    'primaryFunctions[1]': 'Aporta grasa láctea que ablanda el cebo y transporta los aromas de nata.',
+    'primaryFunctions[2]': 'Se dora y carameliza un poco en la cocción, con una nota de leche cocida.',
+    'mechanisms[0].summary': 'Sobre todo lactosa con un 26 por ciento de proteína láctea y un 26 por ciento de grasa láctea; la lactosa y las proteínas del suero se disuelven y exudan.',
+    'mechanisms[1].summary': 'La lactosa reacciona con la proteína láctea al calentarse y da el color dorado y notas de caramelo.',
+    'practicalUses.summary': 'Del 5 al 20 por ciento de la mezcla seca en cebos dulces, cremosos y afrutados, donde su lactosa y su grasa láctea dan un sabor cremoso; se disuelve y exuda en lugar de dar estructura.',
+    'doughEffects.summary': 'La leche entera en polvo se disuelve en los huevos y deja la masa algo pegajosa y dulce; su grasa láctea la mantiene suave.',
+    'cookingEffects.summary': 'Se dora un poco y ablanda el cuajado; las cocciones largas oscurecen el cebo.',
+    'finishedBaitEffects.summary': 'Cebos más blandos con una exudación dulce y cremosa. La grasa da una textura suave y rica.',
+    'limitations[0]': 'La lactosa atrae humedad y la grasa envejece con el tiempo: consérvela bien cerrada y úsela fresca.',
+    'limitations[1]': 'En proporciones altas ablanda el cebo y acorta su duración en el agua.',
+    'comparisons[0].summary': '{{ingredient:skimmed_milk_powder}} casi no tiene grasa y tiene más proteína; la leche entera en polvo es más cremosa y da un cebo más blando.',
+}
+
+PLAIN["semolina"] = {
+    'whatIsIt': 'Sémola gruesa de trigo duro, sobre todo almidón.',
+    'whyUseIt': '• Da cuerpo a la mezcla\n• Ayuda a que el cebo cuaje en la cocción',
+    'inTheDough': 'Absorbe el líquido despacio, así que la masa se endurece al reposar.',
+    'duringCooking': 'Su almidón cuaja en la cocción y afirma el cebo. Cueza lo suficiente o el centro queda blando.',
+    'finishedBait': 'Cebos firmes con un interior abierto que suelta el sabor de forma constante.',
+    'watchOut': '• Contiene gluten\n• Un relleno, no un atrayente',
+    'comparedWith[0].text': 'La sémola precocida liga antes en la masa y se afirma menos en la cocción.',
+}
+
+PLAIN["yeast_extract_brocacel"] = {
+    'whatIsIt': 'Un extracto de levadura de marca para cebos.',
+    'whyUseIt': '• Atracción sabrosa de levadura\n• Aporta proteína y vitaminas del grupo B\n• Use un 1–5 % de la mezcla seca',
+    'inTheDough': 'Se mezcla sin grumos y oscurece un poco la masa.',
+    'duringCooking': 'Una parte se lava en la cocción.',
+    'finishedBait': 'Exudación sabrosa e intensa.',
+    'watchOut': '• Manténgalo cerrado: se apelmaza\n• No todo su nitrógeno es proteína',
+    'comparedWith[0].text': 'El extracto de levadura genérico es del mismo tipo.',
+}
+
+PLAIN["milk_powder"] = {
+    'whatIsIt': 'Leche entera secada por atomización; cremosa y dulce. Alrededor de un 26 por ciento de proteína y un 26 por ciento de grasa.',
+    'whyUseIt': '• Sabor cremoso y dulce que exuda bien\n• Grasa láctea para una textura rica\n• Una nota de leche cocida',
+    'inTheDough': 'Deja la masa algo pegajosa, suave y dulce.',
+    'duringCooking': 'Se dora un poco y ablanda el cuajado.',
+    'finishedBait': 'Cebos más blandos con una exudación dulce y cremosa.',
+    'watchOut': '• Consérvela cerrada y fresca\n• En exceso da cebos blandos',
+    'comparedWith[0].text': 'La leche desnatada en polvo es más magra; la entera es más cremosa.',
+}

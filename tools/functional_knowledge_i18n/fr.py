@@ -237,3 +237,77 @@ PLAIN["peanut_flour"] = {
     'watchOut': '• Qualité alimentaire : risque de moisissure\n• Au frais',
     'comparedWith[0].text': "L'hydrolysat d'arachide libère aussitôt ; la farine construit l'appât.",
 }
+
+TECHNICAL["semolina"] = {
+    'identity.shortDefinition': "Semoule grossière de blé dur : surtout de l'amidon avec environ 12 pour cent de protéines, dont des protéines formant du gluten.",
+    'primaryFunctions[0]': 'Donne du corps à un mix de base et une texture grossière et ouverte.',
+    'primaryFunctions[1]': "Apporte de l'amidon qui prend à la cuisson et aide l'appât à tenir.",
+    'mechanisms[0].summary': "Son amidon gonfle et se gélatinise quand l'appât cuit, ce qui fixe la peau et raffermit l'intérieur.",
+    'mechanisms[1].summary': 'Les protéines du blé forment un peu de gluten quand la pâte est travaillée, ce qui ajoute élasticité et cohésion.',
+    'practicalUses.summary': "Courante à 10 à 30 pour cent des mix de base aux pâtées d'oiseaux et de type pain ; le grain grossier empêche la pâte de devenir trop dense.",
+    'doughEffects.summary': 'Les particules grossières prennent le liquide lentement : une pâte fraîche peut sembler humide puis se raffermir au repos.',
+    'cookingEffects.summary': "La gélatinisation de l'amidon à la cuisson raffermit l'appât ; une cuisson trop courte laisse le cœur mou.",
+    'finishedBaitEffects.summary': "Les appâts cuits sont fermes, avec une mie ouverte qui laisse entrer l'eau et sortir les attractants régulièrement.",
+    'limitations.summary': 'Contient du gluten et sa qualité protéique est modeste : une charge de structure, pas un attractant.',
+    'comparisons[0].summary': 'La semoule précuite a déjà son amidon gélatinisé : elle lie plus tôt dans la pâte et prend moins à la cuisson.',
+}
+
+TECHNICAL["yeast_extract_brocacel"] = {
+    'identity.shortDefinition': 'Extrait de levure (Brocacel) : un extrait de levure fait pour les appâts, environ 58 pour cent de protéines.',
+    'primaryFunctions[0]': "Apporte une attraction de levure forte et savoureuse, efficace toute l'année.",
+    'primaryFunctions[1]': 'Augmente les protéines et les vitamines B.',
+    'mechanisms[0].summary': "L'extrait de levure est l'intérieur soluble des cellules de levure : peptides, acides aminés libres (surtout le glutamate) et nucléotides, qui se dissolvent presque entièrement et donnent une diffusion savoureuse et forte.",
+    'practicalUses.summary': '1 à 5 pour cent du mélange sec ; tel que livré, environ 58 pour cent de protéines et 1 pour cent de matières grasses.',
+    'doughEffects.summary': 'Une poudre de levure légère et fluide qui se répartit sans grumeaux ; elle fonce un peu la pâte et prend un peu de liquide.',
+    'cookingEffects.summary': "Une partie passe dans l'eau de cuisson.",
+    'finishedBaitEffects.summary': 'Forte diffusion savoureuse, surtout juste après le lancer.',
+    'limitations[0]': 'Hygroscopique : à garder bien fermé, sinon il forme un bloc dur.',
+    'limitations[1]': "Une partie de son azote provient d'acides nucléiques, pas de protéines.",
+    'comparisons[0].summary': "L'extrait ordinaire est le même type de produit ; {{ingredient:yeast_extract_brocacel}} est une qualité de marque.",
+}
+
+TECHNICAL["milk_powder"] = {
+    'identity.shortDefinition': 'Lait entier en poudre séché par atomisation ; crémeux, sucré et riche en matière grasse laitière. Environ 26 pour cent de protéines et 26 pour cent de matières grasses tel que livré.',
+    'primaryFunctions[0]': 'Apporte un goût crémeux, sucré par le lactose, qui diffuse bien.',
+    'primaryFunctions[1]': "Apporte une matière grasse laitière qui attendrit l'appât et porte les arômes de crème.",
+    'primaryFunctions[2]': 'Brunit et caramélise un peu à la cuisson, avec une note de lait cuit.',
+    'mechanisms[0].summary': 'Surtout du lactose avec 26 pour cent de protéines de lait et 26 pour cent de matière grasse laitière ; le lactose et les protéines du lactosérum se dissolvent et diffusent.',
+    'mechanisms[1].summary': 'Le lactose réagit avec les protéines du lait à la chaleur et donne la couleur brune et des notes de caramel.',
+    'practicalUses.summary': "5 à 20 pour cent du mélange sec dans les appâts sucrés, crémeux et fruités, où lactose et matière grasse laitière donnent un goût crémeux ; il se dissout et diffuse plutôt qu'il ne construit la structure.",
+    'doughEffects.summary': 'Le lait entier en poudre se dissout dans les œufs et laisse la pâte un peu collante et sucrée ; sa matière grasse la garde lisse.',
+    'cookingEffects.summary': "Brunit un peu et attendrit la prise ; les cuissons longues foncent l'appât.",
+    'finishedBaitEffects.summary': 'Appâts plus tendres à la diffusion sucrée et crémeuse. La matière grasse donne une texture lisse et riche.',
+    'limitations[0]': "Le lactose prend l'humidité et la matière grasse vieillit : à garder bien fermé et à utiliser frais.",
+    'limitations[1]': "De fortes parts attendrissent l'appât et réduisent sa tenue dans l'eau.",
+    'comparisons[0].summary': "{{ingredient:skimmed_milk_powder}} n'a presque pas de matière grasse et plus de protéines ; le lait entier en poudre est plus crémeux et rend l'appât plus tendre.",
+}
+
+PLAIN["semolina"] = {
+    'whatIsIt': "Semoule grossière de blé dur, surtout de l'amidon.",
+    'whyUseIt': "• Donne du corps au mélange\n• Aide l'appât à prendre à la cuisson",
+    'inTheDough': 'Prend le liquide lentement : la pâte se raffermit au repos.',
+    'duringCooking': "Son amidon prend à la cuisson et raffermit l'appât. Cuire assez longtemps, sinon le cœur reste mou.",
+    'finishedBait': "Appâts fermes à l'intérieur ouvert qui libèrent le goût régulièrement.",
+    'watchOut': '• Contient du gluten\n• Une charge, pas un attractant',
+    'comparedWith[0].text': 'La semoule précuite lie plus tôt dans la pâte et raffermit moins à la cuisson.',
+}
+
+PLAIN["yeast_extract_brocacel"] = {
+    'whatIsIt': 'Un extrait de levure de marque pour les appâts.',
+    'whyUseIt': '• Attraction savoureuse de levure\n• Apporte protéines et vitamines B\n• 1–5 % du mélange sec',
+    'inTheDough': 'Se mélange sans grumeaux et fonce un peu la pâte.',
+    'duringCooking': "Une partie part à l'eau de cuisson.",
+    'finishedBait': 'Forte diffusion savoureuse.',
+    'watchOut': "• Bien fermer : il motte\n• Tout son azote n'est pas de la protéine",
+    'comparedWith[0].text': "L'extrait de levure ordinaire est du même type.",
+}
+
+PLAIN["milk_powder"] = {
+    'whatIsIt': 'Lait entier séché par atomisation ; crémeux et sucré. Environ 26 pour cent de protéines et 26 pour cent de matières grasses.',
+    'whyUseIt': '• Goût crémeux et sucré qui diffuse bien\n• Matière grasse laitière pour une texture riche\n• Une note de lait cuit',
+    'inTheDough': 'Rend la pâte un peu collante, lisse et sucrée.',
+    'duringCooking': 'Brunit un peu et attendrit la prise.',
+    'finishedBait': 'Appâts plus tendres à la diffusion sucrée et crémeuse.',
+    'watchOut': '• Bien fermé et frais\n• Trop donne des appâts mous',
+    'comparedWith[0].text': 'Le lait écrémé en poudre est plus maigre ; le lait entier est plus crémeux.',
+}

@@ -236,3 +236,77 @@ PLAIN["peanut_flour"] = {
     'watchOut': '• Kupujte prehrambenu kvalitetu: rizik od plijesni\n• Čuvajte na hladnom',
     'comparedWith[0].text': 'Hidrolizat kikirikija otpušta odmah; brašno gradi mamac.',
 }
+
+TECHNICAL["semolina"] = {
+    'identity.shortDefinition': 'Krupica mljevena od durum pšenice: uglavnom škrob s oko 12 posto proteina, uključujući proteine koji tvore gluten.',
+    'primaryFunctions[0]': 'Daje baznom mixu tijelo i grubu, otvorenu strukturu.',
+    'primaryFunctions[1]': 'Dodaje škrob koji se tijekom kuhanja stvrdne i pomaže držati mamac na okupu.',
+    'mechanisms[0].summary': 'Škrob bubri i želatinizira kad se mamac kuha, što učvrsti koru i unutrašnjost.',
+    'mechanisms[1].summary': 'Pšenični proteini pri radu s tijestom tvore nešto glutena, koji daje rastezljivost i povezanost.',
+    'practicalUses.summary': 'Uobičajeno 10 do 30 posto baznih mixeva od hrane za ptice i krušnog tipa; krupno zrno sprječava da tijesto postane pregusto.',
+    'doughEffects.summary': 'Krupne čestice sporo upijaju tekućinu, pa se svježe tijesto može činiti vlažnim, a nakon odmaranja postaje čvršće.',
+    'cookingEffects.summary': 'Želatinizacija škroba tijekom kuhanja učvršćuje mamac; prekratko kuhanje ostavlja sredinu mekom.',
+    'finishedBaitEffects.summary': 'Kuhani mamci su čvrsti, s otvorenom sredinom koja propušta vodu unutra i atraktore van ujednačeno.',
+    'limitations.summary': 'Sadrži gluten, a kakvoća proteina je skromna: strukturno punilo, ne atraktor.',
+    'comparisons[0].summary': 'Prethodno kuhana krupica već ima želatinizirani škrob, pa u tijestu veže ranije, a tijekom kuhanja manje se stvrdne.',
+}
+
+TECHNICAL["yeast_extract_brocacel"] = {
+    'identity.shortDefinition': 'Ekstrakt kvasca (Brocacel): ekstrakt kvasca napravljen za mamce, oko 58 posto proteina.',
+    'primaryFunctions[0]': 'Daje snažnu, pikantnu privlačnost kvasca koja djeluje cijele godine.',
+    'primaryFunctions[1]': 'Povećava udio proteina i vitamina B.',
+    'mechanisms[0].summary': 'Ekstrakt kvasca topljiva je unutrašnjost stanica kvasca: peptidi, slobodne aminokiseline (osobito glutamat) i nukleotidi, koji se gotovo potpuno otapaju i daju snažno, pikantno otpuštanje.',
+    'practicalUses.summary': '1 do 5 posto suhe smjese; u isporučenom stanju oko 58 posto proteina i 1 posto masti.',
+    'doughEffects.summary': 'Lagan, rastresit prah kvasca koji se raspoređuje bez grudica; malo potamni tijesto i upija nešto tekućine.',
+    'cookingEffects.summary': 'Dio prelazi u vodu za kuhanje.',
+    'finishedBaitEffects.summary': 'Snažno, pikantno otpuštanje, najbrže odmah nakon zabacivanja.',
+    'limitations[0]': 'Higroskopan: čuvajte ga dobro zatvorenog ili će se pretvoriti u tvrdu grudu.',
+    'limitations[1]': 'Dio njegova dušika potječe iz nukleinskih kiselina, a ne iz proteina.',
+    'comparisons[0].summary': 'Obični ekstrakt ista je vrsta proizvoda; {{ingredient:yeast_extract_brocacel}} je markirana kvaliteta.',
+}
+
+TECHNICAL["milk_powder"] = {
+    'identity.shortDefinition': 'Raspršivanjem osušeno punomasno mlijeko u prahu; kremasto, slatko i bogato mliječnom masti. U isporučenom stanju oko 26 posto proteina i 26 posto masti.',
+    'primaryFunctions[0]': 'Daje kremast, laktozom zaslađen okus koji se dobro otpušta.',
+    'primaryFunctions[1]': 'Donosi mliječnu mast koja omekšava mamac i nosi arome vrhnja.',
+    'primaryFunctions[2]': 'Tijekom kuhanja malo posmeđi i karamelizira se, uz notu kuhanog mlijeka.',
+    'mechanisms[0].summary': 'Uglavnom laktoza s 26 posto mliječnog proteina i 26 posto mliječne masti; laktoza i proteini sirutke otapaju se i otpuštaju.',
+    'mechanisms[1].summary': 'Laktoza pri zagrijavanju reagira s mliječnim proteinom i daje smeđu boju i note nalik karameli.',
+    'practicalUses.summary': '5 do 20 posto suhe smjese u slatkim, kremastim i voćnim mamcima, gdje laktoza i mliječna mast daju kremast okus; otapa se i otpušta, a ne gradi strukturu.',
+    'doughEffects.summary': 'Punomasno mlijeko u prahu otapa se u jajima i ostavlja tijesto blago ljepljivim i slatkim; mliječna mast ga drži glatkim.',
+    'cookingEffects.summary': 'Malo posmeđi i omekša stvrdnjavanje; dugo kuhanje tamni mamac.',
+    'finishedBaitEffects.summary': 'Mekši mamci sa slatkim, kremastim otpuštanjem. Mast daje glatku, bogatu teksturu.',
+    'limitations[0]': 'Laktoza privlači vlagu, a mast s vremenom ustajali: čuvajte ga dobro zatvorenog i koristite svježe.',
+    'limitations[1]': 'Veliki udjeli omekšavaju mamac i skraćuju njegovo trajanje u vodi.',
+    'comparisons[0].summary': '{{ingredient:skimmed_milk_powder}} gotovo nema masti i ima više proteina; punomasno mlijeko u prahu kremastije je i mekše u mamcu.',
+}
+
+PLAIN["semolina"] = {
+    'whatIsIt': 'Krupica od durum pšenice, uglavnom škrob.',
+    'whyUseIt': '• Daje smjesi tijelo\n• Pomaže mamcu da se stvrdne tijekom kuhanja',
+    'inTheDough': 'Sporo upija tekućinu, pa se tijesto odmaranjem učvrsti.',
+    'duringCooking': 'Škrob se stvrdne tijekom kuhanja i učvrsti mamac. Kuhajte dovoljno dugo ili sredina ostaje meka.',
+    'finishedBait': 'Čvrsti mamci s otvorenom sredinom koja ujednačeno otpušta okus.',
+    'watchOut': '• Sadrži gluten\n• Punilo, ne atraktor',
+    'comparedWith[0].text': 'Prethodno kuhana krupica veže ranije u tijestu i manje se stvrdne tijekom kuhanja.',
+}
+
+PLAIN["yeast_extract_brocacel"] = {
+    'whatIsIt': 'Markirani ekstrakt kvasca za mamce.',
+    'whyUseIt': '• Pikantna privlačnost kvasca\n• Dodaje proteine i vitamine B\n• Koristite 1–5 % suhe smjese',
+    'inTheDough': 'Umiješa se bez grudica i malo potamni tijesto.',
+    'duringCooking': 'Dio se ispere tijekom kuhanja.',
+    'finishedBait': 'Snažno, pikantno otpuštanje.',
+    'watchOut': '• Držite ga zatvorenog: grudva se\n• Nije sav njegov dušik protein',
+    'comparedWith[0].text': 'Obični ekstrakt kvasca ista je vrsta.',
+}
+
+PLAIN["milk_powder"] = {
+    'whatIsIt': 'Raspršivanjem osušeno punomasno mlijeko; kremasto i slatko. Oko 26 posto proteina i 26 posto masti.',
+    'whyUseIt': '• Kremast, slatki okus koji se dobro otpušta\n• Mliječna mast za bogatu teksturu\n• Nota kuhanog mlijeka',
+    'inTheDough': 'Tijesto čini blago ljepljivim, glatkim i slatkim.',
+    'duringCooking': 'Malo posmeđi i omekša stvrdnjavanje.',
+    'finishedBait': 'Mekši mamci sa slatkim, kremastim otpuštanjem.',
+    'watchOut': '• Čuvajte zatvoreno i svježe\n• Previše daje meke mamce',
+    'comparedWith[0].text': 'Obrano mlijeko u prahu je mršavije; punomasno je kremastije.',
+}

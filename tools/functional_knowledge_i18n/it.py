@@ -237,3 +237,77 @@ PLAIN["peanut_flour"] = {
     'watchOut': '• Qualità alimentare: rischio di muffe\n• Al fresco',
     'comparedWith[0].text': "L'idrolizzato di arachidi rilascia subito; la farina costruisce l'esca.",
 }
+
+TECHNICAL["semolina"] = {
+    'identity.shortDefinition': 'Semola grossa macinata da grano duro: soprattutto amido con circa il 12 per cento di proteine, tra cui proteine che formano glutine.',
+    'primaryFunctions[0]': 'Dà corpo a un mix base e una consistenza grossa e aperta.',
+    'primaryFunctions[1]': "Aggiunge amido che fa presa in bollitura e aiuta a tenere insieme l'esca.",
+    'mechanisms[0].summary': "Il suo amido si gonfia e gelatinizza quando l'esca viene bollita, fissando la pelle e rassodando l'interno.",
+    'mechanisms[1].summary': "Le proteine del grano formano un po' di glutine quando l'impasto viene lavorato, aggiungendo elasticità e coesione.",
+    'practicalUses.summary': "Comune dal 10 al 30 per cento nei mix base al pastoncino e di tipo pane; il grano grosso evita che l'impasto diventi troppo denso.",
+    'doughEffects.summary': 'Le particelle grosse assorbono il liquido lentamente, quindi un impasto fresco può sembrare bagnato e poi indurirsi dopo il riposo.',
+    'cookingEffects.summary': "La gelatinizzazione dell'amido in bollitura rassoda l'esca; una bollitura troppo breve lascia il centro morbido.",
+    'finishedBaitEffects.summary': "Le esche bollite sono sode, con una mollica aperta che lascia entrare l'acqua e uscire gli attrattori in modo costante.",
+    'limitations.summary': 'Contiene glutine e la qualità proteica è modesta: un riempitivo strutturale, non un attrattore.',
+    'comparisons[0].summary': "La semola precotta ha già l'amido gelatinizzato, quindi lega prima nell'impasto e fa meno presa in bollitura.",
+}
+
+TECHNICAL["yeast_extract_brocacel"] = {
+    'identity.shortDefinition': 'Estratto di lievito (Brocacel): un estratto di lievito fatto per le esche, circa il 58 per cento di proteine.',
+    'primaryFunctions[0]': "Aggiunge un'attrazione di lievito forte e sapida che funziona tutto l'anno.",
+    'primaryFunctions[1]': 'Aumenta le proteine e le vitamine del gruppo B.',
+    'mechanisms[0].summary': "L'estratto di lievito è l'interno solubile delle cellule di lievito: peptidi, amminoacidi liberi (soprattutto glutammato) e nucleotidi, che si sciolgono quasi del tutto e danno un rilascio sapido e forte.",
+    'practicalUses.summary': "Dall'1 al 5 per cento del mix secco; così come fornito, circa il 58 per cento di proteine e l'1 per cento di grassi.",
+    'doughEffects.summary': "Una polvere di lievito leggera e scorrevole che si distribuisce senza grumi; scurisce un po' l'impasto e assorbe un po' di liquido.",
+    'cookingEffects.summary': "Una parte passa nell'acqua di bollitura.",
+    'finishedBaitEffects.summary': 'Rilascio sapido e forte, soprattutto subito dopo il lancio.',
+    'limitations[0]': 'Igroscopico: conservarlo ben chiuso, altrimenti diventa un blocco duro.',
+    'limitations[1]': 'Parte del suo azoto è acido nucleico, non proteina.',
+    'comparisons[0].summary': "L'estratto generico è lo stesso tipo di prodotto; {{ingredient:yeast_extract_brocacel}} è una qualità di marca.",
+}
+
+TECHNICAL["milk_powder"] = {
+    'identity.shortDefinition': 'Latte intero in polvere essiccato a spruzzo; cremoso, dolce e ricco di grasso del latte. Così come fornito, circa il 26 per cento di proteine e il 26 per cento di grassi.',
+    'primaryFunctions[0]': 'Aggiunge un gusto cremoso e dolce di lattosio che viene rilasciato bene.',
+    'primaryFunctions[1]': "Porta grasso del latte che ammorbidisce l'esca e veicola gli aromi di panna.",
+    'primaryFunctions[2]': "Imbrunisce e caramellizza un po' in bollitura, con una nota di latte cotto.",
+    'mechanisms[0].summary': 'Soprattutto lattosio con il 26 per cento di proteine del latte e il 26 per cento di grasso del latte; il lattosio e le proteine del siero si sciolgono e vengono rilasciati.',
+    'mechanisms[1].summary': 'Il lattosio reagisce con le proteine del latte al calore e dà il colore bruno e note simili al caramello.',
+    'practicalUses.summary': 'Dal 5 al 20 per cento del mix secco in esche dolci, cremose e fruttate, dove lattosio e grasso del latte danno un gusto cremoso; si scioglie e viene rilasciato invece di costruire struttura.',
+    'doughEffects.summary': "Il latte intero in polvere si scioglie nelle uova e lascia l'impasto un po' appiccicoso e dolce; il grasso del latte lo mantiene liscio.",
+    'cookingEffects.summary': "Imbrunisce un po' e ammorbidisce la presa; le bolliture lunghe scuriscono l'esca.",
+    'finishedBaitEffects.summary': 'Esche più morbide con un rilascio dolce e cremoso. Il grasso dà una consistenza liscia e ricca.',
+    'limitations[0]': 'Il lattosio richiama umidità e il grasso invecchia col tempo: conservarlo ben chiuso e usarlo fresco.',
+    'limitations[1]': "Quote alte ammorbidiscono l'esca e ne riducono la durata in acqua.",
+    'comparisons[0].summary': "{{ingredient:skimmed_milk_powder}} non ha quasi grassi e ha più proteine; il latte intero in polvere è più cremoso e più morbido nell'esca.",
+}
+
+PLAIN["semolina"] = {
+    'whatIsIt': 'Semola grossa di grano duro, soprattutto amido.',
+    'whyUseIt': "• Dà corpo al mix\n• Aiuta l'esca a fare presa in bollitura",
+    'inTheDough': "Assorbe il liquido lentamente, quindi l'impasto si indurisce col riposo.",
+    'duringCooking': "Il suo amido fa presa in bollitura e rassoda l'esca. Bollire abbastanza, altrimenti il centro resta morbido.",
+    'finishedBait': 'Esche sode con un interno aperto che rilascia il sapore in modo costante.',
+    'watchOut': '• Contiene glutine\n• Un riempitivo, non un attrattore',
+    'comparedWith[0].text': "La semola precotta lega prima nell'impasto e si rassoda meno in bollitura.",
+}
+
+PLAIN["yeast_extract_brocacel"] = {
+    'whatIsIt': 'Un estratto di lievito di marca per esche.',
+    'whyUseIt': "• Attrazione sapida di lievito\n• Aggiunge proteine e vitamine del gruppo B\n• Usare l'1–5 % del mix secco",
+    'inTheDough': "Si mescola senza grumi e scurisce un po' l'impasto.",
+    'duringCooking': 'Una parte si dilava in bollitura.',
+    'finishedBait': 'Rilascio sapido e forte.',
+    'watchOut': '• Tenerlo chiuso: fa grumi\n• Non tutto il suo azoto è proteina',
+    'comparedWith[0].text': "L'estratto di lievito generico è dello stesso tipo.",
+}
+
+PLAIN["milk_powder"] = {
+    'whatIsIt': 'Latte intero essiccato a spruzzo; cremoso e dolce. Circa il 26 per cento di proteine e il 26 per cento di grassi.',
+    'whyUseIt': '• Gusto cremoso e dolce che viene rilasciato bene\n• Grasso del latte per una consistenza ricca\n• Una nota di latte cotto',
+    'inTheDough': "Rende l'impasto un po' appiccicoso, liscio e dolce.",
+    'duringCooking': "Imbrunisce un po' e ammorbidisce la presa.",
+    'finishedBait': 'Esche più morbide con un rilascio dolce e cremoso.',
+    'watchOut': '• Tenerlo chiuso e fresco\n• Troppo dà esche morbide',
+    'comparedWith[0].text': 'Il latte scremato in polvere è più magro; quello intero è più cremoso.',
+}

@@ -236,3 +236,77 @@ PLAIN["peanut_flour"] = {
     'watchOut': '• Koop voedselkwaliteit: schimmelrisico\n• Koel bewaren',
     'comparedWith[0].text': 'Pindahydrolysaat geeft meteen af; het meel bouwt het aas op.',
 }
+
+TECHNICAL["semolina"] = {
+    'identity.shortDefinition': 'Grof maalsel van durumtarwe: vooral zetmeel met ongeveer 12 procent eiwit, waaronder glutenvormende eiwitten.',
+    'primaryFunctions[0]': 'Geeft een basismix body en een grove, open structuur.',
+    'primaryFunctions[1]': 'Brengt zetmeel dat tijdens het koken opstijft en het aas bij elkaar houdt.',
+    'mechanisms[0].summary': 'Het zetmeel zwelt en verstijfselt als het aas wordt gekookt; dat zet de huid vast en maakt het binnenste steviger.',
+    'mechanisms[1].summary': 'De tarwe-eiwitten vormen wat gluten als het deeg wordt bewerkt, wat rek en samenhang geeft.',
+    'practicalUses.summary': 'Gebruikelijk op 10 tot 30 procent van vogelvoer- en broodachtige basismixen; de grove korrel voorkomt dat het deeg te dicht wordt.',
+    'doughEffects.summary': 'De grove deeltjes nemen vocht langzaam op, dus vers deeg kan nat aanvoelen en na het rusten stijver worden.',
+    'cookingEffects.summary': 'Verstijfseling van het zetmeel tijdens het koken maakt het aas stevig; te kort koken laat het midden zacht.',
+    'finishedBaitEffects.summary': 'Gekookt aas is stevig, met een open kruim die water binnenlaat en lokstoffen gelijkmatig laat uittreden.',
+    'limitations.summary': 'Bevat gluten en de eiwitkwaliteit is bescheiden: een structuurvuller, geen lokstof.',
+    'comparisons[0].summary': 'Voorgekookte griesmeel heeft het zetmeel al verstijfseld, dus het bindt eerder in het deeg en stijft minder op bij het koken.',
+}
+
+TECHNICAL["yeast_extract_brocacel"] = {
+    'identity.shortDefinition': 'Gistextract (Brocacel): een gistextract gemaakt voor aas, ongeveer 58 procent eiwit.',
+    'primaryFunctions[0]': 'Geeft een sterke, hartige gistaantrekking die het hele jaar werkt.',
+    'primaryFunctions[1]': 'Verhoogt het eiwit en de B-vitamines.',
+    'mechanisms[0].summary': 'Gistextract is het oplosbare binnenste van gistcellen: peptiden, vrije aminozuren (vooral glutamaat) en nucleotiden, die bijna volledig oplossen en een sterke, hartige afgifte geven.',
+    'practicalUses.summary': '1 tot 5 procent van de droge mix; zoals geleverd ongeveer 58 procent eiwit en 1 procent vet.',
+    'doughEffects.summary': 'Een licht, vrij stromend gistpoeder dat zonder klontjes verdeelt; het maakt het deeg iets donkerder en neemt wat vocht op.',
+    'cookingEffects.summary': 'Een deel gaat over in het kookwater.',
+    'finishedBaitEffects.summary': 'Sterke, hartige afgifte, het snelst direct na het inwerpen.',
+    'limitations[0]': 'Hygroscopisch: goed afgesloten bewaren, anders wordt het een harde klont.',
+    'limitations[1]': 'Een deel van de stikstof is nucleïnezuur, geen eiwit.',
+    'comparisons[0].summary': 'Het gewone extract is hetzelfde soort product; {{ingredient:yeast_extract_brocacel}} is een merkkwaliteit.',
+}
+
+TECHNICAL["milk_powder"] = {
+    'identity.shortDefinition': 'Gesproeidroogd volle melkpoeder; romig, zoet en rijk aan melkvet. Zoals geleverd ongeveer 26 procent eiwit en 26 procent vet.',
+    'primaryFunctions[0]': 'Geeft een romige, door lactose zoete smaak die goed afgeeft.',
+    'primaryFunctions[1]': 'Brengt melkvet dat het aas zachter maakt en roomsmaken draagt.',
+    'primaryFunctions[2]': 'Kleurt en karamelliseert iets bij het koken, met een toon van gekookte melk.',
+    'mechanisms[0].summary': 'Vooral lactose met 26 procent melkeiwit en 26 procent melkvet; de lactose en de wei-eiwitten lossen op en geven af.',
+    'mechanisms[1].summary': 'Lactose reageert bij verhitting met melkeiwit en geeft de bruine kleur en karamelachtige tonen.',
+    'practicalUses.summary': '5 tot 20 procent van de droge mix in zoet, romig en fruitig aas, waar lactose en melkvet een romige smaak geven; het lost op en geeft af in plaats van structuur te bouwen.',
+    'doughEffects.summary': 'Volle melkpoeder lost op in de eieren en maakt het deeg iets plakkerig en zoet; het melkvet houdt het glad.',
+    'cookingEffects.summary': 'Kleurt iets bruin en maakt de binding zachter; lang koken maakt het aas donkerder.',
+    'finishedBaitEffects.summary': 'Zachter aas met een zoete, romige afgifte. Het vet geeft een gladde, rijke structuur.',
+    'limitations[0]': 'Lactose trekt vocht aan en het vet wordt na verloop van tijd oud: goed afgesloten bewaren en vers gebruiken.',
+    'limitations[1]': 'Hoge aandelen maken het aas zachter en korten de tijd dat het in het water meegaat.',
+    'comparisons[0].summary': '{{ingredient:skimmed_milk_powder}} heeft bijna geen vet en meer eiwit; volle melkpoeder is romiger en zachter in het aas.',
+}
+
+PLAIN["semolina"] = {
+    'whatIsIt': 'Grof meel van durumtarwe, vooral zetmeel.',
+    'whyUseIt': '• Geeft de mix body\n• Helpt het aas op te stijven bij het koken',
+    'inTheDough': 'Neemt vocht langzaam op, dus het deeg wordt stijver bij het rusten.',
+    'duringCooking': 'Het zetmeel stijft op bij het koken en maakt het aas stevig. Kook lang genoeg, anders blijft het midden zacht.',
+    'finishedBait': 'Stevig aas met een open binnenkant die smaak gelijkmatig afgeeft.',
+    'watchOut': '• Bevat gluten\n• Een vuller, geen lokstof',
+    'comparedWith[0].text': 'Voorgekookte griesmeel bindt eerder in het deeg en wordt minder stevig bij het koken.',
+}
+
+PLAIN["yeast_extract_brocacel"] = {
+    'whatIsIt': 'Een merkgistextract voor aas.',
+    'whyUseIt': '• Hartige gistaantrekking\n• Brengt eiwit en B-vitamines\n• Gebruik 1–5 % van de droge mix',
+    'inTheDough': 'Mengt zonder klontjes en maakt het deeg iets donkerder.',
+    'duringCooking': 'Een deel spoelt uit bij het koken.',
+    'finishedBait': 'Sterke, hartige afgifte.',
+    'watchOut': '• Goed afsluiten: het klontert\n• Niet alle stikstof is eiwit',
+    'comparedWith[0].text': 'Gewoon gistextract is hetzelfde soort.',
+}
+
+PLAIN["milk_powder"] = {
+    'whatIsIt': 'Gesproeidroogde volle melk; romig en zoet. Ongeveer 26 procent eiwit en 26 procent vet.',
+    'whyUseIt': '• Romige, zoete smaak die goed afgeeft\n• Melkvet voor een rijke structuur\n• Een toon van gekookte melk',
+    'inTheDough': 'Maakt het deeg iets plakkerig, glad en zoet.',
+    'duringCooking': 'Kleurt iets bruin en maakt de binding zachter.',
+    'finishedBait': 'Zachter aas met een zoete, romige afgifte.',
+    'watchOut': '• Afgesloten en vers houden\n• Te veel geeft zacht aas',
+    'comparedWith[0].text': 'Magere melkpoeder is magerder; volle melk is romiger.',
+}

@@ -237,3 +237,77 @@ PLAIN["peanut_flour"] = {
     'watchOut': '• Kupuj w jakości spożywczej: ryzyko pleśni\n• Przechowuj w chłodzie',
     'comparedWith[0].text': 'Hydrolizat z orzeszków oddaje smak od razu; mąka buduje przynętę.',
 }
+
+TECHNICAL["semolina"] = {
+    'identity.shortDefinition': 'Gruba kasza manna z pszenicy durum: głównie skrobia z około 12 procent białka, w tym białek tworzących gluten.',
+    'primaryFunctions[0]': 'Nadaje mixowi bazowemu objętość i grubą, otwartą strukturę.',
+    'primaryFunctions[1]': 'Dodaje skrobi, która tężeje podczas gotowania i pomaga utrzymać przynętę w całości.',
+    'mechanisms[0].summary': 'Skrobia pęcznieje i kleikuje podczas gotowania przynęty, co utrwala skórkę i utwardza wnętrze.',
+    'mechanisms[1].summary': 'Białka pszenicy podczas wyrabiania ciasta tworzą trochę glutenu, który dodaje elastyczności i spójności.',
+    'practicalUses.summary': 'Zwykle 10 do 30 procent mixów bazowych z pokarmem dla ptaków i typu chlebowego; grube ziarno nie pozwala, by ciasto stało się zbyt zbite.',
+    'doughEffects.summary': 'Grube cząstki chłoną płyn powoli, więc świeże ciasto może wydawać się mokre, a po odstaniu tężeje.',
+    'cookingEffects.summary': 'Kleikowanie skrobi podczas gotowania utwardza przynętę; zbyt krótkie gotowanie zostawia miękki środek.',
+    'finishedBaitEffects.summary': 'Ugotowane przynęty są twarde, z otwartym miąższem, który wpuszcza wodę i równomiernie wypuszcza atraktory.',
+    'limitations.summary': 'Zawiera gluten, a jakość białka jest skromna: to wypełniacz strukturalny, nie atraktor.',
+    'comparisons[0].summary': 'Kasza manna prażona ma już skleikowaną skrobię, więc wiąże wcześniej w cieście i mniej tężeje podczas gotowania.',
+}
+
+TECHNICAL["yeast_extract_brocacel"] = {
+    'identity.shortDefinition': 'Ekstrakt drożdżowy (Brocacel): ekstrakt drożdżowy robiony z myślą o przynętach, około 58 procent białka.',
+    'primaryFunctions[0]': 'Daje silne, wytrawne przywabianie drożdżowe, skuteczne przez cały rok.',
+    'primaryFunctions[1]': 'Podnosi zawartość białka i witamin z grupy B.',
+    'mechanisms[0].summary': 'Ekstrakt drożdżowy to rozpuszczalne wnętrze komórek drożdży: peptydy, wolne aminokwasy (zwłaszcza glutaminian) i nukleotydy, które rozpuszczają się niemal całkowicie i dają silne, wytrawne wyciekanie.',
+    'practicalUses.summary': '1 do 5 procent suchej mieszanki; w postaci handlowej około 58 procent białka i 1 procent tłuszczu.',
+    'doughEffects.summary': 'Lekki, sypki proszek drożdżowy, który rozprowadza się bez grudek; lekko przyciemnia ciasto i chłonie trochę płynu.',
+    'cookingEffects.summary': 'Część przechodzi do wody z gotowania.',
+    'finishedBaitEffects.summary': 'Silne, wytrawne wyciekanie, najszybsze zaraz po zarzuceniu.',
+    'limitations[0]': 'Higroskopijny: przechowuj szczelnie zamknięty, inaczej zmieni się w twardą bryłę.',
+    'limitations[1]': 'Część jego azotu to kwasy nukleinowe, a nie białko.',
+    'comparisons[0].summary': 'Zwykły ekstrakt to ten sam rodzaj produktu; {{ingredient:yeast_extract_brocacel}} to gatunek markowy.',
+}
+
+TECHNICAL["milk_powder"] = {
+    'identity.shortDefinition': 'Suszone rozpyłowo mleko pełne w proszku; kremowe, słodkie i bogate w tłuszcz mleczny. W postaci handlowej około 26 procent białka i 26 procent tłuszczu.',
+    'primaryFunctions[0]': 'Dodaje kremowego, słodkiego od laktozy smaku, który dobrze wycieka.',
+    'primaryFunctions[1]': 'Wnosi tłuszcz mleczny, który zmiękcza przynętę i niesie aromaty śmietankowe.',
+    'primaryFunctions[2]': 'Podczas gotowania lekko się rumieni i karmelizuje, dając nutę gotowanego mleka.',
+    'mechanisms[0].summary': 'Głównie laktoza z 26 procent białka mleka i 26 procent tłuszczu mlecznego; laktoza i białka serwatki rozpuszczają się i wyciekają.',
+    'mechanisms[1].summary': 'Laktoza reaguje przy ogrzewaniu z białkiem mleka i daje brązowy kolor oraz nuty karmelu.',
+    'practicalUses.summary': '5 do 20 procent suchej mieszanki w przynętach słodkich, kremowych i owocowych, gdzie laktoza i tłuszcz mleczny dają kremowy smak; rozpuszcza się i wycieka, zamiast budować strukturę.',
+    'doughEffects.summary': 'Mleko pełne w proszku rozpuszcza się w jajach i zostawia ciasto lekko lepkim i słodkim; tłuszcz mleczny utrzymuje je gładkim.',
+    'cookingEffects.summary': 'Lekko się rumieni i zmiękcza ścięcie; długie gotowanie przyciemnia przynętę.',
+    'finishedBaitEffects.summary': 'Miększe przynęty o słodkim, kremowym wyciekaniu. Tłuszcz daje gładką, bogatą konsystencję.',
+    'limitations[0]': 'Laktoza przyciąga wilgoć, a tłuszcz z czasem się starzeje: przechowuj szczelnie zamknięte i używaj świeżego.',
+    'limitations[1]': 'Duży udział zmiękcza przynętę i skraca jej trwałość w wodzie.',
+    'comparisons[0].summary': '{{ingredient:skimmed_milk_powder}} nie ma prawie tłuszczu, a ma więcej białka; mleko pełne w proszku jest bardziej kremowe i daje miększą przynętę.',
+}
+
+PLAIN["semolina"] = {
+    'whatIsIt': 'Gruba kasza manna z pszenicy durum, głównie skrobia.',
+    'whyUseIt': '• Nadaje mieszance objętość\n• Pomaga przynęcie stężeć podczas gotowania',
+    'inTheDough': 'Powoli chłonie płyn, więc ciasto tężeje podczas odpoczynku.',
+    'duringCooking': 'Skrobia tężeje podczas gotowania i utwardza przynętę. Gotuj dość długo, inaczej środek zostanie miękki.',
+    'finishedBait': 'Twarde przynęty z otwartym wnętrzem, które równomiernie oddaje smak.',
+    'watchOut': '• Zawiera gluten\n• Wypełniacz, nie atraktor',
+    'comparedWith[0].text': 'Kasza manna prażona wiąże wcześniej w cieście i mniej twardnieje podczas gotowania.',
+}
+
+PLAIN["yeast_extract_brocacel"] = {
+    'whatIsIt': 'Markowy ekstrakt drożdżowy do przynęt.',
+    'whyUseIt': '• Wytrawne przywabianie drożdżowe\n• Dodaje białka i witamin z grupy B\n• Stosuj 1–5 % suchej mieszanki',
+    'inTheDough': 'Miesza się bez grudek i lekko przyciemnia ciasto.',
+    'duringCooking': 'Część wypłukuje się podczas gotowania.',
+    'finishedBait': 'Silne, wytrawne wyciekanie.',
+    'watchOut': '• Trzymaj szczelnie zamknięty: zbryla się\n• Nie cały jego azot to białko',
+    'comparedWith[0].text': 'Zwykły ekstrakt drożdżowy to ten sam rodzaj.',
+}
+
+PLAIN["milk_powder"] = {
+    'whatIsIt': 'Suszone rozpyłowo mleko pełne; kremowe i słodkie. Około 26 procent białka i 26 procent tłuszczu.',
+    'whyUseIt': '• Kremowy, słodki smak, który dobrze wycieka\n• Tłuszcz mleczny dla bogatej konsystencji\n• Nuta gotowanego mleka',
+    'inTheDough': 'Czyni ciasto lekko lepkim, gładkim i słodkim.',
+    'duringCooking': 'Lekko się rumieni i zmiękcza ścięcie.',
+    'finishedBait': 'Miększe przynęty o słodkim, kremowym wyciekaniu.',
+    'watchOut': '• Przechowuj zamknięte i świeże\n• Za dużo daje miękkie przynęty',
+    'comparedWith[0].text': 'Mleko odtłuszczone w proszku jest chudsze; pełne jest bardziej kremowe.',
+}

@@ -237,3 +237,77 @@ PLAIN["peanut_flour"] = {
     'watchOut': '• Kupujte živilsko kakovost: nevarnost plesni\n• Hranite na hladnem',
     'comparedWith[0].text': 'Arašidov hidrolizat se izloči takoj; moka gradi vabo.',
 }
+
+TECHNICAL["semolina"] = {
+    'identity.shortDefinition': 'Groba zdrob iz trde pšenice: predvsem škrob s približno 12 odstotki beljakovin, med njimi beljakovine, ki tvorijo gluten.',
+    'primaryFunctions[0]': 'Osnovni mešanici da telo in grobo, odprto strukturo.',
+    'primaryFunctions[1]': 'Doda škrob, ki se med kuhanjem strdi in pomaga držati vabo skupaj.',
+    'mechanisms[0].summary': 'Škrob nabreka in želatinizira, ko se vaba kuha, kar utrdi skorjo in notranjost.',
+    'mechanisms[1].summary': 'Pšenične beljakovine pri gnetenju testa tvorijo nekaj glutena, ki doda raztegljivost in povezanost.',
+    'practicalUses.summary': 'Običajno 10 do 30 odstotkov osnovnih mešanic s ptičjo hrano in krušnega tipa; grobo zrno prepreči, da bi testo postalo pregosto.',
+    'doughEffects.summary': 'Grobi delci vpijajo tekočino počasi, zato se sveže testo lahko zdi mokro, po počivanju pa postane trše.',
+    'cookingEffects.summary': 'Želatinizacija škroba med kuhanjem utrdi vabo; prekratko kuhanje pusti sredino mehko.',
+    'finishedBaitEffects.summary': 'Kuhane vabe so čvrste, z odprto sredico, ki vodo spušča noter in atraktante enakomerno ven.',
+    'limitations.summary': 'Vsebuje gluten, kakovost beljakovin pa je skromna: strukturno polnilo, ne atraktant.',
+    'comparisons[0].summary': 'Predkuhan zdrob ima škrob že želatiniziran, zato v testu veže prej in se med kuhanjem manj strdi.',
+}
+
+TECHNICAL["yeast_extract_brocacel"] = {
+    'identity.shortDefinition': 'Kvasni izvleček (Brocacel): kvasni izvleček, narejen za vabe, približno 58 odstotkov beljakovin.',
+    'primaryFunctions[0]': 'Doda močno, pikantno privlačnost kvasa, ki deluje vse leto.',
+    'primaryFunctions[1]': 'Poveča vsebnost beljakovin in vitaminov B.',
+    'mechanisms[0].summary': 'Kvasni izvleček je topna notranjost kvasnih celic: peptidi, proste aminokisline (zlasti glutamat) in nukleotidi, ki se skoraj popolnoma raztopijo in dajo močno, pikantno izločanje.',
+    'practicalUses.summary': '1 do 5 odstotkov suhe mešanice; v dobavljeni obliki približno 58 odstotkov beljakovin in 1 odstotek maščob.',
+    'doughEffects.summary': 'Lahek, sipek kvasni prašek, ki se razporedi brez grudic; testo nekoliko potemni in vpije malo tekočine.',
+    'cookingEffects.summary': 'Del preide v vodo za kuhanje.',
+    'finishedBaitEffects.summary': 'Močno, pikantno izločanje, najhitrejše takoj po metu.',
+    'limitations[0]': 'Higroskopen: hranite ga dobro zaprtega, sicer se spremeni v trdo kepo.',
+    'limitations[1]': 'Del njegovega dušika je nukleinska kislina, ne beljakovine.',
+    'comparisons[0].summary': 'Navadni izvleček je ista vrsta izdelka; {{ingredient:yeast_extract_brocacel}} je blagovna znamka.',
+}
+
+TECHNICAL["milk_powder"] = {
+    'identity.shortDefinition': 'Z razprševanjem posušeno polnomastno mleko v prahu; kremasto, sladko in bogato z mlečno maščobo. V dobavljeni obliki približno 26 odstotkov beljakovin in 26 odstotkov maščob.',
+    'primaryFunctions[0]': 'Doda kremast, z laktozo sladek okus, ki se dobro izloča.',
+    'primaryFunctions[1]': 'Prinese mlečno maščobo, ki zmehča vabo in nosi arome smetane.',
+    'primaryFunctions[2]': 'Med kuhanjem nekoliko porjavi in karamelizira ter doda noto kuhanega mleka.',
+    'mechanisms[0].summary': 'Predvsem laktoza s 26 odstotki mlečnih beljakovin in 26 odstotki mlečne maščobe; laktoza in sirotkine beljakovine se raztopijo in izločajo.',
+    'mechanisms[1].summary': 'Laktoza pri segrevanju reagira z mlečnimi beljakovinami in da rjavo barvo ter karamelne note.',
+    'practicalUses.summary': '5 do 20 odstotkov suhe mešanice v sladkih, kremastih in sadnih vabah, kjer laktoza in mlečna maščoba dajeta kremast okus; raztopi se in izloča, namesto da bi gradilo strukturo.',
+    'doughEffects.summary': 'Polnomastno mleko v prahu se raztopi v jajcih ter pusti testo rahlo lepljivo in sladko; mlečna maščoba ga ohranja gladkega.',
+    'cookingEffects.summary': 'Nekoliko porjavi in zmehča strjevanje; dolgo kuhanje potemni vabo.',
+    'finishedBaitEffects.summary': 'Mehkejše vabe s sladkim, kremastim izločanjem. Maščoba da gladko, bogato teksturo.',
+    'limitations[0]': 'Laktoza vleče vlago, maščoba pa sčasoma postara: hranite ga dobro zaprtega in uporabite svežega.',
+    'limitations[1]': 'Visoki deleži zmehčajo vabo in skrajšajo njeno obstojnost v vodi.',
+    'comparisons[0].summary': '{{ingredient:skimmed_milk_powder}} skoraj nima maščob in ima več beljakovin; polnomastno mleko v prahu je bolj kremasto in mehkejše v vabi.',
+}
+
+PLAIN["semolina"] = {
+    'whatIsIt': 'Grob zdrob iz trde pšenice, predvsem škrob.',
+    'whyUseIt': '• Mešanici da telo\n• Pomaga vabi, da se med kuhanjem strdi',
+    'inTheDough': 'Tekočino vpija počasi, zato se testo med počivanjem utrdi.',
+    'duringCooking': 'Škrob se med kuhanjem strdi in utrdi vabo. Kuhajte dovolj dolgo, sicer ostane sredina mehka.',
+    'finishedBait': 'Čvrste vabe z odprto notranjostjo, ki okus sprošča enakomerno.',
+    'watchOut': '• Vsebuje gluten\n• Polnilo, ne atraktant',
+    'comparedWith[0].text': 'Predkuhan zdrob veže v testu prej in se med kuhanjem manj utrdi.',
+}
+
+PLAIN["yeast_extract_brocacel"] = {
+    'whatIsIt': 'Kvasni izvleček blagovne znamke za vabe.',
+    'whyUseIt': '• Pikantna privlačnost kvasa\n• Doda beljakovine in vitamine B\n• Uporabite 1–5 % suhe mešanice',
+    'inTheDough': 'Zmeša se brez grudic in testo nekoliko potemni.',
+    'duringCooking': 'Del se med kuhanjem izpere.',
+    'finishedBait': 'Močno, pikantno izločanje.',
+    'watchOut': '• Hranite ga zaprtega: se strdi v kepe\n• Ves njegov dušik ni beljakovina',
+    'comparedWith[0].text': 'Navadni kvasni izvleček je iste vrste.',
+}
+
+PLAIN["milk_powder"] = {
+    'whatIsIt': 'Z razprševanjem posušeno polnomastno mleko; kremasto in sladko. Približno 26 odstotkov beljakovin in 26 odstotkov maščob.',
+    'whyUseIt': '• Kremast, sladek okus, ki se dobro izloča\n• Mlečna maščoba za bogato teksturo\n• Nota kuhanega mleka',
+    'inTheDough': 'Testo naredi rahlo lepljivo, gladko in sladko.',
+    'duringCooking': 'Nekoliko porjavi in zmehča strjevanje.',
+    'finishedBait': 'Mehkejše vabe s sladkim, kremastim izločanjem.',
+    'watchOut': '• Hranite zaprto in svežo\n• Preveč da mehke vabe',
+    'comparedWith[0].text': 'Posneto mleko v prahu je bolj pusto; polnomastno je bolj kremasto.',
+}
