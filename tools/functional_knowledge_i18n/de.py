@@ -366,3 +366,57 @@ PLAIN["milk_powder"] = {
     'watchOut': '• Verschlossen und frisch halten\n• Zu viel ergibt weiche Köder',
     'comparedWith[0].text': 'Magermilchpulver ist magerer; Vollmilch ist cremiger.',
 }
+
+TECHNICAL["clo_birdfood"] = {
+    'identity.shortDefinition': 'CLO: ein belgisches Marken-Eifutter, gelb und mit Honig; süß und sehr fein. Im Lieferzustand etwa 17 Prozent Protein und 12 Prozent Fett.',
+    'primaryFunctions[0]': 'Bringt Süße, Farbe und eine weiche, verdauliche Basis.',
+    'primaryFunctions[1]': 'Zerfällt leicht und hilft dem Köder, Stoffe abzugeben.',
+    'primaryFunctions[2]': 'Trägt Aromen und Öle gut.',
+    'practicalUses.summary': 'Mit 5 bis 25 Prozent der Trockenmischung in Vogelfutter- und gemischten Ködern als weicher, öliger Zwieback mit Lebertran-Note, neben Grieß oder Mehl für die Struktur und Milch- oder Meeresproteinen für den Nährwert.',
+    'doughEffects.summary': 'Der feine Zwieback eines Lebertran-Weichfutters saugt Ei schnell auf und gibt einen weichen, glatten Teig, der sich leicht rollt, aber schwach bindet; er braucht daher Grieß oder ein Bindemittel daneben.',
+    'finishedBaitEffects.summary': 'Weiche bis mittelfeste Köder, die leicht zerfallen, mit süßer, brotiger Auslaugung.',
+    'comparisons[0].summary': '{{ingredient:eggfood_birdfood_fine}} ist ein gewöhnliches Eifutter derselben Art; CLO ist das feine, honigsüße Rezept eines Herstellers.',
+    'mechanisms[0].summary': 'Gebackener Zwieback und Keks mit Ei, Honig oder Zucker, Saatmehlen und Vitaminen: vorgekochte Stärke, die Flüssigkeit sofort aufnimmt, mit löslichem Zucker, der ausgelaugt wird.',
+    'mechanisms[1].summary': 'Die Stärke wurde beim Backen verkleistert; das Futter quillt daher im Teig, ohne beim Kochen viel zusätzliche Festigkeit aufzubauen.',
+    'cookingEffects.summary': 'Bringt wenig Festigkeit; der Köder wird vor allem durch das Ei fest.',
+    'limitations[0]': 'Die Zusammensetzung unterscheidet sich von Produkt zu Produkt: maßgeblich ist das Etikett.',
+    'limitations[1]': 'Große Anteile ergeben weiche Köder, die schnell zerfallen.',
+    'limitations[2]': 'Zucker und Fette werden alt; gut verschlossen aufbewahren.',
+}
+
+TECHNICAL["red_factor_birdfood"] = {
+    'identity.shortDefinition': 'Farbfutter für Rotfaktor-Kanarien; reich an Capsicum, würzig und tiefrot. Im Lieferzustand etwa 15 Prozent Protein und 9 Prozent Fett.',
+    'primaryFunctions[0]': 'Färbt Köder rot und bringt eine würzig-süße Note.',
+    'primaryFunctions[1]': 'Zerfällt leicht und hilft dem Köder, Stoffe abzugeben.',
+    'primaryFunctions[2]': 'Trägt Aromen und Öle gut.',
+    'practicalUses.summary': 'Mit 5 bis 25 Prozent der Trockenmischung in Vogelfutter- und Fischmehlködern für Farbe und eine würzige, süße Note, neben Grieß oder Mehl, die die Struktur tragen.',
+    'doughEffects.summary': 'Das Rotfaktor-Weichfutter saugt Ei schnell auf und färbt den Teig tief orangerot; es rollt sich glatt, bröselt aber, sobald es trocken ist, daher tragen Grieß und Ei die Struktur.',
+    'finishedBaitEffects.summary': 'Weiche bis mittelfeste Köder, die leicht zerfallen, mit süßer, brotiger, würziger Auslaugung.',
+    'comparisons[0].summary': '{{ingredient:birdfood_red}} ist ein Zwiebackfutter mit weniger Capsicum.',
+    'mechanisms[1].summary': 'Die Stärke wurde beim Backen verkleistert; das Futter quillt daher im Teig, ohne beim Kochen viel zusätzliche Festigkeit aufzubauen.',
+    'cookingEffects.summary': 'Bringt wenig Festigkeit; der Köder wird vor allem durch das Ei fest.',
+    'limitations[0]': 'Die Zusammensetzung unterscheidet sich von Produkt zu Produkt: maßgeblich ist das Etikett.',
+    'limitations[1]': 'Große Anteile ergeben weiche Köder, die schnell zerfallen.',
+    'limitations[2]': 'Zucker und Fette werden alt; gut verschlossen aufbewahren.',
+    'mechanisms[0].summary': 'Gebackener Zwieback und Keks mit Ei, Honig oder Zucker, Saatmehlen und Vitaminen: vorgekochte Stärke, die Flüssigkeit sofort aufnimmt, mit löslichem Zucker, der ausgelaugt wird. Paprika oder Capsicum gibt die rote Farbe und die Schärfe.',
+}
+
+PLAIN["clo_birdfood"] = {
+    'whatIsIt': 'Ein belgisches Marken-Eifutter, gelb und mit Honig. Etwa 17 Prozent Protein.',
+    'whyUseIt': '• Süße, Farbe und eine weiche Basis\n• Hilft dem Köder zu zerfallen\n• Trägt Aromen und Öle',
+    'inTheDough': 'Saugt Ei schnell auf und rollt sich glatt, bindet aber wenig.',
+    'finishedBait': 'Weichere Köder, die leicht zerfallen.',
+    'comparedWith[0].text': 'Feines Eifutter ist die gewöhnliche Art.',
+    'duringCooking': 'Bringt wenig Festigkeit; das Ei macht die Arbeit.',
+    'watchOut': '• Die Produkte unterscheiden sich: Etikett lesen\n• Zu viel ergibt weiche Köder\n• Gut verschlossen aufbewahren',
+}
+
+PLAIN["red_factor_birdfood"] = {
+    'whatIsIt': 'Farbfutter für Rotfaktor-Kanarien. Etwa 15 Prozent Protein.',
+    'whyUseIt': '• Rote Farbe und würzige Süße\n• Hilft dem Köder zu zerfallen\n• Trägt Aromen und Öle',
+    'inTheDough': 'Saugt Ei auf und färbt den Teig orangerot; bindet wenig.',
+    'finishedBait': 'Weichere Köder, die leicht zerfallen, mit roter, würziger Auslaugung.',
+    'comparedWith[0].text': 'Rotes Vogelfutter hat weniger Capsicum.',
+    'duringCooking': 'Bringt wenig Festigkeit; das Ei macht die Arbeit.',
+    'watchOut': '• Die Produkte unterscheiden sich: Etikett lesen\n• Zu viel ergibt weiche Köder\n• Gut verschlossen aufbewahren',
+}

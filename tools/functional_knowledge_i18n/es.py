@@ -311,3 +311,57 @@ PLAIN["milk_powder"] = {
     'watchOut': '• Consérvela cerrada y fresca\n• En exceso da cebos blandos',
     'comparedWith[0].text': 'La leche desnatada en polvo es más magra; la entera es más cremosa.',
 }
+
+TECHNICAL["clo_birdfood"] = {
+    'identity.shortDefinition': 'CLO: una pasta de huevo amarilla belga de marca, con miel; dulce y muy fina. Tal como se suministra, alrededor de un 17 por ciento de proteína y un 12 por ciento de grasa.',
+    'primaryFunctions[0]': 'Aporta dulzor, color y una base blanda y digestible.',
+    'primaryFunctions[1]': 'Se deshace con facilidad y ayuda a que el cebo libere.',
+    'primaryFunctions[2]': 'Transporta bien sabores y aceites.',
+    'practicalUses.summary': 'Del 5 al 25 por ciento de la mezcla seca en cebos de pasta para pájaros y mixtos, como bizcocho blando y aceitoso con una nota de aceite de hígado de bacalao, junto a sémola o harina para la estructura y proteínas lácteas o marinas para el valor nutritivo.',
+    'doughEffects.summary': 'El bizcocho fino de una pasta blanda con aceite de hígado de bacalao absorbe el huevo rápido y da una masa blanda y fina que se rueda bien pero liga poco, así que necesita sémola o un aglutinante al lado.',
+    'finishedBaitEffects.summary': 'Cebos de blandos a medios que se deshacen con facilidad, con una exudación dulce a pan.',
+    'comparisons[0].summary': '{{ingredient:eggfood_birdfood_fine}} es una pasta de huevo genérica del mismo tipo; CLO es la receta fina y dulce de miel de un fabricante.',
+    'mechanisms[0].summary': 'Galleta y bizcocho horneados con huevo, miel o azúcar, harinas de semillas y vitaminas: almidón precocido que absorbe el líquido al instante, con azúcares solubles que exudan.',
+    'mechanisms[1].summary': 'El almidón se gelatinizó al hornear, así que la pasta se hincha en la masa sin dar mucho más cuajado en la cocción.',
+    'cookingEffects.summary': 'Aporta poco cuajado; el cebo se afirma sobre todo por el huevo.',
+    'limitations[0]': 'La composición varía de un producto a otro: manda la etiqueta.',
+    'limitations[1]': 'En proporciones grandes da cebos blandos que se deshacen rápido.',
+    'limitations[2]': 'Los azúcares y las grasas se enrancian; consérvela bien cerrada.',
+}
+
+TECHNICAL["red_factor_birdfood"] = {
+    'identity.shortDefinition': 'Pasta de color para canarios de factor rojo; rica en capsicum, picante y de un rojo intenso. Tal como se suministra, alrededor de un 15 por ciento de proteína y un 9 por ciento de grasa.',
+    'primaryFunctions[0]': 'Colorea los cebos de rojo y añade una nota dulce y picante.',
+    'primaryFunctions[1]': 'Se deshace con facilidad y ayuda a que el cebo libere.',
+    'primaryFunctions[2]': 'Transporta bien sabores y aceites.',
+    'practicalUses.summary': 'Del 5 al 25 por ciento de la mezcla seca en cebos de pasta para pájaros y de harina de pescado, por el color y una nota picante y dulce, junto a sémola o harina que llevan la estructura.',
+    'doughEffects.summary': 'La pasta blanda de factor rojo absorbe el huevo rápido y tiñe la masa de un rojo anaranjado intenso; se rueda bien pero se desmenuza una vez seca, así que la sémola y el huevo llevan la estructura.',
+    'finishedBaitEffects.summary': 'Cebos de blandos a medios que se deshacen con facilidad, con una exudación dulce, a pan y picante.',
+    'comparisons[0].summary': '{{ingredient:birdfood_red}} es una pasta de bizcocho con menos capsicum.',
+    'mechanisms[1].summary': 'El almidón se gelatinizó al hornear, así que la pasta se hincha en la masa sin dar mucho más cuajado en la cocción.',
+    'cookingEffects.summary': 'Aporta poco cuajado; el cebo se afirma sobre todo por el huevo.',
+    'limitations[0]': 'La composición varía de un producto a otro: manda la etiqueta.',
+    'limitations[1]': 'En proporciones grandes da cebos blandos que se deshacen rápido.',
+    'limitations[2]': 'Los azúcares y las grasas se enrancian; consérvela bien cerrada.',
+    'mechanisms[0].summary': 'Galleta y bizcocho horneados con huevo, miel o azúcar, harinas de semillas y vitaminas: almidón precocido que absorbe el líquido al instante, con azúcares solubles que exudan. El pimentón o el capsicum dan el color rojo y el picante.',
+}
+
+PLAIN["clo_birdfood"] = {
+    'whatIsIt': 'Una pasta de huevo amarilla belga de marca, con miel. Alrededor de un 17 por ciento de proteína.',
+    'whyUseIt': '• Dulzor, color y una base blanda\n• Ayuda a que el cebo se deshaga\n• Transporta sabores y aceites',
+    'inTheDough': 'Absorbe el huevo rápido y se rueda bien, pero liga poco.',
+    'finishedBait': 'Cebos más blandos que se deshacen con facilidad.',
+    'comparedWith[0].text': 'La pasta de huevo fina es el tipo genérico.',
+    'duringCooking': 'Aporta poco cuajado; el huevo hace el trabajo.',
+    'watchOut': '• Los productos varían: lea la etiqueta\n• En exceso da cebos blandos\n• Consérvela bien cerrada',
+}
+
+PLAIN["red_factor_birdfood"] = {
+    'whatIsIt': 'Pasta de color para canarios de factor rojo. Alrededor de un 15 por ciento de proteína.',
+    'whyUseIt': '• Color rojo y dulzor picante\n• Ayuda a que el cebo se deshaga\n• Transporta sabores y aceites',
+    'inTheDough': 'Absorbe el huevo y tiñe la masa de rojo anaranjado; liga poco.',
+    'finishedBait': 'Cebos más blandos que se deshacen con facilidad, con una exudación roja y picante.',
+    'comparedWith[0].text': 'La pasta roja para pájaros tiene menos capsicum.',
+    'duringCooking': 'Aporta poco cuajado; el huevo hace el trabajo.',
+    'watchOut': '• Los productos varían: lea la etiqueta\n• En exceso da cebos blandos\n• Consérvela bien cerrada',
+}

@@ -311,3 +311,57 @@ PLAIN["milk_powder"] = {
     'watchOut': '• Bien fermé et frais\n• Trop donne des appâts mous',
     'comparedWith[0].text': 'Le lait écrémé en poudre est plus maigre ; le lait entier est plus crémeux.',
 }
+
+TECHNICAL["clo_birdfood"] = {
+    'identity.shortDefinition': 'CLO : une pâtée aux œufs jaune belge de marque, au miel ; sucrée et très fine. Environ 17 pour cent de protéines et 12 pour cent de matières grasses tel que livré.',
+    'primaryFunctions[0]': 'Apporte douceur, couleur et une base tendre et digeste.',
+    'primaryFunctions[1]': "Se délite facilement et aide l'appât à libérer.",
+    'primaryFunctions[2]': 'Porte bien les arômes et les huiles.',
+    'practicalUses.summary': "5 à 25 pour cent du mélange sec dans les appâts aux pâtées d'oiseaux et mixtes, comme biscotte tendre et huileuse à la note d'huile de foie de morue, à côté de semoule ou de farine pour la structure et de protéines de lait ou marines pour la valeur nutritive.",
+    'doughEffects.summary': "La biscotte fine d'une pâtée à l'huile de foie de morue prend l'œuf vite et donne une pâte tendre et lisse qui se roule bien mais lie peu : il lui faut de la semoule ou un liant à côté.",
+    'finishedBaitEffects.summary': 'Appâts tendres à moyens qui se délitent facilement, à la diffusion sucrée et panée.',
+    'comparisons[0].summary': "{{ingredient:eggfood_birdfood_fine}} est une pâtée aux œufs ordinaire du même type ; CLO est la recette fine et sucrée au miel d'un fabricant.",
+    'mechanisms[0].summary': 'Biscotte et biscuit cuits avec œuf, miel ou sucre, farines de graines et vitamines : un amidon précuit qui prend le liquide aussitôt, avec des sucres solubles qui diffusent.',
+    'mechanisms[1].summary': "L'amidon a été gélatinisé à la cuisson au four : la pâtée gonfle dans la pâte sans apporter beaucoup de prise supplémentaire à la cuisson.",
+    'cookingEffects.summary': "Apporte peu de prise ; l'appât se raffermit surtout grâce à l'œuf.",
+    'limitations[0]': "La composition varie d'un produit à l'autre : l'étiquette fait foi.",
+    'limitations[1]': 'De fortes parts donnent des appâts tendres qui se délitent vite.',
+    'limitations[2]': 'Sucres et graisses vieillissent ; à garder bien fermée.',
+}
+
+TECHNICAL["red_factor_birdfood"] = {
+    'identity.shortDefinition': "Pâtée de coloration pour canaris à facteur rouge ; riche en capsicum, épicée et d'un rouge profond. Environ 15 pour cent de protéines et 9 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': 'Colore les appâts en rouge et ajoute une note épicée et sucrée.',
+    'primaryFunctions[1]': "Se délite facilement et aide l'appât à libérer.",
+    'primaryFunctions[2]': 'Porte bien les arômes et les huiles.',
+    'practicalUses.summary': "5 à 25 pour cent du mélange sec dans les appâts aux pâtées d'oiseaux et à la farine de poisson, pour la couleur et une note épicée et sucrée, à côté de semoule ou de farine qui portent la structure.",
+    'doughEffects.summary': "La pâtée tendre à facteur rouge prend l'œuf vite et teint la pâte d'un rouge orangé profond ; elle se roule bien mais s'effrite une fois sèche, donc la semoule et l'œuf portent la structure.",
+    'finishedBaitEffects.summary': 'Appâts tendres à moyens qui se délitent facilement, à la diffusion sucrée, panée et épicée.',
+    'comparisons[0].summary': '{{ingredient:birdfood_red}} est une pâtée de biscotte moins riche en capsicum.',
+    'mechanisms[1].summary': "L'amidon a été gélatinisé à la cuisson au four : la pâtée gonfle dans la pâte sans apporter beaucoup de prise supplémentaire à la cuisson.",
+    'cookingEffects.summary': "Apporte peu de prise ; l'appât se raffermit surtout grâce à l'œuf.",
+    'limitations[0]': "La composition varie d'un produit à l'autre : l'étiquette fait foi.",
+    'limitations[1]': 'De fortes parts donnent des appâts tendres qui se délitent vite.',
+    'limitations[2]': 'Sucres et graisses vieillissent ; à garder bien fermée.',
+    'mechanisms[0].summary': 'Biscotte et biscuit cuits avec œuf, miel ou sucre, farines de graines et vitamines : un amidon précuit qui prend le liquide aussitôt, avec des sucres solubles qui diffusent. Le paprika ou le capsicum donnent la couleur rouge et le piquant.',
+}
+
+PLAIN["clo_birdfood"] = {
+    'whatIsIt': 'Une pâtée aux œufs jaune belge de marque, au miel. Environ 17 pour cent de protéines.',
+    'whyUseIt': "• Douceur, couleur et une base tendre\n• Aide l'appât à se déliter\n• Porte arômes et huiles",
+    'inTheDough': "Prend l'œuf vite et se roule bien, mais lie peu.",
+    'finishedBait': 'Appâts plus tendres qui se délitent facilement.',
+    'comparedWith[0].text': 'La pâtée aux œufs fine est le type ordinaire.',
+    'duringCooking': "Apporte peu de prise ; l'œuf fait le travail.",
+    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• À garder bien fermée",
+}
+
+PLAIN["red_factor_birdfood"] = {
+    'whatIsIt': 'Pâtée de coloration pour canaris à facteur rouge. Environ 15 pour cent de protéines.',
+    'whyUseIt': "• Couleur rouge et douceur épicée\n• Aide l'appât à se déliter\n• Porte arômes et huiles",
+    'inTheDough': "Prend l'œuf et teint la pâte en rouge orangé ; lie peu.",
+    'finishedBait': 'Appâts plus tendres qui se délitent facilement, à la diffusion rouge et épicée.',
+    'comparedWith[0].text': 'La pâtée rouge pour oiseaux contient moins de capsicum.',
+    'duringCooking': "Apporte peu de prise ; l'œuf fait le travail.",
+    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• À garder bien fermée",
+}

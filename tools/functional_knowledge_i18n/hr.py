@@ -310,3 +310,57 @@ PLAIN["milk_powder"] = {
     'watchOut': '• Čuvajte zatvoreno i svježe\n• Previše daje meke mamce',
     'comparedWith[0].text': 'Obrano mlijeko u prahu je mršavije; punomasno je kremastije.',
 }
+
+TECHNICAL["clo_birdfood"] = {
+    'identity.shortDefinition': 'CLO: belgijska markirana žuta hrana s jajima i medom; slatka i vrlo fina. U isporučenom stanju oko 17 posto proteina i 12 posto masti.',
+    'primaryFunctions[0]': 'Dodaje slatkoću, boju i meku, probavljivu osnovu.',
+    'primaryFunctions[1]': 'Lako se raspada i pomaže mamcu otpuštati tvari.',
+    'primaryFunctions[2]': 'Dobro nosi arome i ulja.',
+    'practicalUses.summary': '5 do 25 posto suhe smjese u mamcima od hrane za ptice i mješovitim mamcima kao mekani, masni dvopek s notom ulja jetre bakalara, uz krupicu ili brašno za strukturu i mliječne ili morske proteine za hranjivu vrijednost.',
+    'doughEffects.summary': 'Fini dvopek meke hrane s uljem jetre bakalara brzo upija jaja i daje meko, glatko tijesto koje se lako valja, ali slabo veže, pa uz njega treba krupica ili vezivo.',
+    'finishedBaitEffects.summary': 'Meki do srednje čvrsti mamci koji se lako raspadaju, sa slatkim otpuštanjem okusa kruha.',
+    'comparisons[0].summary': '{{ingredient:eggfood_birdfood_fine}} je obična hrana s jajima iste vrste; CLO je fini, medom zaslađeni recept jednog proizvođača.',
+    'mechanisms[0].summary': 'Pečeni dvopek i keks s jajima, medom ili šećerom, brašnima od sjemenki i vitaminima: prethodno kuhani škrob koji odmah upija tekućinu, s topljivim šećerima koji se otpuštaju.',
+    'mechanisms[1].summary': 'Škrob je želatiniziran pri pečenju, pa hrana u tijestu bubri, a tijekom kuhanja ne gradi mnogo dodatne čvrstoće.',
+    'cookingEffects.summary': 'Malo pridonosi stvrdnjavanju; mamac se učvrsti uglavnom zbog jaja.',
+    'limitations[0]': 'Sastav se razlikuje od proizvoda do proizvoda: odlučuje deklaracija.',
+    'limitations[1]': 'Veliki udjeli daju meke mamce koji se brzo raspadaju.',
+    'limitations[2]': 'Šećeri i masti ustajale; čuvajte je dobro zatvorenu.',
+}
+
+TECHNICAL["red_factor_birdfood"] = {
+    'identity.shortDefinition': 'Hrana za boju za kanarince crvenog faktora; bogata paprikom, pikantna i tamnocrvena. U isporučenom stanju oko 15 posto proteina i 9 posto masti.',
+    'primaryFunctions[0]': 'Boji mamce crveno i dodaje pikantno-slatku notu.',
+    'primaryFunctions[1]': 'Lako se raspada i pomaže mamcu otpuštati tvari.',
+    'primaryFunctions[2]': 'Dobro nosi arome i ulja.',
+    'practicalUses.summary': '5 do 25 posto suhe smjese u mamcima od hrane za ptice i riblje mljevene mase, za boju i pikantnu, slatku notu, uz krupicu ili brašno koji nose strukturu.',
+    'doughEffects.summary': 'Meka hrana crvenog faktora brzo upija jaja i boji tijesto tamno narančastocrveno; glatko se valja, ali se mrvi kad se osuši, pa strukturu nose krupica i jaja.',
+    'finishedBaitEffects.summary': 'Meki do srednje čvrsti mamci koji se lako raspadaju, sa slatkim, pikantnim otpuštanjem okusa kruha.',
+    'comparisons[0].summary': '{{ingredient:birdfood_red}} je hrana od dvopeka s manje paprike.',
+    'mechanisms[1].summary': 'Škrob je želatiniziran pri pečenju, pa hrana u tijestu bubri, a tijekom kuhanja ne gradi mnogo dodatne čvrstoće.',
+    'cookingEffects.summary': 'Malo pridonosi stvrdnjavanju; mamac se učvrsti uglavnom zbog jaja.',
+    'limitations[0]': 'Sastav se razlikuje od proizvoda do proizvoda: odlučuje deklaracija.',
+    'limitations[1]': 'Veliki udjeli daju meke mamce koji se brzo raspadaju.',
+    'limitations[2]': 'Šećeri i masti ustajale; čuvajte je dobro zatvorenu.',
+    'mechanisms[0].summary': 'Pečeni dvopek i keks s jajima, medom ili šećerom, brašnima od sjemenki i vitaminima: prethodno kuhani škrob koji odmah upija tekućinu, s topljivim šećerima koji se otpuštaju. Paprika ili kapsikum daju crvenu boju i ljutinu.',
+}
+
+PLAIN["clo_birdfood"] = {
+    'whatIsIt': 'Belgijska markirana žuta hrana s jajima i medom. Oko 17 posto proteina.',
+    'whyUseIt': '• Slatkoća, boja i meka osnova\n• Pomaže mamcu da se raspadne\n• Nosi arome i ulja',
+    'inTheDough': 'Brzo upija jaja i glatko se valja, ali slabo veže.',
+    'finishedBait': 'Mekši mamci koji se lako raspadaju.',
+    'comparedWith[0].text': 'Fina hrana s jajima obična je vrsta.',
+    'duringCooking': 'Malo pridonosi stvrdnjavanju; posao obave jaja.',
+    'watchOut': '• Proizvodi se razlikuju: pročitajte deklaraciju\n• Previše daje meke mamce\n• Čuvajte je zatvorenu',
+}
+
+PLAIN["red_factor_birdfood"] = {
+    'whatIsIt': 'Hrana za boju za kanarince crvenog faktora. Oko 15 posto proteina.',
+    'whyUseIt': '• Crvena boja i pikantna slatkoća\n• Pomaže mamcu da se raspadne\n• Nosi arome i ulja',
+    'inTheDough': 'Upija jaja i boji tijesto narančastocrveno; slabo veže.',
+    'finishedBait': 'Mekši mamci koji se lako raspadaju, s crvenim, pikantnim otpuštanjem.',
+    'comparedWith[0].text': 'Crvena hrana za ptice ima manje paprike.',
+    'duringCooking': 'Malo pridonosi stvrdnjavanju; posao obave jaja.',
+    'watchOut': '• Proizvodi se razlikuju: pročitajte deklaraciju\n• Previše daje meke mamce\n• Čuvajte je zatvorenu',
+}

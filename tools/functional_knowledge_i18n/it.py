@@ -311,3 +311,57 @@ PLAIN["milk_powder"] = {
     'watchOut': '• Tenerlo chiuso e fresco\n• Troppo dà esche morbide',
     'comparedWith[0].text': 'Il latte scremato in polvere è più magro; quello intero è più cremoso.',
 }
+
+TECHNICAL["clo_birdfood"] = {
+    'identity.shortDefinition': "CLO: un pastoncino all'uovo giallo belga di marca, con miele; dolce e finissimo. Così come fornito, circa il 17 per cento di proteine e il 12 per cento di grassi.",
+    'primaryFunctions[0]': 'Aggiunge dolcezza, colore e una base morbida e digeribile.',
+    'primaryFunctions[1]': "Si disfa facilmente e aiuta l'esca a rilasciare.",
+    'primaryFunctions[2]': 'Veicola bene aromi e oli.',
+    'practicalUses.summary': 'Dal 5 al 25 per cento del mix secco in esche al pastoncino e miste, come biscotto morbido e oleoso con una nota di olio di fegato di merluzzo, accanto a semola o farina per la struttura e a proteine del latte o marine per il valore nutritivo.',
+    'doughEffects.summary': "Il biscotto fine di un pastoncino morbido all'olio di fegato di merluzzo assorbe l'uovo in fretta e dà un impasto morbido e liscio che si rolla bene ma lega poco, quindi servono accanto semola o un legante.",
+    'finishedBaitEffects.summary': 'Esche da morbide a medie che si disfano facilmente, con un rilascio dolce che sa di pane.',
+    'comparisons[0].summary': "{{ingredient:eggfood_birdfood_fine}} è un pastoncino all'uovo generico dello stesso tipo; CLO è la ricetta fine e dolce di miele di un produttore.",
+    'mechanisms[0].summary': 'Fette biscottate e biscotti cotti con uova, miele o zucchero, farine di semi e vitamine: amido precotto che assorbe subito il liquido, con zuccheri solubili che vengono rilasciati.',
+    'mechanisms[1].summary': "L'amido è stato gelatinizzato in cottura al forno, quindi il pastoncino si gonfia nell'impasto senza aggiungere molta altra presa in bollitura.",
+    'cookingEffects.summary': "Aggiunge poca presa; l'esca si rassoda soprattutto grazie all'uovo.",
+    'limitations[0]': "La composizione varia da prodotto a prodotto: decide l'etichetta.",
+    'limitations[1]': 'Quote alte danno esche morbide che si disfano in fretta.',
+    'limitations[2]': 'Zuccheri e grassi invecchiano; conservarlo ben chiuso.',
+}
+
+TECHNICAL["red_factor_birdfood"] = {
+    'identity.shortDefinition': 'Pastoncino colorante per canarini a fattore rosso; ricco di capsico, speziato e rosso intenso. Così come fornito, circa il 15 per cento di proteine e il 9 per cento di grassi.',
+    'primaryFunctions[0]': 'Colora le esche di rosso e aggiunge una nota speziata e dolce.',
+    'primaryFunctions[1]': "Si disfa facilmente e aiuta l'esca a rilasciare.",
+    'primaryFunctions[2]': 'Veicola bene aromi e oli.',
+    'practicalUses.summary': 'Dal 5 al 25 per cento del mix secco in esche al pastoncino e alla farina di pesce, per il colore e una nota speziata e dolce, accanto a semola o farina che portano la struttura.',
+    'doughEffects.summary': "Il pastoncino morbido a fattore rosso assorbe l'uovo in fretta e tinge l'impasto di un rosso arancio intenso; si rolla bene ma si sbriciola una volta secco, quindi semola e uovo portano la struttura.",
+    'finishedBaitEffects.summary': 'Esche da morbide a medie che si disfano facilmente, con un rilascio dolce, speziato, che sa di pane.',
+    'comparisons[0].summary': '{{ingredient:birdfood_red}} è un pastoncino di biscotto con meno capsico.',
+    'mechanisms[1].summary': "L'amido è stato gelatinizzato in cottura al forno, quindi il pastoncino si gonfia nell'impasto senza aggiungere molta altra presa in bollitura.",
+    'cookingEffects.summary': "Aggiunge poca presa; l'esca si rassoda soprattutto grazie all'uovo.",
+    'limitations[0]': "La composizione varia da prodotto a prodotto: decide l'etichetta.",
+    'limitations[1]': 'Quote alte danno esche morbide che si disfano in fretta.',
+    'limitations[2]': 'Zuccheri e grassi invecchiano; conservarlo ben chiuso.',
+    'mechanisms[0].summary': 'Fette biscottate e biscotti cotti con uova, miele o zucchero, farine di semi e vitamine: amido precotto che assorbe subito il liquido, con zuccheri solubili che vengono rilasciati. La paprica o il capsico danno il colore rosso e il piccante.',
+}
+
+PLAIN["clo_birdfood"] = {
+    'whatIsIt': "Un pastoncino all'uovo giallo belga di marca, con miele. Circa il 17 per cento di proteine.",
+    'whyUseIt': "• Dolcezza, colore e una base morbida\n• Aiuta l'esca a disfarsi\n• Veicola aromi e oli",
+    'inTheDough': "Assorbe l'uovo in fretta e si rolla bene, ma lega poco.",
+    'finishedBait': 'Esche più morbide che si disfano facilmente.',
+    'comparedWith[0].text': "Il pastoncino all'uovo fine è il tipo generico.",
+    'duringCooking': "Aggiunge poca presa; il lavoro lo fa l'uovo.",
+    'watchOut': "• I prodotti variano: leggere l'etichetta\n• Troppo dà esche morbide\n• Conservarlo ben chiuso",
+}
+
+PLAIN["red_factor_birdfood"] = {
+    'whatIsIt': 'Pastoncino colorante per canarini a fattore rosso. Circa il 15 per cento di proteine.',
+    'whyUseIt': "• Colore rosso e dolcezza speziata\n• Aiuta l'esca a disfarsi\n• Veicola aromi e oli",
+    'inTheDough': "Assorbe l'uovo e tinge l'impasto di rosso arancio; lega poco.",
+    'finishedBait': 'Esche più morbide che si disfano facilmente, con un rilascio rosso e speziato.',
+    'comparedWith[0].text': 'Il pastoncino rosso ha meno capsico.',
+    'duringCooking': "Aggiunge poca presa; il lavoro lo fa l'uovo.",
+    'watchOut': "• I prodotti variano: leggere l'etichetta\n• Troppo dà esche morbide\n• Conservarlo ben chiuso",
+}

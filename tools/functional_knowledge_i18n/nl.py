@@ -310,3 +310,57 @@ PLAIN["milk_powder"] = {
     'watchOut': '• Afgesloten en vers houden\n• Te veel geeft zacht aas',
     'comparedWith[0].text': 'Magere melkpoeder is magerder; volle melk is romiger.',
 }
+
+TECHNICAL["clo_birdfood"] = {
+    'identity.shortDefinition': 'CLO: een Belgisch merk geel eivoer met honing; zoet en zeer fijn. Zoals geleverd ongeveer 17 procent eiwit en 12 procent vet.',
+    'primaryFunctions[0]': 'Geeft zoetheid, kleur en een zachte, verteerbare basis.',
+    'primaryFunctions[1]': 'Valt gemakkelijk uiteen en helpt het aas af te geven.',
+    'primaryFunctions[2]': 'Draagt smaakstoffen en oliën goed.',
+    'practicalUses.summary': '5 tot 25 procent van de droge mix in vogelvoer- en gemengd aas als zachte, olieachtige beschuit met een toon van levertraan, naast griesmeel of meel voor de structuur en melk- of zee-eiwitten voor de voedingswaarde.',
+    'doughEffects.summary': 'De fijne beschuit van een levertraan-zachtvoer neemt snel ei op en geeft een zacht, glad deeg dat makkelijk rolt maar zwak bindt, dus het heeft griesmeel of een bindmiddel ernaast nodig.',
+    'finishedBaitEffects.summary': 'Zacht tot middelhard aas dat gemakkelijk uiteenvalt, met een zoete, broodachtige afgifte.',
+    'comparisons[0].summary': '{{ingredient:eggfood_birdfood_fine}} is een gewoon eivoer van dezelfde soort; CLO is het fijne, honingzoete recept van één fabrikant.',
+    'mechanisms[0].summary': 'Gebakken beschuit en koek met ei, honing of suiker, zaadmeel en vitamines: voorgekookt zetmeel dat vocht meteen opneemt, met oplosbare suikers die afgeven.',
+    'mechanisms[1].summary': 'Het zetmeel is bij het bakken al verstijfseld, dus het voer zwelt in het deeg zonder bij het koken veel extra binding op te bouwen.',
+    'cookingEffects.summary': 'Geeft weinig binding; het aas wordt vooral door het ei stevig.',
+    'limitations[0]': 'De samenstelling verschilt per product: het etiket beslist.',
+    'limitations[1]': 'Grote aandelen geven zacht aas dat snel uiteenvalt.',
+    'limitations[2]': 'Suikers en vetten worden oud; goed afgesloten bewaren.',
+}
+
+TECHNICAL["red_factor_birdfood"] = {
+    'identity.shortDefinition': 'Kleurvoer voor roodfactor-kanaries; rijk aan capsicum, pittig en dieprood. Zoals geleverd ongeveer 15 procent eiwit en 9 procent vet.',
+    'primaryFunctions[0]': 'Kleurt aas rood en geeft een pittig-zoete toon.',
+    'primaryFunctions[1]': 'Valt gemakkelijk uiteen en helpt het aas af te geven.',
+    'primaryFunctions[2]': 'Draagt smaakstoffen en oliën goed.',
+    'practicalUses.summary': '5 tot 25 procent van de droge mix in vogelvoer- en vismeelaas voor kleur en een pittige, zoete toon, naast griesmeel of meel die de structuur dragen.',
+    'doughEffects.summary': 'Het roodfactor-zachtvoer neemt snel ei op en kleurt het deeg diep oranjerood; het rolt glad maar verkruimelt als het droog is, dus griesmeel en ei dragen de structuur.',
+    'finishedBaitEffects.summary': 'Zacht tot middelhard aas dat gemakkelijk uiteenvalt, met een zoete, broodachtige, pittige afgifte.',
+    'comparisons[0].summary': '{{ingredient:birdfood_red}} is een beschuitvoer met minder capsicum.',
+    'mechanisms[1].summary': 'Het zetmeel is bij het bakken al verstijfseld, dus het voer zwelt in het deeg zonder bij het koken veel extra binding op te bouwen.',
+    'cookingEffects.summary': 'Geeft weinig binding; het aas wordt vooral door het ei stevig.',
+    'limitations[0]': 'De samenstelling verschilt per product: het etiket beslist.',
+    'limitations[1]': 'Grote aandelen geven zacht aas dat snel uiteenvalt.',
+    'limitations[2]': 'Suikers en vetten worden oud; goed afgesloten bewaren.',
+    'mechanisms[0].summary': 'Gebakken beschuit en koek met ei, honing of suiker, zaadmeel en vitamines: voorgekookt zetmeel dat vocht meteen opneemt, met oplosbare suikers die afgeven. Paprika of capsicum geeft de rode kleur en de pit.',
+}
+
+PLAIN["clo_birdfood"] = {
+    'whatIsIt': 'Een Belgisch merk geel eivoer met honing. Ongeveer 17 procent eiwit.',
+    'whyUseIt': '• Zoetheid, kleur en een zachte basis\n• Helpt het aas uiteen te vallen\n• Draagt smaakstoffen en oliën',
+    'inTheDough': 'Neemt snel ei op en rolt glad, maar bindt weinig.',
+    'finishedBait': 'Zachter aas dat gemakkelijk uiteenvalt.',
+    'comparedWith[0].text': 'Fijn eivoer is de gewone soort.',
+    'duringCooking': 'Geeft weinig binding; het ei doet het werk.',
+    'watchOut': '• Producten verschillen: lees het etiket\n• Te veel geeft zacht aas\n• Goed afgesloten bewaren',
+}
+
+PLAIN["red_factor_birdfood"] = {
+    'whatIsIt': 'Kleurvoer voor roodfactor-kanaries. Ongeveer 15 procent eiwit.',
+    'whyUseIt': '• Rode kleur en pittige zoetheid\n• Helpt het aas uiteen te vallen\n• Draagt smaakstoffen en oliën',
+    'inTheDough': 'Neemt ei op en kleurt het deeg oranjerood; bindt weinig.',
+    'finishedBait': 'Zachter aas dat gemakkelijk uiteenvalt, met een rode, pittige afgifte.',
+    'comparedWith[0].text': 'Rood vogelvoer heeft minder capsicum.',
+    'duringCooking': 'Geeft weinig binding; het ei doet het werk.',
+    'watchOut': '• Producten verschillen: lees het etiket\n• Te veel geeft zacht aas\n• Goed afgesloten bewaren',
+}

@@ -311,3 +311,57 @@ PLAIN["milk_powder"] = {
     'watchOut': '• Przechowuj zamknięte i świeże\n• Za dużo daje miękkie przynęty',
     'comparedWith[0].text': 'Mleko odtłuszczone w proszku jest chudsze; pełne jest bardziej kremowe.',
 }
+
+TECHNICAL["clo_birdfood"] = {
+    'identity.shortDefinition': 'CLO: markowy belgijski żółty pokarm jajeczny z miodem; słodki i bardzo drobny. W postaci handlowej około 17 procent białka i 12 procent tłuszczu.',
+    'primaryFunctions[0]': 'Dodaje słodyczy, koloru i miękkiej, strawnej bazy.',
+    'primaryFunctions[1]': 'Łatwo się rozpada i pomaga przynęcie uwalniać składniki.',
+    'primaryFunctions[2]': 'Dobrze niesie aromaty i oleje.',
+    'practicalUses.summary': '5 do 25 procent suchej mieszanki w przynętach z pokarmem dla ptaków i mieszanych, jako miękki, oleisty suchar z nutą tranu, obok kaszy manny lub mąki dla struktury i białek mleka lub morskich dla wartości odżywczej.',
+    'doughEffects.summary': 'Drobny suchar miękkiego pokarmu z tranem szybko chłonie jajko i daje miękkie, gładkie ciasto, które łatwo się kulkuje, ale słabo wiąże, więc potrzebuje obok kaszy manny lub spoiwa.',
+    'finishedBaitEffects.summary': 'Miękkie do średnio twardych przynęty, które łatwo się rozpadają, o słodkim, chlebowym wyciekaniu.',
+    'comparisons[0].summary': '{{ingredient:eggfood_birdfood_fine}} to zwykły pokarm jajeczny tego samego rodzaju; CLO to drobna, słodka od miodu receptura jednego producenta.',
+    'mechanisms[0].summary': 'Pieczone sucharki i herbatniki z jajkiem, miodem lub cukrem, mączkami z nasion i witaminami: wstępnie ugotowana skrobia, która od razu chłonie płyn, z rozpuszczalnymi cukrami, które wyciekają.',
+    'mechanisms[1].summary': 'Skrobia została skleikowana podczas pieczenia, więc pokarm pęcznieje w cieście, nie budując podczas gotowania dużo dodatkowego ścięcia.',
+    'cookingEffects.summary': 'Daje niewiele ścięcia; przynęta twardnieje głównie dzięki jajku.',
+    'limitations[0]': 'Skład różni się między produktami: decyduje etykieta.',
+    'limitations[1]': 'Duży udział daje miękkie przynęty, które szybko się rozpadają.',
+    'limitations[2]': 'Cukry i tłuszcze się starzeją; przechowuj szczelnie zamknięty.',
+}
+
+TECHNICAL["red_factor_birdfood"] = {
+    'identity.shortDefinition': 'Pokarm barwiący dla kanarków czerwonego czynnika; bogaty w paprykę, pikantny i głęboko czerwony. W postaci handlowej około 15 procent białka i 9 procent tłuszczu.',
+    'primaryFunctions[0]': 'Barwi przynęty na czerwono i dodaje pikantno-słodkiej nuty.',
+    'primaryFunctions[1]': 'Łatwo się rozpada i pomaga przynęcie uwalniać składniki.',
+    'primaryFunctions[2]': 'Dobrze niesie aromaty i oleje.',
+    'practicalUses.summary': '5 do 25 procent suchej mieszanki w przynętach z pokarmem dla ptaków i z mączką rybną, dla koloru i pikantnej, słodkiej nuty, obok kaszy manny lub mąki, które niosą strukturę.',
+    'doughEffects.summary': 'Miękki pokarm czerwonego czynnika szybko chłonie jajko i barwi ciasto na głęboko pomarańczowoczerwono; gładko się kulkuje, ale kruszy się po wyschnięciu, więc strukturę niosą kasza manna i jajko.',
+    'finishedBaitEffects.summary': 'Miękkie do średnio twardych przynęty, które łatwo się rozpadają, o słodkim, chlebowym, pikantnym wyciekaniu.',
+    'comparisons[0].summary': '{{ingredient:birdfood_red}} to pokarm sucharowy z mniejszą ilością papryki.',
+    'mechanisms[1].summary': 'Skrobia została skleikowana podczas pieczenia, więc pokarm pęcznieje w cieście, nie budując podczas gotowania dużo dodatkowego ścięcia.',
+    'cookingEffects.summary': 'Daje niewiele ścięcia; przynęta twardnieje głównie dzięki jajku.',
+    'limitations[0]': 'Skład różni się między produktami: decyduje etykieta.',
+    'limitations[1]': 'Duży udział daje miękkie przynęty, które szybko się rozpadają.',
+    'limitations[2]': 'Cukry i tłuszcze się starzeją; przechowuj szczelnie zamknięty.',
+    'mechanisms[0].summary': 'Pieczone sucharki i herbatniki z jajkiem, miodem lub cukrem, mączkami z nasion i witaminami: wstępnie ugotowana skrobia, która od razu chłonie płyn, z rozpuszczalnymi cukrami, które wyciekają. Papryka lub kapsaicyna dają czerwony kolor i ostrość.',
+}
+
+PLAIN["clo_birdfood"] = {
+    'whatIsIt': 'Markowy belgijski żółty pokarm jajeczny z miodem. Około 17 procent białka.',
+    'whyUseIt': '• Słodycz, kolor i miękka baza\n• Pomaga przynęcie się rozpadać\n• Niesie aromaty i oleje',
+    'inTheDough': 'Szybko chłonie jajko i gładko się kulkuje, ale słabo wiąże.',
+    'finishedBait': 'Miększe przynęty, które łatwo się rozpadają.',
+    'comparedWith[0].text': 'Drobny pokarm jajeczny to zwykły rodzaj.',
+    'duringCooking': 'Daje niewiele ścięcia; pracę wykonuje jajko.',
+    'watchOut': '• Produkty się różnią: czytaj etykietę\n• Za dużo daje miękkie przynęty\n• Przechowuj szczelnie zamknięty',
+}
+
+PLAIN["red_factor_birdfood"] = {
+    'whatIsIt': 'Pokarm barwiący dla kanarków czerwonego czynnika. Około 15 procent białka.',
+    'whyUseIt': '• Czerwony kolor i pikantna słodycz\n• Pomaga przynęcie się rozpadać\n• Niesie aromaty i oleje',
+    'inTheDough': 'Chłonie jajko i barwi ciasto na pomarańczowoczerwono; słabo wiąże.',
+    'finishedBait': 'Miększe przynęty, które łatwo się rozpadają, o czerwonym, pikantnym wyciekaniu.',
+    'comparedWith[0].text': 'Czerwony pokarm dla ptaków ma mniej papryki.',
+    'duringCooking': 'Daje niewiele ścięcia; pracę wykonuje jajko.',
+    'watchOut': '• Produkty się różnią: czytaj etykietę\n• Za dużo daje miękkie przynęty\n• Przechowuj szczelnie zamknięty',
+}

@@ -311,3 +311,57 @@ PLAIN["milk_powder"] = {
     'watchOut': '• Hranite zaprto in svežo\n• Preveč da mehke vabe',
     'comparedWith[0].text': 'Posneto mleko v prahu je bolj pusto; polnomastno je bolj kremasto.',
 }
+
+TECHNICAL["clo_birdfood"] = {
+    'identity.shortDefinition': 'CLO: belgijska blagovna znamka rumene jajčne hrane z medom; sladka in zelo fina. V dobavljeni obliki približno 17 odstotkov beljakovin in 12 odstotkov maščob.',
+    'primaryFunctions[0]': 'Doda sladkost, barvo ter mehko, prebavljivo osnovo.',
+    'primaryFunctions[1]': 'Zlahka razpade in pomaga vabi sproščati snovi.',
+    'primaryFunctions[2]': 'Dobro nosi arome in olja.',
+    'practicalUses.summary': '5 do 25 odstotkov suhe mešanice v vabah s ptičjo hrano in mešanih vabah kot mehak, oljnat prepečenec z noto ribjega olja, ob zdrobu ali moki za strukturo in mlečnih ali morskih beljakovinah za hranilno vrednost.',
+    'doughEffects.summary': 'Fini prepečenec mehke hrane z ribjim oljem hitro vpije jajca in da mehko, gladko testo, ki se zlahka vali, a šibko veže, zato potrebuje ob sebi zdrob ali vezivo.',
+    'finishedBaitEffects.summary': 'Mehke do srednje čvrste vabe, ki zlahka razpadejo, s sladkim izločanjem okusa po kruhu.',
+    'comparisons[0].summary': '{{ingredient:eggfood_birdfood_fine}} je navadna jajčna hrana iste vrste; CLO je fin, z medom sladek recept enega proizvajalca.',
+    'mechanisms[0].summary': 'Pečen prepečenec in keks z jajci, medom ali sladkorjem, moko iz semen in vitamini: predkuhan škrob, ki takoj vpije tekočino, s topnimi sladkorji, ki se izločajo.',
+    'mechanisms[1].summary': 'Škrob je bil želatiniziran pri peki, zato hrana v testu nabrekne, med kuhanjem pa ne zgradi veliko dodatne čvrstosti.',
+    'cookingEffects.summary': 'Doda malo čvrstosti; vaba se utrdi predvsem zaradi jajc.',
+    'limitations[0]': 'Sestava se razlikuje od izdelka do izdelka: odloča deklaracija.',
+    'limitations[1]': 'Veliki deleži dajo mehke vabe, ki hitro razpadejo.',
+    'limitations[2]': 'Sladkorji in maščobe se postarajo; hranite jo dobro zaprto.',
+}
+
+TECHNICAL["red_factor_birdfood"] = {
+    'identity.shortDefinition': 'Barvna hrana za kanarčke rdečega faktorja; bogata s papriko, pikantna in temno rdeča. V dobavljeni obliki približno 15 odstotkov beljakovin in 9 odstotkov maščob.',
+    'primaryFunctions[0]': 'Obarva vabe rdeče in doda pikantno-sladko noto.',
+    'primaryFunctions[1]': 'Zlahka razpade in pomaga vabi sproščati snovi.',
+    'primaryFunctions[2]': 'Dobro nosi arome in olja.',
+    'practicalUses.summary': '5 do 25 odstotkov suhe mešanice v vabah s ptičjo hrano in ribjo moko, za barvo in pikantno, sladko noto, ob zdrobu ali moki, ki nosita strukturo.',
+    'doughEffects.summary': 'Mehka hrana rdečega faktorja hitro vpije jajca in obarva testo temno oranžno rdeče; gladko se vali, a se ko se posuši drobi, zato strukturo nosita zdrob in jajca.',
+    'finishedBaitEffects.summary': 'Mehke do srednje čvrste vabe, ki zlahka razpadejo, s sladkim, pikantnim izločanjem okusa po kruhu.',
+    'comparisons[0].summary': '{{ingredient:birdfood_red}} je prepečenčna hrana z manj paprike.',
+    'mechanisms[1].summary': 'Škrob je bil želatiniziran pri peki, zato hrana v testu nabrekne, med kuhanjem pa ne zgradi veliko dodatne čvrstosti.',
+    'cookingEffects.summary': 'Doda malo čvrstosti; vaba se utrdi predvsem zaradi jajc.',
+    'limitations[0]': 'Sestava se razlikuje od izdelka do izdelka: odloča deklaracija.',
+    'limitations[1]': 'Veliki deleži dajo mehke vabe, ki hitro razpadejo.',
+    'limitations[2]': 'Sladkorji in maščobe se postarajo; hranite jo dobro zaprto.',
+    'mechanisms[0].summary': 'Pečen prepečenec in keks z jajci, medom ali sladkorjem, moko iz semen in vitamini: predkuhan škrob, ki takoj vpije tekočino, s topnimi sladkorji, ki se izločajo. Paprika ali kapsikum dajeta rdečo barvo in pekočnost.',
+}
+
+PLAIN["clo_birdfood"] = {
+    'whatIsIt': 'Belgijska blagovna znamka rumene jajčne hrane z medom. Približno 17 odstotkov beljakovin.',
+    'whyUseIt': '• Sladkost, barva in mehka osnova\n• Pomaga vabi razpasti\n• Nosi arome in olja',
+    'inTheDough': 'Hitro vpije jajca in se gladko vali, a šibko veže.',
+    'finishedBait': 'Mehkejše vabe, ki zlahka razpadejo.',
+    'comparedWith[0].text': 'Fina jajčna hrana je navadna vrsta.',
+    'duringCooking': 'Doda malo čvrstosti; delo opravijo jajca.',
+    'watchOut': '• Izdelki se razlikujejo: preberite deklaracijo\n• Preveč da mehke vabe\n• Hranite jo zaprto',
+}
+
+PLAIN["red_factor_birdfood"] = {
+    'whatIsIt': 'Barvna hrana za kanarčke rdečega faktorja. Približno 15 odstotkov beljakovin.',
+    'whyUseIt': '• Rdeča barva in pikantna sladkost\n• Pomaga vabi razpasti\n• Nosi arome in olja',
+    'inTheDough': 'Vpije jajca in obarva testo oranžno rdeče; šibko veže.',
+    'finishedBait': 'Mehkejše vabe, ki zlahka razpadejo, z rdečim, pikantnim izločanjem.',
+    'comparedWith[0].text': 'Rdeča ptičja hrana ima manj paprike.',
+    'duringCooking': 'Doda malo čvrstosti; delo opravijo jajca.',
+    'watchOut': '• Izdelki se razlikujejo: preberite deklaracijo\n• Preveč da mehke vabe\n• Hranite jo zaprto',
+}
