@@ -420,3 +420,60 @@ PLAIN["red_factor_birdfood"] = {
     'duringCooking': 'Bringt wenig Festigkeit; das Ei macht die Arbeit.',
     'watchOut': '• Die Produkte unterscheiden sich: Etikett lesen\n• Zu viel ergibt weiche Köder\n• Gut verschlossen aufbewahren',
 }
+
+TECHNICAL["lt94_fishmeal"] = {
+    'identity.shortDefinition': 'Norwegisches Niedertemperatur-Fischmehl mit einer Proteinverdaulichkeit von 94 Prozent; die Premiumqualität unter den Köder-Fischmehlen. Im Lieferzustand etwa 70 Prozent Protein und 11 Prozent Fett.',
+    'primaryFunctions[0]': 'Liefert einem Basismix konzentriertes tierisches Protein (70 Prozent) von hohem Nährwert.',
+    'primaryFunctions[1]': 'Gibt dem Köder einen herzhaften Fischgeschmack und -geruch, den Fische schnell mit Futter verbinden.',
+    'primaryFunctions[2]': 'Bringt Fischöl (11 Prozent), das Energie und eine ölige, langsam sich ausbreitende Spur gibt.',
+    'mechanisms[0].summary': 'Etwa 70 Prozent Protein und 11 Prozent Fischöl, der Rest größtenteils Knochenmineralien. Das Protein wurde bei der Herstellung gekocht und getrocknet; es ist daher weitgehend unlöslich und bringt Masse und Nährwert, statt sich zu lösen.',
+    'mechanisms[1].summary': 'Freie Aminosäuren, Nukleotide, Betain und kleine Peptide aus dem rohen Fisch lösen sich langsam aus dem Köder; Mischungen solcher Stoffe regen Fische zum Fressen an.',
+    'mechanisms[2].summary': 'Die Trocknung bei niedriger Temperatur begrenzt Hitzeschäden und Oxidation des Proteins, daher ist mehr davon verdaulich als bei dampfgetrockneten Standardqualitäten.',
+    'practicalUses.summary': 'Mit 5 bis 40 Prozent der Trockenmischung als mariner Kern eines Premium-Futterköders; schonend getrocknet behält es mehr freie Aminosäuren als ein Standardmehl und passt daher zu langen Kampagnen, in denen die Fische immer wieder Nährwert finden sollen.',
+    'doughEffects.summary': 'Das feine Niedertemperaturmehl nimmt Ei gleichmäßig auf und gibt einen festen, leicht öligen Teig, der sich sauber rollt; ab einem Viertel der Mischung braucht es Grieß und Ei daneben, um zu halten.',
+    'cookingEffects.summary': 'Es stockt selbst kaum: Das Ei stockt um die Partikel. Beim Kochen steigt ein kräftiger Fischgeruch auf, und ein Teil des löslichen Anteils geht ins Wasser.',
+    'finishedBaitEffects.summary': 'Dichte, feste Köder mit anhaltender, herzhafter mariner Auslaugung, die zunimmt, je länger der Köder im Wasser liegt. Das Öl gibt in warmem Wasser einen Film, bremst die Abgabe aber in kaltem Wasser.',
+    'limitations[0]': 'Das Fischöl oxidiert an der Luft: kühl und verschlossen lagern und ranzig riechende Ware aussortieren.',
+    'limitations[1]': 'Chargen unterscheiden sich in Frische, Protein und Öl: Maßgeblich sind die Analyse des Lieferanten und der Geruch, nicht der Name.',
+    'limitations[2]': 'Es bindet nur mäßig; Mischungen mit viel Fischmehl brauchen Ei, Milchprotein oder ein Bindemittel, um zu rollen und zu halten.',
+    'limitations[3]': 'Ölige Mehle geben in kaltem Wasser langsamer ab; im Winter weniger davon verwenden.',
+    'comparisons[0].summary': 'Standard-{{ingredient:fishmeal}} wird bei höherer Temperatur dampfgetrocknet und ist weniger verdaulich und schwankender; LT94 kostet mehr, gibt aber eine sauberere, besser verdauliche marine Basis.',
+}
+
+TECHNICAL["krill_meal"] = {
+    'identity.shortDefinition': 'Mehl aus ganzem Krill, ein Meeresprotein mit freien Aminosäuren und natürlicher rosa Farbe. Im Lieferzustand etwa 58 Prozent Protein und 12 Prozent Fett.',
+    'primaryFunctions[0]': 'Bringt eine starke, natürliche Krebstier-Lockwirkung, reich an freien Aminosäuren.',
+    'primaryFunctions[1]': 'Liefert Meeresprotein (58 Prozent) und Öl, reich an Omega-3-Fettsäuren.',
+    'primaryFunctions[2]': 'Färbt Köder durch sein natürliches Astaxanthin rosa bis orange.',
+    'mechanisms[0].summary': 'Krill enthält ungewöhnlich viele freie Aminosäuren wie Glycin, Alanin und Prolin, dazu Betain und Nukleotide, die sich aus dem Köder lösen und zum Fressen anregen.',
+    'mechanisms[1].summary': 'Etwa 58 Prozent Protein und 12 Prozent Öl, vieles davon als Phospholipide, dazu Chitin aus dem Panzer und das rote Carotinoid Astaxanthin.',
+    'mechanisms[2].summary': 'Sein mehrfach ungesättigtes Öl oxidiert schnell, sobald die Packung offen ist; Astaxanthin bremst das nur zum Teil.',
+    'practicalUses.summary': 'Mit 2 bis 20 Prozent der Trockenmischung; schon wenige Prozent geben ein Krillsignal, größere Anteile bringen Astaxanthin-Farbe und Nährwert zum Preis eines Krillmehls.',
+    'doughEffects.summary': 'Das grobe rosa Mehl nimmt Flüssigkeit langsam auf: Der Teig wirkt zuerst trocken und wird beim Ruhen fester, und die feinen Schalenteile geben eine leicht körnige, offene Struktur.',
+    'cookingEffects.summary': 'Farbe und der größte Teil des Geruchs überstehen das Kochen; einige lösliche Aminosäuren gehen ins Wasser über.',
+    'finishedBaitEffects.summary': 'Rosa bis orange Köder mit starkem Krebstier-Signal in warmem wie in kaltem Wasser.',
+    'limitations[0]': 'Das Öl wird nach dem Öffnen schnell ranzig: kleine Mengen kaufen und verschlossen und kühl lagern.',
+    'limitations[1]': 'Die fluoridreiche Schale und das Chitin begrenzen die sinnvolle Menge; es ist ein lockstoffreiches Protein, keine Massenbasis.',
+    'limitations[2]': 'Teuer im Vergleich zu Fischmehl.',
+    'comparisons[0].summary': '{{ingredient:fishmeal}} gibt mehr Masseprotein fürs Geld; Krillmehl gibt bei geringerem Anteil weit mehr freie Aminosäuren und Farbe.',
+}
+
+PLAIN["lt94_fishmeal"] = {
+    'whatIsIt': 'Norwegisches Premium-Fischmehl, bei niedriger Temperatur getrocknet. Etwa 70 Prozent Protein und 11 Prozent Fett.',
+    'whyUseIt': '• Viel hochwertiges Protein\n• Herzhafter Fischgeruch und -geschmack\n• Fischöl für Energie und eine ölige Spur',
+    'inTheDough': 'Nimmt Ei gleichmäßig auf und rollt sich sauber; braucht Mehl und Ei, um zu halten.',
+    'duringCooking': 'Stockt selbst kaum; das Ei stockt drumherum. Im Topf riecht es kräftig nach Fisch.',
+    'finishedBait': 'Feste Köder, die lange nach Fisch schmecken und auslaugen. In warmem Wasser ein öliger Film.',
+    'watchOut': '• Kühl und verschlossen lagern: ranziges Mehl verdirbt Köder\n• Die Qualität schwankt: Geruch und Lieferantenwerte prüfen\n• Braucht Ei oder Bindemittel, um zu halten\n• In kaltem Wasser weniger verwenden',
+    'comparedWith[0].text': 'Gewöhnliches Fischmehl ist billiger und schwankender; LT94 ist schonender getrocknet und leichter verdaulich.',
+}
+
+PLAIN["krill_meal"] = {
+    'whatIsIt': 'Mehl aus ganzem Krill, mit freien Aminosäuren und natürlicher rosa Farbe. Etwa 58 Prozent Protein und 12 Prozent Fett.',
+    'whyUseIt': '• Starke natürliche Krebstier-Lockwirkung\n• Meeresprotein und Omega-3-Öl\n• Natürliche rosa Farbe',
+    'inTheDough': 'Wirkt zuerst trocken und wird beim Ruhen fester; leicht körnig.',
+    'duringCooking': 'Farbe und Geruch überstehen das Kochen; etwas Geschmack geht ins Wasser.',
+    'finishedBait': 'Rosa Köder mit starker Krebstier-Anziehung, in warmem und kaltem Wasser.',
+    'watchOut': '• Wird nach dem Öffnen schnell ranzig\n• Ein Lockstoff-Protein, keine Massenbasis\n• Teurer als Fischmehl',
+    'comparedWith[0].text': 'Fischmehl ist das billigere Masseprotein; Krill bringt bei geringerem Anteil mehr Anziehung und Farbe.',
+}

@@ -365,3 +365,60 @@ PLAIN["red_factor_birdfood"] = {
     'duringCooking': 'Aporta poco cuajado; el huevo hace el trabajo.',
     'watchOut': '• Los productos varían: lea la etiqueta\n• En exceso da cebos blandos\n• Consérvela bien cerrada',
 }
+
+TECHNICAL["lt94_fishmeal"] = {
+    'identity.shortDefinition': 'Harina de pescado noruega secada a baja temperatura, clasificada con una digestibilidad proteica del 94 por ciento; la calidad premium de las harinas de pescado para cebos. Tal como se suministra, alrededor de un 70 por ciento de proteína y un 11 por ciento de grasa.',
+    'primaryFunctions[0]': 'Aporta a un mix base proteína animal concentrada (70 por ciento) de alto valor nutritivo.',
+    'primaryFunctions[1]': 'Da al cebo un sabor y un olor sabrosos a pescado que los peces aprenden pronto a asociar con comida.',
+    'primaryFunctions[2]': 'Aporta aceite de pescado (11 por ciento), que añade energía y un rastro aceitoso que se extiende despacio.',
+    'mechanisms[0].summary': 'Alrededor de un 70 por ciento de proteína y un 11 por ciento de aceite de pescado; casi todo el resto son minerales óseos. La proteína se coció y secó en el proceso, así que es en gran parte insoluble y aporta volumen y nutrición en lugar de disolverse.',
+    'mechanisms[1].summary': 'Los aminoácidos libres, nucleótidos, betaína y pequeños péptidos que quedan del pescado crudo salen despacio del cebo; las mezclas de estos compuestos son las que estimulan la alimentación de los peces.',
+    'mechanisms[2].summary': 'El secado a baja temperatura limita el daño por calor y la oxidación de la proteína, por lo que es más digestible que en las calidades estándar secadas al vapor.',
+    'practicalUses.summary': 'Del 5 al 40 por ciento de la mezcla seca como núcleo marino de un cebo de cebado premium; al secarse a baja temperatura conserva más aminoácidos libres que una harina estándar, por lo que encaja en campañas largas en las que los peces deben seguir encontrando valor nutritivo.',
+    'doughEffects.summary': 'La harina fina secada a baja temperatura absorbe el huevo de forma constante y da una masa firme, algo aceitosa, que se rueda limpia; a partir de una cuarta parte de la mezcla necesita sémola y huevo al lado para mantenerse.',
+    'cookingEffects.summary': 'Cuaja poco por sí misma: el huevo cuaja alrededor de las partículas. En la cocción se desprende un fuerte olor a pescado y parte de la fracción soluble pasa al agua.',
+    'finishedBaitEffects.summary': 'Cebos densos y firmes con una exudación marina sabrosa y duradera que aumenta cuanto más tiempo pasa el cebo en el agua. El aceite deja una mancha en agua templada pero frena la liberación en agua fría.',
+    'limitations[0]': 'El aceite de pescado se oxida al contacto con el aire: consérvela fresca y bien cerrada y descarte el género que huela a rancio.',
+    'limitations[1]': 'Los lotes varían en frescura, proteína y aceite: mandan el análisis del proveedor y el olor, no el nombre.',
+    'limitations[2]': 'Liga solo moderadamente; las mezclas con mucha harina de pescado necesitan huevo, proteína láctea o un aglutinante para rodarse y mantenerse.',
+    'limitations[3]': 'Las harinas aceitosas liberan más despacio en agua fría; use menos en invierno.',
+    'comparisons[0].summary': 'La {{ingredient:fishmeal}} estándar se seca al vapor a mayor temperatura y es menos digestible y más variable; la LT94 cuesta más pero da una base marina más limpia y digestible.',
+}
+
+TECHNICAL["krill_meal"] = {
+    'identity.shortDefinition': 'Harina de krill entero, una proteína marina con aminoácidos libres y color rosa natural. Tal como se suministra, alrededor de un 58 por ciento de proteína y un 12 por ciento de grasa.',
+    'primaryFunctions[0]': 'Aporta una atracción natural e intensa de crustáceo, rica en aminoácidos libres.',
+    'primaryFunctions[1]': 'Aporta proteína marina (58 por ciento) y aceite rico en ácidos grasos omega-3.',
+    'primaryFunctions[2]': 'Colorea los cebos de rosa a naranja gracias a su astaxantina natural.',
+    'mechanisms[0].summary': 'El krill contiene cantidades inusualmente altas de aminoácidos libres como glicina, alanina y prolina, junto con betaína y nucleótidos, que salen del cebo y estimulan la alimentación.',
+    'mechanisms[1].summary': 'Alrededor de un 58 por ciento de proteína y un 12 por ciento de aceite, en buena parte como fosfolípidos, además de quitina del exoesqueleto y el carotenoide rojo astaxantina.',
+    'mechanisms[2].summary': 'Su aceite poliinsaturado se oxida con facilidad en cuanto se abre el envase; la astaxantina solo lo frena en parte.',
+    'practicalUses.summary': 'Del 2 al 20 por ciento de la mezcla seca; unos pocos por ciento ya dan una señal de krill, y proporciones mayores añaden color de astaxantina y valor nutritivo al precio de una harina de krill.',
+    'doughEffects.summary': 'La harina rosa gruesa absorbe el líquido despacio: la masa parece seca al principio y se afirma al reposar, y los finos del caparazón dan una textura algo arenosa y abierta.',
+    'cookingEffects.summary': 'El color y la mayor parte del olor resisten la cocción; algunos aminoácidos solubles pasan al agua.',
+    'finishedBaitEffects.summary': 'Cebos de rosa a naranja que dan una fuerte señal de crustáceo tanto en agua templada como fría.',
+    'limitations[0]': 'El aceite se enrancia rápido una vez abierto: compre poca cantidad y consérvela cerrada y fresca.',
+    'limitations[1]': 'El caparazón rico en flúor y la quitina limitan la cantidad razonable; es una proteína rica en atrayentes, no una base de volumen.',
+    'limitations[2]': 'Cara en comparación con la harina de pescado.',
+    'comparisons[0].summary': 'La {{ingredient:fishmeal}} da más proteína de volumen por el dinero; la harina de krill da muchos más aminoácidos libres y color con una proporción menor.',
+}
+
+PLAIN["lt94_fishmeal"] = {
+    'whatIsIt': 'Harina de pescado noruega premium secada a baja temperatura. Alrededor de un 70 por ciento de proteína y un 11 por ciento de grasa.',
+    'whyUseIt': '• Mucha proteína de calidad\n• Olor y sabor sabrosos a pescado\n• Aceite de pescado para energía y un rastro aceitoso',
+    'inTheDough': 'Absorbe el huevo de forma constante y se rueda limpia; necesita harina y huevo para mantenerse.',
+    'duringCooking': 'Cuaja poco por sí misma; el huevo cuaja a su alrededor. Cuente con un fuerte olor a pescado en la olla.',
+    'finishedBait': 'Cebos firmes que exudan sabor a pescado durante mucho tiempo. Deja una mancha aceitosa en agua templada.',
+    'watchOut': '• Consérvela fresca y cerrada: la harina rancia estropea los cebos\n• La calidad varía: compruebe el olor y los datos del proveedor\n• Necesita huevo o aglutinantes para mantenerse\n• Use menos en agua fría',
+    'comparedWith[0].text': 'La harina de pescado normal es más barata y variable; la LT94 se seca con más cuidado y se digiere mejor.',
+}
+
+PLAIN["krill_meal"] = {
+    'whatIsIt': 'Harina de krill entero, con aminoácidos libres y un color rosa natural. Alrededor de un 58 por ciento de proteína y un 12 por ciento de grasa.',
+    'whyUseIt': '• Fuerte atracción natural de marisco\n• Proteína marina y aceite omega-3\n• Color rosa natural',
+    'inTheDough': 'Parece seca al principio y se afirma al reposar; algo arenosa.',
+    'duringCooking': 'El color y el olor resisten la cocción; algo de sabor pasa al agua.',
+    'finishedBait': 'Cebos rosados con una fuerte atracción de marisco, en agua templada y fría.',
+    'watchOut': '• Se enrancia rápido una vez abierta\n• Una proteína atrayente, no una base de volumen\n• Cuesta más que la harina de pescado',
+    'comparedWith[0].text': 'La harina de pescado es la proteína de volumen más barata; el krill aporta más atracción y color con menos cantidad.',
+}

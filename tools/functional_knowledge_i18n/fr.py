@@ -365,3 +365,60 @@ PLAIN["red_factor_birdfood"] = {
     'duringCooking': "Apporte peu de prise ; l'œuf fait le travail.",
     'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• À garder bien fermée",
 }
+
+TECHNICAL["lt94_fishmeal"] = {
+    'identity.shortDefinition': 'Farine de poisson norvégienne séchée à basse température, classée à une digestibilité protéique de 94 pour cent ; la qualité premium des farines de poisson pour appâts. Environ 70 pour cent de protéines et 11 pour cent de matières grasses telle que livrée.',
+    'primaryFunctions[0]': 'Apporte à un mix de base une protéine animale concentrée (70 pour cent) de haute valeur nutritive.',
+    'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
+    'primaryFunctions[2]': "Apporte de l'huile de poisson (11 pour cent) qui ajoute de l'énergie et une traînée huileuse qui s'étend lentement.",
+    'mechanisms[0].summary': "Environ 70 pour cent de protéines et 11 pour cent d'huile de poisson, le reste surtout des minéraux osseux. La protéine a été cuite et séchée à la fabrication : elle est donc en grande partie insoluble et apporte volume et nutrition plutôt que de se dissoudre.",
+    'mechanisms[1].summary': "Les acides aminés libres, nucléotides, bétaïne et petits peptides restés du poisson cru diffusent lentement hors de l'appât ; ce sont les mélanges de tels composés qui stimulent l'alimentation des poissons.",
+    'mechanisms[2].summary': "Le séchage à basse température limite les dégâts de la chaleur et l'oxydation de la protéine : elle est donc plus digeste que dans les qualités standard séchées à la vapeur.",
+    'practicalUses.summary': "5 à 40 pour cent du mélange sec comme cœur marin d'un appât d'amorçage premium ; séchée à basse température, elle garde plus d'acides aminés libres qu'une farine standard et convient donc aux longues campagnes où les poissons doivent continuer à trouver de la valeur nutritive.",
+    'doughEffects.summary': "La farine fine séchée à basse température prend l'œuf régulièrement et donne une pâte ferme, un peu huileuse, qui se roule proprement ; à partir d'un quart du mélange, il lui faut de la semoule et de l'œuf pour tenir.",
+    'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
+    'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui augmente à mesure que l'appât séjourne dans l'eau. L'huile donne un film en eau chaude mais ralentit la libération en eau froide.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
+    'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
+    'limitations[3]': 'Les farines huileuses libèrent plus lentement en eau froide ; en mettre moins en hiver.',
+    'comparisons[0].summary': 'La {{ingredient:fishmeal}} standard est séchée à la vapeur à plus haute température, moins digeste et plus variable ; la LT94 coûte plus cher mais donne une base marine plus nette et plus digeste.',
+}
+
+TECHNICAL["krill_meal"] = {
+    'identity.shortDefinition': "Farine de krill entier, une protéine marine riche en acides aminés libres et d'une couleur rose naturelle. Environ 58 pour cent de protéines et 12 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': 'Apporte une forte attraction naturelle de crustacé, riche en acides aminés libres.',
+    'primaryFunctions[1]': 'Apporte une protéine marine (58 pour cent) et une huile riche en acides gras oméga-3.',
+    'primaryFunctions[2]': "Colore les appâts du rose à l'orange grâce à son astaxanthine naturelle.",
+    'mechanisms[0].summary': "Le krill contient des taux inhabituellement élevés d'acides aminés libres comme la glycine, l'alanine et la proline, avec de la bétaïne et des nucléotides, qui diffusent hors de l'appât et stimulent l'alimentation.",
+    'mechanisms[1].summary': "Environ 58 pour cent de protéines et 12 pour cent d'huile, en bonne partie sous forme de phospholipides, plus la chitine de la carapace et le caroténoïde rouge astaxanthine.",
+    'mechanisms[2].summary': "Son huile polyinsaturée s'oxyde facilement une fois le paquet ouvert ; l'astaxanthine ne freine cela qu'en partie.",
+    'practicalUses.summary': "2 à 20 pour cent du mélange sec ; quelques pour cent donnent déjà un signal de krill, et des parts plus fortes ajoutent la couleur de l'astaxanthine et de la valeur nutritive au prix d'une farine de krill.",
+    'doughEffects.summary': 'La farine rose grossière prend le liquide lentement : la pâte semble sèche au début et se raffermit au repos, et les fines de carapace donnent une texture un peu granuleuse et ouverte.',
+    'cookingEffects.summary': "La couleur et l'essentiel de l'odeur résistent à la cuisson ; quelques acides aminés solubles passent dans l'eau.",
+    'finishedBaitEffects.summary': 'Appâts rose à orange qui dégagent un fort signal de crustacé en eau chaude comme en eau froide.',
+    'limitations[0]': "L'huile rancit vite une fois ouverte : acheter de petites quantités et les garder fermées et au frais.",
+    'limitations[1]': "La carapace riche en fluor et la chitine limitent la dose raisonnable ; c'est une protéine riche en attractants, pas une base de volume.",
+    'limitations[2]': 'Chère par rapport à la farine de poisson.',
+    'comparisons[0].summary': "La {{ingredient:fishmeal}} donne plus de protéine de volume pour le prix ; la farine de krill donne bien plus d'acides aminés libres et de couleur à plus faible dose.",
+}
+
+PLAIN["lt94_fishmeal"] = {
+    'whatIsIt': 'Farine de poisson norvégienne premium séchée à basse température. Environ 70 pour cent de protéines et 11 pour cent de matières grasses.',
+    'whyUseIt': "• Beaucoup de protéines de qualité\n• Odeur et goût de poisson savoureux\n• Huile de poisson pour l'énergie et une traînée huileuse",
+    'inTheDough': "Prend l'œuf régulièrement et se roule proprement ; il lui faut farine et œuf pour tenir.",
+    'duringCooking': "Prend peu d'elle-même ; l'œuf coagule autour. Attendez-vous à une forte odeur de poisson dans la casserole.",
+    'finishedBait': 'Appâts fermes qui diffusent un goût de poisson longtemps. Film huileux en eau chaude.',
+    'watchOut': "• Au frais et bien fermée : une farine rance gâche les appâts\n• La qualité varie : vérifier l'odeur et les chiffres du fournisseur\n• Il faut de l'œuf ou des liants pour tenir\n• En mettre moins en eau froide",
+    'comparedWith[0].text': 'La farine de poisson ordinaire est moins chère et plus variable ; la LT94 est séchée plus doucement et plus digeste.',
+}
+
+PLAIN["krill_meal"] = {
+    'whatIsIt': 'Farine de krill entier, avec des acides aminés libres et une couleur rose naturelle. Environ 58 pour cent de protéines et 12 pour cent de matières grasses.',
+    'whyUseIt': '• Forte attraction naturelle de crustacé\n• Protéine marine et huile oméga-3\n• Couleur rose naturelle',
+    'inTheDough': 'Semble sèche au début et se raffermit au repos ; un peu granuleuse.',
+    'duringCooking': "La couleur et l'odeur résistent à la cuisson ; un peu de goût passe dans l'eau.",
+    'finishedBait': 'Appâts roses au fort attrait de crustacé, en eau chaude et froide.',
+    'watchOut': '• Rancit vite une fois ouverte\n• Une protéine attractive, pas une base de volume\n• Plus chère que la farine de poisson',
+    'comparedWith[0].text': "La farine de poisson est la protéine de volume la moins chère ; le krill apporte plus d'attrait et de couleur à faible dose.",
+}

@@ -364,3 +364,60 @@ PLAIN["red_factor_birdfood"] = {
     'duringCooking': 'Malo pridonosi stvrdnjavanju; posao obave jaja.',
     'watchOut': '• Proizvodi se razlikuju: pročitajte deklaraciju\n• Previše daje meke mamce\n• Čuvajte je zatvorenu',
 }
+
+TECHNICAL["lt94_fishmeal"] = {
+    'identity.shortDefinition': 'Norveško riblje brašno sušeno na niskoj temperaturi, razvrstano prema probavljivosti proteina od 94 posto; vrhunska kvaliteta ribljeg brašna za mamce. U isporučenom stanju oko 70 posto proteina i 11 posto masti.',
+    'primaryFunctions[0]': 'Baznom mixu daje koncentrirani životinjski protein (70 posto) visoke hranjive vrijednosti.',
+    'primaryFunctions[1]': 'Daje mamcu pikantan okus i miris ribe koje ribe brzo povežu s hranom.',
+    'primaryFunctions[2]': 'Donosi riblje ulje (11 posto) koje dodaje energiju i uljni trag koji se polako širi.',
+    'mechanisms[0].summary': 'Oko 70 posto proteina i 11 posto ribljeg ulja, a ostatak su uglavnom minerali iz kostiju. Protein je pri preradi kuhan i sušen, pa je uglavnom netopljiv i daje masu i hranjivost, a ne otapa se.',
+    'mechanisms[1].summary': 'Slobodne aminokiseline, nukleotidi, betain i mali peptidi zaostali iz sirove ribe polako izlaze iz mamca; upravo smjese takvih tvari potiču ribe na hranjenje.',
+    'mechanisms[2].summary': 'Sušenje na niskoj temperaturi ograničava toplinsko oštećenje i oksidaciju proteina, pa je veći dio probavljiv nego kod standardnih kvaliteta sušenih parom.',
+    'practicalUses.summary': '5 do 40 posto suhe smjese kao morska jezgra vrhunskog hranidbenog mamca; sušeno na niskoj temperaturi zadržava više slobodnih aminokiselina od standardnog brašna, pa odgovara dugim kampanjama u kojima ribe stalno moraju nalaziti hranjivu vrijednost.',
+    'doughEffects.summary': 'Fino brašno sušeno na niskoj temperaturi ujednačeno upija jaja i daje čvrsto, blago uljno tijesto koje se čisto valja; od četvrtine smjese naviše treba krupicu i jaja uz sebe da se drži.',
+    'cookingEffects.summary': 'Samo se jedva stvrdne: jaja se zgrušaju oko čestica. Tijekom kuhanja osjeti se jak miris ribe, a dio topljive frakcije prelazi u vodu.',
+    'finishedBaitEffects.summary': 'Gusti, čvrsti mamci s dugotrajnim, pikantnim morskim otpuštanjem koje raste što mamac dulje stoji u vodi. Ulje u toploj vodi stvara film, a u hladnoj usporava otpuštanje.',
+    'limitations[0]': 'Riblje ulje oksidira na zraku: čuvajte ga na hladnom i zatvorenog, a robu užeglog mirisa odbacite.',
+    'limitations[1]': 'Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.',
+    'limitations[2]': 'Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaja, mliječni protein ili vezivo da se valjaju i drže.',
+    'limitations[3]': 'Uljna brašna u hladnoj vodi sporije otpuštaju; zimi ih koristite manje.',
+    'comparisons[0].summary': 'Standardno {{ingredient:fishmeal}} suši se parom na višoj temperaturi, manje je probavljivo i promjenjivije; LT94 je skuplje, ali daje čišću, probavljiviju morsku osnovu.',
+}
+
+TECHNICAL["krill_meal"] = {
+    'identity.shortDefinition': 'Brašno od cijelog krila, morski protein sa slobodnim aminokiselinama i prirodnom ružičastom bojom. U isporučenom stanju oko 58 posto proteina i 12 posto masti.',
+    'primaryFunctions[0]': 'Daje snažnu, prirodnu privlačnost rakova, bogatu slobodnim aminokiselinama.',
+    'primaryFunctions[1]': 'Donosi morski protein (58 posto) i ulje bogato omega-3 masnim kiselinama.',
+    'primaryFunctions[2]': 'Svojim prirodnim astaksantinom boji mamce od ružičaste do narančaste.',
+    'mechanisms[0].summary': 'Kril sadrži neobično mnogo slobodnih aminokiselina poput glicina, alanina i prolina, uz betain i nukleotide, koji izlaze iz mamca i potiču hranjenje.',
+    'mechanisms[1].summary': 'Oko 58 posto proteina i 12 posto ulja, velikim dijelom u obliku fosfolipida, uz hitin iz oklopa i crveni karotenoid astaksantin.',
+    'mechanisms[2].summary': 'Njegovo višestruko nezasićeno ulje lako oksidira čim se pakiranje otvori; astaksantin to usporava samo djelomično.',
+    'practicalUses.summary': '2 do 20 posto suhe smjese; već nekoliko posto daje signal krila, a veći udjeli dodaju boju astaksantina i hranjivu vrijednost po cijeni brašna od krila.',
+    'doughEffects.summary': 'Grubo ružičasto brašno sporo upija tekućinu: tijesto se isprva čini suhim i učvrsti se odmaranjem, a sitni dijelovi oklopa daju blago zrnatu, otvorenu strukturu.',
+    'cookingEffects.summary': 'Boja i većina mirisa podnose kuhanje; dio topljivih aminokiselina prelazi u vodu.',
+    'finishedBaitEffects.summary': 'Ružičasti do narančasti mamci sa snažnim signalom rakova u toploj i hladnoj vodi.',
+    'limitations[0]': 'Ulje nakon otvaranja brzo užegne: kupujte male količine i čuvajte ih zatvorene na hladnom.',
+    'limitations[1]': 'Oklop bogat fluoridom i hitin ograničavaju razumnu količinu; to je protein bogat atraktorima, a ne masovna osnova.',
+    'limitations[2]': 'Skupo u usporedbi s ribljim brašnom.',
+    'comparisons[0].summary': '{{ingredient:fishmeal}} daje više masovnog proteina za novac; brašno od krila pri manjem udjelu daje mnogo više slobodnih aminokiselina i boje.',
+}
+
+PLAIN["lt94_fishmeal"] = {
+    'whatIsIt': 'Vrhunsko norveško riblje brašno sušeno na niskoj temperaturi. Oko 70 posto proteina i 11 posto masti.',
+    'whyUseIt': '• Puno kvalitetnog proteina\n• Pikantan miris i okus ribe\n• Riblje ulje za energiju i uljni trag',
+    'inTheDough': 'Ujednačeno upija jaja i čisto se valja; treba brašno i jaja da se drži.',
+    'duringCooking': 'Samo se jedva stvrdne; jaja se zgrušaju oko njega. U loncu očekujte jak miris ribe.',
+    'finishedBait': 'Čvrsti mamci koji dugo otpuštaju okus ribe. U toploj vodi ostavlja uljni film.',
+    'watchOut': '• Čuvajte na hladnom i zatvoreno: užeglo brašno kvari mamce\n• Kvaliteta varira: provjerite miris i podatke dobavljača\n• Treba jaja ili veziva da se drži\n• U hladnoj vodi koristite manje',
+    'comparedWith[0].text': 'Obično riblje brašno jeftinije je i promjenjivije; LT94 je blaže sušeno i lakše probavljivo.',
+}
+
+PLAIN["krill_meal"] = {
+    'whatIsIt': 'Brašno od cijelog krila, sa slobodnim aminokiselinama i prirodnom ružičastom bojom. Oko 58 posto proteina i 12 posto masti.',
+    'whyUseIt': '• Snažna prirodna privlačnost rakova\n• Morski protein i omega-3 ulje\n• Prirodna ružičasta boja',
+    'inTheDough': 'Isprva se čini suho i učvrsti se odmaranjem; blago zrnato.',
+    'duringCooking': 'Boja i miris podnose kuhanje; nešto okusa prelazi u vodu.',
+    'finishedBait': 'Ružičasti mamci snažne privlačnosti rakova, u toploj i hladnoj vodi.',
+    'watchOut': '• Nakon otvaranja brzo užegne\n• Protein atraktor, ne masovna osnova\n• Skuplje od ribljeg brašna',
+    'comparedWith[0].text': 'Riblje brašno jeftiniji je masovni protein; kril pri manjem udjelu daje više privlačnosti i boje.',
+}

@@ -365,3 +365,60 @@ PLAIN["red_factor_birdfood"] = {
     'duringCooking': "Aggiunge poca presa; il lavoro lo fa l'uovo.",
     'watchOut': "• I prodotti variano: leggere l'etichetta\n• Troppo dà esche morbide\n• Conservarlo ben chiuso",
 }
+
+TECHNICAL["lt94_fishmeal"] = {
+    'identity.shortDefinition': "Farina di pesce norvegese essiccata a bassa temperatura, classificata con una digeribilità proteica del 94 per cento; la qualità premium delle farine di pesce per esche. Così come fornita, circa il 70 per cento di proteine e l'11 per cento di grassi.",
+    'primaryFunctions[0]': 'Fornisce a un mix base proteine animali concentrate (70 per cento) di alto valore nutritivo.',
+    'primaryFunctions[1]': "Dà all'esca un gusto e un odore sapidi di pesce che i pesci imparano presto ad associare al cibo.",
+    'primaryFunctions[2]': 'Porta olio di pesce (11 per cento) che aggiunge energia e una scia oleosa che si allarga lentamente.',
+    'mechanisms[0].summary': "Circa il 70 per cento di proteine e l'11 per cento di olio di pesce, il resto per lo più minerali delle ossa. La proteina è stata cotta ed essiccata nella lavorazione, quindi è in gran parte insolubile e dà massa e nutrimento invece di sciogliersi.",
+    'mechanisms[1].summary': "Amminoacidi liberi, nucleotidi, betaina e piccoli peptidi rimasti dal pesce crudo escono lentamente dall'esca; sono le miscele di questi composti a stimolare l'alimentazione dei pesci.",
+    'mechanisms[2].summary': "L'essiccazione a bassa temperatura limita i danni da calore e l'ossidazione delle proteine, che risultano quindi più digeribili che nelle qualità standard essiccate a vapore.",
+    'practicalUses.summary': "Dal 5 al 40 per cento del mix secco come cuore marino di un'esca da pasturazione premium; essiccata a bassa temperatura conserva più amminoacidi liberi di una farina standard, quindi si adatta alle lunghe campagne in cui i pesci devono continuare a trovare valore nutritivo.",
+    'doughEffects.summary': "La farina fine essiccata a bassa temperatura assorbe l'uovo in modo costante e dà un impasto sodo, un po' oleoso, che si rolla pulito; da un quarto del mix in su servono accanto semola e uovo per tenere.",
+    'cookingEffects.summary': "Fa poca presa da sola: l'uovo coagula attorno alle particelle. In bollitura si sprigiona un forte odore di pesce e parte della frazione solubile passa nell'acqua.",
+    'finishedBaitEffects.summary': "Esche dense e sode con un rilascio marino sapido e duraturo che cresce man mano che l'esca resta in acqua. L'olio dà una patina in acqua calda ma rallenta il rilascio in acqua fredda.",
+    'limitations[0]': "L'olio di pesce si ossida all'aria: conservarla al fresco e ben chiusa e scartare la merce che sa di rancido.",
+    'limitations[1]': "I lotti variano per freschezza, proteine e olio: decidono l'analisi del fornitore e l'odore, non il nome.",
+    'limitations[2]': 'Lega solo moderatamente; i mix ricchi di farina di pesce hanno bisogno di uova, proteine del latte o un legante per rollarsi e tenere.',
+    'limitations[3]': "Le farine oleose rilasciano più lentamente in acqua fredda; usarne meno d'inverno.",
+    'comparisons[0].summary': 'La {{ingredient:fishmeal}} standard è essiccata a vapore a temperatura più alta, meno digeribile e più variabile; la LT94 costa di più ma dà una base marina più pulita e digeribile.',
+}
+
+TECHNICAL["krill_meal"] = {
+    'identity.shortDefinition': 'Farina di krill intero, una proteina marina con amminoacidi liberi e colore rosa naturale. Così come fornita, circa il 58 per cento di proteine e il 12 per cento di grassi.',
+    'primaryFunctions[0]': 'Aggiunge una forte attrazione naturale di crostaceo, ricca di amminoacidi liberi.',
+    'primaryFunctions[1]': 'Fornisce proteine marine (58 per cento) e olio ricco di acidi grassi omega-3.',
+    'primaryFunctions[2]': "Colora le esche dal rosa all'arancio grazie alla sua astaxantina naturale.",
+    'mechanisms[0].summary': "Il krill contiene quantità insolitamente alte di amminoacidi liberi come glicina, alanina e prolina, insieme a betaina e nucleotidi, che escono dall'esca e stimolano l'alimentazione.",
+    'mechanisms[1].summary': "Circa il 58 per cento di proteine e il 12 per cento di olio, in buona parte come fosfolipidi, più la chitina dell'esoscheletro e il carotenoide rosso astaxantina.",
+    'mechanisms[2].summary': "Il suo olio polinsaturo si ossida facilmente una volta aperta la confezione; l'astaxantina lo rallenta solo in parte.",
+    'practicalUses.summary': "Dal 2 al 20 per cento del mix secco; già pochi punti percentuali danno un segnale di krill, e quote maggiori aggiungono il colore dell'astaxantina e valore nutritivo al prezzo di una farina di krill.",
+    'doughEffects.summary': "La farina rosa grossolana assorbe il liquido lentamente: l'impasto sembra secco all'inizio e si rassoda col riposo, e i frammenti di guscio danno una consistenza un po' granulosa e aperta.",
+    'cookingEffects.summary': "Il colore e gran parte dell'odore resistono alla bollitura; alcuni amminoacidi solubili passano nell'acqua.",
+    'finishedBaitEffects.summary': "Esche dal rosa all'arancio che danno un forte segnale di crostaceo sia in acqua calda sia in acqua fredda.",
+    'limitations[0]': "L'olio irrancidisce in fretta una volta aperto: comprarne poco e tenerlo chiuso e al fresco.",
+    'limitations[1]': 'Il guscio ricco di fluoruro e la chitina limitano la quantità sensata; è una proteina ricca di attrattori, non una base di massa.',
+    'limitations[2]': 'Cara rispetto alla farina di pesce.',
+    'comparisons[0].summary': 'La {{ingredient:fishmeal}} dà più proteina di massa per la spesa; la farina di krill dà molti più amminoacidi liberi e colore a una quota più bassa.',
+}
+
+PLAIN["lt94_fishmeal"] = {
+    'whatIsIt': "Farina di pesce norvegese premium essiccata a bassa temperatura. Circa il 70 per cento di proteine e l'11 per cento di grassi.",
+    'whyUseIt': '• Tante proteine di qualità\n• Odore e gusto sapidi di pesce\n• Olio di pesce per energia e una scia oleosa',
+    'inTheDough': "Assorbe l'uovo in modo costante e si rolla pulita; servono farina e uovo per tenere.",
+    'duringCooking': "Fa poca presa da sola; l'uovo coagula attorno. Aspettarsi un forte odore di pesce nella pentola.",
+    'finishedBait': 'Esche sode che rilasciano a lungo un gusto di pesce. In acqua calda lascia una patina oleosa.',
+    'watchOut': "• Al fresco e ben chiusa: la farina rancida rovina le esche\n• La qualità varia: controllare l'odore e i dati del fornitore\n• Servono uova o leganti per tenere\n• Usarne meno in acqua fredda",
+    'comparedWith[0].text': 'La farina di pesce comune costa meno ed è più variabile; la LT94 è essiccata con più delicatezza e più digeribile.',
+}
+
+PLAIN["krill_meal"] = {
+    'whatIsIt': 'Farina di krill intero, con amminoacidi liberi e un colore rosa naturale. Circa il 58 per cento di proteine e il 12 per cento di grassi.',
+    'whyUseIt': '• Forte attrazione naturale di crostaceo\n• Proteine marine e olio omega-3\n• Colore rosa naturale',
+    'inTheDough': "Sembra secca all'inizio e si rassoda col riposo; un po' granulosa.",
+    'duringCooking': "Colore e odore resistono alla bollitura; un po' di gusto passa nell'acqua.",
+    'finishedBait': 'Esche rosa con una forte attrazione di crostaceo, in acqua calda e fredda.',
+    'watchOut': '• Irrancidisce in fretta una volta aperta\n• Una proteina attrattiva, non una base di massa\n• Costa più della farina di pesce',
+    'comparedWith[0].text': 'La farina di pesce è la proteina di massa più economica; il krill dà più attrazione e colore a quote basse.',
+}

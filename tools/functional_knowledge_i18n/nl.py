@@ -364,3 +364,60 @@ PLAIN["red_factor_birdfood"] = {
     'duringCooking': 'Geeft weinig binding; het ei doet het werk.',
     'watchOut': '• Producten verschillen: lees het etiket\n• Te veel geeft zacht aas\n• Goed afgesloten bewaren',
 }
+
+TECHNICAL["lt94_fishmeal"] = {
+    'identity.shortDefinition': 'Noors vismeel gedroogd op lage temperatuur, ingedeeld op een eiwitverteerbaarheid van 94 procent; de premiumkwaliteit onder de aasvismelen. Zoals geleverd ongeveer 70 procent eiwit en 11 procent vet.',
+    'primaryFunctions[0]': 'Levert een basismix geconcentreerd dierlijk eiwit (70 procent) met een hoge voedingswaarde.',
+    'primaryFunctions[1]': 'Geeft het aas een hartige vissmaak en -geur die vissen snel met voedsel leren verbinden.',
+    'primaryFunctions[2]': 'Brengt visolie (11 procent) mee die energie geeft en een olieachtig, langzaam uitdijend spoor.',
+    'mechanisms[0].summary': 'Ongeveer 70 procent eiwit en 11 procent visolie, de rest grotendeels botmineralen. Het eiwit is bij de verwerking gekookt en gedroogd, dus grotendeels onoplosbaar; het bouwt massa en voedingswaarde op in plaats van op te lossen.',
+    'mechanisms[1].summary': 'Vrije aminozuren, nucleotiden, betaïne en kleine peptiden uit de rauwe vis lossen langzaam uit het aas; mengsels van zulke stoffen zijn wat vissen tot azen prikkelt.',
+    'mechanisms[2].summary': 'Drogen op lage temperatuur beperkt hitteschade en oxidatie van het eiwit, dus is er meer van verteerbaar dan bij met stoom gedroogde standaardkwaliteiten.',
+    'practicalUses.summary': '5 tot 40 procent van de droge mix als mariene kern van een premium voeraas; omdat het op lage temperatuur is gedroogd, houdt het meer vrije aminozuren dan een standaardmeel en past het bij lange campagnes waarin de vissen steeds voedingswaarde moeten blijven vinden.',
+    'doughEffects.summary': 'Het fijne lagetemperatuurmeel neemt ei gelijkmatig op en geeft een stevig, licht olieachtig deeg dat schoon rolt; vanaf een kwart van de mix heeft het griesmeel en ei ernaast nodig om te houden.',
+    'cookingEffects.summary': 'Het stolt zelf nauwelijks: het ei stolt rond de deeltjes. Bij het koken komt een sterke visgeur vrij en gaat een deel van de oplosbare fractie in het water.',
+    'finishedBaitEffects.summary': 'Dicht, stevig aas met een langdurige, hartige mariene afgifte die toeneemt naarmate het aas langer in het water ligt. De olie geeft in warm water een film maar remt de afgifte in koud water.',
+    'limitations[0]': 'De visolie oxideert aan de lucht: koel en afgesloten bewaren en partijen die ranzig ruiken afkeuren.',
+    'limitations[1]': 'Partijen verschillen in versheid, eiwit en olie: de analyse van de leverancier en de geur beslissen, niet de naam.',
+    'limitations[2]': 'Het bindt maar matig; mixen met veel vismeel hebben ei, melkeiwit of een bindmiddel nodig om te rollen en te houden.',
+    'limitations[3]': 'Olierijke melen geven in koud water langzamer af; gebruik er in de winter minder van.',
+    'comparisons[0].summary': 'Standaard-{{ingredient:fishmeal}} wordt op hogere temperatuur met stoom gedroogd en is minder verteerbaar en wisselender; LT94 kost meer maar geeft een zuiverdere, beter verteerbare mariene basis.',
+}
+
+TECHNICAL["krill_meal"] = {
+    'identity.shortDefinition': 'Meel van hele krill, een zee-eiwit met vrije aminozuren en een natuurlijke roze kleur. Zoals geleverd ongeveer 58 procent eiwit en 12 procent vet.',
+    'primaryFunctions[0]': 'Geeft een sterke, natuurlijke aantrekking van schaaldieren, rijk aan vrije aminozuren.',
+    'primaryFunctions[1]': 'Levert zee-eiwit (58 procent) en olie die rijk is aan omega-3-vetzuren.',
+    'primaryFunctions[2]': 'Kleurt aas roze tot oranje door zijn natuurlijke astaxanthine.',
+    'mechanisms[0].summary': 'Krill bevat ongewoon veel vrije aminozuren zoals glycine, alanine en proline, samen met betaïne en nucleotiden, die uit het aas oplossen en het azen prikkelen.',
+    'mechanisms[1].summary': 'Ongeveer 58 procent eiwit en 12 procent olie, grotendeels als fosfolipiden, plus chitine uit het pantser en het rode carotenoïde astaxanthine.',
+    'mechanisms[2].summary': 'De meervoudig onverzadigde olie oxideert snel zodra de verpakking open is; astaxanthine remt dat maar gedeeltelijk.',
+    'practicalUses.summary': '2 tot 20 procent van de droge mix; een paar procent geeft al een krillsignaal, grotere aandelen voegen astaxanthinekleur en voedingswaarde toe tegen de prijs van een krillmeel.',
+    'doughEffects.summary': 'Het grove roze meel neemt vocht langzaam op: het deeg voelt eerst droog en wordt bij het rusten steviger, en de fijne pantserdeeltjes geven een licht korrelige, open structuur.',
+    'cookingEffects.summary': 'De kleur en het grootste deel van de geur doorstaan het koken; een deel van de oplosbare aminozuren gaat in het water.',
+    'finishedBaitEffects.summary': 'Roze tot oranje aas met een sterk schaaldiersignaal in warm en in koud water.',
+    'limitations[0]': 'De olie wordt na het openen snel ranzig: koop kleine hoeveelheden en bewaar ze afgesloten en koel.',
+    'limitations[1]': 'Het fluoriderijke pantser en de chitine beperken wat zinvol is; het is een eiwit vol lokstoffen, geen massabasis.',
+    'limitations[2]': 'Duur vergeleken met vismeel.',
+    'comparisons[0].summary': '{{ingredient:fishmeal}} geeft meer massa-eiwit voor het geld; krillmeel geeft bij een lager aandeel veel meer vrije aminozuren en kleur.',
+}
+
+PLAIN["lt94_fishmeal"] = {
+    'whatIsIt': 'Premium Noors vismeel, gedroogd op lage temperatuur. Ongeveer 70 procent eiwit en 11 procent vet.',
+    'whyUseIt': '• Veel eiwit van goede kwaliteit\n• Hartige visgeur en -smaak\n• Visolie voor energie en een olieachtig spoor',
+    'inTheDough': 'Neemt ei gelijkmatig op en rolt schoon; heeft meel en ei nodig om te houden.',
+    'duringCooking': 'Stolt zelf nauwelijks; het ei stolt eromheen. Reken op een sterke visgeur in de pan.',
+    'finishedBait': 'Stevig aas dat lang een vissmaak afgeeft. Laat in warm water een olieachtige film achter.',
+    'watchOut': '• Koel en afgesloten bewaren: ranzig meel bederft het aas\n• De kwaliteit wisselt: controleer de geur en de cijfers van de leverancier\n• Heeft ei of bindmiddelen nodig om te houden\n• Gebruik minder in koud water',
+    'comparedWith[0].text': 'Gewoon vismeel is goedkoper en wisselender; LT94 is zachter gedroogd en beter verteerbaar.',
+}
+
+PLAIN["krill_meal"] = {
+    'whatIsIt': 'Meel van hele krill, met vrije aminozuren en een natuurlijke roze kleur. Ongeveer 58 procent eiwit en 12 procent vet.',
+    'whyUseIt': '• Sterke natuurlijke schaaldieraantrekking\n• Zee-eiwit en omega-3-olie\n• Natuurlijke roze kleur',
+    'inTheDough': 'Voelt eerst droog en wordt bij het rusten steviger; licht korrelig.',
+    'duringCooking': 'Kleur en geur doorstaan het koken; wat smaak gaat in het water.',
+    'finishedBait': 'Roze aas met een sterke schaaldieraantrekking, in warm en koud water.',
+    'watchOut': '• Wordt na openen snel ranzig\n• Een lokstofeiwit, geen massabasis\n• Duurder dan vismeel',
+    'comparedWith[0].text': 'Vismeel is het goedkopere massa-eiwit; krill geeft bij minder meer aantrekking en kleur.',
+}

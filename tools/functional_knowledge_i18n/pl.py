@@ -365,3 +365,60 @@ PLAIN["red_factor_birdfood"] = {
     'duringCooking': 'Daje niewiele ścięcia; pracę wykonuje jajko.',
     'watchOut': '• Produkty się różnią: czytaj etykietę\n• Za dużo daje miękkie przynęty\n• Przechowuj szczelnie zamknięty',
 }
+
+TECHNICAL["lt94_fishmeal"] = {
+    'identity.shortDefinition': 'Norweska mączka rybna suszona w niskiej temperaturze, klasyfikowana na strawność białka 94 procent; najwyższa klasa mączek rybnych do przynęt. W postaci handlowej około 70 procent białka i 11 procent tłuszczu.',
+    'primaryFunctions[0]': 'Dostarcza mixowi bazowemu skoncentrowanego białka zwierzęcego (70 procent) o wysokiej wartości odżywczej.',
+    'primaryFunctions[1]': 'Daje przynęcie wytrawny rybny smak i zapach, który ryby szybko kojarzą z pokarmem.',
+    'primaryFunctions[2]': 'Wnosi olej rybny (11 procent), który dodaje energii i tworzy oleisty, powoli rozchodzący się ślad.',
+    'mechanisms[0].summary': 'Około 70 procent białka i 11 procent oleju rybnego, reszta to głównie minerały z ości. Białko zostało w produkcji ugotowane i wysuszone, więc jest w dużej mierze nierozpuszczalne i buduje objętość i wartość odżywczą, zamiast się rozpuszczać.',
+    'mechanisms[1].summary': 'Wolne aminokwasy, nukleotydy, betaina i drobne peptydy pozostałe z surowej ryby powoli wyciekają z przynęty; to mieszaniny takich związków pobudzają ryby do żerowania.',
+    'mechanisms[2].summary': 'Suszenie w niskiej temperaturze ogranicza uszkodzenia cieplne i utlenianie białka, dzięki czemu więcej go jest strawne niż w standardowych gatunkach suszonych parą.',
+    'practicalUses.summary': '5 do 40 procent suchej mieszanki jako morski rdzeń kulki zanętowej klasy premium; suszona w niskiej temperaturze zachowuje więcej wolnych aminokwasów niż mączka standardowa, więc pasuje do długich kampanii, w których ryby mają wciąż znajdować wartość odżywczą.',
+    'doughEffects.summary': 'Drobna mączka suszona w niskiej temperaturze równomiernie chłonie jajko i daje zwarte, lekko oleiste ciasto, które czysto się kulkuje; od jednej czwartej mieszanki w górę potrzebuje obok kaszy manny i jajek, by się trzymać.',
+    'cookingEffects.summary': 'Sama ścina się niewiele: jajko ścina się wokół cząstek. Podczas gotowania unosi się silny zapach ryby, a część frakcji rozpuszczalnej przechodzi do wody.',
+    'finishedBaitEffects.summary': 'Zwarte, twarde przynęty o trwałym, wytrawnym morskim wyciekaniu, które narasta, im dłużej przynęta leży w wodzie. Olej daje w ciepłej wodzie film, ale w zimnej spowalnia uwalnianie.',
+    'limitations[0]': 'Olej rybny utlenia się na powietrzu: przechowuj w chłodzie i szczelnie zamkniętą, a partię o zjełczałym zapachu odrzuć.',
+    'limitations[1]': 'Partie różnią się świeżością, białkiem i olejem: decydują analiza dostawcy i zapach, a nie nazwa.',
+    'limitations[2]': 'Wiąże tylko umiarkowanie; mieszanki z dużą ilością mączki rybnej potrzebują jajek, białka mleka lub spoiwa, by się kulkować i trzymać.',
+    'limitations[3]': 'Oleiste mączki wolniej uwalniają składniki w zimnej wodzie; zimą stosuj ich mniej.',
+    'comparisons[0].summary': 'Standardowa {{ingredient:fishmeal}} jest suszona parą w wyższej temperaturze, mniej strawna i bardziej zmienna; LT94 kosztuje więcej, ale daje czystszą, lepiej strawną bazę morską.',
+}
+
+TECHNICAL["krill_meal"] = {
+    'identity.shortDefinition': 'Mączka z całego kryla, białko morskie z wolnymi aminokwasami i naturalnym różowym kolorem. W postaci handlowej około 58 procent białka i 12 procent tłuszczu.',
+    'primaryFunctions[0]': 'Dodaje silnego, naturalnego przywabiania skorupiaków, bogatego w wolne aminokwasy.',
+    'primaryFunctions[1]': 'Dostarcza białka morskiego (58 procent) i oleju bogatego w kwasy tłuszczowe omega-3.',
+    'primaryFunctions[2]': 'Dzięki naturalnej astaksantynie barwi przynęty od różu do pomarańczu.',
+    'mechanisms[0].summary': 'Kryl zawiera niezwykle dużo wolnych aminokwasów, takich jak glicyna, alanina i prolina, a także betainę i nukleotydy, które wyciekają z przynęty i pobudzają żerowanie.',
+    'mechanisms[1].summary': 'Około 58 procent białka i 12 procent oleju, w dużej części w postaci fosfolipidów, do tego chityna z pancerza i czerwony karotenoid astaksantyna.',
+    'mechanisms[2].summary': 'Jej wielonienasycony olej łatwo się utlenia po otwarciu opakowania; astaksantyna hamuje to tylko częściowo.',
+    'practicalUses.summary': '2 do 20 procent suchej mieszanki; już kilka procent daje sygnał kryla, a większe udziały dodają koloru astaksantyny i wartości odżywczej w cenie mączki z kryla.',
+    'doughEffects.summary': 'Gruba różowa mączka chłonie płyn powoli: ciasto na początku wydaje się suche i tężeje podczas odpoczynku, a drobiny pancerza dają lekko ziarnistą, otwartą strukturę.',
+    'cookingEffects.summary': 'Kolor i większość zapachu wytrzymują gotowanie; część rozpuszczalnych aminokwasów przechodzi do wody.',
+    'finishedBaitEffects.summary': 'Różowe do pomarańczowych przynęty, które dają silny sygnał skorupiaka w ciepłej i zimnej wodzie.',
+    'limitations[0]': 'Olej po otwarciu szybko jełczeje: kupuj małe ilości i przechowuj je zamknięte w chłodzie.',
+    'limitations[1]': 'Bogaty we fluor pancerz i chityna ograniczają rozsądną ilość; to białko bogate w atraktory, a nie baza objętościowa.',
+    'limitations[2]': 'Droga w porównaniu z mączką rybną.',
+    'comparisons[0].summary': '{{ingredient:fishmeal}} daje więcej białka objętościowego za te pieniądze; mączka z kryla daje przy mniejszym udziale znacznie więcej wolnych aminokwasów i koloru.',
+}
+
+PLAIN["lt94_fishmeal"] = {
+    'whatIsIt': 'Norweska mączka rybna klasy premium suszona w niskiej temperaturze. Około 70 procent białka i 11 procent tłuszczu.',
+    'whyUseIt': '• Dużo dobrego białka\n• Wytrawny rybny zapach i smak\n• Olej rybny dla energii i oleistego śladu',
+    'inTheDough': 'Równomiernie chłonie jajko i czysto się kulkuje; potrzebuje mąki i jajek, by się trzymać.',
+    'duringCooking': 'Sama ścina się niewiele; jajko ścina się wokół niej. W garnku czuć silny zapach ryby.',
+    'finishedBait': 'Twarde przynęty, z których długo wycieka rybny smak. W ciepłej wodzie zostawia oleisty film.',
+    'watchOut': '• Przechowuj w chłodzie i zamkniętą: zjełczała mączka psuje przynęty\n• Jakość się różni: sprawdzaj zapach i dane dostawcy\n• Potrzebuje jajek lub spoiw, by się trzymać\n• W zimnej wodzie stosuj mniej',
+    'comparedWith[0].text': 'Zwykła mączka rybna jest tańsza i bardziej zmienna; LT94 jest łagodniej suszona i łatwiej strawna.',
+}
+
+PLAIN["krill_meal"] = {
+    'whatIsIt': 'Mączka z całego kryla, z wolnymi aminokwasami i naturalnym różowym kolorem. Około 58 procent białka i 12 procent tłuszczu.',
+    'whyUseIt': '• Silne naturalne przywabianie skorupiaków\n• Białko morskie i olej omega-3\n• Naturalny różowy kolor',
+    'inTheDough': 'Na początku wydaje się sucha i tężeje podczas odpoczynku; lekko ziarnista.',
+    'duringCooking': 'Kolor i zapach wytrzymują gotowanie; trochę smaku przechodzi do wody.',
+    'finishedBait': 'Różowe przynęty o silnym przyciąganiu skorupiaków, w ciepłej i zimnej wodzie.',
+    'watchOut': '• Po otwarciu szybko jełczeje\n• Białko atraktor, nie baza objętościowa\n• Droższa od mączki rybnej',
+    'comparedWith[0].text': 'Mączka rybna to tańsze białko objętościowe; kryl przy mniejszym udziale daje więcej przyciągania i koloru.',
+}

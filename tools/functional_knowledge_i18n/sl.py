@@ -365,3 +365,60 @@ PLAIN["red_factor_birdfood"] = {
     'duringCooking': 'Doda malo čvrstosti; delo opravijo jajca.',
     'watchOut': '• Izdelki se razlikujejo: preberite deklaracijo\n• Preveč da mehke vabe\n• Hranite jo zaprto',
 }
+
+TECHNICAL["lt94_fishmeal"] = {
+    'identity.shortDefinition': 'Norveška ribja moka, sušena pri nizki temperaturi, razvrščena po prebavljivosti beljakovin 94 odstotkov; vrhunska kakovost ribjih mok za vabe. V dobavljeni obliki približno 70 odstotkov beljakovin in 11 odstotkov maščob.',
+    'primaryFunctions[0]': 'Osnovni mešanici da zgoščene živalske beljakovine (70 odstotkov) visoke hranilne vrednosti.',
+    'primaryFunctions[1]': 'Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.',
+    'primaryFunctions[2]': 'Prinese ribje olje (11 odstotkov), ki doda energijo in oljno sled, ki se počasi širi.',
+    'mechanisms[0].summary': 'Približno 70 odstotkov beljakovin in 11 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.',
+    'mechanisms[1].summary': 'Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.',
+    'mechanisms[2].summary': 'Sušenje pri nizki temperaturi omeji toplotne poškodbe in oksidacijo beljakovin, zato je večji del prebavljiv kot pri standardnih kakovostih, sušenih s paro.',
+    'practicalUses.summary': '5 do 40 odstotkov suhe mešanice kot morsko jedro vrhunske hranilne vabe; sušena pri nizki temperaturi ohrani več prostih aminokislin kot standardna moka, zato ustreza dolgim kampanjam, v katerih morajo ribe ves čas najti hranilno vrednost.',
+    'doughEffects.summary': 'Fina moka, sušena pri nizki temperaturi, enakomerno vpija jajca in da čvrsto, rahlo oljnato testo, ki se čisto vali; od četrtine mešanice naprej potrebuje ob sebi zdrob in jajca, da drži.',
+    'cookingEffects.summary': 'Sama se komaj strdi: jajca se strdijo okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topne frakcije pa preide v vodo.',
+    'finishedBaitEffects.summary': 'Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča, dlje ko je vaba v vodi. Olje v topli vodi naredi film, v hladni pa upočasni sproščanje.',
+    'limitations[0]': 'Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.',
+    'limitations[1]': 'Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.',
+    'limitations[2]': 'Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.',
+    'limitations[3]': 'Oljnate moke v hladni vodi sproščajo počasneje; pozimi jih uporabite manj.',
+    'comparisons[0].summary': 'Standardna {{ingredient:fishmeal}} se suši s paro pri višji temperaturi ter je manj prebavljiva in bolj spremenljiva; LT94 je dražja, a da čistejšo, bolj prebavljivo morsko osnovo.',
+}
+
+TECHNICAL["krill_meal"] = {
+    'identity.shortDefinition': 'Moka iz celega krila, morska beljakovina s prostimi aminokislinami in naravno rožnato barvo. V dobavljeni obliki približno 58 odstotkov beljakovin in 12 odstotkov maščob.',
+    'primaryFunctions[0]': 'Doda močno, naravno privlačnost rakov, bogato s prostimi aminokislinami.',
+    'primaryFunctions[1]': 'Prinese morske beljakovine (58 odstotkov) in olje, bogato z omega-3 maščobnimi kislinami.',
+    'primaryFunctions[2]': 'Z naravnim astaksantinom obarva vabe od rožnate do oranžne.',
+    'mechanisms[0].summary': 'Kril vsebuje nenavadno veliko prostih aminokislin, kot so glicin, alanin in prolin, skupaj z betainom in nukleotidi, ki se izločajo iz vabe in spodbujajo hranjenje.',
+    'mechanisms[1].summary': 'Približno 58 odstotkov beljakovin in 12 odstotkov olja, v veliki meri kot fosfolipidi, poleg tega hitin iz oklepa in rdeči karotenoid astaksantin.',
+    'mechanisms[2].summary': 'Njegovo večkrat nenasičeno olje zlahka oksidira, ko je embalaža odprta; astaksantin to upočasni le deloma.',
+    'practicalUses.summary': '2 do 20 odstotkov suhe mešanice; že nekaj odstotkov da signal krila, večji deleži pa dodajo barvo astaksantina in hranilno vrednost po ceni moke iz krila.',
+    'doughEffects.summary': 'Groba rožnata moka vpija tekočino počasi: testo se sprva zdi suho in se med počivanjem utrdi, drobni delci oklepa pa dajo rahlo zrnato, odprto strukturo.',
+    'cookingEffects.summary': 'Barva in večina vonja preneseta kuhanje; del topnih aminokislin preide v vodo.',
+    'finishedBaitEffects.summary': 'Rožnate do oranžne vabe, ki dajejo močan signal rakov v topli in hladni vodi.',
+    'limitations[0]': 'Olje po odprtju hitro postane žarko: kupujte majhne količine in jih hranite zaprte na hladnem.',
+    'limitations[1]': 'Oklep, bogat s fluoridom, in hitin omejujeta smiselno količino; je beljakovina, bogata z atraktanti, ne osnova za maso.',
+    'limitations[2]': 'Draga v primerjavi z ribjo moko.',
+    'comparisons[0].summary': '{{ingredient:fishmeal}} da več beljakovin za maso za isti denar; moka iz krila pri manjšem deležu da veliko več prostih aminokislin in barve.',
+}
+
+PLAIN["lt94_fishmeal"] = {
+    'whatIsIt': 'Vrhunska norveška ribja moka, sušena pri nizki temperaturi. Približno 70 odstotkov beljakovin in 11 odstotkov maščob.',
+    'whyUseIt': '• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Ribje olje za energijo in oljno sled',
+    'inTheDough': 'Enakomerno vpija jajca in se čisto vali; potrebuje moko in jajca, da drži.',
+    'duringCooking': 'Sama se komaj strdi; jajca se strdijo okoli nje. V loncu pričakujte močan vonj po ribi.',
+    'finishedBait': 'Čvrste vabe, ki dolgo izločajo ribji okus. V topli vodi pusti oljni film.',
+    'watchOut': '• Hranite na hladnem in zaprto: žarka moka pokvari vabe\n• Kakovost se razlikuje: preverite vonj in podatke dobavitelja\n• Potrebuje jajca ali veziva, da drži\n• V hladni vodi uporabite manj',
+    'comparedWith[0].text': 'Navadna ribja moka je cenejša in bolj spremenljiva; LT94 je nežneje sušena in laže prebavljiva.',
+}
+
+PLAIN["krill_meal"] = {
+    'whatIsIt': 'Moka iz celega krila, s prostimi aminokislinami in naravno rožnato barvo. Približno 58 odstotkov beljakovin in 12 odstotkov maščob.',
+    'whyUseIt': '• Močna naravna privlačnost rakov\n• Morske beljakovine in omega-3 olje\n• Naravna rožnata barva',
+    'inTheDough': 'Sprva se zdi suho in se med počivanjem utrdi; rahlo zrnato.',
+    'duringCooking': 'Barva in vonj preneseta kuhanje; nekaj okusa preide v vodo.',
+    'finishedBait': 'Rožnate vabe z močno privlačnostjo rakov, v topli in hladni vodi.',
+    'watchOut': '• Po odprtju hitro postane žarka\n• Beljakovina atraktant, ne osnova za maso\n• Dražja od ribje moke',
+    'comparedWith[0].text': 'Ribja moka je cenejša beljakovina za maso; kril pri manjšem deležu da več privlačnosti in barve.',
+}
