@@ -1227,7 +1227,7 @@ Alle Rechte vorbehalten.</translation>
         <translation>Nur selbst hinzugefügte Zutaten können entfernt werden.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionSaving.cpp" line="88"/>
+        <location filename="../src/session/AppSessionSaving.cpp" line="89"/>
         <source>the file could not be read at start and was left as it is</source>
         <translation>die Datei konnte beim Start nicht gelesen werden und blieb unverändert</translation>
     </message>

@@ -1227,7 +1227,7 @@ Todos los derechos reservados.</translation>
         <translation>Solo se pueden quitar los ingredientes que usted añadió.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionSaving.cpp" line="88"/>
+        <location filename="../src/session/AppSessionSaving.cpp" line="89"/>
         <source>the file could not be read at start and was left as it is</source>
         <translation>el archivo no se pudo leer al iniciar y se dejó como estaba</translation>
     </message>

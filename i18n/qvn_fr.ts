@@ -1227,7 +1227,7 @@ Tous droits réservés.</translation>
         <translation>Seuls les ingrédients que vous avez ajoutés peuvent être retirés.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionSaving.cpp" line="88"/>
+        <location filename="../src/session/AppSessionSaving.cpp" line="89"/>
         <source>the file could not be read at start and was left as it is</source>
         <translation>le fichier n&apos;a pas pu être lu au démarrage et a été laissé tel quel</translation>
     </message>

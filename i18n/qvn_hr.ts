@@ -1227,7 +1227,7 @@ Sva prava pridržana.</translation>
         <translation>Mogu se ukloniti samo sastojci koje ste sami dodali.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionSaving.cpp" line="88"/>
+        <location filename="../src/session/AppSessionSaving.cpp" line="89"/>
         <source>the file could not be read at start and was left as it is</source>
         <translation>datoteku nije bilo moguće pročitati pri pokretanju i ostavljena je kako jest</translation>
     </message>

@@ -1227,7 +1227,7 @@ Tutti i diritti riservati.</translation>
         <translation>Si possono rimuovere solo gli ingredienti aggiunti da te.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionSaving.cpp" line="88"/>
+        <location filename="../src/session/AppSessionSaving.cpp" line="89"/>
         <source>the file could not be read at start and was left as it is</source>
         <translation>il file non è stato letto all&apos;avvio ed è stato lasciato com&apos;è</translation>
     </message>

@@ -1227,7 +1227,7 @@ Alle rechten voorbehouden.</translation>
         <translation>Alleen ingrediënten die je zelf hebt toegevoegd, kunnen worden verwijderd.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionSaving.cpp" line="88"/>
+        <location filename="../src/session/AppSessionSaving.cpp" line="89"/>
         <source>the file could not be read at start and was left as it is</source>
         <translation>het bestand kon bij het starten niet worden gelezen en is gelaten zoals het was</translation>
     </message>

@@ -1227,7 +1227,7 @@ Wszelkie prawa zastrzeżone.</translation>
         <translation>Można usuwać tylko składniki dodane przez Ciebie.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionSaving.cpp" line="88"/>
+        <location filename="../src/session/AppSessionSaving.cpp" line="89"/>
         <source>the file could not be read at start and was left as it is</source>
         <translation>pliku nie udało się odczytać przy uruchomieniu i pozostawiono go bez zmian</translation>
     </message>

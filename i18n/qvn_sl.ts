@@ -1227,7 +1227,7 @@ Vse pravice pridržane.</translation>
         <translation>Odstranite lahko samo sestavine, ki ste jih dodali sami.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionSaving.cpp" line="88"/>
+        <location filename="../src/session/AppSessionSaving.cpp" line="89"/>
         <source>the file could not be read at start and was left as it is</source>
         <translation>datoteke ob zagonu ni bilo mogoče prebrati, zato je ostala nespremenjena</translation>
     </message>
