@@ -477,3 +477,82 @@ PLAIN["krill_meal"] = {
     'watchOut': '• Wird nach dem Öffnen schnell ranzig\n• Ein Lockstoff-Protein, keine Massenbasis\n• Teurer als Fischmehl',
     'comparedWith[0].text': 'Fischmehl ist das billigere Masseprotein; Krill bringt bei geringerem Anteil mehr Anziehung und Farbe.',
 }
+
+TECHNICAL["potassium_sorbate"] = {
+    'identity.shortDefinition': 'Kaliumsorbat (E202): das wasserlösliche Kaliumsalz der Sorbinsäure, ein Hemmstoff gegen Schimmel und Hefen.',
+    'primaryFunctions[0]': 'Bremst Schimmel und Hefen in haltbaren Ködern.',
+    'primaryFunctions[1]': 'Wirkt in einem Konservierungssystem zusammen mit Feuchthaltemitteln und einem leicht sauren pH-Wert.',
+    'mechanisms[0].summary': 'Die undissoziierte Sorbinsäure (pKs etwa 4,8) dringt durch die Membranen von Schimmelpilzen und Hefen und stört ihren Stoffwechsel; je niedriger der pH-Wert, desto mehr liegt in dieser wirksamen Form vor, und über etwa pH 6,5 verliert sie den größten Teil ihrer Wirkung.',
+    'practicalUses.summary': '0,1 bis 0,3 Prozent der Trockenmischung, in den Eiern oder Flüssigkeiten gelöst; zusammen mit Glycerin oder propylene_glycol und etwas {{ingredient:citric_acid}}, um den pH-Wert zu senken; am besten wirkt es unter etwa pH 6.',
+    'doughEffects.summary': 'Löst sich leicht und hat in diesen Mengen keine merkliche Wirkung auf den Teig.',
+    'cookingEffects.summary': 'Übersteht normales Kochen.',
+    'finishedBaitEffects.summary': 'Feuchte, verschlossen gelagerte Köder halten viel länger, bevor Schimmel auftritt; in einem neutralen Köder ist die Wirkung schwach.',
+    'limitations[0]': 'Braucht einen leicht sauren Köder: In einem neutralen Köder auf Eibasis geht viel der Wirkung verloren.',
+    'limitations[1]': 'Kann einen nassen, warm und offen gelagerten Köder nicht retten; Wasseraktivität und Hygiene entscheiden weiterhin.',
+    'limitations[2]': 'Über der Dosierung auf dem Etikett bringt es einen Fehlgeschmack ohne viel mehr Schutz.',
+    'comparisons[0].summary': 'Natriumbenzoat braucht einen saureren Köder (unter etwa pH 4,5) und wirkt stärker gegen Hefen; {{ingredient:potassium_sorbate}} wirkt noch bis etwa pH 6 und stärker gegen Schimmel.',
+    'comparisons[1].summary': 'Calciumpropionat ist der Schimmelhemmer der Bäckereien; Sorbat hält auch Hefen zurück.',
+}
+
+TECHNICAL["soya_flour_full_fat"] = {
+    'identity.shortDefinition': 'Hitzebehandeltes Vollfett-Sojamehl; süßes, fettreiches Pflanzenprotein. Im Lieferzustand etwa 37 Prozent Protein und 20 Prozent Fett.',
+    'primaryFunctions[0]': 'Liefert Pflanzenprotein (37 Prozent) mit dem besten Aminosäurenverhältnis der gängigen Hülsenfrüchte.',
+    'primaryFunctions[1]': 'Bringt Sojaöl für Energie und einen vollen, süß-nussigen Geschmack.',
+    'primaryFunctions[2]': 'Bindet mäßig und nimmt Wasser gut auf.',
+    'mechanisms[0].summary': 'Sojaprotein ist reich an Lysin, aber arm an Methionin; das Öl bleibt im Mehl.',
+    'mechanisms[1].summary': 'Rohe Soja enthält Trypsinhemmer und einen grünen, bohnigen Geschmack; die Hitzebehandlung bei der Herstellung macht die meisten Hemmer unwirksam und mildert den Geschmack ins Süße.',
+    'practicalUses.summary': 'Mit 5 bis 25 Prozent der Trockenmischung, meist neben gleich viel Grieß in der klassischen Halb-und-halb-Basis: Die Soja bringt Protein und Fett, der Grieß die Struktur.',
+    'doughEffects.summary': 'Sein Fett hält den Teig glatt und geschmeidig; es nimmt Ei leicht auf und rollt gut, viel davon macht die Paste aber mürbe und weich.',
+    'cookingEffects.summary': 'Wird beim Kochen mit dem Ei fest.',
+    'finishedBaitEffects.summary': 'Mäßig feste Köder mit süß-nussig-bohniger Auslaugung und etwas Öl.',
+    'limitations[0]': 'Arm an Methionin: mit tierischem Protein kombinieren.',
+    'limitations[1]': 'Das Öl wird mit der Zeit alt: kühl lagern.',
+    'limitations[2]': 'Große Anteile ergeben dichte, schwere Köder.',
+    'comparisons[0].summary': '{{ingredient:toasted_soya_flour}} ist für einen nussigeren Geschmack stärker geröstet; sonst sind beide gleich.',
+}
+
+TECHNICAL["maize_flour"] = {
+    'identity.shortDefinition': 'Fein gemahlener ganzer Mais; ein glatter, süßer Träger. Im Lieferzustand etwa 7 Prozent Protein und 3 Prozent Fett.',
+    'primaryFunctions[0]': 'Trägt die übrigen Zutaten als günstige Massenbasis.',
+    'primaryFunctions[1]': 'Lässt den Teig leicht und sauber rollen.',
+    'primaryFunctions[2]': 'Bindet mäßig, sobald die Stärke beim Kochen stockt.',
+    'mechanisms[0].summary': 'Die Stärkekörner quellen und verkleistern beim Kochen; sie festigen die Haut und das Innere, während der Köder abkühlt.',
+    'practicalUses.summary': 'Mit 3 bis 40 Prozent der Trockenmischung als Träger; unter etwa der Hälfte der Mischung halten, da es wenig Nährwert oder Lockwirkung bringt.',
+    'doughEffects.summary': 'Das feine Mehl nimmt Ei leicht auf und glättet den Teig; ohne Gluten gibt es Körper, aber keine Dehnbarkeit, und stützt sich daher auf Grieß oder Ei.',
+    'cookingEffects.summary': 'Die Stärke stockt beim Kochen und festigt den Köder; kurzes Kochen lässt die Mitte weich.',
+    'finishedBaitEffects.summary': 'Feste Köder mit feiner Struktur, die gleichmäßig zerfallen und zugesetzte Lockstoffe tragen.',
+    'limitations[0]': 'Arm an Protein und Lockwirkung: ein Träger, kein Futtersignal.',
+    'limitations[1]': 'Große Anteile ergeben pappige, dichte Köder, die langsam zerfallen.',
+    'comparisons[0].summary': '{{ingredient:corn_flour}} ist reine Maisstärke und bindet weit stärker; Maismehl ist das ganze Korn, milder in der Bindung und süßer.',
+}
+
+PLAIN["potassium_sorbate"] = {
+    'whatIsIt': 'Ein gängiges Lebensmittel-Konservierungsmittel gegen Schimmel und Hefen.',
+    'whyUseIt': '• Hilft haltbaren Ködern, schimmelfrei zu bleiben\n• Wirkt mit Glycerin und etwas Säure\n• 0,1–0,3 % der Trockenmischung verwenden',
+    'inTheDough': 'Löst sich in den Eiern und ändert den Teig nicht.',
+    'duringCooking': 'Übersteht das Kochen.',
+    'finishedBait': 'Verschlossene Köder halten länger ohne Schimmel.',
+    'watchOut': '• Wirkt am besten, wenn der Köder leicht sauer ist\n• Keine Rettung für nass und warm gelagerte Köder\n• Mehr als auf dem Etikett bringt nur Fehlgeschmack',
+    'comparedWith[0].text': 'Natriumbenzoat braucht einen saureren Köder und wirkt besser gegen Hefen; Sorbat besser gegen Schimmel.',
+    'comparedWith[1].text': 'Calciumpropionat hemmt vor allem Schimmel; Sorbat hemmt auch Hefen.',
+}
+
+PLAIN["soya_flour_full_fat"] = {
+    'whatIsIt': 'Hitzebehandeltes Vollfett-Sojamehl. Etwa 37 Prozent Protein und 20 Prozent Fett.',
+    'whyUseIt': '• Preiswertes Pflanzenprotein\n• Sojaöl und ein voller, nussiger Geschmack\n• Bindet mäßig',
+    'inTheDough': 'Hält den Teig glatt und geschmeidig; zu viel macht ihn weich.',
+    'duringCooking': 'Wird mit dem Ei fest.',
+    'finishedBait': 'Mäßig feste Köder mit süßer, nussiger Auslaugung.',
+    'watchOut': '• Mit tierischem Protein kombinieren\n• Kühl lagern: Das Öl wird alt\n• Große Anteile ergeben dichte Köder',
+    'comparedWith[0].text': 'Geröstetes Sojamehl ist für einen nussigeren Geschmack geröstet.',
+}
+
+PLAIN["maize_flour"] = {
+    'whatIsIt': 'Fein gemahlener ganzer Mais; glatt und süß.',
+    'whyUseIt': '• Günstige Masse, die alles andere trägt\n• Rollt leicht\n• Bindet mäßig, sobald es gekocht ist',
+    'inTheDough': 'Glättet den Teig; braucht Grieß oder Ei, um zu halten.',
+    'duringCooking': 'Stockt beim Kochen und festigt den Köder; lange genug kochen, sonst bleibt die Mitte weich.',
+    'finishedBait': 'Feste, fein strukturierte Köder, die Ihre Aromen tragen.',
+    'watchOut': '• Ein Träger, kein Lockstoff\n• Zu viel ergibt pappige Köder',
+    'comparedWith[0].text': 'Maisstärke ist reine Stärke und bindet stärker.',
+}

@@ -422,3 +422,82 @@ PLAIN["krill_meal"] = {
     'watchOut': '• Se enrancia rápido una vez abierta\n• Una proteína atrayente, no una base de volumen\n• Cuesta más que la harina de pescado',
     'comparedWith[0].text': 'La harina de pescado es la proteína de volumen más barata; el krill aporta más atracción y color con menos cantidad.',
 }
+
+TECHNICAL["potassium_sorbate"] = {
+    'identity.shortDefinition': 'Sorbato potásico (E202): la sal potásica hidrosoluble del ácido sórbico, un inhibidor de mohos y levaduras.',
+    'primaryFunctions[0]': 'Frena el crecimiento de mohos y levaduras en cebos de larga conservación.',
+    'primaryFunctions[1]': 'Actúa junto con humectantes y un pH ligeramente ácido en un sistema de conservación.',
+    'mechanisms[0].summary': 'El ácido sórbico no disociado (pKa de unos 4,8) atraviesa las membranas de mohos y levaduras y altera su metabolismo; cuanto más bajo es el pH, más hay en esa forma activa, y por encima de un pH de unos 6,5 pierde casi todo su efecto.',
+    'practicalUses.summary': 'Del 0,1 al 0,3 por ciento de la mezcla seca, disuelto en los huevos o los líquidos; junto con glicerina o propylene_glycol y un poco de {{ingredient:citric_acid}} para bajar el pH; funciona mejor por debajo de un pH de unos 6.',
+    'doughEffects.summary': 'Se disuelve con facilidad y a estas dosis no tiene un efecto apreciable en la masa.',
+    'cookingEffects.summary': 'Resiste una cocción normal.',
+    'finishedBaitEffects.summary': 'Los cebos húmedos guardados cerrados duran mucho más antes de que aparezca moho; el efecto es débil en un cebo neutro.',
+    'limitations[0]': 'Necesita un cebo ligeramente ácido: en un cebo neutro a base de huevo se pierde buena parte del efecto.',
+    'limitations[1]': 'No salva un cebo húmedo guardado en caliente y abierto; la actividad de agua y la higiene siguen decidiendo.',
+    'limitations[2]': 'Por encima de la dosis de la etiqueta añade un sabor extraño sin mucha más protección.',
+    'comparisons[0].summary': 'El benzoato sódico necesita un cebo más ácido (por debajo de un pH de unos 4,5) y es más fuerte contra las levaduras; {{ingredient:potassium_sorbate}} sigue actuando hasta un pH de unos 6 y es más fuerte contra los mohos.',
+    'comparisons[1].summary': 'El propionato cálcico es el inhibidor de mohos de panadería; el sorbato también frena las levaduras.',
+}
+
+TECHNICAL["soya_flour_full_fat"] = {
+    'identity.shortDefinition': 'Harina de soja entera tratada térmicamente; proteína vegetal dulce y rica en grasa. Tal como se suministra, alrededor de un 37 por ciento de proteína y un 20 por ciento de grasa.',
+    'primaryFunctions[0]': 'Aporta proteína vegetal (37 por ciento) con el mejor equilibrio de aminoácidos de las legumbres comunes.',
+    'primaryFunctions[1]': 'Aporta aceite de soja para energía y un sabor rico, dulce y a fruto seco.',
+    'primaryFunctions[2]': 'Liga moderadamente y absorbe bien el agua.',
+    'mechanisms[0].summary': 'La proteína de soja es rica en lisina pero limitada en metionina; el aceite se queda en la harina.',
+    'mechanisms[1].summary': 'La soja cruda contiene inhibidores de tripsina y un sabor verde a legumbre; el tratamiento térmico en la fabricación desactiva la mayoría de los inhibidores y endulza el sabor.',
+    'practicalUses.summary': 'Del 5 al 25 por ciento de la mezcla seca, casi siempre junto a una parte igual de sémola en la clásica base mitad y mitad: la soja aporta proteína y grasa; la sémola, la estructura.',
+    'doughEffects.summary': 'Su grasa mantiene la masa suave y flexible; absorbe bien el huevo y se rueda bien, aunque en cantidad deja la pasta quebradiza y blanda.',
+    'cookingEffects.summary': 'Se afirma con el huevo en la cocción.',
+    'finishedBaitEffects.summary': 'Cebos moderadamente firmes con una exudación dulce a fruto seco y legumbre y un poco de aceite.',
+    'limitations[0]': 'Pobre en metionina: combínela con proteína animal.',
+    'limitations[1]': 'El aceite envejece con el tiempo: consérvela en fresco.',
+    'limitations[2]': 'En proporciones grandes da cebos densos y pesados.',
+    'comparisons[0].summary': '{{ingredient:toasted_soya_flour}} se tuesta más para un sabor más a fruto seco; por lo demás son iguales.',
+}
+
+TECHNICAL["maize_flour"] = {
+    'identity.shortDefinition': 'Maíz entero molido fino; un soporte suave y dulce. Tal como se suministra, alrededor de un 7 por ciento de proteína y un 3 por ciento de grasa.',
+    'primaryFunctions[0]': 'Sirve de soporte a los demás ingredientes como base de volumen económica.',
+    'primaryFunctions[1]': 'Hace que la masa se ruede fácil y limpia.',
+    'primaryFunctions[2]': 'Liga moderadamente cuando el almidón cuaja en la cocción.',
+    'mechanisms[0].summary': 'Los gránulos de almidón se hinchan y gelatinizan durante la cocción, fijando la piel y afirmando el interior a medida que el cebo se enfría.',
+    'practicalUses.summary': 'Del 3 al 40 por ciento de la mezcla seca como soporte; por debajo de la mitad de la mezcla, ya que aporta poca nutrición o atracción.',
+    'doughEffects.summary': 'La harina fina absorbe bien el huevo y alisa la masa; sin gluten da cuerpo pero no elasticidad, así que se apoya en la sémola o el huevo para mantenerse.',
+    'cookingEffects.summary': 'El almidón cuaja en la cocción y afirma el cebo; las cocciones cortas dejan blando el centro.',
+    'finishedBaitEffects.summary': 'Cebos firmes de textura fina que se deshacen de forma constante y llevan los atrayentes añadidos.',
+    'limitations[0]': 'Pobre en proteína y atracción: un soporte, no una señal de alimento.',
+    'limitations[1]': 'En proporciones grandes da cebos pesados y densos que se deshacen despacio.',
+    'comparisons[0].summary': 'La {{ingredient:corn_flour}} es almidón de maíz puro y liga mucho más; la harina de maíz es el grano entero, más suave al ligar y más dulce.',
+}
+
+PLAIN["potassium_sorbate"] = {
+    'whatIsIt': 'Un conservante alimentario común que frena mohos y levaduras.',
+    'whyUseIt': '• Ayuda a que los cebos de larga conservación no se enmohezcan\n• Funciona con glicerina y un poco de ácido\n• Use un 0,1–0,3 % de la mezcla seca',
+    'inTheDough': 'Se disuelve en los huevos y no cambia la masa.',
+    'duringCooking': 'Resiste la cocción.',
+    'finishedBait': 'Los cebos cerrados duran más sin moho.',
+    'watchOut': '• Funciona mejor si el cebo es algo ácido\n• No arregla cebos guardados húmedos y en caliente\n• Más de la dosis de la etiqueta solo añade mal sabor',
+    'comparedWith[0].text': 'El benzoato sódico necesita un cebo más ácido y va mejor contra las levaduras; el sorbato, contra el moho.',
+    'comparedWith[1].text': 'El propionato cálcico frena sobre todo el moho; el sorbato también las levaduras.',
+}
+
+PLAIN["soya_flour_full_fat"] = {
+    'whatIsIt': 'Harina de soja entera tratada térmicamente. Alrededor de un 37 por ciento de proteína y un 20 por ciento de grasa.',
+    'whyUseIt': '• Proteína vegetal económica\n• Aceite de soja y un sabor rico a fruto seco\n• Liga moderadamente',
+    'inTheDough': 'Mantiene la masa suave y flexible; en exceso la ablanda.',
+    'duringCooking': 'Se afirma con el huevo.',
+    'finishedBait': 'Cebos moderadamente firmes con una exudación dulce a fruto seco.',
+    'watchOut': '• Combínela con proteína animal\n• Consérvela en fresco: el aceite envejece\n• En mucha cantidad da cebos densos',
+    'comparedWith[0].text': 'La harina de soja tostada se tuesta para un sabor más a fruto seco.',
+}
+
+PLAIN["maize_flour"] = {
+    'whatIsIt': 'Maíz entero molido fino; suave y dulce.',
+    'whyUseIt': '• Volumen barato que lleva todo lo demás\n• Se rueda con facilidad\n• Liga moderadamente una vez cocida',
+    'inTheDough': 'Alisa la masa; necesita sémola o huevo para mantenerse.',
+    'duringCooking': 'Cuaja en la cocción y afirma el cebo; cueza lo suficiente o el centro queda blando.',
+    'finishedBait': 'Cebos firmes de textura fina que llevan sus sabores.',
+    'watchOut': '• Un soporte, no un atrayente\n• En exceso da cebos pesados',
+    'comparedWith[0].text': 'La maicena es almidón puro y liga más.',
+}

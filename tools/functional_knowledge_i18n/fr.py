@@ -422,3 +422,82 @@ PLAIN["krill_meal"] = {
     'watchOut': '• Rancit vite une fois ouverte\n• Une protéine attractive, pas une base de volume\n• Plus chère que la farine de poisson',
     'comparedWith[0].text': "La farine de poisson est la protéine de volume la moins chère ; le krill apporte plus d'attrait et de couleur à faible dose.",
 }
+
+TECHNICAL["potassium_sorbate"] = {
+    'identity.shortDefinition': "Sorbate de potassium (E202) : le sel de potassium hydrosoluble de l'acide sorbique, un inhibiteur des moisissures et des levures.",
+    'primaryFunctions[0]': 'Freine les moisissures et les levures dans les appâts de longue conservation.',
+    'primaryFunctions[1]': 'Agit avec des humectants et un pH légèrement acide dans un système de conservation.',
+    'mechanisms[0].summary': "L'acide sorbique non dissocié (pKa d'environ 4,8) traverse les membranes des moisissures et des levures et perturbe leur métabolisme ; plus le pH est bas, plus il y en a sous cette forme active, et au-delà d'un pH d'environ 6,5 il perd l'essentiel de son effet.",
+    'practicalUses.summary': "0,1 à 0,3 pour cent du mélange sec, dissous dans les œufs ou les liquides ; associé à de la glycérine ou du propylene_glycol et à un peu de {{ingredient:citric_acid}} pour abaisser le pH ; il agit le mieux sous un pH d'environ 6.",
+    'doughEffects.summary': "Se dissout facilement et n'a pas d'effet notable sur la pâte à ces doses.",
+    'cookingEffects.summary': 'Résiste à une cuisson normale.',
+    'finishedBaitEffects.summary': "Les appâts humides stockés fermés tiennent bien plus longtemps avant l'apparition de moisissures ; l'effet est faible dans un appât neutre.",
+    'limitations[0]': "Il lui faut un appât légèrement acide : dans un appât neutre à base d'œufs, une grande partie de l'effet se perd.",
+    'limitations[1]': "Ne sauve pas un appât humide stocké au chaud et ouvert ; l'activité de l'eau et l'hygiène décident toujours.",
+    'limitations[2]': "Au-delà de la dose de l'étiquette, il ajoute un goût étranger sans beaucoup plus de protection.",
+    'comparisons[0].summary': "Le benzoate de sodium demande un appât plus acide (sous un pH d'environ 4,5) et agit plus fort contre les levures ; {{ingredient:potassium_sorbate}} agit encore jusqu'à un pH d'environ 6 et plus fort contre les moisissures.",
+    'comparisons[1].summary': "Le propionate de calcium est l'antimoisissure de la boulangerie ; le sorbate freine aussi les levures.",
+}
+
+TECHNICAL["soya_flour_full_fat"] = {
+    'identity.shortDefinition': 'Farine de soja entière traitée à la chaleur ; protéine végétale sucrée et riche en matières grasses. Environ 37 pour cent de protéines et 20 pour cent de matières grasses telle que livrée.',
+    'primaryFunctions[0]': 'Apporte une protéine végétale (37 pour cent) au meilleur équilibre en acides aminés des légumineuses courantes.',
+    'primaryFunctions[1]': "Apporte de l'huile de soja pour l'énergie et un goût riche, sucré et de noisette.",
+    'primaryFunctions[2]': "Lie modérément et prend bien l'eau.",
+    'mechanisms[0].summary': "La protéine de soja est riche en lysine mais limitée en méthionine ; l'huile reste dans la farine.",
+    'mechanisms[1].summary': 'Le soja cru contient des inhibiteurs de trypsine et un goût vert de haricot ; le traitement thermique à la fabrication inactive la plupart des inhibiteurs et adoucit le goût.',
+    'practicalUses.summary': '5 à 25 pour cent du mélange sec, le plus souvent avec autant de semoule dans la base classique moitié-moitié : le soja apporte protéines et matières grasses, la semoule la structure.',
+    'doughEffects.summary': "Sa matière grasse garde la pâte lisse et souple ; elle prend bien l'œuf et se roule bien, mais beaucoup rend la pâte friable et tendre.",
+    'cookingEffects.summary': "Se raffermit avec l'œuf à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts moyennement fermes à la diffusion sucrée, de noisette et de haricot, avec un peu d'huile.",
+    'limitations[0]': "Pauvre en méthionine : l'associer à une protéine animale.",
+    'limitations[1]': "L'huile vieillit avec le temps : la garder au frais.",
+    'limitations[2]': 'De fortes parts donnent des appâts denses et lourds.',
+    'comparisons[0].summary': '{{ingredient:toasted_soya_flour}} est grillée plus longtemps pour un goût plus noisette ; sinon les deux se valent.',
+}
+
+TECHNICAL["maize_flour"] = {
+    'identity.shortDefinition': 'Maïs entier moulu fin ; un support lisse et sucré. Environ 7 pour cent de protéines et 3 pour cent de matières grasses telle que livrée.',
+    'primaryFunctions[0]': 'Porte les autres ingrédients comme base de volume bon marché.',
+    'primaryFunctions[1]': 'Permet à la pâte de se rouler facilement et proprement.',
+    'primaryFunctions[2]': "Lie modérément une fois l'amidon pris à la cuisson.",
+    'mechanisms[0].summary': "Les grains d'amidon gonflent et se gélatinisent à la cuisson, fixant la peau et raffermissant l'intérieur quand l'appât refroidit.",
+    'practicalUses.summary': "3 à 40 pour cent du mélange sec comme support ; rester sous environ la moitié du mélange, car elle apporte peu de nutrition ou d'attraction.",
+    'doughEffects.summary': "La farine fine prend bien l'œuf et lisse la pâte ; sans gluten, elle donne du corps mais pas d'élasticité, et s'appuie donc sur la semoule ou l'œuf pour tenir.",
+    'cookingEffects.summary': "L'amidon prend à la cuisson et raffermit l'appât ; les cuissons courtes laissent le cœur mou.",
+    'finishedBaitEffects.summary': 'Appâts fermes à la texture fine qui se délitent régulièrement et portent les attractants ajoutés.',
+    'limitations[0]': 'Pauvre en protéines et en attraction : un support, pas un signal alimentaire.',
+    'limitations[1]': 'De fortes parts donnent des appâts pâteux et denses qui se délitent lentement.',
+    'comparisons[0].summary': "{{ingredient:corn_flour}} est de l'amidon de maïs pur et lie bien plus ; la farine de maïs est le grain entier, plus douce au liage et plus sucrée.",
+}
+
+PLAIN["potassium_sorbate"] = {
+    'whatIsIt': 'Un conservateur alimentaire courant contre les moisissures et les levures.',
+    'whyUseIt': "• Aide les appâts de longue conservation à rester sans moisissure\n• Agit avec la glycérine et un peu d'acide\n• 0,1–0,3 % du mélange sec",
+    'inTheDough': 'Se dissout dans les œufs et ne change pas la pâte.',
+    'duringCooking': 'Résiste à la cuisson.',
+    'finishedBait': 'Les appâts fermés tiennent plus longtemps sans moisissure.',
+    'watchOut': "• Agit le mieux si l'appât est un peu acide\n• Pas une solution pour des appâts stockés humides et au chaud\n• Plus que la dose de l'étiquette n'ajoute qu'un goût étranger",
+    'comparedWith[0].text': 'Le benzoate de sodium demande un appât plus acide et agit mieux contre les levures ; le sorbate contre les moisissures.',
+    'comparedWith[1].text': 'Le propionate de calcium freine surtout les moisissures ; le sorbate aussi les levures.',
+}
+
+PLAIN["soya_flour_full_fat"] = {
+    'whatIsIt': 'Farine de soja entière traitée à la chaleur. Environ 37 pour cent de protéines et 20 pour cent de matières grasses.',
+    'whyUseIt': '• Protéine végétale avantageuse\n• Huile de soja et un goût riche de noisette\n• Lie modérément',
+    'inTheDough': 'Garde la pâte lisse et souple ; trop la rend molle.',
+    'duringCooking': "Se raffermit avec l'œuf.",
+    'finishedBait': 'Appâts moyennement fermes à la diffusion sucrée de noisette.',
+    'watchOut': "• L'associer à une protéine animale\n• Au frais : l'huile vieillit\n• De fortes parts donnent des appâts denses",
+    'comparedWith[0].text': 'La farine de soja grillée est torréfiée pour un goût plus noisette.',
+}
+
+PLAIN["maize_flour"] = {
+    'whatIsIt': 'Maïs entier moulu fin ; lisse et sucré.',
+    'whyUseIt': '• Volume bon marché qui porte le reste\n• Se roule facilement\n• Lie modérément une fois cuite',
+    'inTheDough': "Lisse la pâte ; il lui faut de la semoule ou de l'œuf pour tenir.",
+    'duringCooking': "Prend à la cuisson et raffermit l'appât ; cuire assez longtemps, sinon le cœur reste mou.",
+    'finishedBait': 'Appâts fermes à texture fine qui portent vos arômes.',
+    'watchOut': '• Un support, pas un attractant\n• Trop donne des appâts pâteux',
+    'comparedWith[0].text': "La maïzena est de l'amidon pur et lie davantage.",
+}

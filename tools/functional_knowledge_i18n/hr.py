@@ -421,3 +421,82 @@ PLAIN["krill_meal"] = {
     'watchOut': '• Nakon otvaranja brzo užegne\n• Protein atraktor, ne masovna osnova\n• Skuplje od ribljeg brašna',
     'comparedWith[0].text': 'Riblje brašno jeftiniji je masovni protein; kril pri manjem udjelu daje više privlačnosti i boje.',
 }
+
+TECHNICAL["potassium_sorbate"] = {
+    'identity.shortDefinition': 'Kalijev sorbat (E202): u vodi topljiva kalijeva sol sorbinske kiseline, inhibitor plijesni i kvasaca.',
+    'primaryFunctions[0]': 'Usporava rast plijesni i kvasaca u trajnim mamcima.',
+    'primaryFunctions[1]': 'Djeluje u sustavu konzerviranja zajedno s humektantima i blago kiselim pH-om.',
+    'mechanisms[0].summary': 'Nedisocirana sorbinska kiselina (pKa oko 4,8) prolazi kroz membrane plijesni i kvasaca i remeti njihov metabolizam; što je pH niži, to je više u tom djelatnom obliku, a iznad pH oko 6,5 gubi veći dio učinka.',
+    'practicalUses.summary': '0,1 do 0,3 posto suhe smjese, otopljen u jajima ili tekućinama; uz glicerin ili propylene_glycol i malo {{ingredient:citric_acid}} za snižavanje pH-a; najbolje djeluje ispod pH oko 6.',
+    'doughEffects.summary': 'Lako se otapa i u tim količinama nema primjetnog učinka na tijesto.',
+    'cookingEffects.summary': 'Podnosi uobičajeno kuhanje.',
+    'finishedBaitEffects.summary': 'Vlažni mamci čuvani zatvoreni traju mnogo dulje prije pojave plijesni; u neutralnom mamcu učinak je slab.',
+    'limitations[0]': 'Treba blago kiseli mamac: u neutralnom mamcu na bazi jaja velik dio učinka se gubi.',
+    'limitations[1]': 'Ne može spasiti mokar mamac čuvan na toplom i otvoren; aktivnost vode i higijena i dalje odlučuju.',
+    'limitations[2]': 'Iznad doze s deklaracije dodaje neugodan okus bez mnogo veće zaštite.',
+    'comparisons[0].summary': 'Natrijev benzoat treba kiseliji mamac (ispod pH oko 4,5) i jači je protiv kvasaca; {{ingredient:potassium_sorbate}} djeluje i do pH oko 6 i jači je protiv plijesni.',
+    'comparisons[1].summary': 'Kalcijev propionat pekarski je inhibitor plijesni; sorbat zaustavlja i kvasce.',
+}
+
+TECHNICAL["soya_flour_full_fat"] = {
+    'identity.shortDefinition': 'Toplinski obrađeno punomasno sojino brašno; slatki, masni biljni protein. U isporučenom stanju oko 37 posto proteina i 20 posto masti.',
+    'primaryFunctions[0]': 'Donosi biljni protein (37 posto) s najboljim omjerom aminokiselina među uobičajenim mahunarkama.',
+    'primaryFunctions[1]': 'Dodaje sojino ulje za energiju i bogat, slatko-orašast okus.',
+    'primaryFunctions[2]': 'Umjereno veže i dobro upija vodu.',
+    'mechanisms[0].summary': 'Sojin protein bogat je lizinom, ali siromašan metioninom; ulje ostaje u brašnu.',
+    'mechanisms[1].summary': 'Sirova soja sadrži inhibitore tripsina i zelen, grahast okus; toplinska obrada u proizvodnji onesposobljava većinu inhibitora i zaslađuje okus.',
+    'practicalUses.summary': '5 do 25 posto suhe smjese, najčešće uz jednak udio krupice u klasičnoj pola-pola osnovi: soja daje protein i mast, krupica strukturu.',
+    'doughEffects.summary': 'Mast drži tijesto glatkim i podatnim; lako upija jaja i dobro se valja, ali veća količina čini pastu krhkom i mekom.',
+    'cookingEffects.summary': 'Učvrsti se s jajima tijekom kuhanja.',
+    'finishedBaitEffects.summary': 'Umjereno čvrsti mamci sa slatkim, orašasto-grahastim otpuštanjem i malo ulja.',
+    'limitations[0]': 'Siromašno metioninom: kombinirajte ga sa životinjskim proteinom.',
+    'limitations[1]': 'Ulje s vremenom ustajali: čuvajte ga na hladnom.',
+    'limitations[2]': 'Veliki udjeli daju guste, teške mamce.',
+    'comparisons[0].summary': '{{ingredient:toasted_soya_flour}} je jače prženo za orašastiji okus; inače su ista.',
+}
+
+TECHNICAL["maize_flour"] = {
+    'identity.shortDefinition': 'Fino mljeveni cijeli kukuruz; gladak, sladak nosač. U isporučenom stanju oko 7 posto proteina i 3 posto masti.',
+    'primaryFunctions[0]': 'Nosi ostale sastojke kao jeftina masovna osnova.',
+    'primaryFunctions[1]': 'Omogućuje da se tijesto lako i čisto valja.',
+    'primaryFunctions[2]': 'Umjereno veže kad se škrob stvrdne tijekom kuhanja.',
+    'mechanisms[0].summary': 'Škrobna zrnca bubre i želatiniziraju tijekom kuhanja te učvršćuju koru i unutrašnjost dok se mamac hladi.',
+    'practicalUses.summary': '3 do 40 posto suhe smjese kao nosač; držite ga ispod otprilike polovice smjese jer donosi malo hranjivosti i privlačnosti.',
+    'doughEffects.summary': 'Fino brašno lako upija jaja i zaglađuje tijesto; bez glutena daje tijelo, ali ne i rastezljivost, pa se oslanja na krupicu ili jaja da se drži.',
+    'cookingEffects.summary': 'Škrob se stvrdne tijekom kuhanja i učvrsti mamac; kratko kuhanje ostavlja sredinu mekom.',
+    'finishedBaitEffects.summary': 'Čvrsti mamci fine teksture koji se ujednačeno raspadaju i nose dodane atraktore.',
+    'limitations[0]': 'Siromašno proteinom i privlačnošću: nosač, ne signal hrane.',
+    'limitations[1]': 'Veliki udjeli daju ljepljive, guste mamce koji se sporo raspadaju.',
+    'comparisons[0].summary': '{{ingredient:corn_flour}} je čisti kukuruzni škrob i veže mnogo jače; kukuruzno brašno je cijelo zrno, blaže veže i slađe je.',
+}
+
+PLAIN["potassium_sorbate"] = {
+    'whatIsIt': 'Uobičajeni prehrambeni konzervans protiv plijesni i kvasaca.',
+    'whyUseIt': '• Pomaže trajnim mamcima da ostanu bez plijesni\n• Djeluje s glicerinom i malo kiseline\n• Koristite 0,1–0,3 % suhe smjese',
+    'inTheDough': 'Otapa se u jajima i ne mijenja tijesto.',
+    'duringCooking': 'Podnosi kuhanje.',
+    'finishedBait': 'Zatvoreni mamci dulje traju bez plijesni.',
+    'watchOut': '• Najbolje djeluje kad je mamac blago kiseo\n• Ne pomaže mamcima čuvanim mokrima i na toplom\n• Više od doze s deklaracije dodaje samo neugodan okus',
+    'comparedWith[0].text': 'Natrijev benzoat treba kiseliji mamac i bolji je protiv kvasaca; sorbat je bolji protiv plijesni.',
+    'comparedWith[1].text': 'Kalcijev propionat uglavnom zaustavlja plijesan; sorbat i kvasce.',
+}
+
+PLAIN["soya_flour_full_fat"] = {
+    'whatIsIt': 'Toplinski obrađeno punomasno sojino brašno. Oko 37 posto proteina i 20 posto masti.',
+    'whyUseIt': '• Povoljan biljni protein\n• Sojino ulje i bogat orašast okus\n• Umjereno veže',
+    'inTheDough': 'Drži tijesto glatkim i podatnim; previše ga omekša.',
+    'duringCooking': 'Učvrsti se s jajima.',
+    'finishedBait': 'Umjereno čvrsti mamci sa slatkim, orašastim otpuštanjem.',
+    'watchOut': '• Kombinirajte ga sa životinjskim proteinom\n• Čuvajte na hladnom: ulje ustajali\n• Veliki udjeli daju guste mamce',
+    'comparedWith[0].text': 'Prženo sojino brašno prženo je za orašastiji okus.',
+}
+
+PLAIN["maize_flour"] = {
+    'whatIsIt': 'Fino mljeveni cijeli kukuruz; gladak i sladak.',
+    'whyUseIt': '• Jeftina masa koja nosi sve ostalo\n• Lako se valja\n• Umjereno veže kad se skuha',
+    'inTheDough': 'Zaglađuje tijesto; treba krupicu ili jaja da se drži.',
+    'duringCooking': 'Stvrdne se tijekom kuhanja i učvrsti mamac; kuhajte dovoljno dugo ili sredina ostaje meka.',
+    'finishedBait': 'Čvrsti mamci fine teksture koji nose vaše arome.',
+    'watchOut': '• Nosač, ne atraktor\n• Previše daje ljepljive mamce',
+    'comparedWith[0].text': 'Kukuruzni škrob čisti je škrob i jače veže.',
+}

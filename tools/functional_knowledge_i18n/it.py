@@ -422,3 +422,82 @@ PLAIN["krill_meal"] = {
     'watchOut': '• Irrancidisce in fretta una volta aperta\n• Una proteina attrattiva, non una base di massa\n• Costa più della farina di pesce',
     'comparedWith[0].text': 'La farina di pesce è la proteina di massa più economica; il krill dà più attrazione e colore a quote basse.',
 }
+
+TECHNICAL["potassium_sorbate"] = {
+    'identity.shortDefinition': "Sorbato di potassio (E202): il sale di potassio idrosolubile dell'acido sorbico, un inibitore di muffe e lieviti.",
+    'primaryFunctions[0]': 'Rallenta muffe e lieviti nelle esche a lunga conservazione.',
+    'primaryFunctions[1]': 'Agisce insieme a umettanti e a un pH leggermente acido in un sistema di conservazione.',
+    'mechanisms[0].summary': "L'acido sorbico non dissociato (pKa di circa 4,8) attraversa le membrane di muffe e lieviti e ne disturba il metabolismo; più basso è il pH, più ce n'è in questa forma attiva, e sopra un pH di circa 6,5 perde gran parte del suo effetto.",
+    'practicalUses.summary': "Dallo 0,1 allo 0,3 per cento del mix secco, sciolto nelle uova o nei liquidi; abbinato a glicerina o propylene_glycol e a un po' di {{ingredient:citric_acid}} per abbassare il pH; funziona meglio sotto un pH di circa 6.",
+    'doughEffects.summary': "Si scioglie facilmente e a queste dosi non ha effetti percepibili sull'impasto.",
+    'cookingEffects.summary': 'Resiste a una normale bollitura.',
+    'finishedBaitEffects.summary': "Le esche umide conservate chiuse durano molto di più prima che compaia la muffa; l'effetto è debole in un'esca neutra.",
+    'limitations[0]': "Serve un'esca leggermente acida: in un'esca neutra a base di uova gran parte dell'effetto si perde.",
+    'limitations[1]': "Non salva un'esca bagnata conservata al caldo e aperta; attività dell'acqua e igiene restano decisive.",
+    'limitations[2]': 'Oltre la dose in etichetta aggiunge un sapore sgradevole senza molta più protezione.',
+    'comparisons[0].summary': "Il benzoato di sodio richiede un'esca più acida (sotto un pH di circa 4,5) ed è più forte contro i lieviti; {{ingredient:potassium_sorbate}} agisce ancora fino a un pH di circa 6 ed è più forte contro le muffe.",
+    'comparisons[1].summary': "Il propionato di calcio è l'antimuffa della panificazione; il sorbato frena anche i lieviti.",
+}
+
+TECHNICAL["soya_flour_full_fat"] = {
+    'identity.shortDefinition': 'Farina di soia integrale trattata termicamente; proteina vegetale dolce e ricca di grassi. Così come fornita, circa il 37 per cento di proteine e il 20 per cento di grassi.',
+    'primaryFunctions[0]': 'Fornisce proteine vegetali (37 per cento) con il miglior equilibrio di amminoacidi tra i legumi comuni.',
+    'primaryFunctions[1]': 'Aggiunge olio di soia per energia e un gusto ricco, dolce e di frutta secca.',
+    'primaryFunctions[2]': "Lega moderatamente e assorbe bene l'acqua.",
+    'mechanisms[0].summary': "La proteina di soia è ricca di lisina ma povera di metionina; l'olio resta nella farina.",
+    'mechanisms[1].summary': 'La soia cruda contiene inibitori della tripsina e un gusto verde di fagiolo; il trattamento termico in produzione disattiva la maggior parte degli inibitori e addolcisce il gusto.',
+    'practicalUses.summary': 'Dal 5 al 25 per cento del mix secco, per lo più accanto a una pari quota di semola nella classica base metà e metà: la soia dà proteine e grassi, la semola la struttura.',
+    'doughEffects.summary': "Il suo grasso mantiene l'impasto liscio ed elastico; assorbe bene l'uovo e si rolla bene, anche se in quantità rende la pasta friabile e morbida.",
+    'cookingEffects.summary': "Si rassoda con l'uovo in bollitura.",
+    'finishedBaitEffects.summary': "Esche moderatamente sode con un rilascio dolce, di frutta secca e di fagiolo, e un po' d'olio.",
+    'limitations[0]': 'Povera di metionina: abbinarla a proteine animali.',
+    'limitations[1]': "L'olio invecchia col tempo: conservarla al fresco.",
+    'limitations[2]': 'Quote alte danno esche dense e pesanti.',
+    'comparisons[0].summary': '{{ingredient:toasted_soya_flour}} è tostata più a lungo per un gusto più di frutta secca; per il resto sono uguali.',
+}
+
+TECHNICAL["maize_flour"] = {
+    'identity.shortDefinition': 'Mais integrale macinato fine; un veicolo liscio e dolce. Così come fornito, circa il 7 per cento di proteine e il 3 per cento di grassi.',
+    'primaryFunctions[0]': 'Veicola gli altri ingredienti come base di massa economica.',
+    'primaryFunctions[1]': "Fa rollare l'impasto con facilità e in modo pulito.",
+    'primaryFunctions[2]': "Lega moderatamente quando l'amido fa presa in bollitura.",
+    'mechanisms[0].summary': "I granuli di amido si gonfiano e gelatinizzano in bollitura, fissando la pelle e rassodando l'interno mentre l'esca si raffredda.",
+    'practicalUses.summary': 'Dal 3 al 40 per cento del mix secco come veicolo; sotto circa la metà del mix, perché aggiunge poco valore nutritivo o attrazione.',
+    'doughEffects.summary': "La farina fine assorbe bene l'uovo e liscia l'impasto; senza glutine dà corpo ma non elasticità, quindi si appoggia a semola o uovo per tenere.",
+    'cookingEffects.summary': "L'amido fa presa in bollitura e rassoda l'esca; bolliture brevi lasciano il centro morbido.",
+    'finishedBaitEffects.summary': 'Esche sode dalla consistenza fine che si disfano in modo costante e veicolano gli attrattori aggiunti.',
+    'limitations[0]': 'Povero di proteine e attrazione: un veicolo, non un segnale di cibo.',
+    'limitations[1]': 'Quote alte danno esche pesanti e dense che si disfano lentamente.',
+    'comparisons[0].summary': '{{ingredient:corn_flour}} è amido di mais puro e lega molto di più; la farina di mais è il chicco intero, più delicata nella legatura e più dolce.',
+}
+
+PLAIN["potassium_sorbate"] = {
+    'whatIsIt': 'Un comune conservante alimentare che ferma muffe e lieviti.',
+    'whyUseIt': "• Aiuta le esche a lunga conservazione a restare senza muffa\n• Agisce con glicerina e un po' di acido\n• Usare lo 0,1–0,3 % del mix secco",
+    'inTheDough': "Si scioglie nelle uova e non cambia l'impasto.",
+    'duringCooking': 'Resiste alla bollitura.',
+    'finishedBait': 'Le esche chiuse durano di più senza muffa.',
+    'watchOut': "• Funziona meglio se l'esca è un po' acida\n• Non rimedia a esche conservate bagnate e al caldo\n• Oltre la dose in etichetta aggiunge solo un sapore sgradevole",
+    'comparedWith[0].text': "Il benzoato di sodio richiede un'esca più acida ed è migliore contro i lieviti; il sorbato contro la muffa.",
+    'comparedWith[1].text': 'Il propionato di calcio ferma soprattutto la muffa; il sorbato anche i lieviti.',
+}
+
+PLAIN["soya_flour_full_fat"] = {
+    'whatIsIt': 'Farina di soia integrale trattata termicamente. Circa il 37 per cento di proteine e il 20 per cento di grassi.',
+    'whyUseIt': '• Proteina vegetale conveniente\n• Olio di soia e un ricco gusto di frutta secca\n• Lega moderatamente',
+    'inTheDough': "Mantiene l'impasto liscio ed elastico; troppa lo ammorbidisce.",
+    'duringCooking': "Si rassoda con l'uovo.",
+    'finishedBait': 'Esche moderatamente sode con un rilascio dolce di frutta secca.',
+    'watchOut': "• Abbinarla a proteine animali\n• Al fresco: l'olio invecchia\n• Quote alte danno esche dense",
+    'comparedWith[0].text': 'La farina di soia tostata è tostata per un gusto più di frutta secca.',
+}
+
+PLAIN["maize_flour"] = {
+    'whatIsIt': 'Mais integrale macinato fine; liscio e dolce.',
+    'whyUseIt': '• Massa economica che veicola tutto il resto\n• Si rolla con facilità\n• Lega moderatamente una volta bollita',
+    'inTheDough': "Liscia l'impasto; servono semola o uovo per tenere.",
+    'duringCooking': "Fa presa in bollitura e rassoda l'esca; bollire abbastanza, altrimenti il centro resta morbido.",
+    'finishedBait': 'Esche sode dalla consistenza fine che veicolano i vostri aromi.',
+    'watchOut': '• Un veicolo, non un attrattore\n• Troppo dà esche pesanti',
+    'comparedWith[0].text': "L'amido di mais è amido puro e lega di più.",
+}

@@ -421,3 +421,82 @@ PLAIN["krill_meal"] = {
     'watchOut': '• Wordt na openen snel ranzig\n• Een lokstofeiwit, geen massabasis\n• Duurder dan vismeel',
     'comparedWith[0].text': 'Vismeel is het goedkopere massa-eiwit; krill geeft bij minder meer aantrekking en kleur.',
 }
+
+TECHNICAL["potassium_sorbate"] = {
+    'identity.shortDefinition': 'Kaliumsorbaat (E202): het in water oplosbare kaliumzout van sorbinezuur, een remmer van schimmels en gisten.',
+    'primaryFunctions[0]': 'Remt schimmel- en gistgroei in houdbaar aas.',
+    'primaryFunctions[1]': 'Werkt in een conserveringssysteem samen met vochtvasthouders en een licht zure pH.',
+    'mechanisms[0].summary': 'Het niet-gedissocieerde sorbinezuur (pKa ongeveer 4,8) gaat door de membranen van schimmels en gisten en verstoort hun stofwisseling; hoe lager de pH, hoe meer ervan in die werkzame vorm is, en boven ongeveer pH 6,5 verliest het het grootste deel van zijn werking.',
+    'practicalUses.summary': '0,1 tot 0,3 procent van de droge mix, opgelost in de eieren of vloeistoffen; samen met glycerine of propylene_glycol en wat {{ingredient:citric_acid}} om de pH te verlagen; het werkt het best onder ongeveer pH 6.',
+    'doughEffects.summary': 'Lost gemakkelijk op en heeft in deze doseringen geen merkbaar effect op het deeg.',
+    'cookingEffects.summary': 'Doorstaat normaal koken.',
+    'finishedBaitEffects.summary': 'Vochtig aas dat afgesloten wordt bewaard, houdt het veel langer voordat er schimmel verschijnt; in neutraal aas is het effect zwak.',
+    'limitations[0]': 'Heeft licht zuur aas nodig: in neutraal aas op eibasis gaat veel van de werking verloren.',
+    'limitations[1]': 'Kan nat aas dat warm en open is bewaard niet redden; wateractiviteit en hygiëne blijven beslissend.',
+    'limitations[2]': 'Boven de dosering op het etiket geeft het een bijsmaak zonder veel meer bescherming.',
+    'comparisons[0].summary': 'Natriumbenzoaat heeft zuurder aas nodig (onder ongeveer pH 4,5) en werkt sterker tegen gisten; {{ingredient:potassium_sorbate}} werkt nog tot ongeveer pH 6 en sterker tegen schimmels.',
+    'comparisons[1].summary': 'Calciumpropionaat is de schimmelremmer van de bakkerij; sorbaat houdt ook gisten tegen.',
+}
+
+TECHNICAL["soya_flour_full_fat"] = {
+    'identity.shortDefinition': 'Hittebehandeld volvet sojameel; zoet, vetrijk plantaardig eiwit. Zoals geleverd ongeveer 37 procent eiwit en 20 procent vet.',
+    'primaryFunctions[0]': 'Levert plantaardig eiwit (37 procent) met de beste aminozuurbalans van de gangbare peulvruchten.',
+    'primaryFunctions[1]': 'Brengt sojaolie voor energie en een volle, zoet-nootachtige smaak.',
+    'primaryFunctions[2]': 'Bindt matig en neemt goed water op.',
+    'mechanisms[0].summary': 'Soja-eiwit is rijk aan lysine maar arm aan methionine; de olie blijft in het meel.',
+    'mechanisms[1].summary': 'Rauwe soja bevat trypsineremmers en een groene, bonige smaak; de hittebehandeling bij de productie schakelt de meeste remmers uit en maakt de smaak zoeter.',
+    'practicalUses.summary': '5 tot 25 procent van de droge mix, meestal naast evenveel griesmeel in de klassieke half-om-halfbasis: de soja brengt eiwit en vet, het griesmeel de structuur.',
+    'doughEffects.summary': 'Het vet houdt het deeg glad en soepel; het neemt ei goed op en rolt goed, al maakt veel ervan de pasta bros en zacht.',
+    'cookingEffects.summary': 'Wordt bij het koken stevig met het ei.',
+    'finishedBaitEffects.summary': 'Matig stevig aas met een zoete, nootachtig-bonige afgifte en een beetje olie.',
+    'limitations[0]': 'Arm aan methionine: combineer het met dierlijk eiwit.',
+    'limitations[1]': 'De olie wordt na verloop van tijd oud: koel bewaren.',
+    'limitations[2]': 'Grote aandelen geven dicht, zwaar aas.',
+    'comparisons[0].summary': '{{ingredient:toasted_soya_flour}} is verder geroosterd voor een nootachtigere smaak; verder zijn ze gelijk.',
+}
+
+TECHNICAL["maize_flour"] = {
+    'identity.shortDefinition': 'Fijngemalen hele maïs; een gladde, zoete drager. Zoals geleverd ongeveer 7 procent eiwit en 3 procent vet.',
+    'primaryFunctions[0]': 'Draagt de andere ingrediënten als goedkope massabasis.',
+    'primaryFunctions[1]': 'Laat het deeg makkelijk en schoon rollen.',
+    'primaryFunctions[2]': 'Bindt matig zodra het zetmeel bij het koken opstijft.',
+    'mechanisms[0].summary': 'De zetmeelkorrels zwellen en verstijfselen tijdens het koken; ze zetten de huid vast en maken het binnenste steviger terwijl het aas afkoelt.',
+    'practicalUses.summary': '3 tot 40 procent van de droge mix als drager; onder ongeveer de helft van de mix houden, omdat het weinig voedingswaarde of aantrekking toevoegt.',
+    'doughEffects.summary': 'Het fijne meel neemt ei goed op en maakt het deeg glad; zonder gluten geeft het body maar geen rek, dus leunt het op griesmeel of ei om te houden.',
+    'cookingEffects.summary': 'Het zetmeel stijft op bij het koken en maakt het aas stevig; kort koken laat het midden zacht.',
+    'finishedBaitEffects.summary': 'Stevig aas met een fijne structuur dat gelijkmatig uiteenvalt en toegevoegde lokstoffen draagt.',
+    'limitations[0]': 'Arm aan eiwit en aantrekking: een drager, geen voedselsignaal.',
+    'limitations[1]': 'Grote aandelen geven zwaar, dicht aas dat langzaam uiteenvalt.',
+    'comparisons[0].summary': '{{ingredient:corn_flour}} is zuiver maïszetmeel en bindt veel sterker; maïsmeel is de hele korrel, milder in binding en zoeter.',
+}
+
+PLAIN["potassium_sorbate"] = {
+    'whatIsIt': 'Een gangbaar conserveermiddel voor levensmiddelen dat schimmel en gist tegenhoudt.',
+    'whyUseIt': '• Helpt houdbaar aas schimmelvrij te blijven\n• Werkt met glycerine en wat zuur\n• Gebruik 0,1–0,3 % van de droge mix',
+    'inTheDough': 'Lost op in de eieren en verandert het deeg niet.',
+    'duringCooking': 'Doorstaat het koken.',
+    'finishedBait': 'Afgesloten aas houdt het langer zonder schimmel.',
+    'watchOut': '• Werkt het best als het aas licht zuur is\n• Geen oplossing voor aas dat nat en warm wordt bewaard\n• Meer dan op het etiket geeft alleen een bijsmaak',
+    'comparedWith[0].text': 'Natriumbenzoaat heeft zuurder aas nodig en werkt beter tegen gist; sorbaat beter tegen schimmel.',
+    'comparedWith[1].text': 'Calciumpropionaat remt vooral schimmel; sorbaat ook gist.',
+}
+
+PLAIN["soya_flour_full_fat"] = {
+    'whatIsIt': 'Hittebehandeld volvet sojameel. Ongeveer 37 procent eiwit en 20 procent vet.',
+    'whyUseIt': '• Voordelig plantaardig eiwit\n• Sojaolie en een volle, nootachtige smaak\n• Bindt matig',
+    'inTheDough': 'Houdt het deeg glad en soepel; te veel maakt het zacht.',
+    'duringCooking': 'Wordt stevig met het ei.',
+    'finishedBait': 'Matig stevig aas met een zoete, nootachtige afgifte.',
+    'watchOut': '• Combineer het met dierlijk eiwit\n• Koel bewaren: de olie wordt oud\n• Grote aandelen geven dicht aas',
+    'comparedWith[0].text': 'Geroosterd sojameel is geroosterd voor een nootachtigere smaak.',
+}
+
+PLAIN["maize_flour"] = {
+    'whatIsIt': 'Fijngemalen hele maïs; glad en zoet.',
+    'whyUseIt': '• Goedkope massa die al het andere draagt\n• Rolt makkelijk\n• Bindt matig zodra het gekookt is',
+    'inTheDough': 'Maakt het deeg glad; heeft griesmeel of ei nodig om te houden.',
+    'duringCooking': 'Stijft op bij het koken en maakt het aas stevig; kook lang genoeg, anders blijft het midden zacht.',
+    'finishedBait': 'Stevig aas met een fijne structuur dat uw smaakstoffen draagt.',
+    'watchOut': '• Een drager, geen lokstof\n• Te veel geeft zwaar aas',
+    'comparedWith[0].text': 'Maïzena is zuiver zetmeel en bindt sterker.',
+}

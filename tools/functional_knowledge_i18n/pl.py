@@ -422,3 +422,82 @@ PLAIN["krill_meal"] = {
     'watchOut': '• Po otwarciu szybko jełczeje\n• Białko atraktor, nie baza objętościowa\n• Droższa od mączki rybnej',
     'comparedWith[0].text': 'Mączka rybna to tańsze białko objętościowe; kryl przy mniejszym udziale daje więcej przyciągania i koloru.',
 }
+
+TECHNICAL["potassium_sorbate"] = {
+    'identity.shortDefinition': 'Sorbinian potasu (E202): rozpuszczalna w wodzie sól potasowa kwasu sorbowego, inhibitor pleśni i drożdży.',
+    'primaryFunctions[0]': 'Hamuje rozwój pleśni i drożdży w przynętach o długiej trwałości.',
+    'primaryFunctions[1]': 'Działa w układzie konserwującym razem z humektantami i lekko kwaśnym pH.',
+    'mechanisms[0].summary': 'Niezdysocjowany kwas sorbowy (pKa około 4,8) przenika przez błony pleśni i drożdży i zaburza ich metabolizm; im niższe pH, tym więcej go w tej czynnej postaci, a powyżej pH około 6,5 traci większość działania.',
+    'practicalUses.summary': '0,1 do 0,3 procent suchej mieszanki, rozpuszczony w jajach lub płynach; razem z gliceryną lub propylene_glycol i odrobiną {{ingredient:citric_acid}}, by obniżyć pH; działa najlepiej poniżej pH około 6.',
+    'doughEffects.summary': 'Łatwo się rozpuszcza i w tych dawkach nie ma zauważalnego wpływu na ciasto.',
+    'cookingEffects.summary': 'Wytrzymuje zwykłe gotowanie.',
+    'finishedBaitEffects.summary': 'Wilgotne przynęty przechowywane w zamknięciu trzymają się znacznie dłużej, zanim pojawi się pleśń; w obojętnej przynęcie efekt jest słaby.',
+    'limitations[0]': 'Potrzebuje lekko kwaśnej przynęty: w obojętnej przynęcie na jajkach duża część działania przepada.',
+    'limitations[1]': 'Nie uratuje mokrej przynęty przechowywanej w cieple i otwartej; nadal decydują aktywność wody i higiena.',
+    'limitations[2]': 'Powyżej dawki z etykiety dodaje obcy posmak bez dużo lepszej ochrony.',
+    'comparisons[0].summary': 'Benzoesan sodu potrzebuje bardziej kwaśnej przynęty (poniżej pH około 4,5) i silniej działa na drożdże; {{ingredient:potassium_sorbate}} działa jeszcze do pH około 6 i silniej na pleśnie.',
+    'comparisons[1].summary': 'Propionian wapnia to piekarniczy inhibitor pleśni; sorbinian hamuje też drożdże.',
+}
+
+TECHNICAL["soya_flour_full_fat"] = {
+    'identity.shortDefinition': 'Pełnotłusta mąka sojowa poddana obróbce cieplnej; słodkie, tłuste białko roślinne. W postaci handlowej około 37 procent białka i 20 procent tłuszczu.',
+    'primaryFunctions[0]': 'Dostarcza białka roślinnego (37 procent) o najlepszym składzie aminokwasów wśród popularnych roślin strączkowych.',
+    'primaryFunctions[1]': 'Dodaje oleju sojowego dla energii oraz pełnego, słodko-orzechowego smaku.',
+    'primaryFunctions[2]': 'Wiąże umiarkowanie i dobrze chłonie wodę.',
+    'mechanisms[0].summary': 'Białko soi jest bogate w lizynę, ale ubogie w metioninę; olej zostaje w mące.',
+    'mechanisms[1].summary': 'Surowa soja zawiera inhibitory trypsyny i zielony, fasolowy posmak; obróbka cieplna przy produkcji unieczynnia większość inhibitorów i osładza smak.',
+    'practicalUses.summary': '5 do 25 procent suchej mieszanki, najczęściej obok takiej samej ilości kaszy manny w klasycznej bazie pół na pół: soja daje białko i tłuszcz, kasza manna strukturę.',
+    'doughEffects.summary': 'Jej tłuszcz utrzymuje ciasto gładkim i elastycznym; łatwo chłonie jajko i dobrze się kulkuje, choć jej duża ilość czyni masę kruchą i miękką.',
+    'cookingEffects.summary': 'Tężeje z jajkiem podczas gotowania.',
+    'finishedBaitEffects.summary': 'Umiarkowanie twarde przynęty o słodkim, orzechowo-fasolowym wyciekaniu i odrobinie oleju.',
+    'limitations[0]': 'Uboga w metioninę: łącz ją z białkiem zwierzęcym.',
+    'limitations[1]': 'Olej z czasem się starzeje: przechowuj w chłodzie.',
+    'limitations[2]': 'Duży udział daje zbite, ciężkie przynęty.',
+    'comparisons[0].summary': '{{ingredient:toasted_soya_flour}} jest dłużej prażona dla bardziej orzechowego smaku; poza tym obie są takie same.',
+}
+
+TECHNICAL["maize_flour"] = {
+    'identity.shortDefinition': 'Drobno zmielona cała kukurydza; gładki, słodki nośnik. W postaci handlowej około 7 procent białka i 3 procent tłuszczu.',
+    'primaryFunctions[0]': 'Niesie pozostałe składniki jako tania baza objętościowa.',
+    'primaryFunctions[1]': 'Sprawia, że ciasto łatwo i czysto się kulkuje.',
+    'primaryFunctions[2]': 'Wiąże umiarkowanie, gdy skrobia stężeje podczas gotowania.',
+    'mechanisms[0].summary': 'Ziarna skrobi pęcznieją i kleikują podczas gotowania, utrwalając skórkę i utwardzając wnętrze, gdy przynęta stygnie.',
+    'practicalUses.summary': '3 do 40 procent suchej mieszanki jako nośnik; poniżej mniej więcej połowy mieszanki, bo wnosi mało wartości odżywczej i przywabiania.',
+    'doughEffects.summary': 'Drobna mąka łatwo chłonie jajko i wygładza ciasto; bez glutenu daje objętość, ale nie elastyczność, więc opiera się na kaszy mannie lub jajku, by się trzymać.',
+    'cookingEffects.summary': 'Skrobia tężeje podczas gotowania i utwardza przynętę; krótkie gotowanie zostawia miękki środek.',
+    'finishedBaitEffects.summary': 'Twarde przynęty o drobnej strukturze, które równomiernie się rozpadają i niosą dodane atraktory.',
+    'limitations[0]': 'Uboga w białko i przywabianie: nośnik, nie sygnał pokarmowy.',
+    'limitations[1]': 'Duży udział daje ciężkie, zbite przynęty, które powoli się rozpadają.',
+    'comparisons[0].summary': '{{ingredient:corn_flour}} to czysta skrobia kukurydziana i wiąże znacznie silniej; mąka kukurydziana to całe ziarno, łagodniej wiąże i jest słodsza.',
+}
+
+PLAIN["potassium_sorbate"] = {
+    'whatIsIt': 'Popularny konserwant spożywczy, który hamuje pleśń i drożdże.',
+    'whyUseIt': '• Pomaga przynętom o długiej trwałości nie pleśnieć\n• Działa z gliceryną i odrobiną kwasu\n• Stosuj 0,1–0,3 % suchej mieszanki',
+    'inTheDough': 'Rozpuszcza się w jajach i nie zmienia ciasta.',
+    'duringCooking': 'Wytrzymuje gotowanie.',
+    'finishedBait': 'Zamknięte przynęty dłużej trzymają się bez pleśni.',
+    'watchOut': '• Działa najlepiej, gdy przynęta jest lekko kwaśna\n• Nie pomoże przynętom przechowywanym mokro i w cieple\n• Więcej niż dawka z etykiety dodaje tylko posmak',
+    'comparedWith[0].text': 'Benzoesan sodu potrzebuje kwaśniejszej przynęty i lepiej działa na drożdże; sorbinian na pleśń.',
+    'comparedWith[1].text': 'Propionian wapnia hamuje głównie pleśń; sorbinian także drożdże.',
+}
+
+PLAIN["soya_flour_full_fat"] = {
+    'whatIsIt': 'Pełnotłusta mąka sojowa poddana obróbce cieplnej. Około 37 procent białka i 20 procent tłuszczu.',
+    'whyUseIt': '• Korzystne cenowo białko roślinne\n• Olej sojowy i pełny, orzechowy smak\n• Wiąże umiarkowanie',
+    'inTheDough': 'Utrzymuje ciasto gładkim i elastycznym; za dużo je zmiękcza.',
+    'duringCooking': 'Tężeje z jajkiem.',
+    'finishedBait': 'Umiarkowanie twarde przynęty o słodkim, orzechowym wyciekaniu.',
+    'watchOut': '• Łącz z białkiem zwierzęcym\n• Przechowuj w chłodzie: olej się starzeje\n• Duży udział daje zbite przynęty',
+    'comparedWith[0].text': 'Prażona mąka sojowa ma bardziej orzechowy smak.',
+}
+
+PLAIN["maize_flour"] = {
+    'whatIsIt': 'Drobno zmielona cała kukurydza; gładka i słodka.',
+    'whyUseIt': '• Tania masa, która niesie resztę\n• Łatwo się kulkuje\n• Wiąże umiarkowanie po ugotowaniu',
+    'inTheDough': 'Wygładza ciasto; potrzebuje kaszy manny lub jajka, by się trzymać.',
+    'duringCooking': 'Tężeje podczas gotowania i utwardza przynętę; gotuj dość długo, inaczej środek zostanie miękki.',
+    'finishedBait': 'Twarde przynęty o drobnej strukturze, które niosą twoje aromaty.',
+    'watchOut': '• Nośnik, nie atraktor\n• Za dużo daje ciężkie przynęty',
+    'comparedWith[0].text': 'Skrobia kukurydziana to czysta skrobia i wiąże silniej.',
+}

@@ -422,3 +422,82 @@ PLAIN["krill_meal"] = {
     'watchOut': '• Po odprtju hitro postane žarka\n• Beljakovina atraktant, ne osnova za maso\n• Dražja od ribje moke',
     'comparedWith[0].text': 'Ribja moka je cenejša beljakovina za maso; kril pri manjšem deležu da več privlačnosti in barve.',
 }
+
+TECHNICAL["potassium_sorbate"] = {
+    'identity.shortDefinition': 'Kalijev sorbat (E202): v vodi topna kalijeva sol sorbinske kisline, zaviralec plesni in kvasovk.',
+    'primaryFunctions[0]': 'Zavira rast plesni in kvasovk v obstojnih vabah.',
+    'primaryFunctions[1]': 'Deluje v sistemu konzerviranja skupaj z vlažilci in rahlo kislim pH.',
+    'mechanisms[0].summary': 'Nedisociirana sorbinska kislina (pKa približno 4,8) prehaja skozi membrane plesni in kvasovk ter moti njihovo presnovo; nižji kot je pH, več je je v tej delujoči obliki, nad pH približno 6,5 pa izgubi večino učinka.',
+    'practicalUses.summary': '0,1 do 0,3 odstotka suhe mešanice, raztopljen v jajcih ali tekočinah; skupaj z glicerinom ali propylene_glycol in malo {{ingredient:citric_acid}} za znižanje pH; najbolje deluje pod pH približno 6.',
+    'doughEffects.summary': 'Zlahka se raztopi in pri teh količinah nima opaznega učinka na testo.',
+    'cookingEffects.summary': 'Prenese običajno kuhanje.',
+    'finishedBaitEffects.summary': 'Vlažne vabe, shranjene zaprte, zdržijo veliko dlje, preden se pojavi plesen; v nevtralni vabi je učinek šibek.',
+    'limitations[0]': 'Potrebuje rahlo kislo vabo: v nevtralni vabi na osnovi jajc se velik del učinka izgubi.',
+    'limitations[1]': 'Ne more rešiti mokre vabe, shranjene na toplem in odprte; aktivnost vode in higiena še vedno odločata.',
+    'limitations[2]': 'Nad odmerkom z deklaracije doda neprijeten okus brez veliko večje zaščite.',
+    'comparisons[0].summary': 'Natrijev benzoat potrebuje bolj kislo vabo (pod pH približno 4,5) in je močnejši proti kvasovkam; {{ingredient:potassium_sorbate}} deluje še do pH približno 6 in je močnejši proti plesnim.',
+    'comparisons[1].summary': 'Kalcijev propionat je pekovski zaviralec plesni; sorbat zadrži tudi kvasovke.',
+}
+
+TECHNICAL["soya_flour_full_fat"] = {
+    'identity.shortDefinition': 'Toplotno obdelana polnomastna sojina moka; sladka, mastna rastlinska beljakovina. V dobavljeni obliki približno 37 odstotkov beljakovin in 20 odstotkov maščob.',
+    'primaryFunctions[0]': 'Prinese rastlinske beljakovine (37 odstotkov) z najboljšim razmerjem aminokislin med običajnimi stročnicami.',
+    'primaryFunctions[1]': 'Doda sojino olje za energijo in bogat, sladko-oreškast okus.',
+    'primaryFunctions[2]': 'Zmerno veže in dobro vpija vodo.',
+    'mechanisms[0].summary': 'Sojine beljakovine so bogate z lizinom, a revne z metioninom; olje ostane v moki.',
+    'mechanisms[1].summary': 'Surova soja vsebuje zaviralce tripsina in zelen, fižolast okus; toplotna obdelava pri proizvodnji onesposobi večino zaviralcev in osladi okus.',
+    'practicalUses.summary': '5 do 25 odstotkov suhe mešanice, največkrat ob enakem deležu zdroba v klasični osnovi pol-pol: soja prinese beljakovine in maščobo, zdrob strukturo.',
+    'doughEffects.summary': 'Maščoba ohranja testo gladko in voljno; zlahka vpije jajca in se dobro vali, čeprav ga veliko naredi pasto krhko in mehko.',
+    'cookingEffects.summary': 'Med kuhanjem se utrdi z jajci.',
+    'finishedBaitEffects.summary': 'Zmerno čvrste vabe s sladkim, oreškasto-fižolastim izločanjem in malo olja.',
+    'limitations[0]': 'Revna z metioninom: kombinirajte jo z živalskimi beljakovinami.',
+    'limitations[1]': 'Olje se sčasoma postara: hranite jo na hladnem.',
+    'limitations[2]': 'Veliki deleži dajo goste, težke vabe.',
+    'comparisons[0].summary': '{{ingredient:toasted_soya_flour}} je dlje pražena za bolj oreškast okus; sicer sta enaki.',
+}
+
+TECHNICAL["maize_flour"] = {
+    'identity.shortDefinition': 'Drobno mleta cela koruza; gladek, sladek nosilec. V dobavljeni obliki približno 7 odstotkov beljakovin in 3 odstotke maščob.',
+    'primaryFunctions[0]': 'Nosi druge sestavine kot poceni osnova za maso.',
+    'primaryFunctions[1]': 'Omogoči, da se testo zlahka in čisto vali.',
+    'primaryFunctions[2]': 'Zmerno veže, ko se škrob med kuhanjem strdi.',
+    'mechanisms[0].summary': 'Škrobna zrnca med kuhanjem nabreknejo in želatinizirajo ter utrdijo skorjo in notranjost, ko se vaba ohladi.',
+    'practicalUses.summary': '3 do 40 odstotkov suhe mešanice kot nosilec; ostanite pod približno polovico mešanice, saj doda malo hranilne vrednosti ali privlačnosti.',
+    'doughEffects.summary': 'Fina moka zlahka vpije jajca in zgladi testo; brez glutena da telo, ne pa raztegljivosti, zato se opira na zdrob ali jajca, da drži.',
+    'cookingEffects.summary': 'Škrob se med kuhanjem strdi in utrdi vabo; kratko kuhanje pusti sredino mehko.',
+    'finishedBaitEffects.summary': 'Čvrste vabe fine teksture, ki enakomerno razpadajo in nosijo dodane atraktante.',
+    'limitations[0]': 'Revna z beljakovinami in privlačnostjo: nosilec, ne signal hrane.',
+    'limitations[1]': 'Veliki deleži dajo težke, goste vabe, ki počasi razpadajo.',
+    'comparisons[0].summary': '{{ingredient:corn_flour}} je čisti koruzni škrob in veže veliko močneje; koruzna moka je celo zrno, blažje veže in je slajša.',
+}
+
+PLAIN["potassium_sorbate"] = {
+    'whatIsIt': 'Pogost živilski konzervans, ki zavira plesen in kvasovke.',
+    'whyUseIt': '• Pomaga obstojnim vabam ostati brez plesni\n• Deluje z glicerinom in malo kisline\n• Uporabite 0,1–0,3 % suhe mešanice',
+    'inTheDough': 'Raztopi se v jajcih in ne spremeni testa.',
+    'duringCooking': 'Prenese kuhanje.',
+    'finishedBait': 'Zaprte vabe zdržijo dlje brez plesni.',
+    'watchOut': '• Najbolje deluje, ko je vaba rahlo kisla\n• Ne reši vab, shranjenih mokrih in na toplem\n• Več od odmerka z deklaracije doda le neprijeten okus',
+    'comparedWith[0].text': 'Natrijev benzoat potrebuje bolj kislo vabo in je boljši proti kvasovkam; sorbat proti plesni.',
+    'comparedWith[1].text': 'Kalcijev propionat zavira predvsem plesen; sorbat tudi kvasovke.',
+}
+
+PLAIN["soya_flour_full_fat"] = {
+    'whatIsIt': 'Toplotno obdelana polnomastna sojina moka. Približno 37 odstotkov beljakovin in 20 odstotkov maščob.',
+    'whyUseIt': '• Ugodna rastlinska beljakovina\n• Sojino olje in bogat oreškast okus\n• Zmerno veže',
+    'inTheDough': 'Ohranja testo gladko in voljno; preveč ga zmehča.',
+    'duringCooking': 'Utrdi se z jajci.',
+    'finishedBait': 'Zmerno čvrste vabe s sladkim, oreškastim izločanjem.',
+    'watchOut': '• Kombinirajte jo z živalskimi beljakovinami\n• Hranite na hladnem: olje se postara\n• Veliki deleži dajo goste vabe',
+    'comparedWith[0].text': 'Pražena sojina moka je pražena za bolj oreškast okus.',
+}
+
+PLAIN["maize_flour"] = {
+    'whatIsIt': 'Drobno mleta cela koruza; gladka in sladka.',
+    'whyUseIt': '• Poceni masa, ki nosi vse drugo\n• Zlahka se vali\n• Zmerno veže, ko je kuhana',
+    'inTheDough': 'Zgladi testo; potrebuje zdrob ali jajca, da drži.',
+    'duringCooking': 'Med kuhanjem se strdi in utrdi vabo; kuhajte dovolj dolgo, sicer ostane sredina mehka.',
+    'finishedBait': 'Čvrste vabe fine teksture, ki nosijo vaše arome.',
+    'watchOut': '• Nosilec, ne atraktant\n• Preveč da težke vabe',
+    'comparedWith[0].text': 'Koruzni škrob je čisti škrob in veže močneje.',
+}
