@@ -1150,9 +1150,12 @@ private:
     QJsonObject refreshScopeFields(const QString &reason) const;
     /** Writes the trace line and the stage record of a finished refresh; keeps the trace in `lastRefreshTrace`. */
     void finishRefreshTrace(RecipesRefreshTrace &trace, const QElapsedTimer &clock, RefreshTraceEnd end);
-    /** The score source line, always, and the score probe under its switch. */
+    /**
+     * The score source line, always, and the score probe under its switch: `index` is the
+     * analysis' score (a boilie's raw quality index), `shown` the number the indicator shows.
+     */
     void writeScoreSourceTrace(const Recipe &copy, const RecipeCompositionInsight &insight, const QString &baitType,
-                               double score, int barRounded) const;
+                               double index, double shown) const;
     /** The trace of the last refresh that got past its start (tests read it). */
     RecipesRefreshTrace lastRefreshTrace;
 
