@@ -4,7 +4,6 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QJsonArray>
