@@ -11,7 +11,7 @@
 #include "guided/GuidedAdditionSections.h"
 #include "guided/GuidedBuilderHost.h"
 #include "guided/GuidedCatalog.h"
-#include "guided/ui/GuidedBuilderDialog.h"
+#include "ui/guided/GuidedBuilderDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

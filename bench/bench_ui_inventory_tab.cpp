@@ -1,7 +1,7 @@
 // "My Inventory" with 500 stocked ingredients: one full table rebuild, and one
 // keystroke in the search field (which only hides rows).
 #include "BenchKnowledge.h"
-#include "inventory/ui/InventoryTab.h"
+#include "ui/inventory/InventoryTab.h"
 #include "session/AppSession.h"
 
 #include <QApplication>

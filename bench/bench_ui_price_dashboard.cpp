@@ -3,7 +3,7 @@
 // filter and sort, and filling the table.
 #include "BenchWidgets.h"
 #include "core/AppSettings.h"
-#include "prices/ui/PriceIntelligenceDashboardTab.h"
+#include "ui/prices/PriceIntelligenceDashboardTab.h"
 
 #include <memory>
 

@@ -147,7 +147,7 @@ set(QVN_UNITY_SEPARATE_SOURCES
     prices/adapters/platforms/ShopifyProductJson.cpp
     prices/adapters/platforms/WooCommerceVariations.cpp
     prices/extraction/StructuredWebExtraction.cpp
-    prices/ui/PriceIntelligenceDashboardTab.cpp
+    ui/prices/PriceIntelligenceDashboardTab.cpp
     production/BatchHistoryView.cpp
     production/BatchInventory.cpp
     production/BatchLabel.cpp
@@ -168,7 +168,7 @@ set(QVN_UNITY_SEPARATE_SOURCES
     production/ProductionService.cpp
     production/ProductionSheetContent.cpp
     production/ProductionSheetWorkbook.cpp
-    production/ui/ProductionObservationDialog.cpp
+    ui/production/ProductionObservationDialog.cpp
     reference/IngredientReferenceFeatures.cpp
     reference/IngredientReferenceSuggestionView.cpp
     reference/IngredientReferenceSuggestions.cpp
@@ -181,10 +181,10 @@ set(QVN_UNITY_SEPARATE_SOURCES
     reference/ReferenceProfileSet.cpp
     reference/ReferenceProfileTexts.cpp
     reference/ReferenceSelectionChange.cpp
-    reference/ui/IngredientReferenceSuggestionDialog.cpp
-    reference/ui/ReferenceProfileEditorDialog.cpp
-    reference/ui/ReferenceProfileLibraryDialog.cpp
-    reference/ui/ReferenceProfileTargetDiffDialog.cpp
+    ui/reference/IngredientReferenceSuggestionDialog.cpp
+    ui/reference/ReferenceProfileEditorDialog.cpp
+    ui/reference/ReferenceProfileLibraryDialog.cpp
+    ui/reference/ReferenceProfileTargetDiffDialog.cpp
     session/SessionBatchInventory.cpp
     storage/ProductionLogFile.cpp
     ui/catalog/IngredientInfoPanel.cpp

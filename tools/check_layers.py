@@ -21,7 +21,8 @@ import os
 import re
 import sys
 
-# Lowest first. A folder's `ui/` subfolder belongs to the ui layer, `app/` above all.
+# Lowest first, `app/` above all. Widgets live under `ui/<area>/` (and the main window
+# under `app/ui/`): an area folder holds model code only, so no `<area>/ui/` folder.
 LAYERS = [
     ("platform", ["platform"]),
     ("core", ["core"]),
@@ -59,11 +60,12 @@ SUBLAYERS = {
     ],
     "ui": [
         ["(root)"],
+        ["reference", "guided", "prices"],
         ["common"],
-        ["explain", "knowledge", "character", "advisor", "insights"],
-        ["diagnosis"],
+        ["explain", "knowledge", "character", "advisor", "insights", "support"],
+        ["diagnosis", "production", "compare"],
         ["catalog", "settings", "help", "insightstab"],
-        ["recipes"],
+        ["recipes", "inventory"],
     ],
 }
 
@@ -86,17 +88,19 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 
 
 def folder_of(rel_path):
-    """The layer folder of a path below src/: "catalog", "catalog/ui", "app" …"""
+    """The layer folder of a path below src/: "catalog", "ui", "app" …"""
+    return rel_path.split("/")[0]
+
+
+def misplaced_widget_folder(rel_path):
+    """The `<area>/…/ui` folder a path below src/ stands in, or None: widgets belong under ui/."""
     parts = rel_path.split("/")
-    top = parts[0]
-    if top not in ("ui", "app") and "ui" in parts[1:-1]:
-        return top + "/ui"
-    return top
+    if parts[0] in ("ui", "app") or "ui" not in parts[1:-1]:
+        return None
+    return "/".join(parts[:parts.index("ui", 1) + 1])
 
 
 def layer_of(folder):
-    if folder.endswith("/ui"):
-        return "ui"
     for layer, folders in LAYERS:
         if folder in folders:
             return layer
@@ -220,6 +224,15 @@ def check(src_dir, library_sources=None, known_file_loops=None):
     unit_graph = {}
     examples = {}
     unit_examples = {}
+    misplaced = set()
+    for dirpath, _, filenames in os.walk(src_dir):
+        for name in filenames:
+            rel = os.path.relpath(os.path.join(dirpath, name), src_dir).replace(os.sep, "/")
+            folder = misplaced_widget_folder(rel)
+            if folder and folder not in misplaced:
+                misplaced.add(folder)
+                area = folder.split("/")[0]
+                faults.append(f"{folder}/: widgets live under ui/{area}/, not in the area's own folder")
     for rel, number, target in read_includes(src_dir):
         source_folder = folder_of(rel)
         target_folder = folder_of(target)

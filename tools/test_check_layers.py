@@ -86,19 +86,42 @@ class CheckLayersTest(unittest.TestCase):
         self.assertEqual(len(faults), 1, faults)
         self.assertIn("folder 'widgets' has no layer", faults[0])
 
-    def test_feature_ui_folder_is_ui_layer(self):
-        os.makedirs(os.path.join(self.src, "inventory", "ui"), exist_ok=True)
-        with open(os.path.join(self.src, "inventory", "ui", "View.cpp"), "w") as handle:
+    def test_area_widgets_are_ui_layer(self):
+        os.makedirs(os.path.join(self.src, "ui", "inventory"), exist_ok=True)
+        with open(os.path.join(self.src, "ui", "inventory", "View.cpp"), "w") as handle:
             handle.write('#include "ui/UiLog.h"\n#include "core/Recipe.h"\n')
         with open(os.path.join(self.src, "inventory", "Model.cpp"), "w") as handle:
-            handle.write('#include "inventory/ui/View.h"\n')
-        with open(os.path.join(self.src, "inventory", "ui", "View.h"), "w") as handle:
+            handle.write('#include "ui/inventory/View.h"\n')
+        with open(os.path.join(self.src, "ui", "inventory", "View.h"), "w") as handle:
             handle.write('#pragma once\n')
         faults, _ = check_layers.check(self.src)
         self.assertEqual(len(faults), 1, faults)
-        self.assertIn("inventory/Model.cpp:1: services layer includes inventory/ui/View.h of the higher ui layer",
+        self.assertIn("inventory/Model.cpp:1: services layer includes ui/inventory/View.h of the higher ui layer",
                       faults[0])
 
+    def test_widget_folder_inside_an_area_fails(self):
+        # (file planted below src/, the fault or None for a clean tree)
+        cases = [
+            ("inventory/ui/View.cpp", "inventory/ui/: widgets live under ui/inventory/"),
+            ("prices/extraction/ui/Pane.h", "prices/extraction/ui/: widgets live under ui/prices/"),
+            ("ui/inventory/View.cpp", None),
+            ("app/ui/Extra.cpp", None),
+            ("inventory/uimodel/Rows.cpp", None),
+        ]
+        for planted, fault in cases:
+            with self.subTest(planted=planted):
+                tree = tempfile.mkdtemp(dir=self.tmp)
+                shutil.copytree(self.src, os.path.join(tree, "src"))
+                path = os.path.join(tree, "src", planted)
+                os.makedirs(os.path.dirname(path), exist_ok=True)
+                with open(path, "w") as handle:
+                    handle.write('#include "core/Recipe.h"\n')
+                faults, _ = check_layers.check(os.path.join(tree, "src"))
+                if fault is None:
+                    self.assertEqual(faults, [])
+                else:
+                    self.assertEqual(len(faults), 1, faults)
+                    self.assertIn(fault, faults[0])
 
     def test_include_is_resolved_as_the_compiler_does(self):
         # (file, include line, the fault's start or None for a clean tree)
@@ -166,14 +189,14 @@ class CheckLayersTest(unittest.TestCase):
             ("qvn_core", "app/AppLog.cpp", True),
             ("qvn_core", "app/StartupProbe.h", True),
             ("qvn_core", "ui/UiLog.cpp", True),
-            ("qvn_core", "inventory/ui/View.cpp", True),
+            ("qvn_core", "ui/inventory/View.cpp", True),
             ("qvn_core", "models/IngredientTableModel.cpp", True),
             ("qvn_ui", "app/ui/MainWindow.cpp", True),
             ("qvn_platform", "core/Recipe.cpp", True),
             ("qvn_other", "core/Recipe.cpp", True),
             ("qvn_core", "analysis/AnalysisLog.cpp", False),
             ("qvn_core", "session/AppSession.cpp", False),
-            ("qvn_ui", "inventory/ui/View.cpp", False),
+            ("qvn_ui", "ui/inventory/View.cpp", False),
             ("qvn_app", "app/AppLog.cpp", False),
             ("qvn_app", "app/ui/MainWindow.cpp", False),
             ("qvn_platform", "platform/Clock.cpp", False),

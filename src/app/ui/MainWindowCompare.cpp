@@ -1,6 +1,6 @@
 #include "app/ui/MainWindow.h"
 
-#include "compare/ui/RecipeCompareTab.h"
+#include "ui/compare/RecipeCompareTab.h"
 #include "session/AppSession.h"
 #include "storage/PersistenceManager.h"
 #include "ui/recipes/RecipesTab.h"

@@ -1,9 +1,9 @@
 #include "app/ui/MainWindow.h"
 
 #include "catalog/IngredientUserMetaController.h"
-#include "inventory/ui/InventoryTab.h"
+#include "ui/inventory/InventoryTab.h"
 #include "session/SessionPriceDashboardInventory.h"
-#include "prices/ui/PriceIntelligenceDashboardTab.h"
+#include "ui/prices/PriceIntelligenceDashboardTab.h"
 #include "session/AppSession.h"
 #include "storage/DataFileTable.h"
 #include "storage/PersistenceManager.h"

@@ -7,7 +7,7 @@
 #include "catalog/NewIngredientCategoryCheck.h"
 #include "catalog/QvnCategoryRegistry.h"
 #include "platform/Clock.h"
-#include "reference/ui/IngredientReferenceSuggestionDialog.h"
+#include "ui/reference/IngredientReferenceSuggestionDialog.h"
 #include "ui/catalog/ReferenceIngredientPickerDialog.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reference/ui/ReferenceProfileLibraryDialog.h"
+#include "ui/reference/ReferenceProfileLibraryDialog.h"
 
 /** The reference-profile library dialog's import and export road through the managed folders. */
 ReferenceProfileFileDialogs managedReferenceProfileFileDialogs();

@@ -2,7 +2,7 @@
 
 #include "guided/GuidedLabCreation.h"
 #include "guided/GuidedLog.h"
-#include "guided/ui/GuidedBuilderDialog.h"
+#include "ui/guided/GuidedBuilderDialog.h"
 #include "core/AppSettings.h"
 #include "ui/common/InfoPanel.h"
 #include "ui/common/ToastWidget.h"

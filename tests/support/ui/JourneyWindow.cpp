@@ -13,7 +13,7 @@
 #include "support/LocalDataSafetyServices.h"
 #include "support/UpdateChecker.h"
 #include "support/WelcomeSettings.h"
-#include "support/ui/AboutTab.h"
+#include "ui/support/AboutTab.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/common/UnfocusedWheelGuard.h"
 

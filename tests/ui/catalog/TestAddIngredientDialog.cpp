@@ -4,7 +4,7 @@
 #include "ui/catalog/AddIngredientDialog.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/catalog/ReferenceIngredientPickerDialog.h"
-#include "reference/ui/IngredientReferenceSuggestionDialog.h"
+#include "ui/reference/IngredientReferenceSuggestionDialog.h"
 #include "support/ui/WhenShown.h"
 
 #include <QCheckBox>

@@ -8,8 +8,8 @@
 #include "workbench/InsightsWorkbench.h"
 #include "workbench/InsightsCoach.h"
 #include "core/ReferenceProfile.h"
-#include "reference/ui/ReferenceProfilePanel.h"
-#include "reference/ui/ReferenceProfileTargetDiffDialog.h"
+#include "ui/reference/ReferenceProfilePanel.h"
+#include "ui/reference/ReferenceProfileTargetDiffDialog.h"
 
 #include <QApplication>
 #include <QComboBox>

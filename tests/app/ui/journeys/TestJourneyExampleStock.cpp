@@ -1,8 +1,8 @@
 #include "app/ui/MainWindow.h"
 #include "core/InventoryItem.h"
 #include "inventory/InventoryTableDisplay.h"
-#include "inventory/ui/InventoryTab.h"
-#include "production/ui/BatchesTab.h"
+#include "ui/inventory/InventoryTab.h"
+#include "ui/production/BatchesTab.h"
 #include "session/AppSession.h"
 #include "support/ui/JourneyWindow.h"
 

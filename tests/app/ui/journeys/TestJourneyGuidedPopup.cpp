@@ -1,7 +1,7 @@
 #include "support/ui/JourneyWindow.h"
 
 #include "app/ui/MainWindow.h"
-#include "guided/ui/GuidedBuilderDialog.h"
+#include "ui/guided/GuidedBuilderDialog.h"
 #include "session/AppSession.h"
 #include "ui/recipes/RecipesTab.h"
 

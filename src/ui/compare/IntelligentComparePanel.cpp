@@ -1,0 +1,404 @@
+#include "ui/compare/IntelligentComparePanel.h"
+
+#include "compare/CompareLog.h"
+#include "ui/compare/CompareReferenceProfilePicker.h"
+#include "ui/compare/IntelligentCompareCoverageSummary.h"
+#include "ui/compare/IntelligentCompareEvidenceDialog.h"
+#include "ui/compare/IntelligentComparePropertyRowWidget.h"
+#include "ui/compare/IntelligentCompareText.h"
+#include "ui/compare/IntelligentCompareTradeoffCard.h"
+#include "platform/DiagnosticSwitches.h"
+#include "reference/ReferenceProfileSet.h"
+#include "ui/reference/ReferenceProfilePickerDialog.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSet>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *wrapped(QWidget *parent, const char *accessibleName = nullptr)
+{
+    auto *label = new QLabel(parent);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // Recipe names and profile ids come from imports: never read as markup.
+    label->setTextFormat(Qt::PlainText);
+    if (accessibleName)
+        label->setAccessibleName(IntelligentComparePanel::tr(accessibleName));
+    return label;
+}
+
+bool diagnosticsOn()
+{
+    bool ok = false;
+    return diagnosticSwitchValue("QVN_INTELLIGENT_COMPARE_DIAG").trimmed().toInt(&ok, 0) == 1 && ok;
+}
+
+} // namespace
+
+IntelligentComparePanel::IntelligentComparePanel(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("intelligentComparePanel"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    setMinimumWidth(0);
+    setFocusPolicy(Qt::StrongFocus);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 8, 0, 0);
+    layout->setSpacing(6);
+
+    m_title = wrapped(this);
+    m_title->setText(IntelligentCompareText::tr("Intelligent Compare"));
+    m_title->setProperty("role", QStringLiteral("section-subtitle"));
+    m_header = wrapped(this);
+    m_header->setObjectName(QStringLiteral("intelligentCompareHeader"));
+    m_coverage = new IntelligentCompareCoverageSummary(this);
+    m_warnings = wrapped(this, QT_TR_NOOP("Comparison warnings"));
+    m_warnings->hide();
+    m_banner = wrapped(this, QT_TR_NOOP("Profile mismatch"));
+    m_banner->setObjectName(QStringLiteral("intelligentCompareMismatchBanner"));
+    m_banner->hide();
+    m_bannerButtons = new QWidget(this);
+    m_bannerButtons->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *grid = new QGridLayout(m_bannerButtons);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(4);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    auto *without = new QPushButton(IntelligentCompareText::tr("Compare without shared profile"), m_bannerButtons);
+    auto *useA = new QPushButton(IntelligentCompareText::tr("Use Recipe A profile"), m_bannerButtons);
+    auto *useB = new QPushButton(IntelligentCompareText::tr("Use Recipe B profile"), m_bannerButtons);
+    auto *another = new QPushButton(IntelligentCompareText::tr("Choose another profile"), m_bannerButtons);
+    for (QPushButton *button : {without, useA, useB, another}) {
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        button->setMinimumWidth(0);
+    }
+    grid->addWidget(without, 0, 0, 1, 2);
+    grid->addWidget(useA, 1, 0);
+    grid->addWidget(useB, 1, 1);
+    grid->addWidget(another, 2, 0, 1, 2);
+    m_bannerButtons->hide();
+    m_picker = new CompareReferenceProfilePicker(this);
+
+    auto *controls = new QWidget(this);
+    controls->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *controlsLayout = new QVBoxLayout(controls);
+    controlsLayout->setContentsMargins(0, 0, 0, 0);
+    controlsLayout->setSpacing(4);
+    const auto comboRow = [&](const QString &text, QComboBox **combo, const QString &accessible) {
+        auto *row = new QHBoxLayout;
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(6);
+        auto *label = new QLabel(text, controls);
+        *combo = new QComboBox(controls);
+        (*combo)->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        (*combo)->setMinimumWidth(0);
+        (*combo)->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        (*combo)->setMinimumContentsLength(12);
+        (*combo)->setAccessibleName(accessible);
+        label->setBuddy(*combo);
+        row->addWidget(label);
+        row->addWidget(*combo, 1);
+        controlsLayout->addLayout(row);
+    };
+    comboRow(IntelligentCompareText::tr("Filter:"), &m_filter, IntelligentCompareText::tr("Property filter"));
+    comboRow(IntelligentCompareText::tr("Sort:"), &m_sort, IntelligentCompareText::tr("Property sort"));
+    m_filter->setObjectName(QStringLiteral("intelligentCompareFilter"));
+    m_sort->setObjectName(QStringLiteral("intelligentCompareSort"));
+    const QStringList filters{IntelligentCompareText::tr("All properties"),   IntelligentCompareText::tr("Meaningful differences"), IntelligentCompareText::tr("Outside target"),
+                              IntelligentCompareText::tr("Trade-offs"),       IntelligentCompareText::tr("Limiting factors"),       IntelligentCompareText::tr("Missing data")};
+    for (int i = 0; i < filters.size(); ++i)
+        m_filter->addItem(filters.at(i), i);
+    const QStringList sorts{IntelligentCompareText::tr("Recommended"),    IntelligentCompareText::tr("Profile importance"), IntelligentCompareText::tr("Difference magnitude"),
+                            IntelligentCompareText::tr("Property name"),  IntelligentCompareText::tr("Recipe A value"),     IntelligentCompareText::tr("Recipe B value"),
+                            IntelligentCompareText::tr("Target closeness"), IntelligentCompareText::tr("Confidence")};
+    for (int i = 0; i < sorts.size(); ++i)
+        m_sort->addItem(sorts.at(i), i);
+    auto *actions = new QHBoxLayout;
+    actions->setContentsMargins(0, 0, 0, 0);
+    actions->setSpacing(6);
+    m_exportJson = new QPushButton(IntelligentCompareText::tr("Export JSON"), controls);
+    m_exportJson->setAccessibleName(IntelligentCompareText::tr("Export Intelligent Compare JSON"));
+    m_copySummary = new QPushButton(IntelligentCompareText::tr("Copy comparison summary"), controls);
+    m_copySummary->setAccessibleName(IntelligentCompareText::tr("Copy comparison summary"));
+    for (QPushButton *button : {m_exportJson, m_copySummary}) {
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        button->setMinimumWidth(0);
+        actions->addWidget(button);
+    }
+    actions->addStretch(1);
+    controlsLayout->addLayout(actions);
+
+    m_emptyRows = wrapped(this);
+    m_emptyRows->setObjectName(QStringLiteral("intelligentCompareEmptyRows"));
+    m_emptyRows->hide();
+    m_scroll = new QScrollArea(this);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_scroll->setMinimumHeight(220);
+    auto *content = new QWidget(m_scroll);
+    content->setObjectName(QStringLiteral("intelligentCompareRows"));
+    content->setMinimumWidth(0);
+    content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_rows = new QVBoxLayout(content);
+    m_rows->setContentsMargins(0, 0, 0, 0);
+    m_rows->setSpacing(6);
+    m_rows->addStretch(1);
+    m_scroll->setWidget(content);
+
+    for (QWidget *w : {static_cast<QWidget *>(m_title), static_cast<QWidget *>(m_header),
+                       static_cast<QWidget *>(m_coverage), static_cast<QWidget *>(m_warnings),
+                       static_cast<QWidget *>(m_banner), m_bannerButtons, static_cast<QWidget *>(m_picker), controls,
+                       static_cast<QWidget *>(m_emptyRows)})
+        layout->addWidget(w);
+    layout->addWidget(m_scroll, 1);
+
+    connect(m_filter, &QComboBox::currentIndexChanged, this, &IntelligentComparePanel::rebuildRows);
+    connect(m_sort, &QComboBox::currentIndexChanged, this, &IntelligentComparePanel::rebuildRows);
+    const auto chose = [this](auto signal) {
+        return [this, signal] {
+            m_userChoseProfile = true;
+            emit(this->*signal)();
+        };
+    };
+    connect(without, &QPushButton::clicked, this, chose(&IntelligentComparePanel::compareWithoutProfileRequested));
+    connect(useA, &QPushButton::clicked, this, chose(&IntelligentComparePanel::useRecipeAProfileRequested));
+    connect(useB, &QPushButton::clicked, this, chose(&IntelligentComparePanel::useRecipeBProfileRequested));
+    connect(m_picker, &CompareReferenceProfilePicker::compareWithoutProfileRequested, this,
+            chose(&IntelligentComparePanel::compareWithoutProfileRequested));
+    connect(m_picker, &CompareReferenceProfilePicker::useRecipeAProfileRequested, this,
+            chose(&IntelligentComparePanel::useRecipeAProfileRequested));
+    connect(m_picker, &CompareReferenceProfilePicker::useRecipeBProfileRequested, this,
+            chose(&IntelligentComparePanel::useRecipeBProfileRequested));
+    connect(m_picker, &CompareReferenceProfilePicker::sharedProfileChanged, this, [this](const QString &id) {
+        m_userChoseProfile = true;
+        emit sharedProfileSelectionChanged(id);
+    });
+    connect(another, &QPushButton::clicked, this, &IntelligentComparePanel::chooseAnotherProfile);
+    connect(m_picker, &CompareReferenceProfilePicker::chooseAnotherProfileRequested, this,
+            &IntelligentComparePanel::chooseAnotherProfile);
+    connect(m_exportJson, &QPushButton::clicked, this, &IntelligentComparePanel::exportJsonRequested);
+    connect(m_copySummary, &QPushButton::clicked, this, &IntelligentComparePanel::copySummary);
+    clearComparison();
+}
+
+QString IntelligentComparePanel::headerText() const
+{
+    const QString profile = m_report.referenceProfileId ? IntelligentCompareText::tr("Shared profile: %1").arg(*m_report.referenceProfileId)
+                                                        : IntelligentCompareText::tr("No shared profile");
+    return IntelligentCompareText::tr("%1 vs %2 — %3").arg(m_report.recipeAName, m_report.recipeBName, profile);
+}
+
+void IntelligentComparePanel::clearComparison()
+{
+    m_hasReport = false;
+    m_report = IntelligentCompareReport();
+    m_userChoseProfile = false;
+    m_header->setText(IntelligentCompareText::tr("Select two recipes to run Intelligent Compare."));
+    m_coverage->clear();
+    m_warnings->clear();
+    m_warnings->hide();
+    m_banner->hide();
+    m_bannerButtons->hide();
+    m_emptyRows->hide();
+    clearRows();
+    m_rows->addStretch(1);
+}
+
+void IntelligentComparePanel::setIngredientNames(const QSharedPointer<const QHash<QString, QString>> &names)
+{
+    m_ingredientNames = names;
+}
+
+void IntelligentComparePanel::setReport(const IntelligentCompareReport &report,
+                                        const IntelligentCompareProfileSource &source,
+                                        const ReferenceProfileSet *profiles)
+{
+    m_report = report;
+    m_source = source;
+    m_profiles = profiles;
+    m_hasReport = true;
+    m_header->setText(headerText());
+    m_coverage->setCoverage(report);
+    m_coverage->setConclusionEvidence(report.conclusionEvidence, report.unevaluatedPropertyIds);
+    const QStringList warnings = IntelligentCompare::notices(report, source);
+    m_warnings->setText(warnings.join(QLatin1Char('\n')));
+    m_warnings->setAccessibleDescription(warnings.join(QLatin1Char(' ')));
+    m_warnings->setVisible(!warnings.isEmpty());
+    updateProfileMismatchBanner();
+    m_picker->setProfileSet(profiles);
+    m_picker->setRecipeProfileIds(source.recipeAProfileId, source.recipeBProfileId);
+    m_picker->setCurrentProfile(report.referenceProfileId);
+    rebuildRows();
+    logRowDiagnostics();
+}
+
+void IntelligentComparePanel::updateProfileMismatchBanner()
+{
+    const bool show = !m_userChoseProfile
+                      && (m_source.mode == IntelligentCompareProfileSourceMode::MismatchUnresolved
+                          || (m_source.selectionsDiffer && !m_report.referenceProfileId));
+    m_banner->setVisible(show);
+    m_bannerButtons->setVisible(show);
+    if (!show)
+        return;
+    const QString none = IntelligentCompareText::tr("(none)");
+    const QString text =
+        IntelligentCompareText::tr("Recipe A and Recipe B currently use different reference profiles (%1 vs %2). Choose one shared profile to "
+           "compare target closeness, or continue with direct comparison only.")
+            .arg(m_source.recipeAProfileId.isEmpty() ? none : m_source.recipeAProfileId,
+                 m_source.recipeBProfileId.isEmpty() ? none : m_source.recipeBProfileId);
+    m_banner->setText(text);
+    m_banner->setAccessibleDescription(text);
+}
+
+void IntelligentComparePanel::clearRows()
+{
+    while (QLayoutItem *item = m_rows->takeAt(0)) {
+        if (QWidget *widget = item->widget())
+            widget->deleteLater();
+        delete item;
+    }
+}
+
+QLabel *IntelligentComparePanel::headingLabel(const QString &text)
+{
+    QLabel *heading = wrapped(m_scroll->widget());
+    heading->setText(text);
+    heading->setProperty("role", QStringLiteral("section-subtitle"));
+    return heading;
+}
+
+void IntelligentComparePanel::rebuildRows()
+{
+    clearRows();
+    if (!m_hasReport) {
+        m_rows->addStretch(1);
+        return;
+    }
+    const auto sortMode = IntelligentCompareSortMode(m_sort->currentData().toInt());
+    const auto filterMode = IntelligentCompareSectionFilter(m_filter->currentData().toInt());
+    QList<IntelligentComparePropertyComparison> kept;
+    for (const IntelligentComparePropertyComparison &p : std::as_const(m_report.properties)) {
+        if (IntelligentCompare::passesFilter(m_report, p, filterMode))
+            kept << p;
+    }
+    IntelligentCompare::sortPropertyComparisons(kept, sortMode);
+    const bool hasSharedProfile = m_report.referenceProfileId.has_value();
+    // Fixed for this rebuild: rows only re-render their value line on resize.
+    const bool compactRows = width() < 560;
+    m_emptyRows->setVisible(kept.isEmpty());
+    if (kept.isEmpty())
+        m_emptyRows->setText(IntelligentCompareText::tr("No properties match the current filter."));
+    static const char *const headings[] = {QT_TR_NOOP("Shared strengths"), QT_TR_NOOP("Meaningful differences"),
+                                           nullptr, QT_TR_NOOP("Outside-target differences"), nullptr,
+                                           QT_TR_NOOP("Data needed")};
+    QSet<int> headed;
+    for (const IntelligentComparePropertyComparison &p : std::as_const(kept)) {
+        const int section = IntelligentCompare::sectionOf(p);
+        if (section >= 0 && section < 6 && headings[section] && !headed.contains(section)) {
+            headed.insert(section);
+            m_rows->addWidget(headingLabel(IntelligentCompareText::tr(headings[section])));
+        }
+        auto *row = new IntelligentComparePropertyRowWidget(m_scroll->widget());
+        row->setRow(p, m_report.recipeAName, m_report.recipeBName, hasSharedProfile, compactRows);
+        connect(row, &IntelligentComparePropertyRowWidget::evidenceRequested, this,
+                &IntelligentComparePanel::openEvidence);
+        m_rows->addWidget(row);
+    }
+    const bool tradeoffFilter = filterMode == IntelligentCompareSectionFilter::AllProperties
+                                || filterMode == IntelligentCompareSectionFilter::MeaningfulDifferences
+                                || filterMode == IntelligentCompareSectionFilter::Tradeoffs;
+    if (!m_report.tradeoffs.isEmpty() && tradeoffFilter) {
+        m_rows->addWidget(headingLabel(IntelligentCompareText::tr("Trade-offs")));
+        for (const IntelligentCompareTradeoff &tradeoff : std::as_const(m_report.tradeoffs)) {
+            auto *card = new IntelligentCompareTradeoffCard(m_scroll->widget());
+            card->setTradeoff(tradeoff, m_report.recipeAName, m_report.recipeBName,
+                              m_report.referenceProfileId.value_or(QString()));
+            connect(card, &IntelligentCompareTradeoffCard::evidenceRequested, this,
+                    [this](const QString &id) { openEvidence(id, QStringLiteral("why")); });
+            m_rows->addWidget(card);
+        }
+    }
+    m_rows->addStretch(1);
+    logRowDiagnostics();
+}
+
+void IntelligentComparePanel::openEvidence(const QString &propertyId, const QString &tabKey)
+{
+    const IntelligentComparePropertyComparison *row = nullptr;
+    for (const IntelligentComparePropertyComparison &p : std::as_const(m_report.properties)) {
+        if (p.propertyId == propertyId) {
+            row = &p;
+            break;
+        }
+    }
+    if (!row)
+        return;
+    QPointer<QWidget> origin = qobject_cast<QWidget *>(sender());
+    IntelligentCompareEvidenceDialog dialog(this);
+    dialog.setEvidence(m_report, *row, m_report.referenceProfileId.has_value(), m_ingredientNames);
+    dialog.showTab(tabKey);
+    dialog.exec();
+    if (origin)
+        origin->setFocus(Qt::OtherFocusReason);
+}
+
+void IntelligentComparePanel::chooseAnotherProfile()
+{
+    if (!m_profiles)
+        return;
+    m_userChoseProfile = true;
+    const QString current = m_report.referenceProfileId.value_or(QString());
+    ReferenceProfilePickerDialog dialog(m_profiles, {}, current, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (dialog.clearRequested())
+        emit compareWithoutProfileRequested();
+    else
+        emit sharedProfileSelectionChanged(dialog.selectedProfileId());
+}
+
+void IntelligentComparePanel::copySummary()
+{
+    if (!m_hasReport)
+        return;
+    QApplication::clipboard()->setText(IntelligentCompare::reportText(m_report));
+    emit copySummaryRequested();
+}
+
+QString IntelligentComparePanel::diagnosticLine() const
+{
+    const auto sortMode = IntelligentCompareSortMode(m_sort->currentData().toInt());
+    const auto filterMode = IntelligentCompareSectionFilter(m_filter->currentData().toInt());
+    int filtered = 0;
+    for (const IntelligentComparePropertyComparison &p : m_report.properties)
+        filtered += IntelligentCompare::passesFilter(m_report, p, filterMode) ? 1 : 0;
+    return QStringLiteral("[QVN_INTELLIGENT_COMPARE_DIAG] ui rows=%1 filtered=%2 sort=%3 filter=%4 mismatch=%5 fp=%6")
+        .arg(m_report.properties.size())
+        .arg(filtered)
+        .arg(int(sortMode))
+        .arg(int(filterMode))
+        .arg(m_banner->isVisible() ? 1 : 0)
+        .arg(m_report.reportFingerprint);
+}
+
+void IntelligentComparePanel::logRowDiagnostics() const
+{
+    if (!m_hasReport || !diagnosticsOn())
+        return;
+    qCInfo(lcCompare).noquote() << diagnosticLine();
+}

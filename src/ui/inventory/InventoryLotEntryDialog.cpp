@@ -1,0 +1,144 @@
+#include "ui/inventory/InventoryLotEntryDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+InventoryLotEntryDialog::InventoryLotEntryDialog(const InventoryLot &lot, QWidget *parent)
+    : QDialog(parent), m_lot(lot)
+{
+    setModal(true);
+    setWindowTitle(tr("Lot details"));
+    setMinimumWidth(420);
+    m_warn = [this](const QString &title, const QString &text) { QMessageBox::warning(this, title, text); };
+
+    auto *layout = new QVBoxLayout(this);
+    auto *form = new QFormLayout();
+    m_supplier = new QLineEdit(this);
+    m_supplierLot = new QLineEdit(this);
+    m_internalLot = new QLineEdit(this);
+    m_purchase = new QLineEdit(this);
+    m_received = new QDateEdit(QDate::currentDate(), this);
+    m_received->setCalendarPopup(true);
+    m_hasExpiry = new QCheckBox(tr("Expiry date known"), this);
+    m_expiry = new QDateEdit(QDate::currentDate().addMonths(6), this);
+    m_expiry->setCalendarPopup(true);
+    m_expiry->setEnabled(false);
+    m_quantity = new QDoubleSpinBox(this);
+    m_quantity->setDecimals(4);
+    m_quantity->setRange(0.0, 1e9);
+    m_unit = new QComboBox(this);
+    m_unit->addItems({QStringLiteral("g"), QStringLiteral("ml")});
+    m_hasUnitCost = new QCheckBox(tr("Unit cost known"), this);
+    m_unitCost = new QDoubleSpinBox(this);
+    m_unitCost->setDecimals(6);
+    m_unitCost->setRange(0.0, 1e9);
+    m_unitCost->setEnabled(false);
+    m_storage = new QLineEdit(this);
+    m_status = new QComboBox(this);
+    for (const InventoryLotStatus status : {InventoryLotStatus::Available, InventoryLotStatus::Opened,
+                                            InventoryLotStatus::Quarantined, InventoryLotStatus::Archived})
+        m_status->addItem(lotStatusLabel(status), lotStatusText(status));
+    m_notes = new QPlainTextEdit(this);
+    m_notes->setMaximumHeight(80);
+
+    form->addRow(tr("Supplier"), m_supplier);
+    form->addRow(tr("Supplier lot number"), m_supplierLot);
+    form->addRow(tr("Internal lot number"), m_internalLot);
+    form->addRow(tr("Purchase reference"), m_purchase);
+    form->addRow(tr("Received date"), m_received);
+    form->addRow(m_hasExpiry, m_expiry);
+    form->addRow(tr("Initial / remaining quantity"), m_quantity);
+    form->addRow(tr("Unit"), m_unit);
+    form->addRow(m_hasUnitCost, m_unitCost);
+    form->addRow(tr("Storage location"), m_storage);
+    form->addRow(tr("Status"), m_status);
+    form->addRow(tr("Notes"), m_notes);
+    layout->addLayout(form);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &InventoryLotEntryDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &InventoryLotEntryDialog::reject);
+    connect(m_hasExpiry, &QCheckBox::toggled, m_expiry, &QDateEdit::setEnabled);
+    connect(m_hasUnitCost, &QCheckBox::toggled, m_unitCost, &QDoubleSpinBox::setEnabled);
+    loadFields();
+}
+
+void InventoryLotEntryDialog::loadFields()
+{
+    m_supplier->setText(m_lot.supplierName);
+    m_supplierLot->setText(m_lot.supplierLotNumber);
+    m_internalLot->setText(m_lot.internalLotNumber);
+    m_purchase->setText(m_lot.purchaseReference);
+    if (m_lot.receivedDate.isValid())
+        m_received->setDate(m_lot.receivedDate);
+    m_hasExpiry->setChecked(m_lot.hasExpiryDate);
+    if (m_lot.expiryDate.isValid())
+        m_expiry->setDate(m_lot.expiryDate);
+    m_quantity->setValue(m_lot.remainingQuantity);
+    // The lot's own unit stays on offer (and chosen) when it is not one of the usual two.
+    const QString unit = m_lot.unit.trimmed();
+    if (!unit.isEmpty() && m_unit->findText(unit) < 0)
+        m_unit->addItem(unit);
+    m_unit->setCurrentIndex(unit.isEmpty() ? 0 : m_unit->findText(unit));
+    m_hasUnitCost->setChecked(m_lot.hasUnitCost);
+    m_unitCost->setValue(m_lot.unitCost);
+    m_storage->setText(m_lot.storageLocation);
+    // Likewise a status the form does not offer (Reserved, Depleted, Expired) is kept.
+    const QString status = lotStatusText(m_lot.status);
+    if (m_status->findData(status) < 0)
+        m_status->addItem(lotStatusLabel(m_lot.status), status);
+    m_status->setCurrentIndex(m_status->findData(status));
+    m_notes->setPlainText(m_lot.notes);
+}
+
+void InventoryLotEntryDialog::readFields()
+{
+    m_lot.supplierName = m_supplier->text().trimmed();
+    m_lot.supplierLotNumber = m_supplierLot->text().trimmed();
+    m_lot.internalLotNumber = m_internalLot->text().trimmed();
+    m_lot.purchaseReference = m_purchase->text().trimmed();
+    m_lot.storageLocation = m_storage->text().trimmed();
+    m_lot.notes = m_notes->toPlainText().trimmed();
+    m_lot.receivedDate = m_received->date();
+    m_lot.hasExpiryDate = m_hasExpiry->isChecked();
+    if (m_lot.hasExpiryDate)
+        m_lot.expiryDate = m_expiry->date();
+    m_lot.initialQuantity = m_quantity->value();
+    m_lot.remainingQuantity = m_quantity->value();
+    m_lot.unit = m_unit->currentText();
+    m_lot.hasUnitCost = m_hasUnitCost->isChecked();
+    m_lot.unitCost = m_unitCost->value();
+    if (m_lot.hasUnitCost) {
+        m_lot.hasTotalCost = true;
+        m_lot.totalCost = m_lot.unitCost * m_lot.remainingQuantity;
+    }
+    m_lot.status = lotStatusFromText(m_status->currentData().toString());
+    m_lot.updatedAtUtc = QDateTime::currentDateTimeUtc();
+    if (!m_lot.createdAtUtc.isValid())
+        m_lot.createdAtUtc = m_lot.updatedAtUtc;
+}
+
+void InventoryLotEntryDialog::accept()
+{
+    readFields();
+    QStringList errors;
+    for (const InventoryLotValidationIssue &issue : validateInventoryLot(m_lot)) {
+        if (issue.blocking)
+            errors << issue.message;
+    }
+    if (!errors.isEmpty()) {
+        if (m_warn)
+            m_warn(tr("Invalid lot"), errors.join(QLatin1Char('\n')));
+        return;
+    }
+    QDialog::accept();
+}

@@ -1,0 +1,376 @@
+#include "ui/inventory/InventoryLotManagerDialog.h"
+
+#include "inventory/InventoryLog.h"
+#include "ui/inventory/InventoryLotEntryDialog.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+InventoryLotManagerDialog::InventoryLotManagerDialog(int ingredientIndex, const QString &ingredientName,
+                                                     const QString &ingredientId, const QString &unit,
+                                                     const QString &supplier, InventoryTransactionContext *context,
+                                                     QWidget *parent)
+    : QDialog(parent),
+      m_ingredientIndex(ingredientIndex),
+      m_ingredientName(ingredientName),
+      m_ingredientId(ingredientId),
+      m_unit(unit),
+      m_supplier(supplier),
+      m_context(context)
+{
+    setModal(true);
+    setWindowTitle(tr("Manage lots — %1").arg(ingredientName));
+    setMinimumSize(640, 420);
+    resize(780, 500);
+    m_presentMessage = [this](QMessageBox::Icon icon, const QString &title, const QString &text) {
+        QMessageBox box(icon, title, text, QMessageBox::Ok, this);
+        box.exec();
+    };
+
+    auto *layout = new QVBoxLayout(this);
+    m_summary = new QLabel(this);
+    m_summary->setWordWrap(true);
+    m_summary->setObjectName(QStringLiteral("lotSummary"));
+    layout->addWidget(m_summary);
+    m_table = new QTableWidget(0, 6, this);
+    m_table->setHorizontalHeaderLabels(
+        {tr("Lot"), tr("Supplier"), tr("Remaining"), tr("Unit"), tr("Expiry"), tr("Status")});
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->verticalHeader()->setVisible(false);
+    for (const auto &[column, width] : {std::pair{0, 130}, {1, 160}, {2, 100}, {3, 60}, {4, 150}})
+        m_table->setColumnWidth(column, width);
+    layout->addWidget(m_table, 1);
+    m_emptyLots = new QLabel(tr("No lots are recorded for this ingredient. Create a lot, or put the current stock "
+                                "into an opening lot."),
+                             this);
+    m_emptyLots->setWordWrap(true);
+    m_emptyLots->setObjectName(QStringLiteral("lotEmptyNote"));
+    layout->addWidget(m_emptyLots);
+    m_suggestion = new QLabel(this);
+    m_suggestion->setWordWrap(true);
+    m_suggestion->setObjectName(QStringLiteral("lotSuggestion"));
+    layout->addWidget(m_suggestion);
+
+    // Two rows keep eight buttons readable at the dialog's width.
+    auto *actionRows = new QVBoxLayout();
+    m_actions = new QHBoxLayout();
+    actionRows->addLayout(m_actions);
+    addActionButton(tr("Create lot"), [this] { createLot(); });
+    addActionButton(tr("Edit lot"), [this] { editSelectedLot(); });
+    addActionButton(tr("Archive lot"), [this] { archiveSelectedLot(); });
+    addActionButton(tr("Adjust…"), [this] { adjustSelectedLot(); });
+    m_actions->addStretch();
+    m_actions = new QHBoxLayout();
+    actionRows->addLayout(m_actions);
+    addActionButton(tr("Put the current stock into an opening lot"), [this] { migrateWithOpeningLot(); },
+                    tr("One lot takes the whole current stock; from then on batches draw on lots."));
+    addActionButton(tr("Set the stock without lots to zero"), [this] { confirmStartFromZero(); },
+                    tr("The stock that is not in any lot is set to zero; only the lots you receive count."));
+    addActionButton(tr("Suggest FIFO"), [this] { suggestFifo(); });
+    addActionButton(tr("Suggest FEFO"), [this] { suggestFefo(); });
+    m_actions->addStretch();
+    layout->addLayout(actionRows);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setText(tr("Close"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    refresh();
+}
+
+void InventoryLotManagerDialog::addActionButton(const QString &text, const std::function<void()> &action,
+                                                const QString &toolTip)
+{
+    auto *button = new QPushButton(text, this);
+    button->setToolTip(toolTip);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, action);
+    m_actions->addWidget(button);
+}
+
+double InventoryLotManagerDialog::itemQuantity() const
+{
+    if (!m_context)
+        return 0.0;
+    const InventoryItem *item = InventoryTransactionService::findItem(std::as_const(*m_context), m_ingredientIndex);
+    return item ? item->quantity : 0.0;
+}
+
+QString InventoryLotManagerDialog::summaryText() const
+{
+    return m_summary->text();
+}
+
+QString InventoryLotManagerDialog::suggestionText() const
+{
+    return m_suggestion->text();
+}
+
+void InventoryLotManagerDialog::refresh()
+{
+    m_table->setRowCount(0);
+    if (!m_context)
+        return;
+    const InventoryLotStore &store = m_context->lotStore;
+    const InventoryLotSummary summary = store.lotSummary(m_ingredientIndex, QDate::currentDate());
+    LotTrackingMode mode = store.trackingMode(m_ingredientIndex);
+    // Nothing left outside the lots (started from zero, or used up): the stock is in lots, whatever
+    // the stored mode says; "partly in lots" would send the user looking for stock that is not there.
+    if (mode == LotTrackingMode::HybridTransition && summary.unallocatedLegacyQuantity <= kLotEmptyTolerance)
+        mode = LotTrackingMode::LotTracked;
+    QStringList lines{tr("%1: %2").arg(lotTrackingModeLabel(mode), lotTrackingModeExplanation(mode)),
+                      tr("In stock: %1 %2").arg(itemQuantity(), 0, 'f', 2).arg(m_unit)};
+    if (summary.activeLotCount > 0 || summary.onHandQuantity > 0.0)
+        lines << tr("In lots: %1 %2 (%3 available) in %n lot(s)", nullptr, summary.activeLotCount)
+                     .arg(summary.onHandQuantity, 0, 'f', 2)
+                     .arg(m_unit)
+                     .arg(summary.availableQuantity, 0, 'f', 2);
+    if (mode == LotTrackingMode::HybridTransition)
+        lines << tr("Not in any lot: %1 %2").arg(summary.unallocatedLegacyQuantity, 0, 'f', 2).arg(m_unit);
+    m_summary->setText(lines.join(QLatin1Char('\n')));
+    const QList<const InventoryLot *> lots = store.lotsForIngredient(m_ingredientIndex, true);
+    m_table->setRowCount(int(lots.size()));
+    for (int row = 0; row < lots.size(); ++row) {
+        const InventoryLot &lot = *lots[row];
+        // The user's own number in the table; the generated id only in the details.
+        auto *name = new QTableWidgetItem(lot.numberText());
+        name->setData(Qt::UserRole, lot.lotId);
+        name->setToolTip(tr("Lot ID: %1").arg(lot.lotId));
+        m_table->setItem(row, 0, name);
+        m_table->setItem(row, 1, new QTableWidgetItem(lot.supplierName));
+        auto *remaining = new QTableWidgetItem(QString::number(lot.remainingQuantity, 'f', 3));
+        remaining->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_table->setItem(row, 2, remaining);
+        m_table->setItem(row, 3, new QTableWidgetItem(lot.unit));
+        m_table->setItem(row, 4, new QTableWidgetItem(lot.hasExpiryDate && lot.expiryDate.isValid()
+                                                          ? lot.expiryDate.toString(Qt::ISODate)
+                                                          : tr("No expiry recorded")));
+        m_table->setItem(row, 5, new QTableWidgetItem(lotStatusLabel(lot.status)));
+    }
+    m_table->clearSelection();
+    m_emptyLots->setVisible(lots.isEmpty());
+}
+
+bool InventoryLotManagerDialog::runTransaction(const InventoryTransactionRequest &request, const QString &title)
+{
+    if (!m_context)
+        return false;
+    const InventoryTransactionResult result = InventoryTransactionService::apply(*m_context, request);
+    if (!result.ok) {
+        if (m_presentMessage)
+            m_presentMessage(QMessageBox::Warning, title, result.message);
+        return false;
+    }
+    if (result.committed()) {
+        *m_context = result.context;
+        m_changed = true;
+        refresh();
+    }
+    return true;
+}
+
+QString InventoryLotManagerDialog::selectedLotId() const
+{
+    const int row = m_table->currentRow();
+    const QTableWidgetItem *item = row >= 0 ? m_table->item(row, 0) : nullptr;
+    return item ? item->data(Qt::UserRole).toString() : QString();
+}
+
+InventoryLot InventoryLotManagerDialog::newLotTemplate() const
+{
+    InventoryLot lot;
+    lot.lotId = newLotId();
+    lot.inventoryItemId = inventoryItemIdFor(m_ingredientIndex);
+    lot.canonicalIngredientIndex = m_ingredientIndex;
+    lot.canonicalIngredientId = m_ingredientId;
+    lot.frozenIngredientName = m_ingredientName;
+    lot.supplierName = m_supplier;
+    lot.unit = m_unit;
+    lot.receivedDate = QDate::currentDate();
+    lot.createdAtUtc = QDateTime::currentDateTimeUtc();
+    lot.updatedAtUtc = lot.createdAtUtc;
+    return lot;
+}
+
+bool InventoryLotManagerDialog::createLotFrom(const InventoryLot &lot)
+{
+    if (!m_context)
+        return false;
+    return runTransaction(InventoryTransactionService::makeCreateLotRequest(lot, m_ingredientIndex, itemQuantity(),
+                                                                            QStringLiteral("user")),
+                          tr("Lot"));
+}
+
+void InventoryLotManagerDialog::createLot()
+{
+    if (!m_context)
+        return;
+    InventoryLotEntryDialog entry(newLotTemplate(), this);
+    if (entry.exec() != QDialog::Accepted)
+        return;
+    createLotFrom(entry.lot());
+}
+
+void InventoryLotManagerDialog::applyLotEdit(const InventoryLot &edited)
+{
+    if (!m_context)
+        return;
+    InventoryLot *stored = m_context->lotStore.findLot(edited.lotId);
+    if (!stored)
+        return;
+    stored->supplierName = edited.supplierName;
+    stored->supplierLotNumber = edited.supplierLotNumber;
+    stored->internalLotNumber = edited.internalLotNumber;
+    stored->purchaseReference = edited.purchaseReference;
+    stored->receivedDate = edited.receivedDate;
+    stored->hasExpiryDate = edited.hasExpiryDate;
+    stored->expiryDate = edited.expiryDate;
+    stored->storageLocation = edited.storageLocation;
+    stored->status = edited.status;
+    stored->notes = edited.notes;
+    stored->hasUnitCost = edited.hasUnitCost;
+    stored->unitCost = edited.unitCost;
+    stored->unit = edited.unit;
+    stored->updatedAtUtc = QDateTime::currentDateTimeUtc();
+    // A new expiry date or status must agree with the quantity and the day.
+    refreshLotStatus(stored, QDate::currentDate());
+    m_changed = true;
+    const double delta = edited.remainingQuantity - stored->remainingQuantity;
+    if (std::abs(delta) > kConsumeTolerance)
+        runTransaction(InventoryTransactionService::makeLotAdjustmentRequest(m_ingredientIndex, edited.lotId, delta,
+                                                                             QStringLiteral("lot_edit"),
+                                                                             QStringLiteral("user")),
+                       tr("Lot"));
+    else
+        refresh();
+    inventoryLotDiagEnabled(QStringLiteral("lot_edited"), edited.lotId);
+}
+
+void InventoryLotManagerDialog::editSelectedLot()
+{
+    const QString lotId = selectedLotId();
+    const InventoryLot *stored = m_context && !lotId.isEmpty() ? m_context->lotStore.findLot(lotId) : nullptr;
+    if (!stored)
+        return;
+    InventoryLotEntryDialog entry(*stored, this);
+    if (entry.exec() != QDialog::Accepted)
+        return;
+    applyLotEdit(entry.lot());
+}
+
+bool InventoryLotManagerDialog::archiveLot(const QString &lotId)
+{
+    return runTransaction(
+        InventoryTransactionService::makeArchiveLotRequest(m_ingredientIndex, lotId, QStringLiteral("user")),
+        tr("Archive"));
+}
+
+void InventoryLotManagerDialog::archiveSelectedLot()
+{
+    const QString lotId = selectedLotId();
+    if (m_context && !lotId.isEmpty())
+        archiveLot(lotId);
+}
+
+bool InventoryLotManagerDialog::adjustLot(const QString &lotId, double delta, const QString &reason)
+{
+    if (std::abs(delta) <= kLotEmptyTolerance)
+        return false;
+    return runTransaction(InventoryTransactionService::makeLotAdjustmentRequest(m_ingredientIndex, lotId, delta,
+                                                                                reason, QStringLiteral("user")),
+                          tr("Adjust quantity"));
+}
+
+void InventoryLotManagerDialog::adjustSelectedLot()
+{
+    const QString lotId = selectedLotId();
+    if (!m_context || lotId.isEmpty())
+        return;
+    bool ok = false;
+    const double delta = QInputDialog::getDouble(this, tr("Adjust quantity"),
+                                                 tr("Quantity delta (negative reduces stock):"), 0.0, -1e9, 1e9, 4,
+                                                 &ok, Qt::WindowFlags(), 1.0);
+    if (!ok || std::abs(delta) <= kLotEmptyTolerance)
+        return;
+    const QString reason =
+        QInputDialog::getText(this, tr("Reason"), tr("Adjustment reason:"), QLineEdit::Normal, QString(), &ok);
+    if (!ok)
+        return;
+    adjustLot(lotId, delta, reason);
+}
+
+bool InventoryLotManagerDialog::migrateWithOpeningLotNow()
+{
+    return runTransaction(InventoryTransactionService::makeMigrateWithOpeningLotRequest(
+                              m_ingredientIndex, m_ingredientName, m_ingredientId, itemQuantity(), m_unit, m_supplier),
+                          tr("Opening lot"));
+}
+
+void InventoryLotManagerDialog::migrateWithOpeningLot()
+{
+    if (!m_context)
+        return;
+    const InventoryLot preview = makeOpeningLot(m_ingredientIndex, inventoryItemIdFor(m_ingredientIndex),
+                                                m_ingredientName, m_ingredientId, itemQuantity(), m_unit, m_supplier);
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, tr("Put the current stock into an opening lot"),
+        tr("Create one opening lot with quantity %1 %2?\nSupplier and expiry are not invented. Quantity is unchanged.")
+            .arg(preview.initialQuantity, 0, 'f', 3)
+            .arg(m_unit),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+    if (answer == QMessageBox::Yes)
+        migrateWithOpeningLotNow();
+}
+
+void InventoryLotManagerDialog::confirmStartFromZero()
+{
+    if (!m_context)
+        return;
+    const InventoryLotSummary summary = m_context->lotStore.lotSummary(m_ingredientIndex, QDate::currentDate());
+    const double outsideLots = std::max(0.0, itemQuantity() - summary.onHandQuantity);
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, tr("Set the stock without lots to zero"),
+        tr("Set the %1 %2 of %3 that are not in any lot to zero?\nThe stock then holds only what its lots hold "
+           "(%4 %2). The change is recorded in the transaction history.")
+            .arg(outsideLots, 0, 'f', 2)
+            .arg(m_unit, m_ingredientName)
+            .arg(summary.onHandQuantity, 0, 'f', 2),
+        QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
+    if (answer == QMessageBox::Yes)
+        migrateStartFromZero();
+}
+
+bool InventoryLotManagerDialog::migrateStartFromZero()
+{
+    if (!m_context)
+        return false;
+    return runTransaction(InventoryTransactionService::makeMigrateStartFromZeroRequest(m_ingredientIndex),
+                          tr("Set the stock without lots to zero"));
+}
+
+void InventoryLotManagerDialog::suggest(LotSuggestionPolicy policy)
+{
+    if (!m_context)
+        return;
+    QStringList lines;
+    for (const InventoryLotSuggestion &suggestion : InventoryLotStore::suggestLots(
+             m_context->lotStore, m_ingredientIndex, policy, QDate::currentDate(), kExpiryWarningDays))
+    {
+        const InventoryLot *lot = m_context->lotStore.findLot(suggestion.lotId);
+        lines << (lot ? lot->numberText() : suggestion.lotId.left(12)) + QStringLiteral(" — ") + suggestion.reason;
+    }
+    const QString body = lines.isEmpty() ? tr("(none)") : lines.join(QLatin1Char('\n'));
+    m_suggestion->setText(policy == LotSuggestionPolicy::FIFO ? tr("FIFO suggestion (not applied):\n%1").arg(body)
+                                                              : tr("FEFO suggestion (not applied):\n%1").arg(body));
+}

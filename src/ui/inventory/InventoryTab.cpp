@@ -1,0 +1,912 @@
+#include "ui/inventory/InventoryTab.h"
+
+#include "catalog/IngredientFilterCriteria.h"
+#include "catalog/IngredientNameLocalizer.h"
+#include "inventory/InventoryTableDisplay.h"
+#include "ui/inventory/InventoryCellDelegate.h"
+#include "ui/inventory/NumericDelegate.h"
+#include "prices/PriceIntelligenceStatusPresenter.h"
+#include "session/SessionPriceDashboardInventory.h"
+#include "ui/prices/PriceIntelligenceDialog.h"
+#include "session/AppSession.h"
+#include "ui/catalog/CategoryFilterCombos.h"
+#include "ui/catalog/IngredientTagFilterButton.h"
+#include "ui/common/ActionAvailability.h"
+#include "ui/common/AnimatedNumberLabel.h"
+#include "ui/common/TabInfoButton.h"
+#include "ui/common/TintedIcon.h"
+#include "ui/common/UiEmptyStateWidget.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Widths at a 1280 px window, where they fit without scrolling sideways; a wider table gives the
+// room to the ingredient, supplier and website columns (`fitColumns`).
+constexpr int kColumnWidths[int(InventoryColumn::Count)] = {220, 95, 80, 95, 70, 140, 160, 130};
+constexpr int kNarrowestIngredientColumn = 160;
+constexpr double kEditorMaximum = 1000000.0;
+
+const char *const kHeaders[int(InventoryColumn::Count)] = {
+    QT_TRANSLATE_NOOP("InventoryTab", "Ingredient"),       QT_TRANSLATE_NOOP("InventoryTab", "Quantity"),
+    QT_TRANSLATE_NOOP("InventoryTab", "Cost"),             QT_TRANSLATE_NOOP("InventoryTab", "Value"),
+    QT_TRANSLATE_NOOP("InventoryTab", "Min"),              QT_TRANSLATE_NOOP("InventoryTab", "Supplier"),
+    QT_TRANSLATE_NOOP("InventoryTab", "Supplier Website"), QT_TRANSLATE_NOOP("InventoryTab", "Price Intelligence"),
+};
+
+const char *const kHeaderTips[5] = {
+    QT_TRANSLATE_NOOP("InventoryTab", "Ingredient name linked to the catalog."),
+    QT_TRANSLATE_NOOP("InventoryTab", "Quantity currently in stock."),
+    QT_TRANSLATE_NOOP("InventoryTab", "Cost per selected unit (gram or kilogram)."),
+    QT_TRANSLATE_NOOP("InventoryTab", "Inventory value from current quantity and cost."),
+    QT_TRANSLATE_NOOP("InventoryTab", "Minimum quantity — stock is considered low below this level."),
+};
+
+QTableWidgetItem *cell(const QString &text, bool editable)
+{
+    auto *item = new QTableWidgetItem(text);
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (editable)
+        flags |= Qt::ItemIsEditable;
+    item->setFlags(flags);
+    return item;
+}
+
+QTableWidgetItem *numberCell(double value, const QString &text)
+{
+    auto *item = cell(QString(), true);
+    // A table item keeps one value for display and edit: the number, which the
+    // editors read and write. The delegate paints the formatted text instead.
+    item->setData(Qt::EditRole, value);
+    item->setData(NumericDelegate::kDisplayTextRole, text);
+    return item;
+}
+
+double editValue(const QTableWidgetItem *item)
+{
+    // The numeric editors write a number; a typed text falls back to its leading number.
+    const QVariant value = item->data(Qt::EditRole);
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int)
+        return value.toDouble();
+    return QLocale().toDouble(value.toString().section(QLatin1Char(' '), 0, 0));
+}
+
+} // namespace
+
+InventoryTab::InventoryTab(AppSession *session, QWidget *parent) : QWidget(parent), m_session(session)
+{
+    m_presentMessage = [this](QMessageBox::Icon icon, const QString &title, const QString &text) {
+        QMessageBox box(icon, title, text, QMessageBox::Ok, this);
+        box.exec();
+    };
+    m_openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    installDefaultFileHooks();
+    buildUi();
+    connect(m_session, &AppSession::inventoryChanged, this, &InventoryTab::refreshView);
+    connect(m_session, &AppSession::lotStoreChanged, this, &InventoryTab::updateInventorySummary);
+    connect(m_session, &AppSession::catalogChanged, this, &InventoryTab::refreshView);
+    connect(m_session, &AppSession::supplierPriceStoreChanged, this, &InventoryTab::refreshView);
+    retranslateUi();
+}
+
+InventoryTab::~InventoryTab() = default;
+
+void InventoryTab::buildUi()
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(12);
+
+    auto *header = new QWidget(this);
+    header->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto *headerLayout = new QHBoxLayout(header);
+    headerLayout->setContentsMargins(0, 0, 0, 0);
+    headerLayout->setSpacing(10);
+    m_title = new QLabel(header);
+    m_title->setProperty("role", QStringLiteral("section-title"));
+    m_title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_infoButton = new QToolButton(header);
+    styleTabInfoButton(m_infoButton, QStringLiteral("inventoryInfoButton"), tr("About My Inventory"),
+                       tr("About My Inventory"));
+    headerLayout->addWidget(m_title);
+    headerLayout->addStretch();
+    headerLayout->addWidget(m_infoButton);
+    layout->addWidget(header);
+
+    auto *filters = new QHBoxLayout();
+    filters->setContentsMargins(0, 0, 0, 0);
+    filters->setSpacing(8);
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("inventorySearch"));
+    m_search->setClearButtonEnabled(true);
+    m_search->setFixedHeight(30);
+    m_search->setMaximumWidth(400);
+    m_search->setMinimumWidth(260);
+    m_primaryCombo = new QComboBox(this);
+    m_primaryCombo->setMinimumHeight(30);
+    m_primaryCombo->setMaximumWidth(200);
+    m_secondaryCombo = new QComboBox(this);
+    m_secondaryCombo->setMinimumHeight(30);
+    m_secondaryCombo->setMaximumWidth(180);
+    m_tagButton = new IngredientTagFilterButton(this);
+    m_tagButton->setMinimumHeight(30);
+    filters->addWidget(m_search);
+    filters->addWidget(m_primaryCombo);
+    filters->addWidget(m_secondaryCombo);
+    filters->addWidget(m_tagButton);
+    filters->addStretch();
+    layout->addLayout(filters);
+
+    auto *body = new QHBoxLayout();
+    auto *left = new QVBoxLayout();
+    auto *summary = new QHBoxLayout();
+    m_itemsLabel = new QLabel(this);
+    m_itemsNumber = new AnimatedNumberLabel(this);
+    m_itemsNumber->setObjectName(QStringLiteral("inventoryItemCount"));
+    m_lowLabel = new QLabel(this);
+    m_lowNumber = new AnimatedNumberLabel(this);
+    m_lowNumber->setObjectName(QStringLiteral("inventoryLowStockCount"));
+    m_valueLabel = new QLabel(this);
+    m_valueNumber = new AnimatedNumberLabel(this);
+    m_valueNumber->setObjectName(QStringLiteral("inventoryTotalValue"));
+    summary->addWidget(m_itemsLabel);
+    summary->addWidget(m_itemsNumber);
+    summary->addSpacing(20);
+    summary->addWidget(m_lowLabel);
+    summary->addWidget(m_lowNumber);
+    summary->addSpacing(20);
+    summary->addWidget(m_valueLabel);
+    summary->addWidget(m_valueNumber);
+    summary->addStretch();
+    left->addLayout(summary);
+
+    // Stock nobody entered is said to be so where the stock is, with the one action that clears it.
+    m_exampleBanner = new QWidget(this);
+    m_exampleBanner->setObjectName(QStringLiteral("exampleStockBanner"));
+    auto *banner = new QHBoxLayout(m_exampleBanner);
+    banner->setContentsMargins(0, 0, 0, 0);
+    m_exampleNote = new QLabel(m_exampleBanner);
+    m_exampleNote->setWordWrap(true);
+    m_exampleNote->setProperty("role", QStringLiteral("warning"));
+    m_removeExampleButton = new QPushButton(m_exampleBanner);
+    m_removeExampleButton->setObjectName(QStringLiteral("removeExampleStockButton"));
+    m_removeExampleButton->setProperty("role", QStringLiteral("secondary"));
+    banner->addWidget(m_exampleNote, 1);
+    banner->addWidget(m_removeExampleButton);
+    m_exampleBanner->hide();
+    left->addWidget(m_exampleBanner);
+
+    m_table = new QTableWidget(0, int(InventoryColumn::Count), this);
+    m_table->setObjectName(QStringLiteral("inventoryTable"));
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_table->setAlternatingRowColors(false);
+    m_table->setShowGrid(false);
+    m_table->setFocusPolicy(Qt::StrongFocus);
+    m_table->verticalHeader()->setVisible(false);
+    m_table->setSortingEnabled(false);
+    m_table->setItemDelegate(new InventoryCellDelegate(m_table));
+    m_table->horizontalHeader()->setMinimumSectionSize(60);
+    for (int column = 0; column < int(InventoryColumn::Count); ++column) {
+        m_table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Interactive);
+        m_table->setColumnWidth(column, kColumnWidths[column]);
+    }
+    m_table->viewport()->installEventFilter(this);
+    left->addWidget(m_table, 1);
+    m_emptyState = new UiEmptyStateWidget(this);
+    left->addWidget(m_emptyState);
+
+    auto *buttons = new QHBoxLayout();
+    m_costModeButton = new QPushButton(this);
+    m_costModeButton->setIconSize(QSize(20, 20));
+    m_costModeButton->setMaximumWidth(160);
+    m_removeButton = new QPushButton(this);
+    m_removeButton->setProperty("role", QStringLiteral("danger"));
+    m_lotsButton = new QPushButton(this);
+    m_lotsButton->setObjectName(QStringLiteral("manageLotsButton"));
+    m_historyButton = new QPushButton(this);
+    m_historyButton->setObjectName(QStringLiteral("transactionHistoryButton"));
+    m_priceButton = new QPushButton(this);
+    m_priceButton->setObjectName(QStringLiteral("priceIntelligenceButton"));
+    for (QPushButton *button : {m_removeButton, m_lotsButton, m_historyButton, m_priceButton})
+        button->setIconSize(QSize(20, 20));
+    m_lotsButton->setProperty("role", QStringLiteral("secondary"));
+    m_historyButton->setProperty("role", QStringLiteral("secondary"));
+    m_priceButton->setProperty("role", QStringLiteral("secondary"));
+    buttons->addWidget(m_costModeButton);
+    buttons->addWidget(m_removeButton);
+    buttons->addWidget(m_lotsButton);
+    buttons->addWidget(m_historyButton);
+    buttons->addWidget(m_priceButton);
+    buttons->addStretch();
+    m_importButton = new QPushButton(this);
+    m_importButton->setObjectName(QStringLiteral("inventoryImportButton"));
+    m_importButton->setProperty("role", QStringLiteral("secondary"));
+    m_exportButton = new QPushButton(this);
+    m_exportButton->setObjectName(QStringLiteral("inventoryExportButton"));
+    m_exportButton->setProperty("role", QStringLiteral("secondary"));
+    auto *exportMenu = new QMenu(m_exportButton);
+    m_exportExcelAction = exportMenu->addAction(QString(), this, &InventoryTab::exportInventoryExcel);
+    m_exportCsvAction = exportMenu->addAction(QString(), this, &InventoryTab::exportInventoryCSV);
+    m_exportButton->setMenu(exportMenu);
+    buttons->addWidget(m_importButton);
+    buttons->addWidget(m_exportButton);
+    left->addLayout(buttons);
+    body->addLayout(left, 4);
+
+    m_notesBox = new QGroupBox(tr("Notes"), this);
+    // Notes are short; the table needs the width more.
+    m_notesBox->setMinimumWidth(220);
+    m_notesBox->setMaximumWidth(340);
+    auto *notesLayout = new QVBoxLayout(m_notesBox);
+    m_notes = new QPlainTextEdit(m_notesBox);
+    m_notes->setPlaceholderText(tr("Notes for selected ingredient…"));
+    m_notes->setEnabled(false);
+    notesLayout->addWidget(m_notes);
+    body->addWidget(m_notesBox, 1);
+    layout->addLayout(body, 1);
+
+    auto *selectAll = new QShortcut(QKeySequence::SelectAll, m_table, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(selectAll, &QShortcut::activated, m_table, &QTableWidget::selectAll);
+    auto *remove = new QShortcut(QKeySequence::Delete, m_table, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(remove, &QShortcut::activated, this, &InventoryTab::removeSelectedInventoryItem);
+    auto *undo = new QShortcut(QKeySequence::Undo, m_table, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(undo, &QShortcut::activated, this, &InventoryTab::undoLastRemoval);
+
+    connect(m_infoButton, &QToolButton::clicked, this, &InventoryTab::showHelpPanel);
+    connect(m_table, &QTableWidget::cellClicked, this, &InventoryTab::onCellClicked);
+    connect(m_table, &QTableWidget::cellChanged, this, &InventoryTab::onCellEdited);
+    connect(m_table, &QTableWidget::itemSelectionChanged, this, &InventoryTab::onSelectionChanged);
+    connect(m_notes, &QPlainTextEdit::textChanged, this, &InventoryTab::onNotesEdited);
+    connect(m_search, &QLineEdit::textChanged, this, &InventoryTab::applyFilters);
+    connect(m_primaryCombo, &QComboBox::currentIndexChanged, this, &InventoryTab::onPrimaryCategoryChanged);
+    connect(m_secondaryCombo, &QComboBox::currentIndexChanged, this, [this] {
+        m_secondaryCategoryFilter = m_secondaryCombo->currentData().toString();
+        applyFilters();
+    });
+    connect(m_tagButton, &IngredientTagFilterButton::tagsChanged, this, &InventoryTab::applyFilters);
+    connect(m_costModeButton, &QPushButton::clicked, this, &InventoryTab::toggleCostMode);
+    connect(m_removeButton, &QPushButton::clicked, this, &InventoryTab::removeSelectedInventoryItem);
+    connect(m_removeExampleButton, &QPushButton::clicked, this, &InventoryTab::removeExampleStock);
+    connect(m_lotsButton, &QPushButton::clicked, this, &InventoryTab::openManageLots);
+    connect(m_historyButton, &QPushButton::clicked, this, &InventoryTab::openTransactionHistory);
+    connect(m_priceButton, &QPushButton::clicked, this, &InventoryTab::openPriceIntelligence);
+    connect(m_emptyState, &UiEmptyStateWidget::primaryActionClicked, this, &InventoryTab::clearFilters);
+    connect(m_emptyState, &UiEmptyStateWidget::secondaryActionClicked, this, &InventoryTab::loadInventory);
+    connect(m_importButton, &QPushButton::clicked, this, &InventoryTab::loadInventory);
+
+    reloadPrimaryCategories();
+    populateSecondaryCategoryCombo(m_secondaryCombo, tr("All Types"), QString(), false);
+    installNumericDelegates();
+}
+
+bool InventoryTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_table && watched == m_table->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
+    return QWidget::eventFilter(watched, event);
+}
+
+void InventoryTab::fitColumns()
+{
+    int widths[int(InventoryColumn::Count)];
+    int total = 0;
+    for (int column = 0; column < int(InventoryColumn::Count); ++column) {
+        widths[column] = kColumnWidths[column];
+        total += widths[column];
+    }
+    const int extra = m_table->viewport()->width() - total;
+    const int ingredient = int(InventoryColumn::Ingredient);
+    if (extra >= 0) {
+        // Names, suppliers and web addresses are what gets cut; numbers fit as they are.
+        const int toIngredient = extra * 2 / 5;
+        const int toSupplier = extra * 3 / 10;
+        widths[ingredient] += toIngredient;
+        widths[int(InventoryColumn::Supplier)] += toSupplier;
+        widths[int(InventoryColumn::Website)] += extra - toIngredient - toSupplier;
+    } else {
+        widths[ingredient] = std::max(kNarrowestIngredientColumn, widths[ingredient] + extra);
+    }
+    for (int column = 0; column < int(InventoryColumn::Count); ++column)
+        m_table->setColumnWidth(column, widths[column]);
+}
+
+bool InventoryTab::costPerKg() const
+{
+    return m_session->settings().inventoryCostPerKg;
+}
+
+void InventoryTab::message(QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    if (m_presentMessage)
+        m_presentMessage(icon, title, text);
+}
+
+void InventoryTab::retranslateUi()
+{
+    m_title->setText(tr("My Inventory"));
+    m_infoButton->setToolTip(tr("About My Inventory"));
+    m_infoButton->setAccessibleName(tr("About My Inventory"));
+    m_search->setPlaceholderText(tr("Search…"));
+    m_primaryCombo->setAccessibleName(tr("Primary category"));
+    m_secondaryCombo->setAccessibleName(tr("Secondary category"));
+    m_secondaryCombo->setToolTip(tr("Filter by secondary ingredient class"));
+    reloadPrimaryCategories();
+    {
+        const QSignalBlocker blocker(m_secondaryCombo);
+        populateSecondaryCategoryCombo(m_secondaryCombo, tr("All Types"), m_primaryCategoryFilter, false);
+    }
+    m_tagButton->retranslate();
+    m_removeButton->setText(tr("Remove"));
+    m_removeExampleButton->setText(tr("Remove example stock"));
+    m_lotsButton->setText(tr("Manage Lots"));
+    m_historyButton->setText(tr("Transaction History"));
+    m_priceButton->setText(tr("Price Intelligence"));
+    m_importButton->setText(tr("Import"));
+    m_exportButton->setText(tr("Export"));
+    m_exportExcelAction->setText(tr("Excel (.xlsx)"));
+    m_exportCsvAction->setText(tr("CSV (.csv)"));
+    m_itemsLabel->setText(tr("Items:"));
+    m_lowLabel->setText(tr("Low stock:"));
+    m_valueLabel->setText(tr("Total value:"));
+    QStringList headers;
+    for (const char *header : kHeaders)
+        headers << tr(header);
+    m_table->setHorizontalHeaderLabels(headers);
+    updateCostModeButton();
+    applyTooltips();
+    fillTable();
+    updateInventorySummary();
+}
+
+void InventoryTab::applyTooltips()
+{
+    const bool on = m_session->settings().tooltipsEnabled;
+    m_costModeButton->setToolTip(
+        on ? tr("Switches between cost per base unit (g or ml) and per 1000 units (kg or L).") : QString());
+    m_lotsButton->setToolTip(on ? tr("Lots, their expiry and stock movements of the selected ingredient.")
+                                : QString());
+    m_historyButton->setToolTip(on ? tr("Every recorded stock change, newest first.") : QString());
+    m_primaryCombo->setToolTip(tr("Filter Inventory by primary ingredient category"));
+    for (int column = 0; column < 5; ++column) {
+        if (QTableWidgetItem *header = m_table->horizontalHeaderItem(column))
+            header->setToolTip(tr(kHeaderTips[column]));
+    }
+    updateRemoveButtonState();
+}
+
+void InventoryTab::installNumericDelegates()
+{
+    for (QPointer<NumericDelegate> &delegate : m_delegates) {
+        if (delegate)
+            delegate->deleteLater();
+    }
+    // The editor keeps what is typed: rounded to the display decimals, 0.012 per gram was stored as 0.01.
+    const int costDecimals = 6;
+    m_delegates[0] = new NumericDelegate(1, 0.0, kEditorMaximum, m_table);
+    m_delegates[1] = new NumericDelegate(costDecimals, 0.0, kEditorMaximum, m_table);
+    m_delegates[2] = new NumericDelegate(1, 0.0, kEditorMaximum, m_table);
+    m_table->setItemDelegateForColumn(int(InventoryColumn::Quantity), m_delegates[0]);
+    m_table->setItemDelegateForColumn(int(InventoryColumn::Cost), m_delegates[1]);
+    m_table->setItemDelegateForColumn(int(InventoryColumn::Min), m_delegates[2]);
+}
+
+void InventoryTab::updateCostModeButton()
+{
+    m_costModeButton->setText(inventoryCostModeText(m_session->settings().currency, costPerKg()));
+}
+
+void InventoryTab::toggleCostMode()
+{
+    m_session->settingsForEditing().inventoryCostPerKg = !costPerKg();
+    m_session->notifySettingsChanged();
+    emit settingsChanged();
+    updateCostModeButton();
+    fillTable();
+    installNumericDelegates();
+}
+
+void InventoryTab::applySettings()
+{
+    installNumericDelegates();
+    updateCostModeButton();
+    applyTooltips();
+    fillTable();
+    updateInventorySummary();
+}
+
+void InventoryTab::refreshView()
+{
+    fillTable();
+    updateInventorySummary();
+}
+
+void InventoryTab::refreshIngredientName(int catalogIndex)
+{
+    const IngredientCatalog &catalog = m_session->catalog();
+    if (catalogIndex < 0 || catalogIndex >= catalog.size())
+        return;
+    const QString name = IngredientNameLocalizer::displayName(catalog[catalogIndex]);
+    const QList<InventoryItem> &items = m_session->inventoryItems();
+    const QSignalBlocker blocker(m_table);
+    for (int row = 0; row < items.size() && row < m_table->rowCount(); ++row) {
+        if (items[row].ingredientIndex == catalogIndex) {
+            if (QTableWidgetItem *item = m_table->item(row, int(InventoryColumn::Ingredient)))
+                item->setText(name);
+        }
+    }
+}
+
+void InventoryTab::updateIconColors(const QColor &colour)
+{
+    const QSize size(20, 20);
+    m_costModeButton->setIcon(tintedIcon(QStringLiteral(":/icons/cost.svg"), colour, size));
+    m_removeButton->setIcon(tintedIcon(QStringLiteral(":/icons/remove.svg"), colour, size));
+    setInfoIcon(m_infoButton, colour);
+}
+
+void InventoryTab::focusPrimaryControl()
+{
+    if (m_search)
+        m_search->setFocus(Qt::OtherFocusReason);
+    else if (m_table)
+        m_table->setFocus(Qt::OtherFocusReason);
+}
+
+void InventoryTab::renderRow(int row)
+{
+    const IngredientCatalog &catalog = m_session->catalog();
+    const AppSettings &settings = m_session->settings();
+    const InventoryItem &item = m_session->inventoryItems()[row];
+    SupplierPriceStatusSnapshot priceState;
+    const bool inCatalog = item.ingredientIndex >= 0 && item.ingredientIndex < catalog.size();
+    if (inCatalog) {
+        const Ingredient &ingredient = catalog[item.ingredientIndex];
+        priceState = buildSupplierPriceStatus(ingredient.id, m_session->supplierPriceStore(), item.costPerUnit,
+                                              item.unit.isEmpty() ? ingredient.unit : item.unit, settings.currency);
+    }
+    const PriceStatusPresentation priceText = PriceIntelligenceStatusPresenter::describe(priceState, QLocale());
+    const InventoryRowDisplay display = inventoryRowDisplay(item, catalog, costPerKg(), settings.precision,
+                                                            settings.currency, priceText.label);
+    if (row < m_rows.size())
+        m_rows[row] = display;
+    QTableWidgetItem *name = cell(display.cells[0], false);
+    if (display.example) {
+        name->setToolTip(display.ingredientToolTip);
+        QFont italic = name->font();
+        italic.setItalic(true);
+        name->setFont(italic);
+    }
+    m_table->setItem(row, int(InventoryColumn::Ingredient), name);
+    QTableWidgetItem *quantity = numberCell(display.quantity, display.cells[int(InventoryColumn::Quantity)]);
+    quantity->setData(Qt::UserRole, display.unit);
+    quantity->setToolTip(display.quantityToolTip);
+    m_table->setItem(row, int(InventoryColumn::Quantity), quantity);
+    QTableWidgetItem *cost = numberCell(display.cost, display.cells[int(InventoryColumn::Cost)]);
+    cost->setToolTip(display.costToolTip);
+    m_table->setItem(row, int(InventoryColumn::Cost), cost);
+    QTableWidgetItem *value = cell(display.cells[int(InventoryColumn::Value)], false);
+    value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_table->setItem(row, int(InventoryColumn::Value), value);
+    m_table->setItem(row, int(InventoryColumn::Min),
+                     numberCell(display.minimum, display.cells[int(InventoryColumn::Min)]));
+    m_table->setItem(row, int(InventoryColumn::Supplier), cell(display.cells[int(InventoryColumn::Supplier)], true));
+    QTableWidgetItem *website = cell(display.cells[int(InventoryColumn::Website)], true);
+    website->setForeground(QColor(42, 130, 218));
+    website->setToolTip(tr("Open supplier website"));
+    m_table->setItem(row, int(InventoryColumn::Website), website);
+    QTableWidgetItem *price = cell(display.cells[int(InventoryColumn::PriceStatus)], false);
+    price->setToolTip(inCatalog ? priceText.details : QString());
+    m_table->setItem(row, int(InventoryColumn::PriceStatus), price);
+    applyRowColours(row, display);
+}
+
+void InventoryTab::applyRowColours(int row, const InventoryRowDisplay &display)
+{
+    if (display.lowStock) {
+        const bool light = palette().color(QPalette::Base).lightness() >= 128;
+        QColor background;
+        QColor text;
+        if (light) {
+            background = display.empty ? QColor(255, 180, 180) : QColor(255, 220, 220);
+            text = QColor(60, 20, 20);
+        } else {
+            background = display.empty ? QColor(90, 30, 30) : QColor(70, 35, 35);
+            text = QColor(255, 230, 230);
+        }
+        if (QTableWidgetItem *item = m_table->item(row, 0)) {
+            item->setBackground(background);
+            item->setForeground(text);
+        }
+        return;
+    }
+    if (!m_highlightKeys.isEmpty() && !display.canonicalKey.isEmpty()
+        && m_highlightKeys.contains(display.canonicalKey)) {
+        for (int column = 0; column < int(InventoryColumn::Count); ++column) {
+            if (QTableWidgetItem *item = m_table->item(row, column))
+                item->setBackground(QColor(255, 215, 0, 64));
+        }
+    }
+}
+
+void InventoryTab::applyRowFlash(int row)
+{
+    if (row < 0 || row >= m_table->rowCount())
+        return;
+    const auto it = m_rowFlashIntensity.constFind(row);
+    const QBrush brush = it == m_rowFlashIntensity.cend() ? QBrush()
+                                                          : QBrush(QColor(100, 149, 237, int(it.value() * 90)));
+    // Painting a cell is no edit of it.
+    const QSignalBlocker blocker(m_table);
+    for (int column = 0; column < int(InventoryColumn::Count); ++column) {
+        if (QTableWidgetItem *item = m_table->item(row, column))
+            item->setBackground(brush);
+    }
+}
+
+void InventoryTab::fillTable()
+{
+    if (m_table->currentItem())
+        m_table->closePersistentEditor(m_table->currentItem());
+    const int remembered = m_table->currentRow();
+    m_rebuilding = true;
+    {
+        const QSignalBlocker blocker(m_table);
+        const QList<InventoryItem> &items = m_session->inventoryItems();
+        m_table->setRowCount(0);
+        m_rows.clear();
+        m_rows.resize(items.size());
+        m_table->setRowCount(int(items.size()));
+        for (int row = 0; row < items.size(); ++row)
+            renderRow(row);
+        if (m_pendingSelectionRow >= 0 && m_pendingSelectionRow < m_table->rowCount()) {
+            m_table->clearSelection();
+            m_table->selectRow(m_pendingSelectionRow);
+            m_table->scrollToItem(m_table->item(m_pendingSelectionRow, 0), QAbstractItemView::PositionAtCenter);
+            m_pendingSelectionRow = -1;
+        } else if (remembered >= 0 && remembered < m_table->rowCount()) {
+            m_table->selectRow(remembered);
+        }
+    }
+    m_rebuilding = false;
+    onSelectionChanged();
+    applyFilters();
+}
+
+void InventoryTab::applyFilters()
+{
+    const QString needle = m_search->text().trimmed().toLower();
+    IngredientFilterCriteria criteria;
+    criteria.category = m_primaryCategoryFilter;
+    criteria.secondaryCategory = m_secondaryCategoryFilter;
+    criteria.tags = m_tagButton->selectedTags();
+    criteria.tagMatchMode = m_tagButton->matchMode();
+    const bool categoryActive =
+        criteria.hasCategoryFilter() || criteria.hasSecondaryCategoryFilter() || criteria.hasTagFilter();
+    const IngredientCatalog &catalog = m_session->catalog();
+    const QList<InventoryItem> &items = m_session->inventoryItems();
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        bool categoryPasses = !categoryActive;
+        if (categoryActive && row < items.size()) {
+            const int index = items[row].ingredientIndex;
+            if (index >= 0 && index < catalog.size()) {
+                const Ingredient &ingredient = catalog[index];
+                categoryPasses = criteria.matchesCategory(ingredient) && criteria.matchesSecondaryCategory(ingredient)
+                                 && criteria.matchesTags(ingredient);
+            }
+        }
+        const bool searchPasses = row < m_rows.size() && inventoryRowMatchesSearch(m_rows[row], needle);
+        m_table->setRowHidden(row, !(categoryPasses && searchPasses));
+    }
+    updateEmptyState();
+}
+
+void InventoryTab::updateEmptyState()
+{
+    int visible = 0;
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        if (!m_table->isRowHidden(row))
+            ++visible;
+    }
+    const InventoryEmptyState state = inventoryEmptyState(int(m_session->inventoryItems().size()), visible);
+    if (state.kind == InventoryEmptyState::Kind::Hidden) {
+        m_emptyState->clear();
+        return;
+    }
+    UiEmptyStateContent content;
+    content.title = state.title;
+    content.description = state.description;
+    content.primaryText = state.primaryAction;
+    content.primaryVisible = !state.primaryAction.isEmpty();
+    content.primaryEnabled = content.primaryVisible;
+    content.secondaryText = state.secondaryAction;
+    content.secondaryVisible = !state.secondaryAction.isEmpty();
+    m_emptyState->setContent(content);
+}
+
+void InventoryTab::updateInventorySummary()
+{
+    const InventorySummary summary = summarizeInventory(m_session->inventoryItems());
+    const auto whole = [](double value) { return QString::number(qint64(value)); };
+    const QString currency = m_session->settings().currency;
+    const int precision = m_session->settings().precision;
+    const auto money = [currency, precision](double value) { return formatInventoryMoney(value, currency, precision); };
+    // A count that does not move never ticks: show its text at once.
+    const auto show = [](AnimatedNumberLabel *label, double target, int duration,
+                         const AnimatedNumberLabel::Formatter &format) {
+        if (label->value() == target)
+            label->setText(format(target));
+        label->animateTo(target, duration, format);
+    };
+    const QString exampleNote = inventoryExampleStockNote(m_session->inventoryItems());
+    m_exampleNote->setText(exampleNote);
+    m_exampleBanner->setVisible(!exampleNote.isEmpty());
+    show(m_itemsNumber, summary.itemCount, 300, whole);
+    show(m_lowNumber, summary.lowStockCount, 300, whole);
+    show(m_valueNumber, summary.totalValue, 350, money);
+}
+
+void InventoryTab::updateRemoveButtonState()
+{
+    const bool selected = m_table->selectionModel() && m_table->selectionModel()->hasSelection();
+    setActionAvailability(m_removeButton, selected, tr("Remove the selected inventory item(s)."),
+                          tr("Select an inventory row to remove."));
+}
+
+void InventoryTab::reloadPrimaryCategories()
+{
+    const QSignalBlocker blocker(m_primaryCombo);
+    const QString kept = m_primaryCategoryFilter;
+    populatePrimaryCategoryCombo(m_primaryCombo, QCoreApplication::translate("MainWindow", "All Categories"));
+    const int index = m_primaryCombo->findData(kept);
+    if (index >= 0)
+        m_primaryCombo->setCurrentIndex(index);
+    m_primaryCategoryFilter = m_primaryCombo->currentData().toString().trimmed();
+}
+
+void InventoryTab::onPrimaryCategoryChanged()
+{
+    QString key = m_primaryCombo->currentData().toString();
+    {
+        const QSignalBlocker blocker(m_secondaryCombo);
+        populateSecondaryCategoryCombo(m_secondaryCombo, tr("All Types"), key, true);
+    }
+    m_secondaryCategoryFilter = m_secondaryCombo->currentData().toString();
+    {
+        const QSignalBlocker blocker(m_primaryCombo);
+        int index = m_primaryCombo->findData(key.trimmed());
+        if (index < 0)
+            index = 0;
+        if (m_primaryCombo->currentIndex() != index)
+            m_primaryCombo->setCurrentIndex(index);
+        key = m_primaryCombo->currentData().toString().trimmed();
+    }
+    m_primaryCategoryFilter = key;
+    applyFilters();
+}
+
+void InventoryTab::clearFilters()
+{
+    {
+        const QSignalBlocker a(m_search);
+        const QSignalBlocker b(m_primaryCombo);
+        const QSignalBlocker c(m_secondaryCombo);
+        m_search->clear();
+        m_primaryCombo->setCurrentIndex(0);
+        populateSecondaryCategoryCombo(m_secondaryCombo, tr("All Types"), QString(), true);
+    }
+    m_primaryCategoryFilter = m_primaryCombo->currentData().toString().trimmed();
+    m_secondaryCategoryFilter = m_secondaryCombo->currentData().toString();
+    m_tagButton->setSelectedTags({});
+    applyFilters();
+}
+
+void InventoryTab::onSelectionChanged()
+{
+    if (m_rebuilding)
+        return;
+    const int row = m_table->currentRow();
+    const QList<InventoryItem> &items = m_session->inventoryItems();
+    {
+        const QSignalBlocker blocker(m_notes);
+        if (row >= 0 && row < items.size() && m_table->selectionModel()->hasSelection()) {
+            m_notes->setEnabled(true);
+            if (m_notes->toPlainText() != items[row].notes)
+                m_notes->setPlainText(items[row].notes);
+        } else {
+            m_notes->clear();
+            m_notes->setEnabled(false);
+        }
+    }
+    updateRemoveButtonState();
+}
+
+void InventoryTab::onNotesEdited()
+{
+    const int row = m_table->currentRow();
+    QList<InventoryItem> items = m_session->inventoryItems();
+    if (row < 0 || row >= items.size())
+        return;
+    items[row].notes = m_notes->toPlainText();
+    storeItems(items);
+}
+
+void InventoryTab::storeItems(const QList<InventoryItem> &items)
+{
+    // The session announces the change; the table is rebuilt from it.
+    m_session->setInventoryItems(items);
+}
+
+void InventoryTab::onCellClicked(int row, int column)
+{
+    if (column != int(InventoryColumn::Website))
+        return;
+    const QList<InventoryItem> &items = m_session->inventoryItems();
+    if (row < 0 || row >= items.size())
+        return;
+    const SupplierWebsiteTarget target = supplierWebsiteTarget(items[row].supplierWebsite);
+    if (!target.refusal.isEmpty()) {
+        message(QMessageBox::Warning, tr("Supplier Website"), target.refusal);
+        return;
+    }
+    if (target.url.isValid() && m_openUrl)
+        m_openUrl(target.url);
+}
+
+void InventoryTab::onCellEdited(int row, int column)
+{
+    QList<InventoryItem> items = m_session->inventoryItems();
+    if (m_rebuilding || row < 0 || row >= items.size() || column == int(InventoryColumn::PriceStatus))
+        return;
+    QTableWidgetItem *edited = m_table->item(row, column);
+    if (!edited)
+        return;
+    InventoryItem &item = items[row];
+    switch (InventoryColumn(column)) {
+    case InventoryColumn::Quantity: {
+        const double typed = editValue(edited);
+        if (const QString refusal = quantityEditRefusal(m_session->inventoryLotStore(), item.ingredientIndex);
+            !refusal.isEmpty()) {
+            {
+                const QSignalBlocker blocker(m_table);
+                renderRow(row);
+            }
+            message(QMessageBox::Information, tr("Lot-tracked ingredient"), refusal);
+            return;
+        }
+        if (std::abs(typed - item.quantity) <= kLotEmptyTolerance) {
+            const QSignalBlocker blocker(m_table);
+            renderRow(row);
+            return;
+        }
+        const InventoryTransactionResult result = m_session->applyInventoryTransaction(
+            InventoryTransactionService::makeManualCorrectionRequest(item.ingredientIndex, item.quantity, typed,
+                                                                     QStringLiteral("user")));
+        if (!result.ok) {
+            {
+                const QSignalBlocker blocker(m_table);
+                renderRow(row);
+            }
+            message(QMessageBox::Warning, tr("Manual correction"), result.message);
+            return;
+        }
+        if (!m_highlightKeys.isEmpty())
+            m_highlightKeys.clear();
+        // The session's signals rebuilt the table and the summary.
+        return;
+    }
+    case InventoryColumn::Cost:
+        item.costPerUnit = inventoryCostFromEntry(editValue(edited), costPerKg());
+        break;
+    case InventoryColumn::Min:
+        item.minStock = editValue(edited);
+        break;
+    case InventoryColumn::Supplier:
+        item.supplier = edited->text();
+        break;
+    case InventoryColumn::Website:
+        item.supplierWebsite = edited->text();
+        break;
+    default:
+        return;
+    }
+    if (!m_highlightKeys.isEmpty()) {
+        m_highlightKeys.clear();
+        fillTable();
+    }
+    storeItems(items);
+}
+
+void InventoryTab::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void InventoryTab::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Delete) {
+        removeSelectedInventoryItem();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void InventoryTab::openPriceIntelligence()
+{
+    const int row = m_table ? m_table->currentRow() : -1;
+    const QList<InventoryItem> &items = m_session->inventoryItems();
+    if (row < 0 || row >= items.size()) {
+        message(QMessageBox::Information, tr("Price Intelligence"), tr("Select an inventory ingredient first."));
+        return;
+    }
+    openPriceIntelligenceForIngredientIndex(items.at(row).ingredientIndex);
+}
+
+bool InventoryTab::openPriceIntelligenceForIngredientIndex(int catalogIndex)
+{
+    const QString title = tr("Price Intelligence");
+    const IngredientCatalog &catalog = m_session->catalog();
+    if (catalogIndex < 0 || catalogIndex >= catalog.size()) {
+        message(QMessageBox::Warning, title, tr("Ingredient identity is missing."));
+        return false;
+    }
+    const Ingredient &ingredient = catalog[catalogIndex];
+    if (ingredient.id.trimmed().isEmpty()) {
+        message(QMessageBox::Warning, title, tr("Stable ingredient ID is required for supplier price links."));
+        return false;
+    }
+    const QList<InventoryItem> &items = m_session->inventoryItems();
+    const auto found = std::find_if(items.cbegin(), items.cend(),
+                                    [catalogIndex](const InventoryItem &item) { return item.ingredientIndex == catalogIndex; });
+    if (found == items.cend()) {
+        message(QMessageBox::Information, title, tr("Ingredient is not in Inventory."));
+        return false;
+    }
+    const int itemIndex = int(found - items.cbegin());
+    const AppSettings &settings = m_session->settings();
+    PriceIntelligenceDialogContext context;
+    context.ingredientId = ingredient.id.trimmed();
+    context.ingredientName = IngredientNameLocalizer::displayName(ingredient);
+    context.inventoryUnit = found->unit.isEmpty() ? ingredient.unit : found->unit;
+    context.inventoryCostPerUnit = found->costPerUnit;
+    context.supplierName = found->supplier;
+    context.supplierWebsite = found->supplierWebsite;
+    context.inventoryCurrency = settings.currency;
+
+    // The dialog changes the session's store directly; every change announces itself there.
+    PriceIntelligenceDialog dialog(context, sessionSupplierPriceStoreAccess(m_session), &settings, this);
+    const int result = m_runPriceDialog ? m_runPriceDialog(dialog) : dialog.exec();
+    if (result != QDialog::Accepted || !dialog.applied())
+        return false;
+    QList<InventoryItem> updated = m_session->inventoryItems();
+    if (itemIndex >= updated.size())
+        return false;
+    InventoryItem &item = updated[itemIndex];
+    item.supplier = dialog.supplierNameText();
+    item.supplierWebsite = dialog.supplierWebsiteText();
+    if (item.ingredientIndex >= 0 && dialog.newInventoryCost() >= 0.0)
+        item.costPerUnit = dialog.newInventoryCost();
+    storeItems(updated);
+    return true;
+}

@@ -1,0 +1,61 @@
+#include "ui/inventory/NumericDelegate.h"
+
+#include <QDoubleSpinBox>
+
+namespace {
+
+constexpr char kLoadedValue[] = "qvnLoadedValue";
+
+} // namespace
+
+NumericDelegate::NumericDelegate(int decimals, double minimum, double maximum, QObject *parent)
+    : InventoryCellDelegate(parent), m_decimals(decimals), m_minimum(minimum), m_maximum(maximum)
+{
+}
+
+QWidget *NumericDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
+{
+    auto *spin = new QDoubleSpinBox(parent);
+    spin->setDecimals(m_decimals);
+    spin->setRange(m_minimum, m_maximum);
+    spin->setFrame(false);
+    spin->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(spin, &QDoubleSpinBox::editingFinished, this, [this, spin] {
+        auto *self = const_cast<NumericDelegate *>(this);
+        emit self->commitData(spin);
+        emit self->closeEditor(spin, QAbstractItemDelegate::NoHint);
+    });
+    return spin;
+}
+
+void NumericDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    auto *spin = qobject_cast<QDoubleSpinBox *>(editor);
+    if (!spin)
+        return;
+    spin->setValue(index.data(Qt::EditRole).toDouble());
+    // What the editor shows once loaded, rounded to its decimals: leaving it as
+    // it is must not write the rounded value over the stored one.
+    spin->setProperty(kLoadedValue, spin->value());
+}
+
+void NumericDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    auto *spin = qobject_cast<QDoubleSpinBox *>(editor);
+    if (!spin)
+        return;
+    const QVariant loaded = spin->property(kLoadedValue);
+    if (loaded.isValid() && loaded.toDouble() == spin->value())
+        return;
+    model->setData(index, spin->value(), Qt::EditRole);
+}
+
+void NumericDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    InventoryCellDelegate::initStyleOption(option, index);
+    const QVariant text = index.data(kDisplayTextRole);
+    if (text.isValid())
+        option->text = text.toString();
+    // Numbers line up on the right, where the editor also puts them.
+    option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+}

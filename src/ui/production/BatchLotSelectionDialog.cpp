@@ -1,0 +1,118 @@
+#include "ui/production/BatchLotSelectionDialog.h"
+
+#include <QDate>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+BatchLotSelectionDialog::BatchLotSelectionDialog(const BatchInventory &inventory, const QList<int> &ingredientIndices,
+                                                 const QList<double> &amounts, const QStringList &names,
+                                                 QWidget *parent)
+    : QDialog(parent), m_inventory(inventory), m_indices(ingredientIndices), m_amounts(amounts), m_names(names)
+{
+    setWindowTitle(tr("Select inventory lots"));
+    resize(720, 420);
+    auto *layout = new QVBoxLayout(this);
+    auto *intro = new QLabel(tr("Lot-tracked / hybrid ingredients require lot allocation. Accept FEFO/FIFO suggestions "
+                                "or choose lots manually. No reservation is created."),
+                             this);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+    m_table = new QTableWidget(0, 4, this);
+    m_table->setObjectName(QStringLiteral("lotSelectionTable"));
+    m_table->setHorizontalHeaderLabels({tr("Ingredient"), tr("Required"), tr("Lot"), tr("Quantity")});
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    // Ingredient names and lot numbers are what the user decides by: give them the room.
+    m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_table->setColumnWidth(1, 110);
+    m_table->setColumnWidth(2, 200);
+    m_table->horizontalHeader()->setMinimumSectionSize(90);
+    m_table->verticalHeader()->setVisible(false);
+    layout->addWidget(m_table, 1);
+    auto *buttons = new QHBoxLayout;
+    auto *fefo = new QPushButton(tr("Accept FEFO"), this);
+    auto *fifo = new QPushButton(tr("Accept FIFO"), this);
+    buttons->addWidget(fefo);
+    buttons->addWidget(fifo);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    auto *box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    layout->addWidget(box);
+    connect(fefo, &QPushButton::clicked, this, [this] { suggest(LotRotation::Fefo); });
+    connect(fifo, &QPushButton::clicked, this, [this] { suggest(LotRotation::Fifo); });
+    connect(box, &QDialogButtonBox::accepted, this, &BatchLotSelectionDialog::accept);
+    connect(box, &QDialogButtonBox::rejected, this, &BatchLotSelectionDialog::reject);
+    suggest(LotRotation::Fefo);
+}
+
+void BatchLotSelectionDialog::suggest(LotRotation rotation)
+{
+    m_rows = BatchLotSelection::suggest(m_inventory, m_indices, m_amounts, m_names, rotation, QDate::currentDate());
+    fillTable();
+}
+
+void BatchLotSelectionDialog::fillTable()
+{
+    m_table->setRowCount(0);
+    for (const BatchLotSelection::Row &row : std::as_const(m_rows)) {
+        const int r = m_table->rowCount();
+        m_table->insertRow(r);
+        auto *name = new QTableWidgetItem(row.ingredientName);
+        name->setData(Qt::UserRole, row.ingredientIndex);
+        name->setFlags(name->flags() & ~Qt::ItemIsEditable);
+        name->setToolTip(row.ingredientName);
+        auto *required = new QTableWidgetItem(QString::number(row.required, 'f', 3));
+        required->setFlags(required->flags() & ~Qt::ItemIsEditable);
+        required->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // The lot number the user gave; the stored id is what the selection uses.
+        auto *lot = new QTableWidgetItem(row.lotText.isEmpty() ? row.usage.inventoryLotId : row.lotText);
+        lot->setData(Qt::UserRole, row.usage.inventoryLotId);
+        lot->setToolTip(row.usage.inventoryLotId);
+        lot->setFlags(lot->flags() & ~Qt::ItemIsEditable);
+        auto *quantity = new QTableWidgetItem(QString::number(row.usage.quantityUsed, 'f', 4));
+        quantity->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_table->setItem(r, 0, name);
+        m_table->setItem(r, 1, required);
+        m_table->setItem(r, 2, lot);
+        m_table->setItem(r, 3, quantity);
+    }
+}
+
+QList<BatchLotSelection::Row> BatchLotSelectionDialog::tableRows() const
+{
+    QList<BatchLotSelection::Row> rows;
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        const QTableWidgetItem *name = m_table->item(r, 0);
+        const QTableWidgetItem *lot = m_table->item(r, 2);
+        const QTableWidgetItem *quantity = m_table->item(r, 3);
+        if (!name || !lot || !quantity)
+            continue;
+        BatchLotSelection::Row row = r < m_rows.size() ? m_rows.at(r) : BatchLotSelection::Row();
+        row.ingredientIndex = name->data(Qt::UserRole).toInt();
+        const QString storedId = lot->data(Qt::UserRole).toString();
+        row.usage.inventoryLotId = storedId.isEmpty() ? lot->text().trimmed() : storedId;
+        bool ok = false;
+        const double value = quantity->text().toDouble(&ok);
+        row.usage.quantityUsed = ok ? value : 0.0;
+        rows.append(row);
+    }
+    return rows;
+}
+
+void BatchLotSelectionDialog::accept()
+{
+    m_selection = BatchLotSelection::usagesFromRows(tableRows());
+    const BatchInventoryResult check = m_inventory.checkLotSelection(m_indices, m_amounts, m_selection);
+    if (!check.ok) {
+        QMessageBox::warning(this, tr("Lot selection"), check.message);
+        return;
+    }
+    for (const QString &warning : check.warnings)
+        QMessageBox::warning(this, tr("Lot selection"), warning);
+    QDialog::accept();
+}

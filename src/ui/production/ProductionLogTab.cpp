@@ -1,0 +1,823 @@
+#include "ui/production/ProductionLogTab.h"
+
+#include "analysis/knowledge/FunctionalSystemSnapshot.h"
+#include "presentation/explainabilitytexts/RecipeExplainabilityStoredReport.h"
+#include "production/ProductionFeedback.h"
+#include "production/ProductionObservationCodes.h"
+#include "platform/AppDataPaths.h"
+#include "platform/ManagedFileService.h"
+#include "production/ProductionLogExport.h"
+#include "ui/production/LabelEditorDialog.h"
+#include "ui/production/LotCertificatePdf.h"
+#include "ui/production/ProductionEvidenceDetailDialog.h"
+#include "ui/production/ProductionIntelligenceDialog.h"
+#include "ui/production/ProductionObservationDialog.h"
+#include "storage/ProductionKnowledgeEvidence.h"
+#include "ui/common/ManagedFileDialogs.h"
+#include "ui/explain/FunctionalSystemEvidenceDialog.h"
+#include "ui/explain/RecipeExplainabilityReportDialog.h"
+#include "ui/common/InfoPanel.h"
+#include "ui/common/TabInfoButton.h"
+#include "ui/common/ToastWidget.h"
+#include "ui/common/TintedIcon.h"
+
+#include <QToolButton>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+/** Sorts the Feedback column by status number, not by its text. */
+class FeedbackStatusTableItem : public QTableWidgetItem
+{
+public:
+    using QTableWidgetItem::QTableWidgetItem;
+    bool operator<(const QTableWidgetItem &other) const override
+    {
+        return data(Qt::UserRole + 1).toInt() < other.data(Qt::UserRole + 1).toInt();
+    }
+};
+
+QLabel *detailLabel(const QString &objectName, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+// The frozen evidence texts run to dozens of lines; bounded, they no longer push the actions off the tab.
+QScrollArea *boundedDetail(QLabel *label, QWidget *parent)
+{
+    auto *area = new QScrollArea(parent);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setMinimumHeight(110);
+    area->setMaximumHeight(180);
+    area->viewport()->setAutoFillBackground(false);
+    area->setWidget(label);
+    label->setAutoFillBackground(false);
+    return area;
+}
+
+} // namespace
+
+ProductionLogTab::ProductionLogTab(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("productionLogTab"));
+    buildUi();
+    rebuildFilterOptions();
+    rebuildTable();
+    applyFilters();
+}
+
+void ProductionLogTab::buildUi()
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+    auto *inner = new QWidget(scroll);
+    scroll->setWidget(inner);
+    auto *layout = new QVBoxLayout(inner);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setSpacing(12);
+
+    auto *header = new QHBoxLayout;
+    m_title = new QLabel(inner);
+    m_title->setProperty("role", "section-title");
+    auto *info = new QToolButton(inner);
+    m_infoButton = info;
+    connect(info, &QToolButton::clicked, this, &ProductionLogTab::showAboutPanel);
+    styleTabInfoButton(info, QStringLiteral("productionLogInfoButton"), tr("About Production Log"),
+                       tr("About Production Log"));
+    header->addWidget(m_title);
+    header->addStretch(1);
+    header->addWidget(info);
+    setInfoIcon(info, palette().color(QPalette::Text));
+    layout->addLayout(header);
+
+    auto *filters = new QGroupBox(tr("Filters"), inner);
+    filters->setObjectName(QStringLiteral("productionLogFilters"));
+    // Two independent rows: a grid would tie the columns of both rows together,
+    // so the widest field of either row set the width of both and the group ran
+    // past the right edge of a 1280 px window.
+    auto *filterRows = new QVBoxLayout(filters);
+    filterRows->setContentsMargins(12, 10, 12, 10);
+    filterRows->setSpacing(8);
+    auto *searchIcon = new QLabel(filters);
+    searchIcon->setProperty("role", "inline-icon");
+    searchIcon->setFixedWidth(18);
+    searchIcon->setPixmap(
+        tintedIcon(QStringLiteral(":/icons/search.svg"), palette().color(QPalette::Text), QSize(16, 16)).pixmap(16, 16));
+    m_search = new QLineEdit(filters);
+    m_search->setClearButtonEnabled(true);
+    m_search->setMinimumWidth(200);
+    // A long recipe or lot name widens its list, not the filter row.
+    const auto filterCombo = [filters](int minimumWidth) {
+        auto *box = new QComboBox(filters);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(12);
+        box->setMinimumWidth(minimumWidth);
+        box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        return box;
+    };
+    m_recipe = filterCombo(200);
+    m_lot = filterCombo(150);
+    m_operator = filterCombo(150);
+    m_feedback = filterCombo(170);
+    // A short fixed list: wide enough for its longest item in every language, unlike the user-named filters.
+    m_feedback->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    const auto dateField = [filters] {
+        auto *edit = new QDateEdit(QDate::currentDate(), filters);
+        edit->setCalendarPopup(true);
+        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        edit->setMinimumWidth(120);
+        edit->setDateRange(QDate(2000, 1, 1), QDate(7999, 12, 31));
+        edit->setProperty("defaultDate", QDate::currentDate());
+        return edit;
+    };
+    m_from = dateField();
+    m_to = dateField();
+    const auto label = [filters](const QString &text) {
+        auto *l = new QLabel(text, filters);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return l;
+    };
+    auto *first = new QHBoxLayout;
+    first->setSpacing(6);
+    first->addWidget(searchIcon);
+    first->addWidget(m_search, 1);
+    first->addSpacing(10);
+    first->addWidget(label(tr("Recipe")));
+    first->addWidget(m_recipe, 1);
+    first->addSpacing(10);
+    first->addWidget(label(tr("Lot")));
+    first->addWidget(m_lot);
+    first->addSpacing(10);
+    first->addWidget(label(tr("Operator")));
+    first->addWidget(m_operator);
+    filterRows->addLayout(first);
+    auto *second = new QHBoxLayout;
+    second->setSpacing(6);
+    second->addWidget(label(tr("From")));
+    second->addWidget(m_from);
+    second->addSpacing(10);
+    second->addWidget(label(tr("To")));
+    second->addWidget(m_to);
+    second->addSpacing(10);
+    second->addWidget(label(tr("Feedback")));
+    second->addWidget(m_feedback);
+    second->addSpacing(18);
+    auto *days7 = new QPushButton(tr("7d"), filters);
+    auto *days30 = new QPushButton(tr("30d"), filters);
+    auto *thisYear = new QPushButton(tr("This Year"), filters);
+    auto *clear = new QPushButton(tr("Clear"), filters);
+    clear->setProperty("role", "secondary");
+    second->addWidget(days7);
+    second->addWidget(days30);
+    second->addWidget(thisYear);
+    second->addStretch(1);
+    second->addWidget(clear);
+    filterRows->addLayout(second);
+    layout->addWidget(filters);
+
+    m_table = new QTableWidget(0, int(ProductionLogView::headers().size()), inner);
+    m_table->setObjectName(QStringLiteral("productionLogTable"));
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->verticalHeader()->setVisible(false);
+    m_table->verticalHeader()->setDefaultSectionSize(24);
+    m_table->setAlternatingRowColors(true);
+    m_table->setMinimumHeight(220);
+    m_table->horizontalHeader()->setStretchLastSection(false);
+    layout->addWidget(m_table, 1);
+    m_emptyState = new QLabel(inner);
+    m_emptyState->setAlignment(Qt::AlignCenter);
+    m_emptyState->setWordWrap(true);
+    m_emptyState->setMinimumHeight(160);
+    layout->addWidget(m_emptyState);
+
+    auto *details = new QGridLayout;
+    details->setHorizontalSpacing(18);
+    details->setVerticalSpacing(10);
+    m_eggDetail = detailLabel(QStringLiteral("productionLogEggSystemDetail"), inner);
+    m_hookbaitDetail = detailLabel(QStringLiteral("productionLogHookbaitDetail"), inner);
+    m_feedbackDetail = detailLabel(QStringLiteral("productionLogFeedbackDetail"), inner);
+    m_systemsDetail = detailLabel(QStringLiteral("productionLogFunctionalSystemsDetail"), inner);
+    m_explainabilityDetail = detailLabel(QStringLiteral("productionLogExplainabilityDetail"), inner);
+    details->addWidget(m_eggDetail, 0, 0, 2, 1);
+    details->addWidget(m_hookbaitDetail, 0, 1);
+    details->addWidget(m_feedbackDetail, 1, 1);
+    details->addWidget(boundedDetail(m_systemsDetail, inner), 0, 2);
+    details->addWidget(boundedDetail(m_explainabilityDetail, inner), 1, 2);
+    for (int c = 0; c < 3; ++c)
+        details->setColumnStretch(c, 1);
+    layout->addLayout(details);
+
+    auto *actions = new QHBoxLayout;
+    m_openBatch = new QPushButton(tr("Open batch details"), inner);
+    m_openBatch->setProperty("role", "secondary");
+    m_openBatch->setIcon(tintedIcon(QStringLiteral(":/icons/open.svg"), palette().color(QPalette::Text), QSize(20, 20)));
+    m_openBatch->setIconSize(QSize(20, 20));
+    actions->addWidget(m_openBatch);
+    m_label = new QPushButton(tr("Label"), inner);
+    m_label->setObjectName(QStringLiteral("productionLogLabel"));
+    m_label->setProperty("role", "secondary");
+    actions->addWidget(m_label);
+    m_exportLabel = new QPushButton(tr("Export label"), inner);
+    m_exportLabel->setObjectName(QStringLiteral("productionLogExportLabel"));
+    m_exportLabel->setProperty("role", "secondary");
+    auto *labelMenu = new QMenu(m_exportLabel);
+    labelMenu->addAction(tr("Export as PDF…"), this, &ProductionLogTab::exportLabelPdfForSelection);
+    labelMenu->addAction(tr("Export as PNG…"), this, &ProductionLogTab::exportLabelPngForSelection);
+    m_exportLabel->setMenu(labelMenu);
+    actions->addWidget(m_exportLabel);
+    m_labelEditor = new QPushButton(tr("Label Editor"), inner);
+    m_labelEditor->setObjectName(QStringLiteral("productionLogLabelEditor"));
+    m_labelEditor->setProperty("role", "secondary");
+    actions->addWidget(m_labelEditor);
+    m_editObservations = new QPushButton(tr("Edit observations"), inner);
+    m_editObservations->setObjectName(QStringLiteral("productionLogEditObservations"));
+    m_editObservations->setProperty("role", "secondary");
+    actions->addWidget(m_editObservations);
+    m_viewEvidence = new QPushButton(tr("View production evidence"), inner);
+    m_viewEvidence->setObjectName(QStringLiteral("productionLogViewEvidence"));
+    m_viewEvidence->setProperty("role", "secondary");
+    actions->addWidget(m_viewEvidence);
+    m_frozenSystems = new QPushButton(tr("View frozen Functional Systems evidence"), inner);
+    m_frozenSystems->setObjectName(QStringLiteral("productionLogFrozenSystems"));
+    m_frozenSystems->setProperty("role", "secondary");
+    m_frozenSystems->setEnabled(false);
+    m_frozenReport = new QPushButton(tr("View frozen Recipe Explainability Report"), inner);
+    m_frozenReport->setObjectName(QStringLiteral("productionLogFrozenReport"));
+    m_frozenReport->setProperty("role", "secondary");
+    m_frozenReport->setEnabled(false);
+    m_intelligence = new QPushButton(tr("Production Intelligence"), inner);
+    m_intelligence->setObjectName(QStringLiteral("productionLogIntelligence"));
+    m_intelligence->setProperty("role", "secondary");
+    actions->addWidget(m_intelligence);
+    m_export = new QPushButton(tr("Export"), inner);
+    m_export->setObjectName(QStringLiteral("productionLogExport"));
+    m_export->setProperty("role", "secondary");
+    auto *exportMenu = new QMenu(m_export);
+    exportMenu->addAction(tr("Export CSV (all)"), this, &ProductionLogTab::exportCsvAll);
+    exportMenu->addAction(tr("Export CSV (filtered)"), this, &ProductionLogTab::exportCsvFiltered);
+    exportMenu->addAction(tr("Export Excel (all)"), this, &ProductionLogTab::exportExcelAll);
+    exportMenu->addAction(tr("Export Excel (filtered)"), this, &ProductionLogTab::exportExcelFiltered);
+    exportMenu->addSeparator();
+    exportMenu->addAction(tr("Export Lot Certificate"), this, &ProductionLogTab::exportLotCertificate);
+    m_export->setMenu(exportMenu);
+    actions->addWidget(m_export);
+    actions->addStretch(1);
+    layout->addLayout(actions);
+    // The frozen evidence follows the detail panels above it.
+    auto *evidenceActions = new QHBoxLayout;
+    evidenceActions->addWidget(m_frozenSystems);
+    evidenceActions->addWidget(m_frozenReport);
+    evidenceActions->addStretch(1);
+    layout->addLayout(evidenceActions);
+
+    retranslateUi();
+    populateFeedbackFilter();
+
+    connect(m_search, &QLineEdit::textChanged, this, &ProductionLogTab::applyFilters);
+    for (QComboBox *box : {m_recipe, m_lot, m_operator, m_feedback})
+        connect(box, &QComboBox::currentIndexChanged, this, &ProductionLogTab::applyFilters);
+    connect(m_from, &QDateEdit::dateChanged, this, &ProductionLogTab::applyFilters);
+    connect(m_to, &QDateEdit::dateChanged, this, &ProductionLogTab::applyFilters);
+    connect(clear, &QPushButton::clicked, this, &ProductionLogTab::clearFilters);
+    connect(days7, &QPushButton::clicked, this, [this] { quickRange(ProductionLogView::QuickRange::Days7); });
+    connect(days30, &QPushButton::clicked, this, [this] { quickRange(ProductionLogView::QuickRange::Days30); });
+    connect(thisYear, &QPushButton::clicked, this, [this] { quickRange(ProductionLogView::QuickRange::ThisYear); });
+    connect(m_table, &QTableWidget::itemSelectionChanged, this, &ProductionLogTab::updateDetails);
+    connect(m_table, &QTableWidget::itemDoubleClicked, this, &ProductionLogTab::openSelectedBatch);
+    connect(m_openBatch, &QPushButton::clicked, this, &ProductionLogTab::openSelectedBatch);
+    connect(m_label, &QPushButton::clicked, this, &ProductionLogTab::openLabelForSelection);
+    connect(m_labelEditor, &QPushButton::clicked, this, &ProductionLogTab::openLabelEditor);
+    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_table, &QWidget::customContextMenuRequested, this, &ProductionLogTab::onTableContextMenu);
+    connect(m_frozenSystems, &QPushButton::clicked, this, &ProductionLogTab::openFrozenFunctionalSystemsEvidence);
+    connect(m_frozenReport, &QPushButton::clicked, this, &ProductionLogTab::openFrozenExplainabilityReport);
+    connect(m_editObservations, &QPushButton::clicked, this, &ProductionLogTab::openObservationEditor);
+    connect(m_viewEvidence, &QPushButton::clicked, this, &ProductionLogTab::openEvidenceDetail);
+    connect(m_intelligence, &QPushButton::clicked, this, &ProductionLogTab::openProductionIntelligence);
+}
+
+void ProductionLogTab::retranslateUi()
+{
+    m_title->setText(tr("Production Log"));
+    m_search->setPlaceholderText(tr("Search recipe / operator / batch ID / version…"));
+    m_table->setHorizontalHeaderLabels(ProductionLogView::headers());
+    const QList<int> widths = ProductionLogView::columnWidths();
+    for (int c = 0; c < widths.size(); ++c) {
+        m_table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
+        // Never narrower than the header text, which was cut at both ends ("Fresh eggs used").
+        m_table->horizontalHeader()->resizeSection(
+            c, std::max(widths.at(c), m_table->horizontalHeader()->sectionSizeHint(c)));
+    }
+}
+
+void ProductionLogTab::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        populateFeedbackFilter();
+        rebuildFilterOptions();
+        rebuildTable();
+        applyFilters();
+    }
+    QWidget::changeEvent(event);
+}
+
+void ProductionLogTab::setRecords(const QList<ProductionRecord> &records)
+{
+    m_records = records;
+    rebuildFilterOptions();
+    rebuildTable();
+    applyFilters();
+}
+
+void ProductionLogTab::setBatches(const QList<BatchRecord> &batches)
+{
+    m_batches = batches;
+}
+
+void ProductionLogTab::setInventoryRows(const QList<InventorySupplierRow> &rows)
+{
+    m_inventoryRows = rows;
+}
+
+void ProductionLogTab::populateFeedbackFilter()
+{
+    const QString key = m_feedback->currentData().toString();
+    const QSignalBlocker block(m_feedback);
+    m_feedback->clear();
+    m_feedback->addItem(tr("All feedback"), QString());
+    for (int status = 0; status <= 2; ++status)
+        m_feedback->addItem(feedbackStatusText(status), feedbackStatusCode(status));
+    m_feedback->setCurrentIndex(std::max(0, m_feedback->findData(key)));
+}
+
+void ProductionLogTab::rebuildFilterOptions()
+{
+    const QString all = tr("All");
+    const auto refill = [&all](QComboBox *box, const QStringList &values, bool keep) {
+        const QString current = box->currentText();
+        const QSignalBlocker block(box);
+        box->clear();
+        box->addItem(all);
+        box->addItems(values);
+        const int again = keep ? box->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
+        box->setCurrentIndex(std::max(0, again));
+    };
+    refill(m_recipe, ProductionLogView::recipeOptions(m_records), true);
+    refill(m_operator, ProductionLogView::operatorOptions(m_records), true);
+    refill(m_lot, ProductionLogView::lotOptions(m_records), false);
+}
+
+void ProductionLogTab::rebuildTable()
+{
+    m_table->setSortingEnabled(false);
+    {
+        const QSignalBlocker block(m_table);
+        m_table->setRowCount(0);
+        for (const ProductionLogView::Row &row : ProductionLogView::rows(m_records, m_batches)) {
+            const int r = m_table->rowCount();
+            m_table->insertRow(r);
+            for (int c = 0; c < row.cells.size(); ++c) {
+                QTableWidgetItem *item = c == 7 ? new FeedbackStatusTableItem(row.cells.at(c))
+                                                : new QTableWidgetItem(row.cells.at(c));
+                if (c == 0)
+                    item->setData(Qt::UserRole, row.batchId);
+                if (c == 5)
+                    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                if (c == 7) {
+                    item->setData(Qt::UserRole, row.feedbackKey);
+                    item->setData(Qt::UserRole + 1, row.feedbackStatus);
+                    item->setToolTip(row.feedbackToolTip);
+                }
+                m_table->setItem(r, c, item);
+            }
+        }
+    }
+    m_table->setSortingEnabled(true);
+    m_table->sortByColumn(0, Qt::DescendingOrder);
+    updateDetails();
+}
+
+ProductionLogView::Filter ProductionLogTab::currentFilter() const
+{
+    ProductionLogView::Filter f;
+    const QString all = tr("All");
+    f.search = m_search->text();
+    f.recipe = m_recipe->currentText() == all ? QString() : m_recipe->currentText();
+    f.lot = m_lot->currentText() == all ? QString() : m_lot->currentText();
+    f.op = m_operator->currentText() == all ? QString() : m_operator->currentText();
+    f.feedbackKey = m_feedback->currentData().toString();
+    // A date bound is in force only once it was moved off the day the tab was built.
+    if (m_from->date() != m_from->property("defaultDate").toDate())
+        f.from = m_from->date();
+    if (m_to->date() != m_to->property("defaultDate").toDate())
+        f.to = m_to->date();
+    return f;
+}
+
+QList<ProductionRecord> ProductionLogTab::filteredRecords() const
+{
+    return ProductionLogView::filteredRecords(m_records, currentFilter());
+}
+
+void ProductionLogTab::applyFilters()
+{
+    const ProductionLogView::Filter filter = currentFilter();
+    QSet<QString> passing;
+    for (const ProductionRecord &r : m_records) {
+        if (ProductionLogView::passes(r, filter))
+            passing.insert(r.batchId);
+    }
+    int visible = 0;
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        const QTableWidgetItem *first = m_table->item(r, 0);
+        const bool show = first && passing.contains(first->data(Qt::UserRole).toString());
+        m_table->setRowHidden(r, !show);
+        visible += show ? 1 : 0;
+    }
+    const QString empty = ProductionLogView::emptyStateText(int(m_records.size()), visible);
+    m_emptyState->setText(empty);
+    m_emptyState->setVisible(!empty.isEmpty());
+    m_table->setVisible(empty.isEmpty());
+}
+
+void ProductionLogTab::clearFilters()
+{
+    m_search->clear();
+    for (QComboBox *box : {m_recipe, m_operator, m_lot, m_feedback})
+        box->setCurrentIndex(0);
+    m_from->setDate(m_from->property("defaultDate").toDate());
+    m_to->setDate(m_to->property("defaultDate").toDate());
+    applyFilters();
+}
+
+void ProductionLogTab::quickRange(ProductionLogView::QuickRange range)
+{
+    const QDate today = QDate::currentDate();
+    m_to->setDate(today);
+    m_from->setDate(ProductionLogView::quickRangeStart(range, today));
+    applyFilters();
+}
+
+const ProductionRecord *ProductionLogTab::selectedRecord() const
+{
+    const int row = m_table->currentRow();
+    const QTableWidgetItem *first = row >= 0 ? m_table->item(row, 0) : nullptr;
+    if (!first)
+        return nullptr;
+    const QString id = first->data(Qt::UserRole).toString().trimmed();
+    for (const ProductionRecord &r : m_records) {
+        if (r.batchId == id)
+            return &r;
+    }
+    return nullptr;
+}
+
+void ProductionLogTab::updateDetails()
+{
+    const bool hasRow = m_table->currentRow() >= 0 && m_table->item(m_table->currentRow(), 0);
+    const ProductionRecord *record = selectedRecord();
+    if (!hasRow)
+        m_eggDetail->setText(tr("Select a production run to view egg-system details."));
+    else
+        m_eggDetail->setText(record ? ProductionLogView::eggSystemDetail(*record, m_batches) : tr("Not recorded"));
+    ProductionLogView::HookbaitDetail hookbait = ProductionLogView::hookbaitDetail(hasRow ? record : nullptr);
+    if (hasRow && !record)
+        hookbait.text = tr("Historical hookbait data unavailable");
+    m_hookbaitDetail->setText(hookbait.text);
+    m_hookbaitDetail->setToolTip(hookbait.toolTip);
+    m_hookbaitDetail->setAccessibleDescription(hookbait.accessibleDescription);
+    if (record) {
+        m_feedbackDetail->setTextFormat(Qt::RichText);
+        m_feedbackDetail->setText(productionFeedbackEvidenceHtmlForRecord(*record));
+    } else {
+        m_feedbackDetail->setTextFormat(Qt::PlainText);
+        m_feedbackDetail->setText(tr("Select a production run to view observed production feedback."));
+    }
+    const FunctionalSystemSnapshot systems =
+        record ? ProductionKnowledgeEvidence::functionalSystems(record->frozen) : FunctionalSystemSnapshot();
+    // Without a selection the two evidence panes ask for one, as the other three do.
+    if (!hasRow)
+        m_systemsDetail->setText(tr("Select a production run to view its functional systems evidence."));
+    else
+        m_systemsDetail->setText(record && record->frozen.hasFunctionalSystems
+                                         && FunctionalSystemSnapshot::isUsable(systems)
+                                     ? FunctionalSystemSnapshot::evidenceText(systems, true)
+                                     : FunctionalSystemSnapshot::notStoredText());
+    const RecipeExplainabilityReport report =
+        record ? ProductionKnowledgeEvidence::explainabilityReport(record->frozen) : RecipeExplainabilityReport();
+    if (!hasRow)
+        m_explainabilityDetail->setText(tr("Select a production run to view its recipe explainability report."));
+    else
+        m_explainabilityDetail->setText(record && record->frozen.hasExplainabilityReport && report.isUsable()
+                                            ? RecipeExplainability::frozenReportText(report, true)
+                                            : RecipeExplainability::reportNotStoredText());
+    m_frozenSystems->setEnabled(record && record->frozen.hasFunctionalSystems
+                                && FunctionalSystemSnapshot::isUsable(systems));
+    m_frozenReport->setEnabled(record && record->frozen.hasExplainabilityReport && report.isUsable());
+    m_openBatch->setEnabled(record != nullptr);
+    m_editObservations->setEnabled(hasRow);
+    const QTableWidgetItem *first = hasRow ? m_table->item(m_table->currentRow(), 0) : nullptr;
+    m_label->setEnabled(first && !first->data(Qt::UserRole).toString().trimmed().isEmpty());
+    m_exportLabel->setEnabled(m_label->isEnabled());
+    m_viewEvidence->setEnabled(hasRow);
+}
+
+void ProductionLogTab::openSelectedBatch()
+{
+    if (const ProductionRecord *record = selectedRecord())
+        emit openBatchRequested(record->batchId);
+}
+
+void ProductionLogTab::openObservationEditor()
+{
+    const ProductionRecord *record = selectedRecord();
+    if (!record)
+        return;
+    const QString batchId = record->batchId.trimmed();
+    ProductionObservationDialog dialog(*record, findBatchById(m_batches, batchId), m_inventoryRows, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    emit productionObservationsSaved(batchId, dialog.observations(), dialog.hasObservations());
+}
+
+QString ProductionLogTab::currentBatchId() const
+{
+    const int row = m_table->currentRow();
+    const QTableWidgetItem *first = row >= 0 ? m_table->item(row, 0) : nullptr;
+    const QString batchId = first ? first->data(Qt::UserRole).toString() : QString();
+    return batchId.trimmed().isEmpty() ? QString() : batchId;
+}
+
+void ProductionLogTab::openLabelForSelection()
+{
+    if (const QString batchId = currentBatchId(); !batchId.isEmpty())
+        emit batchLabelRequested(batchId);
+}
+
+void ProductionLogTab::openLabelEditor()
+{
+    LabelEditorDialog dialog(m_brandingStore, this);
+    dialog.exec();
+}
+
+QMenu *ProductionLogTab::tableContextMenu(const QPoint &pos, QWidget *parent)
+{
+    const QTableWidgetItem *item = m_table->itemAt(pos);
+    if (!item)
+        return nullptr;
+    const int row = item->row();
+    const QTableWidgetItem *first = m_table->item(row, 0);
+    const QString batchId = first ? first->data(Qt::UserRole).toString() : QString();
+    if (batchId.trimmed().isEmpty())
+        return nullptr;
+    auto *menu = new QMenu(parent);
+    menu->addAction(tr("Open batch details"), this, [this, row] {
+        m_table->setCurrentCell(row, 0);
+        openSelectedBatch();
+    });
+    menu->addAction(tr("View Label"), this, [this, batchId] { emit batchLabelRequested(batchId); });
+    menu->addSeparator();
+    menu->addAction(tr("Export as PDF…"), this, [this, batchId] { emit batchLabelExportPdfRequested(batchId); });
+    menu->addAction(tr("Export as PNG…"), this, [this, batchId] { emit batchLabelExportPngRequested(batchId); });
+    return menu;
+}
+
+void ProductionLogTab::onTableContextMenu(const QPoint &pos)
+{
+    QMenu *menu = tableContextMenu(pos, this);
+    if (!menu)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(m_table->viewport()->mapToGlobal(pos));
+}
+
+void ProductionLogTab::exportLabelPdfForSelection()
+{
+    if (const QString batchId = currentBatchId(); !batchId.isEmpty())
+        emit batchLabelExportPdfRequested(batchId);
+}
+
+void ProductionLogTab::exportLabelPngForSelection()
+{
+    if (const QString batchId = currentBatchId(); !batchId.isEmpty())
+        emit batchLabelExportPngRequested(batchId);
+}
+
+void ProductionLogTab::openFrozenFunctionalSystemsEvidence()
+{
+    const ProductionRecord *record = selectedRecord();
+    if (!record || !record->frozen.hasFunctionalSystems)
+        return;
+    const FunctionalSystemSnapshot systems = ProductionKnowledgeEvidence::functionalSystems(record->frozen);
+    if (FunctionalSystemSnapshot::isUsable(systems))
+        FunctionalSystemEvidenceDialog::showEvidence(this, systems, true);
+}
+
+void ProductionLogTab::openFrozenExplainabilityReport()
+{
+    const ProductionRecord *record = selectedRecord();
+    if (!record || !record->frozen.hasExplainabilityReport)
+        return;
+    const RecipeExplainabilityReport report = ProductionKnowledgeEvidence::explainabilityReport(record->frozen);
+    if (report.isUsable())
+        RecipeExplainabilityReportDialog::showReport(this, report);
+}
+
+void ProductionLogTab::openEvidenceDetail()
+{
+    const ProductionRecord *record = selectedRecord();
+    if (!record)
+        return;
+    ProductionEvidenceDetailDialog dialog(*record, this);
+    dialog.exec();
+}
+
+void ProductionLogTab::openProductionIntelligence()
+{
+    showProductionIntelligenceDialog(this, m_records);
+}
+
+void ProductionLogTab::exportCsvAll()
+{
+    exportCsvRows(m_records, QStringLiteral("production_log_all.csv"));
+}
+
+void ProductionLogTab::exportCsvFiltered()
+{
+    exportCsvRows(filteredRecords(), QStringLiteral("production_log_filtered.csv"));
+}
+
+void ProductionLogTab::exportExcelAll()
+{
+    exportExcelRows(m_records, QStringLiteral("production_log_all.xlsx"));
+}
+
+void ProductionLogTab::exportExcelFiltered()
+{
+    exportExcelRows(filteredRecords(), QStringLiteral("production_log_filtered.xlsx"));
+}
+
+void ProductionLogTab::exportCsvRows(const QList<ProductionRecord> &records, const QString &defaultFileName)
+{
+    if (records.isEmpty()) {
+        showToast(this, tr("No rows to export."), ToastWidget::Info);
+        return;
+    }
+    const QString title = tr("Export Production Log CSV");
+    const ManagedExportTarget target =
+        ManagedFileDialogs::getExportFilePath(this, title, AppDataPaths::exportsProductionDir(),
+                                              QString(defaultFileName).remove(QStringLiteral(".csv")),
+                                              QStringLiteral("csv"));
+    if (!target.accepted)
+        return;
+    const OperationStatus written =
+        ManagedFileService::writeFileAtomically(target.path, productionLogCsv(records, m_batches));
+    if (!written) {
+        ManagedFileDialogs::reportExportFailure(this, title, target.path, written.message);
+        return;
+    }
+    ManagedFileDialogs::reportExportSuccess(this, title, target.path);
+}
+
+void ProductionLogTab::exportExcelRows(const QList<ProductionRecord> &records, const QString &defaultFileName)
+{
+    if (records.isEmpty()) {
+        showToast(this, tr("No rows to export."), ToastWidget::Info);
+        return;
+    }
+    const QString title = tr("Export Production Log Excel");
+    const ManagedExportTarget target =
+        ManagedFileDialogs::getExportFilePath(this, title, AppDataPaths::exportsProductionDir(),
+                                              QString(defaultFileName).remove(QStringLiteral(".xlsx")),
+                                              QStringLiteral("xlsx"));
+    if (!target.accepted)
+        return;
+    if (const OperationStatus written = writeProductionLogWorkbook(target.path, records, m_batches); !written) {
+        ManagedFileDialogs::reportExportFailure(this, title, target.path, written.message);
+        return;
+    }
+    ManagedFileDialogs::reportExportSuccess(this, title, target.path);
+}
+
+bool ProductionLogTab::selectedCertificateContent(LotCertificateContent *content) const
+{
+    const QModelIndexList selected = m_table->selectionModel() ? m_table->selectionModel()->selectedIndexes()
+                                                               : QModelIndexList();
+    if (selected.isEmpty())
+        return false;
+    const int row = selected.first().row();
+    const auto cell = [this, row](int column) {
+        const QTableWidgetItem *item = m_table->item(row, column);
+        return item ? item->text() : QString();
+    };
+    content->producedAt = cell(0);
+    content->lot = cell(1);
+    content->recipe = cell(3);
+    content->version = cell(4);
+    content->batchKg = cell(5);
+    content->operatorName = cell(6);
+    return true;
+}
+
+void ProductionLogTab::exportLotCertificate()
+{
+    LotCertificateContent content;
+    if (!selectedCertificateContent(&content)) {
+        showToast(this, tr("Select a production run first."), ToastWidget::Info);
+        return;
+    }
+    const QString title = tr("Save Lot Certificate");
+    const ManagedExportTarget target =
+        ManagedFileDialogs::getExportFilePath(this, title, AppDataPaths::exportsReportsDir(),
+                                              lotCertificateBaseName(content.lot), QStringLiteral("pdf"));
+    if (!target.accepted)
+        return;
+    const QString tempPath = target.path + QStringLiteral(".tmp");
+    if (!writeLotCertificatePdf(tempPath, content) || !QFile::exists(tempPath)) {
+        QFile::remove(tempPath);
+        ManagedFileDialogs::reportExportFailure(this, tr("Export failed"), target.path,
+                                                tr("Could not write the PDF file."));
+        return;
+    }
+    const OperationStatus committed = ManagedFileService::commitTempFile(target.path, tempPath);
+    if (!committed) {
+        QFile::remove(tempPath);
+        ManagedFileDialogs::reportExportFailure(this, tr("Export failed"), target.path,
+                                                committed.message.isEmpty() ? tr("Could not write the PDF file.")
+                                                                            : committed.message);
+        return;
+    }
+    ManagedFileDialogs::reportExportSuccess(this, title, target.path);
+}
+
+void ProductionLogTab::focusPrimaryControl()
+{
+    m_table->setFocus(Qt::OtherFocusReason);
+}
+
+void ProductionLogTab::showAboutPanel()
+{
+    auto *panel = new InfoPanel(this);
+    panel->setTitle(tr("Production Log"));
+    panel->setIntro({tr("Production Log lists every batch you commit from the Batches tab."),
+                     tr("Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot."),
+                     tr("Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.")});
+    panel->addSection(tr("What gets recorded"),
+                      tr("Each run stores:\n• production date & time\n• lot ID and batch ID\n• recipe name & version\n"
+                         "• batch weight (kg)\n• operator\n\nTogether these fields support audits and recall lookups."));
+    panel->addSection(tr("Finding production runs"),
+                      tr("Use the search field for recipe name, operator, batch ID, or version.\nRecipe, operator, and lot "
+                         "dropdowns narrow the table to matching rows."));
+    panel->addSection(tr("Date filtering"), tr("Set From / To or use quick ranges:\n• 7d\n• 30d\n• This year\n• Clear\n\n"
+                                               "Combine date filters with text search for precise slices."));
+    panel->addSection(tr("Opening batch details"),
+                      tr("Double-click a row or choose Open batch details to jump to the same frozen snapshot\nin the "
+                         "Batches tab (batch history).\n\nUse this when you need the full committed mix, notes, and context."));
+    panel->addSection(tr("Labels & certificates"),
+                      tr("Label opens a printable-style summary for the selected row.\nExport label saves PDF or PNG; Label "
+                         "Editor adjusts branding before export.\nExport Lot Certificate produces a formal lot document when "
+                         "you need paperwork beyond the table export."));
+    panel->addSection(tr("Traceability & accountability"),
+                      tr("Runs stay tied to operators and approved recipe versions,\nso you can demonstrate who produced "
+                         "what, when, and from which formulation."));
+    panel->addSection(tr("Filtered vs full export"),
+                      tr("CSV and Excel can export filtered rows only or the entire log.\nFiltered exports match what you see "
+                         "in the table—ideal for stakeholder reports."));
+    panel->addSection(tr("CSV & Excel export"),
+                      tr("Spreadsheet exports include the same columns as on screen for accounting,\nQA folders, or long-term "
+                         "archives beside native app backups."));
+    panel->showNear(m_infoButton);
+}

@@ -1,0 +1,565 @@
+#include "ui/compare/CompareReferenceProfilePicker.h"
+#include "ui/compare/IntelligentCompareEvidenceDialog.h"
+#include "ui/compare/IntelligentComparePanel.h"
+#include "ui/compare/IntelligentComparePropertyRowWidget.h"
+#include "ui/compare/IntelligentCompareTargetBar.h"
+#include "ui/compare/IntelligentCompareTradeoffCard.h"
+#include "reference/ReferenceProfileSet.h"
+#include "ui/reference/ReferenceProfilePickerDialog.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSwitch.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+using C = IntelligentCompareClassification;
+
+IntelligentComparePropertyComparison property(const QString &id, C classification, bool meaningful,
+                                              std::optional<double> a, std::optional<double> b)
+{
+    IntelligentComparePropertyComparison p;
+    p.propertyId = id;
+    p.stableRowId = QStringLiteral("row:") + id;
+    p.classification = classification;
+    p.recipeA.value = a;
+    p.recipeB.value = b;
+    p.recipeA.availability = a ? IntelligentCompareAvailability::Available : IntelligentCompareAvailability::Missing;
+    p.recipeB.availability = b ? IntelligentCompareAvailability::Available : IntelligentCompareAvailability::Missing;
+    p.recipeA.dataCoverage01 = a ? 1.0 : 0.0;
+    p.recipeB.dataCoverage01 = b ? 1.0 : 0.0;
+    p.difference.meaningful = meaningful;
+    p.difference.tolerance.source = QStringLiteral("analytical");
+    if (a && b) {
+        p.difference.comparable = true;
+        p.difference.signedDelta = *a - *b;
+        p.difference.absoluteDelta = std::abs(*a - *b);
+    }
+    return p;
+}
+
+IntelligentCompareReport sampleReport()
+{
+    IntelligentCompareReport report;
+    report.recipeAName = QStringLiteral("Spring");
+    report.recipeBName = QStringLiteral("Autumn");
+    report.properties << property(QStringLiteral("cost"), C::Equivalent, false, 2.0, 2.0)
+                      << property(QStringLiteral("protein"), C::RecipeAHigher, true, 25.0, 20.0)
+                      << property(QStringLiteral("attraction"), C::RecipeBHigher, true, 40.0, 60.0)
+                      << property(QStringLiteral("fat"), C::InsufficientData, false, std::nullopt, 4.0);
+    IntelligentCompareTradeoff tradeoff;
+    tradeoff.propertyAId = QStringLiteral("attraction");
+    tradeoff.propertyBId = QStringLiteral("protein");
+    tradeoff.preferredForPropertyA = IntelligentComparePreference::RecipeB;
+    tradeoff.preferredForPropertyB = IntelligentComparePreference::RecipeA;
+    tradeoff.reason = IntelligentCompareTradeoffReason::MeaningfulMagnitudeConflict;
+    tradeoff.stableTradeoffId = QStringLiteral("to:attraction|protein");
+    report.tradeoffs << tradeoff;
+    report.reportFingerprint = IntelligentCompare::reportFingerprint(report);
+    return report;
+}
+
+QStringList texts(const QWidget &root, const char *role)
+{
+    QStringList out;
+    for (QLabel *label : root.findChildren<QLabel *>()) {
+        if (label->property("role").toString() == QLatin1String(role) && !label->text().isEmpty())
+            out << label->text();
+    }
+    return out;
+}
+
+QPushButton *button(const QWidget &root, const QString &text)
+{
+    for (QPushButton *b : root.findChildren<QPushButton *>()) {
+        if (b->text() == text)
+            return b;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestIntelligentComparePanel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void header_data();
+    void header();
+    void coverageTexts_data();
+    void coverageTexts();
+    void deltaTexts_data();
+    void deltaTexts();
+    void rowsStayCompactUntilRebuild();
+    void emptyReportShowsFilterText();
+    void tradeoffHeadingOnlyForSomeFilters_data();
+    void tradeoffHeadingOnlyForSomeFilters();
+    void sectionHeadingsOnce();
+    void bannerStaysAwayAfterChoice();
+    void chooseAnotherProfileOpensThePickerDialog_data();
+    void chooseAnotherProfileOpensThePickerDialog();
+    void copyWithoutReport();
+    void diagnostics_data();
+    void diagnostics();
+    void tradeoffCard_data();
+    void tradeoffCard();
+    void picker();
+    void evidenceDialog();
+    void barPainting();
+    void markupShowsLiterally();
+};
+
+void TestIntelligentComparePanel::header_data()
+{
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<QString>("header");
+    QTest::addRow("shared") << QStringLiteral("balanced") << QStringLiteral("Spring vs Autumn — Shared profile: balanced");
+    QTest::addRow("none") << QString() << QStringLiteral("Spring vs Autumn — No shared profile");
+}
+
+void TestIntelligentComparePanel::header()
+{
+    QFETCH(QString, profile);
+    QFETCH(QString, header);
+    IntelligentComparePanel panel;
+    IntelligentCompareReport report = sampleReport();
+    if (!profile.isEmpty())
+        report.referenceProfileId = profile;
+    panel.setReport(report, IntelligentCompareProfileSource(), nullptr);
+    QCOMPARE(panel.headerText(), header);
+    QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("intelligentCompareHeader"))->text(), header);
+}
+
+void TestIntelligentComparePanel::coverageTexts_data()
+{
+    QTest::addColumn<double>("coverage");
+    QTest::addColumn<bool>("available");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("0.9999995") << 0.9999995 << true << QStringLiteral("Coverage 100% · Complete");
+    QTest::addRow("0.996") << 0.996 << true << QStringLiteral("Coverage 100% · Partial");
+    QTest::addRow("0") << 0.0 << true << QStringLiteral("Coverage unavailable");
+    QTest::addRow("missing side") << 1.0 << false << QStringLiteral("Coverage unavailable");
+}
+
+void TestIntelligentComparePanel::coverageTexts()
+{
+    QFETCH(double, coverage);
+    QFETCH(bool, available);
+    QFETCH(QString, text);
+    IntelligentCompareRecipeValue side;
+    side.availability = available ? IntelligentCompareAvailability::Available : IntelligentCompareAvailability::Missing;
+    side.dataCoverage01 = coverage;
+    QCOMPARE(IntelligentComparePropertyRowWidget::sideCoverageText(side), text);
+}
+
+void TestIntelligentComparePanel::deltaTexts_data()
+{
+    QTest::addColumn<bool>("has");
+    QTest::addColumn<double>("delta");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("0") << true << 0.0 << QStringLiteral("+0");
+    QTest::addRow("-3.5") << true << -3.5 << QStringLiteral("-3.5");
+    QTest::addRow("missing") << false << 0.0 << QStringLiteral("\u2014");
+}
+
+void TestIntelligentComparePanel::deltaTexts()
+{
+    QFETCH(bool, has);
+    QFETCH(double, delta);
+    QFETCH(QString, text);
+    QCOMPARE(IntelligentComparePropertyRowWidget::deltaText(has ? std::optional<double>(delta) : std::nullopt), text);
+}
+
+void TestIntelligentComparePanel::rowsStayCompactUntilRebuild()
+{
+    IntelligentComparePanel panel;
+    panel.resize(560, 800);
+    panel.show();
+    panel.setReport(sampleReport(), IntelligentCompareProfileSource(), nullptr);
+    QList<IntelligentComparePropertyRowWidget *> rows = panel.findChildren<IntelligentComparePropertyRowWidget *>();
+    QVERIFY(!rows.isEmpty());
+    QVERIFY(!rows.first()->valueText().contains(QLatin1Char('\n')));
+
+    panel.resize(500, 800);
+    panel.setReport(sampleReport(), IntelligentCompareProfileSource(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // New rows are shown by their layout on the next turn of the event loop.
+    QCoreApplication::processEvents();
+    rows = panel.findChildren<IntelligentComparePropertyRowWidget *>();
+    IntelligentComparePropertyRowWidget *row = rows.first();
+    QVERIFY(row->isCompact());
+    QCOMPARE(row->valueText().count(QLatin1Char('\n')), 2);
+    // Widening the panel alone does not rebuild; the row's own width decides from now on.
+    panel.resize(900, 800);
+    QCoreApplication::processEvents();
+    QVERIFY(panel.findChildren<IntelligentComparePropertyRowWidget *>().contains(row));
+    row->resize(519, row->height());
+    QVERIFY(row->isCompact());
+    row->resize(520, row->height());
+    QVERIFY(!row->isCompact());
+}
+
+void TestIntelligentComparePanel::emptyReportShowsFilterText()
+{
+    IntelligentComparePanel panel;
+    IntelligentCompareReport report = sampleReport();
+    report.properties.clear();
+    panel.setReport(report, IntelligentCompareProfileSource(), nullptr);
+    auto *empty = panel.findChild<QLabel *>(QStringLiteral("intelligentCompareEmptyRows"));
+    QVERIFY(!empty->isHidden());
+    QCOMPARE(empty->text(), QStringLiteral("No properties match the current filter."));
+    // Its trade-off card still appears under "All properties".
+    QCOMPARE(panel.findChildren<IntelligentCompareTradeoffCard *>().size(), 1);
+}
+
+void TestIntelligentComparePanel::tradeoffHeadingOnlyForSomeFilters_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<bool>("heading");
+    QTest::addRow("all") << QStringLiteral("All properties") << true;
+    QTest::addRow("meaningful") << QStringLiteral("Meaningful differences") << true;
+    QTest::addRow("trade-offs") << QStringLiteral("Trade-offs") << true;
+    QTest::addRow("outside target") << QStringLiteral("Outside target") << false;
+    QTest::addRow("limiting factors") << QStringLiteral("Limiting factors") << false;
+    QTest::addRow("missing data") << QStringLiteral("Missing data") << false;
+}
+
+void TestIntelligentComparePanel::tradeoffHeadingOnlyForSomeFilters()
+{
+    QFETCH(QString, filter);
+    QFETCH(bool, heading);
+    IntelligentComparePanel panel;
+    panel.setReport(sampleReport(), IntelligentCompareProfileSource(), nullptr);
+    auto *combo = panel.findChild<QComboBox *>(QStringLiteral("intelligentCompareFilter"));
+    combo->setCurrentIndex(combo->findText(filter));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(texts(panel, "section-subtitle").contains(QStringLiteral("Trade-offs")), heading);
+    QCOMPARE(panel.findChildren<IntelligentCompareTradeoffCard *>().isEmpty(), !heading);
+}
+
+void TestIntelligentComparePanel::sectionHeadingsOnce()
+{
+    IntelligentComparePanel panel;
+    IntelligentCompareReport report = sampleReport();
+    IntelligentCompareTarget critical;
+    critical.available = true;
+    critical.importance = ReferenceTargetImportance::Critical;
+    IntelligentCompareTarget low = critical;
+    low.importance = ReferenceTargetImportance::Low;
+    report.properties[0].target = critical; // cost, shared strength
+    report.properties[1].target = critical; // protein, meaningful
+    report.properties[2].target = low;      // attraction, meaningful
+    panel.setReport(report, IntelligentCompareProfileSource(), nullptr);
+    auto *sort = panel.findChild<QComboBox *>(QStringLiteral("intelligentCompareSort"));
+    sort->setCurrentIndex(sort->findText(QStringLiteral("Profile importance")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QStringList headings = texts(panel, "section-subtitle");
+    QCOMPARE(headings.count(QStringLiteral("Shared strengths")), 1);
+    QCOMPARE(headings.count(QStringLiteral("Meaningful differences")), 1);
+}
+
+void TestIntelligentComparePanel::bannerStaysAwayAfterChoice()
+{
+    IntelligentComparePanel panel;
+    panel.show();
+    const IntelligentCompareProfileSource mismatch =
+        IntelligentCompare::resolveProfileSource(QStringLiteral("p1"), QStringLiteral("p2"), std::nullopt);
+    panel.setReport(sampleReport(), mismatch, nullptr);
+    auto *banner = panel.findChild<QLabel *>(QStringLiteral("intelligentCompareMismatchBanner"));
+    QVERIFY(banner->isVisible());
+    QVERIFY(banner->text().contains(QStringLiteral("(p1 vs p2)")));
+    QSignalSpy spy(&panel, &IntelligentComparePanel::useRecipeAProfileRequested);
+    button(panel, QStringLiteral("Use Recipe A profile"))->click();
+    QCOMPARE(spy.count(), 1);
+    panel.setReport(sampleReport(), mismatch, nullptr);
+    QVERIFY(!banner->isVisible());
+    panel.clearComparison();
+    panel.setReport(sampleReport(), mismatch, nullptr);
+    QVERIFY(banner->isVisible());
+}
+
+void TestIntelligentComparePanel::chooseAnotherProfileOpensThePickerDialog_data()
+{
+    QTest::addColumn<QString>("action"); // "cancel", "clear" or a profile id to choose
+    QTest::addColumn<int>("withoutCount");
+    QTest::addColumn<QStringList>("chosen");
+    QTest::newRow("cancelled: nothing") << "cancel" << 0 << QStringList();
+    QTest::newRow("clear profile: compare without") << "clear" << 1 << QStringList();
+    QTest::newRow("a profile chosen") << "winter" << 0 << QStringList{QStringLiteral("winter")};
+}
+
+void TestIntelligentComparePanel::chooseAnotherProfileOpensThePickerDialog()
+{
+    QFETCH(QString, action);
+    QFETCH(int, withoutCount);
+    QFETCH(QStringList, chosen);
+
+    QList<ReferenceProfile> profiles;
+    for (const QString &id : {QStringLiteral("balanced"), QStringLiteral("popup"), QStringLiteral("winter")}) {
+        ReferenceProfile profile;
+        profile.profileId = id;
+        profile.displayName = id;
+        profile.profileCategory = QStringLiteral("boilie");
+        profiles << profile;
+    }
+    ReferenceProfileSet set;
+    set.setProfiles(profiles);
+
+    IntelligentComparePanel panel;
+    panel.show();
+    IntelligentCompareReport report = sampleReport();
+    report.referenceProfileId = QStringLiteral("popup");
+    QSignalSpy without(&panel, &IntelligentComparePanel::compareWithoutProfileRequested);
+    QSignalSpy selected(&panel, &IntelligentComparePanel::sharedProfileSelectionChanged);
+
+    // Before any report there is no profile set to choose from.
+    button(panel, QStringLiteral("Choose another profile"))->click();
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(without.count() + selected.count(), 0);
+
+    panel.setReport(report, IntelligentCompareProfileSource(), &set);
+    QString preselected;
+    bool opened = false;
+    QTimer::singleShot(0, &panel, [&] {
+        auto *dialog = qobject_cast<ReferenceProfilePickerDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        opened = true;
+        preselected = dialog->selectedProfileId();
+        if (action == QLatin1String("cancel")) {
+            dialog->reject();
+        } else if (action == QLatin1String("clear")) {
+            button(*dialog, QStringLiteral("Clear profile"))->click();
+        } else {
+            auto *list = dialog->findChild<QListWidget *>();
+            const QList<QListWidgetItem *> items = list->findItems(action, Qt::MatchExactly);
+            if (!items.isEmpty())
+                list->setCurrentItem(items.first());
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        }
+    });
+    button(panel, QStringLiteral("Choose another profile"))->click();
+
+    QVERIFY(opened);
+    QCOMPARE(preselected, QStringLiteral("popup"));
+    QCOMPARE(without.count(), withoutCount);
+    QStringList emitted;
+    for (const QList<QVariant> &arguments : selected)
+        emitted << arguments.at(0).toString();
+    QCOMPARE(emitted, chosen);
+}
+
+void TestIntelligentComparePanel::copyWithoutReport()
+{
+    IntelligentComparePanel panel;
+    QApplication::clipboard()->setText(QStringLiteral("untouched"));
+    QSignalSpy copied(&panel, &IntelligentComparePanel::copySummaryRequested);
+    QSignalSpy exported(&panel, &IntelligentComparePanel::exportJsonRequested);
+    button(panel, QStringLiteral("Copy comparison summary"))->click();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("untouched"));
+    QCOMPARE(copied.count(), 0);
+    button(panel, QStringLiteral("Export JSON"))->click();
+    QCOMPARE(exported.count(), 1);
+    panel.setReport(sampleReport(), IntelligentCompareProfileSource(), nullptr);
+    button(panel, QStringLiteral("Copy comparison summary"))->click();
+    QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("COMPARE\n")));
+    QCOMPARE(copied.count(), 1);
+}
+
+void TestIntelligentComparePanel::diagnostics_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<int>("lines");
+    QTest::addRow("1") << QByteArray("1") << 2;
+    QTest::addRow("2") << QByteArray("2") << 0;
+    QTest::addRow("true") << QByteArray("true") << 0;
+}
+
+void TestIntelligentComparePanel::diagnostics()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(int, lines);
+    const ScopedSwitch on("QVN_INTELLIGENT_COMPARE_DIAG", value);
+    IntelligentComparePanel panel;
+    LogCapture log("qvn.compare");
+    panel.setReport(sampleReport(), IntelligentCompareProfileSource(), nullptr);
+    const QStringList written = log.linesContaining(QStringLiteral("[QVN_INTELLIGENT_COMPARE_DIAG] ui rows=4"));
+    QCOMPARE(written.size(), lines);
+    if (lines == 2)
+        QCOMPARE(written.first(), written.last());
+}
+
+void TestIntelligentComparePanel::tradeoffCard_data()
+{
+    QTest::addColumn<int>("preferenceA");
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<QString>("sentence");
+    QTest::addRow("no profile") << 2 << QString()
+                                << QStringLiteral("Binding prefers Recipe B (Autumn %2); Hardness prefers Recipe A "
+                                                  "(Spring). Reason: Meaningful magnitude conflict.");
+    QTest::addRow("profile") << 3 << QStringLiteral("balanced")
+                             << QStringLiteral("Binding prefers Recipe = (\u2014); Hardness prefers Recipe A (Spring). "
+                                               "Reason: Meaningful magnitude conflict. Shared profile: balanced.");
+    QTest::addRow("none") << 0 << QString()
+                          << QStringLiteral("Binding prefers Recipe \u2014 (\u2014); Hardness prefers Recipe A "
+                                            "(Spring). Reason: Meaningful magnitude conflict.");
+}
+
+void TestIntelligentComparePanel::tradeoffCard()
+{
+    QFETCH(int, preferenceA);
+    QFETCH(QString, profile);
+    QFETCH(QString, sentence);
+    IntelligentCompareTradeoff tradeoff;
+    tradeoff.propertyAId = QStringLiteral("binding");
+    tradeoff.propertyBId = QStringLiteral("hardness");
+    tradeoff.preferredForPropertyA = IntelligentComparePreference(preferenceA);
+    tradeoff.preferredForPropertyB = IntelligentComparePreference::RecipeA;
+    tradeoff.reason = IntelligentCompareTradeoffReason::MeaningfulMagnitudeConflict;
+    IntelligentCompareTradeoffCard card;
+    card.setTradeoff(tradeoff, QStringLiteral("Spring"), QStringLiteral("Autumn %2"), profile);
+    QCOMPARE(card.sentence(), sentence);
+    QSignalSpy spy(&card, &IntelligentCompareTradeoffCard::evidenceRequested);
+    tradeoff.propertyBId = QStringLiteral("solubility");
+    card.setTradeoff(tradeoff, QStringLiteral("Spring"), QStringLiteral("Autumn"), profile);
+    card.secondButton()->click();
+    QCOMPARE(spy.takeFirst().first().toString(), QStringLiteral("solubility"));
+}
+
+void TestIntelligentComparePanel::picker()
+{
+    CompareReferenceProfilePicker picker;
+    QCOMPARE(picker.combo()->count(), 0);
+    ReferenceProfile balanced;
+    balanced.profileId = QStringLiteral("balanced");
+    balanced.displayName = QStringLiteral("Balanced");
+    balanced.version = 2;
+    balanced.targetProperties << ReferenceTargetProperty();
+    ReferenceProfile bare;
+    bare.profileId = QStringLiteral("bare");
+    ReferenceProfileSet set;
+    set.setProfiles({balanced, bare});
+    QSignalSpy changed(&picker, &CompareReferenceProfilePicker::sharedProfileChanged);
+    picker.setProfileSet(&set);
+    picker.setRecipeProfileIds(QStringLiteral("balanced"), QString());
+    picker.setCurrentProfile(QStringLiteral(" balanced "));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(picker.combo()->itemText(0), QStringLiteral("(none)"));
+    QCOMPARE(picker.combo()->currentData().toString(), QStringLiteral("balanced"));
+    QCOMPARE(picker.statusText(), QStringLiteral("Balanced · version 2 · 1 targets"));
+    QVERIFY(picker.combo()->findText(QStringLiteral("bare")) >= 0);
+    picker.setCurrentProfile(QStringLiteral("gone"));
+    QCOMPARE(picker.combo()->currentIndex(), 0);
+    QCOMPARE(picker.statusText(), QStringLiteral("Selected profile “gone” is missing from the loader."));
+    picker.combo()->setCurrentIndex(1);
+    QCOMPARE(changed.count(), 1);
+    const QStringList choices{QStringLiteral("Compare without shared profile"), QStringLiteral("Use Recipe A profile"),
+                              QStringLiteral("Use Recipe B profile"), QStringLiteral("Choose another profile")};
+    for (const QString &choice : choices)
+        QVERIFY(button(picker, choice));
+    QVERIFY(button(picker, QStringLiteral("Use Recipe A profile"))->isEnabled());
+    QVERIFY(!button(picker, QStringLiteral("Use Recipe B profile"))->isEnabled());
+    QSignalSpy without(&picker, &CompareReferenceProfilePicker::compareWithoutProfileRequested);
+    button(picker, QStringLiteral("Compare without shared profile"))->click();
+    QCOMPARE(without.count(), 1);
+}
+
+void TestIntelligentComparePanel::evidenceDialog()
+{
+    IntelligentCompareReport report = sampleReport();
+    report.recipeAName = QStringLiteral("<b>x</b> & co");
+    IntelligentComparePropertyComparison row = report.properties.at(3); // fat, missing in A
+    row.difference.notComparableReasonId = QStringLiteral("missing_in_a");
+    row.contributionAvailableB = true;
+    ContributionRow entry;
+    entry.key = QStringLiteral("fish_oil");
+    entry.magnitudeShare = 0.25;
+    row.contributionsB << entry;
+    auto names = QSharedPointer<QHash<QString, QString>>::create();
+    names->insert(QStringLiteral("fish_oil"), QStringLiteral("Fish <oil>"));
+    IntelligentCompareEvidenceDialog dialog;
+    dialog.setEvidence(report, row, false, names);
+    QCOMPARE(dialog.tabs()->count(), 6);
+    dialog.showTab(QStringLiteral("RECIPE_A"));
+    QCOMPARE(dialog.tabs()->currentIndex(), 0);
+    dialog.showTab(QStringLiteral("recipe_b"));
+    QCOMPARE(dialog.tabs()->currentIndex(), 2);
+    QVERIFY(dialog.tabHtml(0).endsWith(QStringLiteral("<p>Direct comparison only — no shared reference profile.</p>")));
+    QVERIFY(dialog.tabHtml(1).contains(QStringLiteral("<b>&lt;b&gt;x&lt;/b&gt; &amp; co</b>")));
+    QVERIFY(dialog.tabHtml(3).contains(QStringLiteral("• Fish &lt;oil&gt; — 25.0%<br>")));
+    QVERIFY(dialog.tabHtml(3).contains(QStringLiteral("No contribution evidence.")));
+    QVERIFY(dialog.tabHtml(4).contains(QStringLiteral("No limiting-factor evidence.")));
+    QVERIFY(dialog.tabHtml(5).contains(QStringLiteral("<p>Row limitation: missing_in_a</p>")));
+}
+
+void TestIntelligentComparePanel::barPainting()
+{
+    IntelligentCompareTargetBar bar;
+    bar.resize(240, 34);
+    IntelligentCompareBarGeometry g;
+    g.available = true;
+    g.bandStart = 0.25;
+    g.bandEnd = 0.75;
+    g.preferredPosition = 0.5;
+    g.markerA = 0.3;
+    g.markerB = 1.0;
+    g.bAboveScale = true;
+    bar.setBarGeometry(g);
+    bar.setTargetMode(true);
+    QImage image(bar.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    bar.render(&image);
+    const QRectF track = QRectF(bar.rect()).adjusted(6, 10, -6, -10);
+    const auto colourAt = [&](double p, double y) {
+        return image.pixelColor(int(track.left() + track.width() * p), int(y));
+    };
+    const QColor range = bar.palette().color(QPalette::Highlight).lighter(160);
+    QCOMPARE(colourAt(0.4, track.top() + 2).rgb(), range.rgb());
+    QVERIFY(colourAt(0.9, track.top() + 2).rgb() != range.rgb());
+    // Both markers leave their outline on the centre line; B's chevron sits past the right end.
+    const QColor outline = bar.palette().color(QPalette::ButtonText);
+    const auto darkNear = [&](double x, double y) {
+        for (int dx = -7; dx <= 7; ++dx)
+            for (int dy = -7; dy <= 7; ++dy)
+                if (image.pixelColor(int(x) + dx, int(y) + dy).lightness() < 90)
+                    return true;
+        return false;
+    };
+    QVERIFY(outline.lightness() < 90);
+    QVERIFY(darkNear(track.left() + track.width() * 0.3, track.center().y()));
+    QVERIFY(darkNear(track.right(), track.center().y()));
+    // The legend is drawn in the bottom strip.
+    bool legend = false;
+    for (int x = 4; x < 60 && !legend; ++x)
+        for (int y = bar.height() - 11; y < bar.height(); ++y)
+            legend = legend || image.pixelColor(x, y).lightness() < 128;
+    QVERIFY(legend);
+}
+
+void TestIntelligentComparePanel::markupShowsLiterally()
+{
+    IntelligentComparePanel panel;
+    IntelligentCompareReport report = sampleReport();
+    report.recipeAName = QStringLiteral("<b>x</b>");
+    panel.setReport(report, IntelligentCompareProfileSource(), nullptr);
+    auto *header = panel.findChild<QLabel *>(QStringLiteral("intelligentCompareHeader"));
+    QCOMPARE(header->textFormat(), Qt::PlainText);
+    QVERIFY(header->text().startsWith(QStringLiteral("<b>x</b> vs")));
+    const QList<IntelligentComparePropertyRowWidget *> rows = panel.findChildren<IntelligentComparePropertyRowWidget *>();
+    QVERIFY(rows.first()->valueText().contains(QStringLiteral("A (<b>x</b>)")));
+}
+
+QTEST_MAIN(TestIntelligentComparePanel)
+#include "TestIntelligentComparePanel.moc"

@@ -1,0 +1,942 @@
+#include "ui/inventory/InventoryLotEntryDialog.h"
+#include "ui/inventory/InventoryLotManagerDialog.h"
+#include "ui/inventory/InventoryTab.h"
+#include "inventory/InventoryTableDisplay.h"
+#include "ui/inventory/InventoryTransactionHistoryDialog.h"
+#include "ui/inventory/NumericDelegate.h"
+#include "platform/InstallDataPath.h"
+#include "ui/prices/PriceIntelligenceDialog.h"
+#include "session/AppSession.h"
+#include "support/CatalogSessionFixture.h"
+#include "support/InventoryBuilders.h"
+#include "ui/common/StandardMessages.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QTimer>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace CatalogSessionFixture;
+
+class TestInventoryTab : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void emptyInventory();
+    void quantityEditRecordsACorrection();
+    void lotTrackedQuantityIsRefused();
+    void perKgCostEntry();
+    void untouchedCostEditorWritesNothing();
+    void cellEditors_data();
+    void cellEditors();
+    void removeTwoRowsAndUndo();
+    void declinedRemovalKeepsTheUndo();
+    void batchCommitAndReversal();
+    void websitesOpenOnlyWebAddresses_data();
+    void websitesOpenOnlyWebAddresses();
+    void lotManagerActionsRecord();
+    void lotManagerSuggestionsWithoutLots();
+    void startFromZeroAsksAndDoesIt_data();
+    void startFromZeroAsksAndDoesIt();
+    void lotEntryKeepsItsUnitAndStatus();
+    void lotEntryRefusesAnInvalidLot();
+    void historyDialogFiltersByIngredient();
+    void columnsFitTheWindow_data();
+    void columnsFitTheWindow();
+    void historyDialogSaysWhyItIsEmpty_data();
+    void historyDialogSaysWhyItIsEmpty();
+    void costModeToggleKeepsStoredCosts();
+    void tooltipsFollowTheSwitch();
+    void searchHidesRowsAndClearFiltersBringsThemBack();
+    void lowStockPaintsTheIngredientCell_data();
+    void lowStockPaintsTheIngredientCell();
+    void addedRowsAreMarkedUntilAnEdit();
+    void notesFollowTheSelection();
+    void addingAnIngredientClaimsIt();
+    void flashedRowEndsSelected();
+    void languageChangeKeepsTheCategory();
+    void priceOpenerRefusals_data();
+    void priceOpenerRefusals();
+    void appliedPriceWritesTheItem();
+    void priceColumnFollowsTheStore();
+    void importCsvIsOneLedgerTransaction();
+    void exportedReportImportsBack();
+    void ownCsvExportIsRefusedAndChangesNothing();
+    void emptyInventoryIsNotExported();
+
+private:
+    void stock(const QList<InventoryItem> &items);
+    QString cellText(int row, InventoryColumn column) const;
+
+    QTemporaryDir m_install;
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<AppSession> m_session;
+    std::unique_ptr<InventoryTab> m_tab;
+    QStringList m_messages;
+    QList<QUrl> m_opened;
+    QString m_importPath;
+    int m_importChoices = 0;
+    QString m_exportPath;
+    QStringList m_toasts;
+};
+
+void TestInventoryTab::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_install.isValid());
+    setInstallDataDirOverride(m_install.path());
+}
+
+void TestInventoryTab::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    m_session = loadedSession(m_root->filePath(QStringLiteral("data")));
+    m_tab = std::make_unique<InventoryTab>(m_session.get());
+    m_messages.clear();
+    m_opened.clear();
+    m_tab->setMessagePresenter([this](QMessageBox::Icon, const QString &title, const QString &text) {
+        m_messages << title + QStringLiteral(": ") + text;
+    });
+    m_tab->setUrlOpener([this](const QUrl &url) { m_opened << url; });
+    m_importPath.clear();
+    m_importChoices = 0;
+    m_exportPath.clear();
+    m_toasts.clear();
+    InventoryTab::FileHooks hooks;
+    hooks.chooseImportFile = [this](QWidget *) {
+        ++m_importChoices;
+        return m_importPath;
+    };
+    hooks.chooseExportPath = [this](QWidget *, const QString &, const QString &, const QString &) {
+        return m_exportPath;
+    };
+    hooks.reportExportSuccess = [this](QWidget *, const QString &title, const QString &) { m_messages << title; };
+    hooks.reportExportFailure = [this](QWidget *, const QString &title, const QString &, const QString &reason) {
+        m_messages << title + QStringLiteral(": ") + reason;
+    };
+    hooks.reportImportFailure = [this](QWidget *, const QString &title, const QString &reason, const QString &) {
+        m_messages << title + QStringLiteral(": ") + reason;
+    };
+    hooks.reviewReferences = [this](QWidget *, const ReferenceImportSummary &, const IngredientCatalog &,
+                                    QList<ReferenceImportMatch> *) {
+        m_messages << QStringLiteral("review");
+        return false;
+    };
+    hooks.toast = [this](QWidget *, const QString &text) { m_toasts << text; };
+    m_tab->setFileHooks(hooks);
+    m_tab->resize(1280, 800);
+}
+
+void TestInventoryTab::cleanup()
+{
+    m_tab.reset();
+    m_session.reset();
+    m_root.reset();
+}
+
+void TestInventoryTab::stock(const QList<InventoryItem> &items)
+{
+    m_session->setInventoryItems(items);
+}
+
+QString TestInventoryTab::cellText(int row, InventoryColumn column) const
+{
+    const QTableWidgetItem *item = m_tab->table()->item(row, int(column));
+    return item ? item->text() : QStringLiteral("<none>");
+}
+
+void TestInventoryTab::emptyInventory()
+{
+    QCOMPARE(m_tab->table()->rowCount(), 0);
+    const auto titles = m_tab->findChildren<QLabel *>();
+    QStringList texts;
+    for (const QLabel *label : titles)
+        texts << label->text();
+    QVERIFY2(texts.contains(QStringLiteral("No ingredients are currently in stock")), qPrintable(texts.join('|')));
+    QVERIFY(m_tab->findChild<QPushButton *>() != nullptr);
+    QStringList buttons;
+    for (const QPushButton *button : m_tab->findChildren<QPushButton *>())
+        if (!button->isHidden())
+            buttons << button->text();
+    QVERIFY2(buttons.contains(QStringLiteral("Import Inventory")), qPrintable(buttons.join('|')));
+    QPushButton *import = nullptr;
+    for (QPushButton *button : m_tab->findChildren<QPushButton *>())
+        if (button->text() == QLatin1String("Import Inventory"))
+            import = button;
+    // The empty state's button opens the import; choosing nothing changes nothing.
+    import->click();
+    QCOMPARE(m_importChoices, 1);
+    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_session->inventoryItems().isEmpty());
+    QTRY_COMPARE(m_tab->findChild<QLabel *>(QStringLiteral("inventoryItemCount"))->text(), QStringLiteral("0"));
+    QTRY_COMPARE(m_tab->findChild<QLabel *>(QStringLiteral("inventoryLowStockCount"))->text(), QStringLiteral("0"));
+    QTRY_COMPARE(m_tab->findChild<QLabel *>(QStringLiteral("inventoryTotalValue"))->text(), QStringLiteral("€ 0.00"));
+}
+
+void TestInventoryTab::quantityEditRecordsACorrection()
+{
+    stock({stockItem(1, 250, 0.01)});
+    QCOMPARE(m_tab->table()->rowCount(), 1);
+    QSignalSpy lots(m_session.get(), &AppSession::lotStoreChanged);
+    QSignalSpy items(m_session.get(), &AppSession::inventoryChanged);
+    m_tab->table()->item(0, int(InventoryColumn::Quantity))->setData(Qt::EditRole, 300.0);
+    QCOMPARE(m_session->inventoryItems()[0].quantity, 300.0);
+    QCOMPARE(m_session->inventoryLedger().size(), 1);
+    const InventoryTransaction &entry = m_session->inventoryLedger()[0];
+    QCOMPARE(entry.transactionType, InventoryTransactionType::ManualCorrection);
+    QCOMPARE(entry.source, QStringLiteral("user"));
+    QCOMPARE(entry.lines[0].quantityDelta, 50.0);
+    QCOMPARE(lots.count(), 1);
+    QCOMPARE(items.count(), 1);
+    QCOMPARE(cellText(0, InventoryColumn::Value), QStringLiteral("€ 3.00"));
+    QCOMPARE(m_tab->table()->item(0, int(InventoryColumn::Quantity))->data(NumericDelegate::kDisplayTextRole).toString(),
+             QStringLiteral("300.0 g"));
+    QVERIFY(m_messages.isEmpty());
+}
+
+void TestInventoryTab::lotTrackedQuantityIsRefused()
+{
+    stock({stockItem(2, 40)});
+    InventoryLotStore store;
+    store.itemStates = {itemState(2, LotTrackingMode::HybridTransition, 40)};
+    m_session->setLotStore(store);
+    m_tab->table()->item(0, int(InventoryColumn::Quantity))->setData(Qt::EditRole, 10.0);
+    QCOMPARE(m_messages, QStringList{"Lot-tracked ingredient: Quantity for lot-tracked ingredients is managed via "
+                                     "Manage Lots."});
+    QCOMPARE(m_session->inventoryItems()[0].quantity, 40.0);
+    QVERIFY(m_session->inventoryLedger().isEmpty());
+    QCOMPARE(m_tab->table()->item(0, int(InventoryColumn::Quantity))->data(Qt::EditRole).toDouble(), 40.0);
+}
+
+void TestInventoryTab::perKgCostEntry()
+{
+    m_session->settingsForEditing().inventoryCostPerKg = true;
+    m_tab->applySettings();
+    stock({stockItem(1, 100)});
+    m_tab->table()->item(0, int(InventoryColumn::Cost))->setData(Qt::EditRole, 12.5);
+    QCOMPARE(m_session->inventoryItems()[0].costPerUnit, 0.0125);
+    QCOMPARE(m_tab->table()->item(0, int(InventoryColumn::Cost))->data(Qt::EditRole).toDouble(), 12.5);
+    QCOMPARE(cellText(0, InventoryColumn::Value), QStringLiteral("€ 1.25"));
+    QVERIFY(m_session->inventoryLedger().isEmpty());
+}
+
+void TestInventoryTab::untouchedCostEditorWritesNothing()
+{
+    QStandardItemModel model(1, 1);
+    model.setData(model.index(0, 0), 0.0125, Qt::EditRole);
+    NumericDelegate delegate(2, 0, 1000000);
+    QWidget parent;
+    std::unique_ptr<QWidget> editor(delegate.createEditor(&parent, QStyleOptionViewItem(), model.index(0, 0)));
+    delegate.setEditorData(editor.get(), model.index(0, 0));
+    auto *spin = qobject_cast<QDoubleSpinBox *>(editor.get());
+    QVERIFY(spin);
+    QCOMPARE(spin->value(), 0.01);
+    delegate.setModelData(editor.get(), &model, model.index(0, 0));
+    QCOMPARE(model.data(model.index(0, 0), Qt::EditRole).toDouble(), 0.0125);
+    spin->setValue(0.02);
+    delegate.setModelData(editor.get(), &model, model.index(0, 0));
+    QCOMPARE(model.data(model.index(0, 0), Qt::EditRole).toDouble(), 0.02);
+    // A one-decimal quantity editor left alone makes no 0.04 g correction.
+    model.setData(model.index(0, 0), 250.04, Qt::EditRole);
+    NumericDelegate quantity(1, 0, 1000000);
+    delegate.setEditorData(editor.get(), model.index(0, 0));
+    quantity.setEditorData(editor.get(), model.index(0, 0));
+    quantity.setModelData(editor.get(), &model, model.index(0, 0));
+    QCOMPARE(model.data(model.index(0, 0), Qt::EditRole).toDouble(), 250.04);
+}
+
+void TestInventoryTab::cellEditors_data()
+{
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<int>("costDecimals");
+    // The display decimals round money, not what is typed: a per-gram cost needs its digits at any setting.
+    QTest::addRow("precision 8") << 8 << 6;
+    QTest::addRow("precision 2") << 2 << 6;
+    QTest::addRow("precision -1") << -1 << 6;
+}
+
+void TestInventoryTab::cellEditors()
+{
+    QFETCH(int, precision);
+    QFETCH(int, costDecimals);
+    m_session->settingsForEditing().precision = precision;
+    m_tab->applySettings();
+    auto *cost = qobject_cast<NumericDelegate *>(m_tab->table()->itemDelegateForColumn(int(InventoryColumn::Cost)));
+    auto *quantity =
+        qobject_cast<NumericDelegate *>(m_tab->table()->itemDelegateForColumn(int(InventoryColumn::Quantity)));
+    QVERIFY(cost && quantity);
+    QCOMPARE(cost->decimals(), costDecimals);
+    QCOMPARE(quantity->decimals(), 1);
+    QCOMPARE(quantity->maximum(), 1000000.0);
+}
+
+void TestInventoryTab::removeTwoRowsAndUndo()
+{
+    QList<InventoryItem> items;
+    for (int i = 0; i < 7; ++i)
+        items << stockItem(i, 10 + i);
+    stock(items);
+    bool asked = false;
+    m_tab->setRemovalConfirmer([&asked](const UiDestructiveConfirmation &c) {
+        asked = c.question.contains(QLatin1String("2"));
+        return true;
+    });
+    m_tab->table()->selectRow(2);
+    m_tab->table()->selectionModel()->select(m_tab->table()->model()->index(5, 0),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    m_tab->removeSelectedInventoryItem();
+    QVERIFY(asked);
+    QCOMPARE(m_session->inventoryItems().size(), 5);
+    QCOMPARE(m_tab->table()->rowCount(), 5);
+    QSignalSpy changed(m_session.get(), &AppSession::inventoryChanged);
+    m_tab->undoLastRemoval();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(m_session->inventoryItems().size(), 7);
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(m_session->inventoryItems()[i].ingredientIndex, i);
+    m_tab->undoLastRemoval();
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestInventoryTab::declinedRemovalKeepsTheUndo()
+{
+    stock({stockItem(0, 1), stockItem(1, 1), stockItem(2, 1), stockItem(3, 1)});
+    // A single row is asked about too, by its name.
+    QStringList questions;
+    m_tab->setRemovalConfirmer([&questions](const UiDestructiveConfirmation &c) {
+        questions << c.question;
+        return true;
+    });
+    m_tab->table()->selectRow(1);
+    m_tab->removeSelectedInventoryItem();
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(questions.first().startsWith(QLatin1String("Remove ")) && !questions.first().contains(QLatin1String("selected")),
+             qPrintable(questions.first()));
+    QCOMPARE(m_tab->undoableRemovals(), 1);
+    m_tab->setRemovalConfirmer([](const UiDestructiveConfirmation &) { return false; });
+    m_tab->table()->selectAll();
+    m_tab->removeSelectedInventoryItem();
+    QCOMPARE(m_session->inventoryItems().size(), 3);
+    QCOMPARE(m_tab->undoableRemovals(), 1);
+}
+
+void TestInventoryTab::batchCommitAndReversal()
+{
+    stock({stockItem(1, 100), stockItem(2, 5)});
+    InventoryBatchShortage shortage;
+    QVERIFY(m_tab->commitBatchConsumption({1}, {30}, &shortage, QStringLiteral("B-1"), {}));
+    QVERIFY(m_tab->commitBatchConsumption({1}, {30}, &shortage, QStringLiteral("B-1"), {}));
+    QCOMPARE(m_session->inventoryItems()[0].quantity, 70.0);
+    QCOMPARE(m_tab->table()->item(0, int(InventoryColumn::Quantity))->data(Qt::EditRole).toDouble(), 70.0);
+
+    QVERIFY(!m_tab->commitBatchConsumption({1}, {30}, &shortage, QString(), {}));
+    QCOMPARE(shortage.message, QStringLiteral("A batch needs an id before its stock can be deducted."));
+    QVERIFY(!shortage.shortByQuantity);
+    QVERIFY(!m_tab->commitBatchConsumption({1, 2}, {10, 6}, &shortage, QStringLiteral("B-2"), {}));
+    QCOMPARE(shortage.ingredientIndex, 2);
+    QVERIFY(shortage.shortByQuantity);
+    QCOMPARE(m_session->inventoryItems()[0].quantity, 70.0);
+
+    QString error;
+    QVERIFY(m_tab->reverseBatchCommit(QStringLiteral("B-1"), &error));
+    QCOMPARE(m_session->inventoryItems()[0].quantity, 100.0);
+    QVERIFY(!m_tab->reverseBatchCommit(QStringLiteral("B-1"), &error));
+    QCOMPARE(error, QStringLiteral("No BatchCommit transaction found for this batch."));
+}
+
+void TestInventoryTab::websitesOpenOnlyWebAddresses_data()
+{
+    QTest::addColumn<QString>("website");
+    QTest::addColumn<QString>("opened");
+    QTest::addRow("bare host") << "shop.example/krill" << "https://shop.example/krill";
+    QTest::addRow("file") << "file:///etc/passwd" << "";
+    QTest::addRow("javascript") << "javascript:x" << "";
+}
+
+void TestInventoryTab::websitesOpenOnlyWebAddresses()
+{
+    QFETCH(QString, website);
+    QFETCH(QString, opened);
+    InventoryItem item = stockItem(1, 1);
+    item.supplierWebsite = website;
+    stock({item});
+    emit m_tab->table()->cellClicked(0, int(InventoryColumn::Website));
+    if (opened.isEmpty()) {
+        QVERIFY(m_opened.isEmpty());
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages[0].contains(QLatin1String("http")), qPrintable(m_messages[0]));
+    } else {
+        QCOMPARE(m_opened, QList<QUrl>{QUrl(opened)});
+        QVERIFY(m_messages.isEmpty());
+    }
+}
+
+void TestInventoryTab::lotManagerActionsRecord()
+{
+    stock({stockItem(3, 100)});
+    InventoryTransactionContext context = m_session->captureTransactionContext();
+    InventoryLotManagerDialog dialog(3, "Krill Meal", "krill_meal", "g", "Acme", &context);
+    QStringList warnings;
+    dialog.setMessagePresenter([&warnings](QMessageBox::Icon, const QString &, const QString &text) { warnings << text; });
+    QVERIFY(!dialog.changed());
+    InventoryLot lot = dialog.newLotTemplate();
+    lot.initialQuantity = 50;
+    lot.remainingQuantity = 50;
+    QVERIFY(dialog.createLotFrom(lot));
+    QVERIFY(dialog.changed());
+    QCOMPARE(context.ledger.size(), 1);
+    QCOMPARE(context.items[0].quantity, 150.0);
+    QCOMPARE(dialog.lotTable()->rowCount(), 1);
+    QVERIFY(dialog.adjustLot(lot.lotId, -5, "spill"));
+    QVERIFY(dialog.adjustLot(lot.lotId, -5, "spill"));
+    QCOMPARE(context.ledger.size(), 3);
+    QCOMPARE(context.lotStore.findLot(lot.lotId)->remainingQuantity, 40.0);
+    QVERIFY(dialog.archiveLot(lot.lotId));
+    QCOMPARE(context.ledger.size(), 4);
+    QCOMPARE(dialog.lotTable()->item(0, 5)->text(), QStringLiteral("Archived"));
+    QVERIFY(!dialog.archiveLot(QStringLiteral("missing")));
+    QCOMPARE(warnings, QStringList{"Lot not found."});
+    // Plain words: what the stock is, and what of it is outside the lots.
+    QVERIFY2(dialog.summaryText().startsWith(QLatin1String("Stock partly in lots: ")), qPrintable(dialog.summaryText()));
+    QVERIFY2(dialog.summaryText().contains(QLatin1String("Not in any lot: 100.00 g")), qPrintable(dialog.summaryText()));
+    // The lot is shown by the number the user gave it, the generated id only in its tool tip.
+    {
+        InventoryLot numbered = dialog.newLotTemplate();
+        numbered.supplierLotNumber = QStringLiteral("BC-2412");
+        numbered.initialQuantity = 10;
+        numbered.remainingQuantity = 10;
+        QVERIFY(dialog.createLotFrom(numbered));
+        QList<QTableWidgetItem *> shown = dialog.lotTable()->findItems(QStringLiteral("BC-2412"), Qt::MatchExactly);
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown.first()->toolTip().contains(numbered.lotId));
+        QVERIFY(dialog.lotTable()->findItems(numbered.lotId.left(12), Qt::MatchExactly).isEmpty());
+        QVERIFY(dialog.archiveLot(numbered.lotId));
+    }
+
+    m_session->applyTransactionContext(context);
+    QCOMPARE(m_session->inventoryLedger().size(), 6);
+    QCOMPARE(m_session->inventoryItems()[0].quantity, 100.0);
+}
+
+void TestInventoryTab::lotManagerSuggestionsWithoutLots()
+{
+    InventoryTransactionContext context;
+    InventoryLotManagerDialog dialog(3, "Krill Meal", "krill_meal", "g", QString(), &context);
+    dialog.suggestFefo();
+    QCOMPARE(dialog.suggestionText(), QStringLiteral("FEFO suggestion (not applied):\n(none)"));
+    InventoryLotManagerDialog without(3, "Krill Meal", "krill_meal", "g", QString(), nullptr);
+    QVERIFY(without.summaryText().isEmpty());
+    QVERIFY(!without.adjustLot("x", 5, "r"));
+    QVERIFY(!without.changed());
+}
+
+void TestInventoryTab::startFromZeroAsksAndDoesIt_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<double>("quantity");
+    // 100 g outside the lots and a 40 g lot: only the lot is left after "Yes".
+    QTest::addRow("yes") << "Yes" << 40.0;
+    QTest::addRow("cancel") << "Cancel" << 140.0;
+}
+
+void TestInventoryTab::startFromZeroAsksAndDoesIt()
+{
+    QFETCH(QString, answer);
+    QFETCH(double, quantity);
+    InventoryTransactionContext context;
+    context.items = {stockItem(3, 140)};
+    context.lotStore.itemStates = {itemState(3, LotTrackingMode::HybridTransition, 100)};
+    context.lotStore.lots = {stockLot("L", 3, 40)};
+    InventoryLotManagerDialog dialog(3, "Krill Meal", "krill_meal", "g", QString(), &context);
+    QString question;
+    QTimer clicker;
+    connect(&clicker, &QTimer::timeout, &dialog, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !question.isEmpty())
+            return;
+        question = box->text();
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text().remove(QLatin1Char('&')) == answer)
+                QTimer::singleShot(0, button, &QAbstractButton::click);
+        }
+    });
+    clicker.start(20);
+    dialog.confirmStartFromZero();
+    clicker.stop();
+    // It asks first, with what it is going to set to zero.
+    QVERIFY2(question.contains(QLatin1String("100.00 g of Krill Meal")), qPrintable(question));
+    QCOMPARE(context.items[0].quantity, quantity);
+    QCOMPARE(dialog.changed(), answer == QLatin1String("Yes"));
+    if (dialog.changed()) {
+        QCOMPARE(context.lotStore.findItemState(3)->unallocatedLegacyQuantity, 0.0);
+        QVERIFY2(dialog.summaryText().startsWith(QLatin1String("Stock in lots: ")), qPrintable(dialog.summaryText()));
+    }
+}
+
+void TestInventoryTab::lotEntryKeepsItsUnitAndStatus()
+{
+    InventoryLot lot = stockLot("L", 3, 25, 5);
+    lot.unit = QStringLiteral("kg");
+    lot.status = InventoryLotStatus::Reserved;
+    InventoryLotEntryDialog entry(lot);
+    entry.accept();
+    QCOMPARE(entry.result(), int(QDialog::Accepted));
+    QCOMPARE(entry.lot().unit, QStringLiteral("kg"));
+    QCOMPARE(entry.lot().status, InventoryLotStatus::Reserved);
+    QCOMPARE(entry.lot().remainingQuantity, 25.0);
+
+    // Through the lot manager, an edit keeps the reservation too.
+    InventoryTransactionContext context;
+    context.items = {stockItem(3, 25)};
+    context.lotStore.itemStates = {itemState(3, LotTrackingMode::LotTracked)};
+    context.lotStore.lots = {lot};
+    InventoryLotManagerDialog dialog(3, "Krill", "krill", "kg", QString(), &context);
+    dialog.applyLotEdit(entry.lot());
+    QVERIFY(dialog.changed());
+    QCOMPARE(context.lotStore.lots[0].status, InventoryLotStatus::Reserved);
+    QCOMPARE(context.lotStore.lots[0].unit, QStringLiteral("kg"));
+    QVERIFY(context.ledger.isEmpty());
+}
+
+void TestInventoryTab::lotEntryRefusesAnInvalidLot()
+{
+    InventoryLot lot = stockLot("L", 3, 25, 20);
+    InventoryLotEntryDialog entry(lot);
+    QStringList warnings;
+    entry.setWarningPresenter([&warnings](const QString &title, const QString &text) { warnings << title + ": " + text; });
+    entry.quantityEdit()->setValue(10);
+    entry.accept();
+    QCOMPARE(entry.result(), int(QDialog::Rejected));
+    QCOMPARE(warnings, QStringList{"Invalid lot: Reserved quantity cannot exceed remaining."});
+}
+
+void TestInventoryTab::historyDialogFiltersByIngredient()
+{
+    QList<InventoryTransaction> ledger;
+    for (const int index : {1, 10, 12, 21, 5}) {
+        InventoryTransaction entry;
+        entry.transactionId = QStringLiteral("itx.%1").arg(index);
+        entry.createdAtUtc = QDateTime::currentDateTimeUtc();
+        InventoryBalanceSnapshot snapshot;
+        snapshot.ingredientIndex = index;
+        snapshot.inventoryItemId = QString::number(index);
+        entry.balanceSnapshots = {snapshot};
+        ledger << entry;
+    }
+    InventoryTransactionHistoryDialog dialog(ledger);
+    QCOMPARE(dialog.table()->rowCount(), 5);
+    dialog.ingredientFilter()->setText(QStringLiteral("1"));
+    QCOMPARE(dialog.table()->rowCount(), 4);
+}
+
+void TestInventoryTab::columnsFitTheWindow_data()
+{
+    QTest::addColumn<int>("windowWidth");
+    QTest::addRow("1280 px") << 1280;
+    QTest::addRow("1920 px") << 1920;
+}
+
+void TestInventoryTab::columnsFitTheWindow()
+{
+    QFETCH(int, windowWidth);
+    stock({stockItem(1, 100, 0.0125)});
+    m_tab->resize(windowWidth, 800);
+    m_tab->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
+    const QTableWidget *table = m_tab->table();
+    int total = 0;
+    for (int column = 0; column < table->columnCount(); ++column)
+        total += table->columnWidth(column);
+    // No sideways scrolling, and a wide window's room goes to the columns, not to blank space.
+    QVERIFY2(total <= table->viewport()->width(), qPrintable(QStringLiteral("%1 > %2").arg(total).arg(table->viewport()->width())));
+    QVERIFY(total >= table->viewport()->width() - 2);
+    QVERIFY(table->columnWidth(int(InventoryColumn::Ingredient)) >= 160);
+}
+
+void TestInventoryTab::historyDialogSaysWhyItIsEmpty_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<QString>("batchFilter");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("note");
+    QTest::addRow("nothing recorded") << 0 << QString() << 0
+                                      << "No stock movements are recorded yet. Batches, lot changes, corrections "
+                                         "and imports appear here.";
+    QTest::addRow("nothing recorded, filtered") << 0 << "B1" << 0
+                                                << "No stock movements are recorded yet. Batches, lot changes, "
+                                                   "corrections and imports appear here.";
+    QTest::addRow("filtered out") << 2 << "nope" << 0 << "No transactions match these filters.";
+    QTest::addRow("rows shown") << 2 << "b1" << 2 << QString();
+}
+
+void TestInventoryTab::historyDialogSaysWhyItIsEmpty()
+{
+    QFETCH(int, entries);
+    QFETCH(QString, batchFilter);
+    QFETCH(int, rows);
+    QFETCH(QString, note);
+
+    QList<InventoryTransaction> ledger;
+    for (int i = 0; i < entries; ++i) {
+        InventoryTransaction entry;
+        entry.transactionId = QStringLiteral("itx.%1").arg(i);
+        entry.batchId = QStringLiteral("B1");
+        entry.createdAtUtc = QDateTime::currentDateTimeUtc();
+        InventoryBalanceSnapshot snapshot;
+        snapshot.ingredientIndex = 3;
+        snapshot.previousAggregate = 1000;
+        snapshot.newAggregate = 987.5;
+        entry.balanceSnapshots = {snapshot};
+        ledger << entry;
+    }
+    InventoryTransactionHistoryDialog dialog(ledger);
+    dialog.batchFilter()->setText(batchFilter);
+    QCOMPARE(dialog.table()->rowCount(), rows);
+    QCOMPARE(dialog.emptyStateText(), note);
+    if (rows > 0) {
+        // Quantities line up on the decimal point: right-aligned.
+        QCOMPARE(dialog.table()->item(0, 5)->text(), QStringLiteral("-12.5000"));
+        QVERIFY(dialog.table()->item(0, 5)->textAlignment() & Qt::AlignRight);
+    }
+}
+
+void TestInventoryTab::costModeToggleKeepsStoredCosts()
+{
+    m_session->settingsForEditing().currency = QStringLiteral("GBP");
+    m_tab->applySettings();
+    stock({stockItem(1, 100, 0.0125)});
+    QSignalSpy settings(m_tab.get(), &InventoryTab::settingsChanged);
+    QPushButton *toggle = nullptr;
+    for (QPushButton *button : m_tab->findChildren<QPushButton *>())
+        if (button->text().startsWith(QLatin1String("Cost:")))
+            toggle = button;
+    QVERIFY(toggle);
+    QCOMPARE(toggle->text(), QStringLiteral("Cost: £/g or ml"));
+    toggle->click();
+    QCOMPARE(toggle->text(), QStringLiteral("Cost: £/kg or L"));
+    QVERIFY(m_session->settings().inventoryCostPerKg);
+    QCOMPARE(m_tab->table()->item(0, int(InventoryColumn::Cost))->data(Qt::EditRole).toDouble(), 12.5);
+    toggle->click();
+    QCOMPARE(settings.count(), 2);
+    QCOMPARE(m_tab->table()->item(0, int(InventoryColumn::Cost))->data(Qt::EditRole).toDouble(), 0.0125);
+    QCOMPARE(m_session->inventoryItems()[0].costPerUnit, 0.0125);
+}
+
+void TestInventoryTab::tooltipsFollowTheSwitch()
+{
+    m_session->settingsForEditing().tooltipsEnabled = false;
+    m_tab->applySettings();
+    for (QPushButton *button : m_tab->findChildren<QPushButton *>()) {
+        if (button->text().startsWith(QLatin1String("Cost:")) || button->text() == QLatin1String("Manage Lots"))
+            QVERIFY2(button->toolTip().isEmpty(), qPrintable(button->text()));
+    }
+    QCOMPARE(m_tab->table()->horizontalHeaderItem(0)->toolTip(), QStringLiteral("Ingredient name linked to the catalog."));
+    m_session->settingsForEditing().tooltipsEnabled = true;
+    m_tab->applySettings();
+    bool costTip = false;
+    for (QPushButton *button : m_tab->findChildren<QPushButton *>())
+        if (button->text().startsWith(QLatin1String("Cost:")))
+            costTip = !button->toolTip().isEmpty();
+    QVERIFY(costTip);
+}
+
+void TestInventoryTab::searchHidesRowsAndClearFiltersBringsThemBack()
+{
+    InventoryItem a = stockItem(0, 10);
+    a.supplier = QStringLiteral("acme baits");
+    InventoryItem b = stockItem(1, 10);
+    b.supplierWebsite = QStringLiteral("shop.example");
+    stock({a, b});
+    auto *search = m_tab->findChild<QLineEdit *>(QStringLiteral("inventorySearch"));
+    QVERIFY(search);
+    search->setText(QStringLiteral("ACME"));
+    QVERIFY(!m_tab->table()->isRowHidden(0));
+    QVERIFY(m_tab->table()->isRowHidden(1));
+    search->setText(QStringLiteral("nothing matches"));
+    QVERIFY(m_tab->table()->isRowHidden(0) && m_tab->table()->isRowHidden(1));
+    QPushButton *clear = nullptr;
+    for (QPushButton *button : m_tab->findChildren<QPushButton *>())
+        if (button->text() == QLatin1String("Clear Filters") && !button->isHidden())
+            clear = button;
+    QVERIFY(clear);
+    clear->click();
+    QVERIFY(search->text().isEmpty());
+    QVERIFY(!m_tab->table()->isRowHidden(0) && !m_tab->table()->isRowHidden(1));
+}
+
+void TestInventoryTab::lowStockPaintsTheIngredientCell_data()
+{
+    QTest::addColumn<double>("quantity");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<QColor>("background");
+    QTest::addRow("low") << 4.9 << 5.0 << QColor(255, 220, 220);
+    QTest::addRow("empty") << 0.0 << 5.0 << QColor(255, 180, 180);
+    QTest::addRow("at minimum") << 5.0 << 5.0 << QColor();
+    QTest::addRow("no minimum") << 0.0 << 0.0 << QColor();
+}
+
+void TestInventoryTab::lowStockPaintsTheIngredientCell()
+{
+    QFETCH(double, quantity);
+    QFETCH(double, minimum);
+    QFETCH(QColor, background);
+    QPalette light = m_tab->palette();
+    light.setColor(QPalette::Base, Qt::white);
+    m_tab->setPalette(light);
+    InventoryItem item = stockItem(1, quantity);
+    item.minStock = minimum;
+    stock({item});
+    const QBrush brush = m_tab->table()->item(0, 0)->background();
+    if (background.isValid())
+        QCOMPARE(brush.color(), background);
+    else
+        QCOMPARE(brush.style(), Qt::NoBrush);
+    QCOMPARE(m_tab->table()->item(0, 1)->background().style(), Qt::NoBrush);
+}
+
+void TestInventoryTab::addedRowsAreMarkedUntilAnEdit()
+{
+    const int index = indexOf(*m_session, QStringLiteral("krill_meal"));
+    const int other = indexOf(*m_session, QStringLiteral("fishmeal"));
+    QVERIFY(index >= 0 && other >= 0);
+    stock({stockItem(other, 10), stockItem(index, 10)});
+    const InventoryRowDisplay row =
+        inventoryRowDisplay(m_session->inventoryItems()[1], m_session->catalog(), false, 2, "EUR", QString());
+    m_tab->highlightIngredients({row.canonicalKey});
+    QCOMPARE(m_tab->table()->currentRow(), 1);
+    QCOMPARE(m_tab->table()->item(1, 3)->background().color(), QColor(255, 215, 0, 64));
+    QCOMPARE(m_tab->table()->item(0, 3)->background().style(), Qt::NoBrush);
+    m_tab->table()->item(1, int(InventoryColumn::Supplier))->setText(QStringLiteral("Acme"));
+    QCOMPARE(m_session->inventoryItems()[1].supplier, QStringLiteral("Acme"));
+    QCOMPARE(m_tab->table()->item(1, 3)->background().style(), Qt::NoBrush);
+}
+
+void TestInventoryTab::notesFollowTheSelection()
+{
+    InventoryItem noted = stockItem(0, 1);
+    noted.notes = QStringLiteral("dry store");
+    stock({noted, stockItem(1, 1)});
+    auto *notes = m_tab->findChild<QPlainTextEdit *>();
+    QVERIFY(notes);
+    QVERIFY(!notes->isEnabled());
+    m_tab->table()->selectRow(0);
+    QVERIFY(notes->isEnabled());
+    QCOMPARE(notes->toPlainText(), QStringLiteral("dry store"));
+    QSignalSpy changed(m_session.get(), &AppSession::inventoryChanged);
+    notes->setPlainText(QStringLiteral("cold store"));
+    QVERIFY(changed.count() >= 1);
+    QCOMPARE(m_session->inventoryItems()[0].notes, QStringLiteral("cold store"));
+    m_tab->table()->selectRow(1);
+    QCOMPARE(notes->toPlainText(), QString());
+}
+
+void TestInventoryTab::addingAnIngredientClaimsIt()
+{
+    const int index = indexOf(*m_session, QStringLiteral("fishmeal"));
+    QVERIFY(index >= 0);
+    QSignalSpy claimed(m_tab.get(), &InventoryTab::ingredientsAcquiredForOwnership);
+    m_tab->addIngredientRow(index);
+    m_tab->addIngredientRow(index);
+    QCOMPARE(m_session->inventoryItems().size(), 1);
+    QCOMPARE(m_session->inventoryItems()[0].unit, m_session->catalog()[index].unit);
+    QCOMPARE(claimed.count(), 1);
+    QCOMPARE(claimed[0][0].toStringList(), QStringList{"fishmeal"});
+}
+
+void TestInventoryTab::flashedRowEndsSelected()
+{
+    stock({stockItem(1, 10), stockItem(2, 10)});
+    m_tab->highlightIngredientRow(7);
+    QVERIFY(m_tab->table()->selectedItems().isEmpty());
+    QSignalSpy edits(m_session.get(), &AppSession::inventoryChanged);
+    m_tab->highlightIngredientRow(2);
+    QTRY_VERIFY(m_tab->table()->item(1, 0)->background().style() != Qt::NoBrush);
+    QTRY_COMPARE_WITH_TIMEOUT(m_tab->table()->currentRow(), 1, 3000);
+    // Painting the flash is no edit of the row.
+    QCOMPARE(edits.count(), 0);
+    QCOMPARE(m_tab->table()->item(1, 0)->background().style(), Qt::NoBrush);
+}
+
+void TestInventoryTab::languageChangeKeepsTheCategory()
+{
+    auto *primary = m_tab->findChildren<QComboBox *>().value(0);
+    QVERIFY(primary);
+    QVERIFY(primary->count() > 1);
+    primary->setCurrentIndex(1);
+    const QString key = primary->currentData().toString();
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_tab.get(), &change);
+    QCOMPARE(primary->currentData().toString(), key);
+    QCOMPARE(m_tab->table()->horizontalHeaderItem(1)->text(), QStringLiteral("Quantity"));
+}
+
+void TestInventoryTab::priceOpenerRefusals_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("outside the catalog") << -1 << QStringLiteral("Price Intelligence: Ingredient identity is missing.");
+    QTest::addRow("past the end") << 100000 << QStringLiteral("Price Intelligence: Ingredient identity is missing.");
+    QTest::addRow("not stocked") << 2 << QStringLiteral("Price Intelligence: Ingredient is not in Inventory.");
+}
+
+void TestInventoryTab::priceOpenerRefusals()
+{
+    QFETCH(int, index);
+    QFETCH(QString, message);
+    stock({stockItem(1, 100, 0.01)});
+    bool ran = false;
+    m_tab->setPriceDialogRunner([&ran](PriceIntelligenceDialog &) {
+        ran = true;
+        return int(QDialog::Rejected);
+    });
+    QVERIFY(!m_tab->openPriceIntelligenceForIngredientIndex(index));
+    QVERIFY(!ran);
+    QCOMPARE(m_messages, QStringList{message});
+}
+
+void TestInventoryTab::appliedPriceWritesTheItem()
+{
+    InventoryItem item = stockItem(1, 100, 0.01);
+    item.supplier = QStringLiteral("Old Shop");
+    stock({stockItem(0, 50, 0.02), item});
+    QSignalSpy storeChanged(m_session.get(), &AppSession::supplierPriceStoreChanged);
+    m_tab->setPriceDialogRunner([](PriceIntelligenceDialog &dialog) {
+        dialog.setQuestionAsker([](const QString &, const QString &) { return true; });
+        dialog.findChild<QLineEdit *>(QStringLiteral("supplierEdit"))->setText(QStringLiteral("  New Shop "));
+        dialog.findChild<QComboBox *>(QStringLiteral("currencyCombo"))->setCurrentText(QStringLiteral("EUR"));
+        dialog.findChild<QDoubleSpinBox *>(QStringLiteral("packagePriceSpin"))->setValue(12.5);
+        dialog.findChild<QDoubleSpinBox *>(QStringLiteral("packageSizeSpin"))->setValue(1.0);
+        dialog.findChild<QComboBox *>(QStringLiteral("packUnitCombo"))->setCurrentText(QStringLiteral("kg"));
+        dialog.findChild<QPushButton *>(QStringLiteral("applyPriceButton"))->click();
+        return dialog.result();
+    });
+    QVERIFY(m_tab->openPriceIntelligenceForIngredientIndex(1));
+    const InventoryItem &written = m_session->inventoryItems()[1];
+    QCOMPARE(written.costPerUnit, 0.0125);
+    QCOMPARE(written.supplier, QStringLiteral("New Shop"));
+    QCOMPARE(m_session->inventoryItems()[0].costPerUnit, 0.02);
+    const QString id = m_session->catalog()[1].id.trimmed();
+    QCOMPARE(m_session->supplierPriceStore().observations(id).size(), 1);
+    QVERIFY(!storeChanged.isEmpty());
+}
+
+void TestInventoryTab::priceColumnFollowsTheStore()
+{
+    stock({stockItem(1, 100, 0.01)});
+    const QString notLinked = cellText(0, InventoryColumn::PriceStatus);
+    const QString id = m_session->catalog()[1].id.trimmed();
+    m_session->changeSupplierPriceStore([&id](SupplierPriceIntelligenceStore &store) {
+        SupplierProductLink link;
+        link.linkId = newSupplierLinkId();
+        link.ingredientId = id;
+        link.supplierName = QStringLiteral("Shop");
+        link.productUrl = QStringLiteral("https://shop.example/mix");
+        QVERIFY(store.upsertLink(link));
+        store.setPreferredLink(id, link.linkId);
+    });
+    QVERIFY(cellText(0, InventoryColumn::PriceStatus) != notLinked);
+    QVERIFY(!m_tab->table()->item(0, int(InventoryColumn::PriceStatus))->toolTip().isEmpty());
+}
+
+void TestInventoryTab::importCsvIsOneLedgerTransaction()
+{
+    stock({stockItem(0, 10, 0.01)});
+    const qsizetype ledgerBefore = m_session->inventoryLedger().size();
+    m_importPath = m_root->filePath(QStringLiteral("stock.csv"));
+    QFile file(m_importPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("1,500,g,0.004,100,bulk\nnot,a,line,0,0,x\n2,-5,g,0,0,\n");
+    file.close();
+    QSignalSpy acquired(m_tab.get(), &InventoryTab::ingredientsAcquiredForOwnership);
+    m_tab->loadInventory();
+    const QList<InventoryItem> items = m_session->inventoryItems();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items.at(0).ingredientIndex, 1);
+    QCOMPARE(items.at(0).quantity, 500.0);
+    QCOMPARE(items.at(0).notes, QStringLiteral("bulk"));
+    QCOMPARE(items.at(1).quantity, 0.0);
+    QCOMPARE(m_session->inventoryLedger().size(), ledgerBefore + 1);
+    QCOMPARE(m_session->inventoryLedger().last().transactionType, InventoryTransactionType::Import);
+    QCOMPARE(m_tab->table()->rowCount(), 2);
+    QCOMPARE(acquired.count(), 1);
+    QCOMPARE(m_toasts, QStringList{QStringLiteral("Inventory imported from CSV")});
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.first().contains(QStringLiteral("line 2: not,a,line,0,0,x")), qPrintable(m_messages.first()));
+}
+
+void TestInventoryTab::exportedReportImportsBack()
+{
+    InventoryItem first = stockItem(2, 250, 0.004);
+    first.supplier = QStringLiteral("=HYPERLINK(\"x\")");
+    first.notes = QStringLiteral("two\nlines");
+    const QList<InventoryItem> before{first, stockItem(0, 1000, 0.0125)};
+    stock(before);
+    m_exportPath = m_root->filePath(QStringLiteral("report.xlsx"));
+    m_tab->exportInventoryExcel();
+    QCOMPARE(m_messages, QStringList{QStringLiteral("Export Inventory (Excel)")});
+    QVERIFY(QFile::exists(m_exportPath));
+    stock({stockItem(1, 5, 0.1)});
+    m_importPath = m_exportPath;
+    m_tab->loadInventory();
+    const QList<InventoryItem> after = m_session->inventoryItems();
+    QCOMPARE(after.size(), before.size());
+    for (int i = 0; i < before.size(); ++i) {
+        QCOMPARE(after.at(i).ingredientIndex, before.at(i).ingredientIndex);
+        QCOMPARE(after.at(i).quantity, before.at(i).quantity);
+        QVERIFY(qAbs(after.at(i).costPerUnit - before.at(i).costPerUnit) < 1e-12);
+        QCOMPARE(after.at(i).supplier, before.at(i).supplier);
+        QCOMPARE(after.at(i).notes, before.at(i).notes);
+    }
+    QCOMPARE(m_toasts, QStringList{QStringLiteral("Inventory imported from Excel · 2 items")});
+    // Nothing unmatched and no reference text: no report and no review.
+    QCOMPARE(m_messages.size(), 1);
+}
+
+void TestInventoryTab::ownCsvExportIsRefusedAndChangesNothing()
+{
+    const QList<InventoryItem> before{stockItem(0, 10, 0.01), stockItem(1, 20, 0.02)};
+    stock(before);
+    m_exportPath = m_root->filePath(QStringLiteral("inventory.csv"));
+    m_tab->exportInventoryCSV();
+    QCOMPARE(m_messages, QStringList{QStringLiteral("Export Inventory (CSV)")});
+    const qsizetype ledgerBefore = m_session->inventoryLedger().size();
+    m_importPath = m_exportPath;
+    m_tab->loadInventory();
+    QCOMPARE(m_messages.last(),
+             QStringLiteral("Inventory Import Failed: No index-format inventory lines were found."));
+    QCOMPARE(m_session->inventoryItems().size(), before.size());
+    QCOMPARE(m_session->inventoryItems().at(1).quantity, 20.0);
+    QCOMPARE(m_session->inventoryLedger().size(), ledgerBefore);
+    QVERIFY(m_toasts.isEmpty());
+}
+
+void TestInventoryTab::emptyInventoryIsNotExported()
+{
+    m_exportPath = m_root->filePath(QStringLiteral("never.csv"));
+    m_tab->exportInventoryCSV();
+    m_tab->exportInventoryExcel();
+    QCOMPARE(m_messages, (QStringList{QStringLiteral("Inventory Empty: There is no inventory to export."),
+                                      QStringLiteral("Inventory Empty: There is no inventory to export.")}));
+    QVERIFY(!QFile::exists(m_exportPath));
+}
+
+QTEST_MAIN(TestInventoryTab)
+#include "TestInventoryTab.moc"

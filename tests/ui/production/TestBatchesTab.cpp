@@ -1,0 +1,228 @@
+#include "platform/InstallDataPath.h"
+#include "ui/production/BatchLotSelectionDialog.h"
+#include "ui/production/BatchesTab.h"
+#include "session/AppSession.h"
+#include "support/CatalogSessionFixture.h"
+#include "support/FakeBatchInventory.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace CatalogSessionFixture;
+
+class TestBatchesTab : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void hiddenDeliveryRebuildsOnceWhenShown();
+    void planShowsScaledRows();
+    void lotDialogProposesFefoAndDropsZeroRows();
+    void staleInventoryIsAcceptedInPlace_data();
+    void staleInventoryIsAcceptedInPlace();
+
+private:
+    BatchRecipeSource source(const QList<RecipeVersionSnapshot> &snapshots) const;
+
+    QTemporaryDir m_install;
+};
+
+void TestBatchesTab::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_install.isValid());
+    setInstallDataDirOverride(m_install.path());
+}
+
+BatchRecipeSource TestBatchesTab::source(const QList<RecipeVersionSnapshot> &snapshots) const
+{
+    BatchRecipeSource s;
+    s.familyIndexForRow = [](int row) { return row; };
+    s.versionCount = [](int) { return 1; };
+    s.activeVersionIndex = [](int) { return 0; };
+    s.versionLabel = [](int, int) { return QStringLiteral("v1"); };
+    s.snapshotForVersion = [snapshots](int family, int) { return snapshots.value(family); };
+    s.inventoryChangesPending = [](int, int) { return false; };
+    return s;
+}
+
+void TestBatchesTab::hiddenDeliveryRebuildsOnceWhenShown()
+{
+    QTemporaryDir root;
+    const auto session = loadedSession(root.filePath(QStringLiteral("data")));
+    FakeBatchInventory inventory;
+    BatchesTab tab(session.get(), &inventory);
+    RecipeVersionSnapshot snapshot;
+    snapshot.name = QStringLiteral("Spring mix");
+    snapshot.versionNumber = 1;
+    RecipeLine line;
+    line.ingredientIndex = 0;
+    line.name = QStringLiteral("Fish Meal");
+    line.type = QStringLiteral("dry");
+    line.gramsPerKg = 1000;
+    snapshot.items = {line};
+    tab.setRecipeSource(source({snapshot}));
+
+    tab.setRecipesSnapshot({snapshot});
+    tab.setRecipesSnapshot({snapshot});
+    QVERIFY(tab.presentationPending());
+    QCOMPARE(tab.presentationRebuildCount(), 0);
+    QCOMPARE(tab.findChild<QComboBox *>(QStringLiteral("batchRecipeCombo"))->count(), 0);
+
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    QCOMPARE(tab.presentationRebuildCount(), 1);
+    QVERIFY(!tab.presentationPending());
+    QCOMPARE(tab.findChild<QComboBox *>(QStringLiteral("batchRecipeCombo"))->currentText(), QStringLiteral("Spring mix"));
+    QVERIFY(tab.recipeProblem().isEmpty());
+}
+
+void TestBatchesTab::planShowsScaledRows()
+{
+    QTemporaryDir root;
+    const auto session = loadedSession(root.filePath(QStringLiteral("data")));
+    FakeBatchInventory inventory;
+    inventory.cost = {{0, 0.002}};
+    BatchesTab tab(session.get(), &inventory);
+    RecipeVersionSnapshot snapshot;
+    snapshot.name = QStringLiteral("Spring mix");
+    RecipeLine line;
+    line.ingredientIndex = 0;
+    line.name = QStringLiteral("Fish Meal");
+    line.type = QStringLiteral("dry");
+    line.gramsPerKg = 700;
+    snapshot.items = {line};
+    snapshot.batchWeightKg = 2.0;
+    tab.setRecipeSource(source({snapshot}));
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    tab.setRecipesSnapshot({snapshot});
+    const auto tables = tab.findChildren<QTableWidget *>();
+    const QTableWidget *ingredients = nullptr;
+    for (const QTableWidget *table : tables) {
+        if (table->columnCount() == 3)
+            ingredients = table;
+    }
+    QVERIFY(ingredients);
+    QCOMPARE(ingredients->item(0, 1)->text(), QStringLiteral("1400.0 g"));
+    QCOMPARE(ingredients->item(0, 2)->text(), QStringLiteral("€ 2.80"));
+}
+
+void TestBatchesTab::lotDialogProposesFefoAndDropsZeroRows()
+{
+    FakeBatchInventory inventory;
+    inventory.lotTracked = {7};
+    inventory.lots = {{"A", 7, 30, "S-A", "Fishmeal"}, {"B", 7, 50, "S-B", "Fishmeal"}};
+    BatchLotSelectionDialog dialog(inventory, {7}, {60.0}, {"Fishmeal"});
+    auto *table = dialog.findChild<QTableWidget *>(QStringLiteral("lotSelectionTable"));
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 2);
+    // The lot shows its number; the cell keeps the id the selection is built from.
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("S-A"));
+    QCOMPARE(table->item(0, 2)->data(Qt::UserRole).toString(), QStringLiteral("A"));
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("30.0000"));
+    QCOMPARE(table->item(1, 2)->text(), QStringLiteral("S-B"));
+    QCOMPARE(table->item(1, 2)->data(Qt::UserRole).toString(), QStringLiteral("B"));
+    QCOMPARE(table->item(1, 3)->text(), QStringLiteral("30.0000"));
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("60.000"));
+
+    table->item(1, 3)->setText(QStringLiteral("0"));
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.selection().size(), 1);
+    QCOMPARE(dialog.selection().first().inventoryLotId, QStringLiteral("A"));
+    QCOMPARE(dialog.selection().first().quantityUsed, 30.0);
+}
+
+void TestBatchesTab::staleInventoryIsAcceptedInPlace_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("accepted");
+    QTest::addColumn<int>("committed");
+    QTest::addRow("accept and commit") << "Accept and Commit" << 1 << 1;
+    QTest::addRow("cancel") << "Cancel" << 0 << 0;
+}
+
+void TestBatchesTab::staleInventoryIsAcceptedInPlace()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, accepted);
+    QFETCH(int, committed);
+    QTemporaryDir root;
+    const auto session = loadedSession(root.filePath(QStringLiteral("data")));
+    const int fishmeal = indexOf(*session, QStringLiteral("fishmeal"));
+    QVERIFY(fishmeal >= 0);
+    InventoryItem stock;
+    stock.ingredientIndex = fishmeal;
+    stock.quantity = 5000;
+    stock.unit = QStringLiteral("g");
+    session->setInventoryItems({stock});
+    FakeBatchInventory inventory;
+    BatchesTab tab(session.get(), &inventory);
+    RecipeVersionSnapshot snapshot;
+    snapshot.name = QStringLiteral("Spring mix");
+    snapshot.isLocked = true;
+    RecipeLine line;
+    line.ingredientIndex = fishmeal;
+    line.name = QStringLiteral("Fish Meal");
+    line.type = QStringLiteral("dry");
+    line.gramsPerKg = 1000;
+    snapshot.items = {line};
+    BatchRecipeSource recipes = source({snapshot});
+    // The recipes tab's answer: out of date until accepted.
+    bool pending = true;
+    int accepts = 0;
+    recipes.inventoryChangesPending = [&pending](int, int) { return pending; };
+    recipes.acceptInventoryChanges = [&pending, &accepts](int family, int version) {
+        ++accepts;
+        pending = false;
+        return family == 0 && version == 0;
+    };
+    tab.setRecipeSource(recipes);
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    tab.setRecipesSnapshot({snapshot});
+    QSignalSpy requests(&tab, &BatchesTab::commitBatchRequested);
+
+    // The refusal offers the way forward; after it, the batch confirmation.
+    QStringList seen;
+    QStringList answers{answer, QStringLiteral("Commit Batch")};
+    QTimer clicker;
+    QWidget *last = nullptr;
+    connect(&clicker, &QTimer::timeout, &tab, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box || box == last || !box->isVisible())
+            return;
+        last = box;
+        seen << box->windowTitle();
+        const QString wanted = answers.isEmpty() ? QStringLiteral("Cancel") : answers.takeFirst();
+        for (QAbstractButton *button : box->findChildren<QAbstractButton *>()) {
+            if (button->text().remove(QLatin1Char('&')) == wanted) {
+                QTimer::singleShot(0, button, &QAbstractButton::click);
+                return;
+            }
+        }
+        QTimer::singleShot(0, box, &QWidget::close);
+    });
+    clicker.start(20);
+    tab.commitBatch();
+    clicker.stop();
+    QCOMPARE(seen.value(0), QStringLiteral("Inventory Changes Not Accepted"));
+    QCOMPARE(accepts, accepted);
+    QCOMPARE(int(requests.count()), committed);
+    if (committed)
+        QCOMPARE(seen.value(1), QStringLiteral("Confirm Batch"));
+    else
+        QCOMPARE(seen.size(), 1);
+}
+
+QTEST_MAIN(TestBatchesTab)
+#include "TestBatchesTab.moc"

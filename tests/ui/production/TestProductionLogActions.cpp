@@ -1,0 +1,303 @@
+#include "ui/production/LabelEditorDialog.h"
+#include "ui/production/ProductionIntelligenceDialog.h"
+#include "ui/production/ProductionLogTab.h"
+#include "ui/production/ProductionObservationDialog.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTimer>
+#include <QLabel>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+ProductionRecord run(const QString &id, const QString &recipe, int hour)
+{
+    ProductionRecord record;
+    record.batchId = id;
+    record.recipeName = recipe;
+    record.recipeVersion = 1;
+    record.batchKg = 2.0;
+    record.frozen.batchKg = 2.0;
+    record.producedAtUtc = QDateTime(QDate(2025, 3, 1), QTime(hour, 0), Qt::UTC);
+    return record;
+}
+
+/** Runs `action`, closing the first modal dialog of type T it opens after `inspect` saw it. */
+template <typename T>
+bool closeModalDuring(const std::function<void()> &action, const std::function<void(T *)> &inspect, bool accept)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            seen = true;
+            inspect(dialog);
+            if (accept)
+                dialog->accept();
+            else
+                dialog->reject();
+        }
+    });
+    action();
+    return seen;
+}
+
+} // namespace
+
+class TestProductionLogActions : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void labelOfTheCurrentRow();
+    void labelExportOfTheCurrentRow_data();
+    void labelExportOfTheCurrentRow();
+    void tableContextMenu_data();
+    void tableContextMenu();
+    void certificateReadsTheSelectedRow();
+    void intelligenceAnalysesHiddenRowsToo();
+    void editorResult_data();
+    void editorResult();
+    void aboutPanelOnTheInfoButton();
+    void labelEditorWritesThroughTheStore_data();
+    void labelEditorWritesThroughTheStore();
+
+private:
+    ProductionLogTab *m_tab = nullptr;
+    QTableWidget *table() const { return m_tab->findChild<QTableWidget *>(QStringLiteral("productionLogTable")); }
+    QPushButton *button(const char *name) const { return m_tab->findChild<QPushButton *>(QLatin1String(name)); }
+};
+
+void TestProductionLogActions::init()
+{
+    m_tab = new ProductionLogTab;
+    m_tab->setRecords({run(QStringLiteral("B1"), QStringLiteral("Alpha"), 9), run(QStringLiteral("B2"), QStringLiteral("Beta"), 10)});
+    m_tab->show();
+}
+
+void TestProductionLogActions::cleanup()
+{
+    delete m_tab;
+    m_tab = nullptr;
+}
+
+void TestProductionLogActions::labelOfTheCurrentRow()
+{
+    QSignalSpy spy(m_tab, &ProductionLogTab::batchLabelRequested);
+    button("productionLogLabel")->click();
+    QCOMPARE(spy.count(), 0);
+    table()->setCurrentCell(0, 0);
+    QVERIFY(button("productionLogLabel")->isEnabled());
+    button("productionLogLabel")->click();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.first().first().toString(), table()->item(0, 0)->data(Qt::UserRole).toString());
+    // Runs without frozen evidence leave the two evidence buttons disabled.
+    QVERIFY(!button("productionLogFrozenSystems")->isEnabled());
+    QVERIFY(!button("productionLogFrozenReport")->isEnabled());
+}
+
+void TestProductionLogActions::labelExportOfTheCurrentRow_data()
+{
+    QTest::addColumn<int>("actionIndex");
+    QTest::addColumn<bool>("pdf");
+    QTest::newRow("pdf") << 0 << true;
+    QTest::newRow("png") << 1 << false;
+}
+
+void TestProductionLogActions::labelExportOfTheCurrentRow()
+{
+    QFETCH(int, actionIndex);
+    QFETCH(bool, pdf);
+
+    QSignalSpy pdfSpy(m_tab, &ProductionLogTab::batchLabelExportPdfRequested);
+    QSignalSpy pngSpy(m_tab, &ProductionLogTab::batchLabelExportPngRequested);
+    QPushButton *exportLabel = button("productionLogExportLabel");
+    QVERIFY(exportLabel->menu());
+    const QList<QAction *> actions = exportLabel->menu()->actions();
+    QCOMPARE(actions.size(), 2);
+    table()->setCurrentCell(-1, -1);
+    QVERIFY(!exportLabel->isEnabled());
+    actions[actionIndex]->trigger();
+    QCOMPARE(pdfSpy.count() + pngSpy.count(), 0);
+
+    table()->setCurrentCell(1, 0);
+    QVERIFY(exportLabel->isEnabled());
+    actions[actionIndex]->trigger();
+    QCOMPARE(pdfSpy.count(), pdf ? 1 : 0);
+    QCOMPARE(pngSpy.count(), pdf ? 0 : 1);
+    const QSignalSpy &fired = pdf ? pdfSpy : pngSpy;
+    QCOMPARE(fired.first().first().toString(), table()->item(1, 0)->data(Qt::UserRole).toString());
+}
+
+void TestProductionLogActions::tableContextMenu_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("labelCount");
+    QTest::addColumn<int>("pdfCount");
+    QTest::addColumn<int>("pngCount");
+    QTest::addColumn<int>("openCount");
+    QTest::newRow("open batch") << QStringLiteral("Open batch details") << 0 << 0 << 0 << 1;
+    QTest::newRow("view label") << QStringLiteral("View Label") << 1 << 0 << 0 << 0;
+    QTest::newRow("pdf") << QStringLiteral("Export as PDF…") << 0 << 1 << 0 << 0;
+    QTest::newRow("png") << QStringLiteral("Export as PNG…") << 0 << 0 << 1 << 0;
+}
+
+void TestProductionLogActions::tableContextMenu()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, labelCount);
+    QFETCH(int, pdfCount);
+    QFETCH(int, pngCount);
+    QFETCH(int, openCount);
+
+    QSignalSpy label(m_tab, &ProductionLogTab::batchLabelRequested);
+    QSignalSpy pdf(m_tab, &ProductionLogTab::batchLabelExportPdfRequested);
+    QSignalSpy png(m_tab, &ProductionLogTab::batchLabelExportPngRequested);
+    QSignalSpy open(m_tab, &ProductionLogTab::openBatchRequested);
+
+    // Far below the two rows: no item, no menu.
+    QVERIFY(!m_tab->tableContextMenu(QPoint(5, table()->viewport()->height() - 2), m_tab));
+
+    const QRect second = table()->visualItemRect(table()->item(1, 2));
+    std::unique_ptr<QMenu> menu(m_tab->tableContextMenu(second.center(), m_tab));
+    QVERIFY(menu);
+    QStringList texts;
+    QAction *chosen = nullptr;
+    for (QAction *action : menu->actions()) {
+        texts.append(action->isSeparator() ? QStringLiteral("|") : action->text());
+        if (action->text() == entry)
+            chosen = action;
+    }
+    QCOMPARE(texts, (QStringList{QStringLiteral("Open batch details"), QStringLiteral("View Label"), QStringLiteral("|"),
+                                 QStringLiteral("Export as PDF…"), QStringLiteral("Export as PNG…")}));
+    QVERIFY(chosen);
+    chosen->trigger();
+    QCOMPARE(label.count(), labelCount);
+    QCOMPARE(pdf.count(), pdfCount);
+    QCOMPARE(png.count(), pngCount);
+    QCOMPARE(open.count(), openCount);
+    const QString secondId = table()->item(1, 0)->data(Qt::UserRole).toString();
+    for (QSignalSpy *spy : {&label, &pdf, &png, &open}) {
+        if (!spy->isEmpty())
+            QCOMPARE(spy->first().first().toString(), secondId);
+    }
+}
+
+void TestProductionLogActions::certificateReadsTheSelectedRow()
+{
+    LotCertificateContent content;
+    table()->clearSelection();
+    QVERIFY(!m_tab->selectedCertificateContent(&content));
+
+    // Only the second row is selected: its displayed cells fill the certificate.
+    table()->setCurrentCell(1, 4);
+    QVERIFY(m_tab->selectedCertificateContent(&content));
+    QCOMPARE(content.producedAt, table()->item(1, 0)->text());
+    QCOMPARE(content.lot, table()->item(1, 1)->text());
+    QCOMPARE(content.recipe, table()->item(1, 3)->text());
+    QCOMPARE(content.version, table()->item(1, 4)->text());
+    QCOMPARE(content.batchKg, QStringLiteral("2.00"));
+    QCOMPARE(content.operatorName, table()->item(1, 6)->text());
+    QVERIFY(content.recipe == QStringLiteral("Alpha") || content.recipe == QStringLiteral("Beta"));
+}
+
+void TestProductionLogActions::intelligenceAnalysesHiddenRowsToo()
+{
+    QLineEdit *search = m_tab->findChild<QLineEdit *>();
+    QVERIFY(search);
+    search->setText(QStringLiteral("Alpha"));
+    QCOMPARE(m_tab->filteredRecords().size(), 1);
+    int included = -1;
+    const bool opened = closeModalDuring<ProductionIntelligenceDialog>(
+        [this] { button("productionLogIntelligence")->click(); },
+        [&included](ProductionIntelligenceDialog *dialog) { included = dialog->report().sampleSize; }, false);
+    QVERIFY(opened);
+    QCOMPARE(included, 2);
+}
+
+void TestProductionLogActions::editorResult_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<int>("emitted");
+    QTest::addRow("cancelled") << false << 0;
+    QTest::addRow("saved") << true << 1;
+}
+
+void TestProductionLogActions::editorResult()
+{
+    QFETCH(bool, accept);
+    QFETCH(int, emitted);
+    QSignalSpy spy(m_tab, &ProductionLogTab::productionObservationsSaved);
+    table()->setCurrentCell(0, 0);
+    const QString shownId = table()->item(0, 0)->data(Qt::UserRole).toString();
+    const bool opened = closeModalDuring<ProductionObservationDialog>(
+        [this] { button("productionLogEditObservations")->click(); }, [](ProductionObservationDialog *) {}, accept);
+    QVERIFY(opened);
+    QCOMPARE(spy.count(), emitted);
+    if (emitted)
+        QCOMPARE(spy.first().first().toString(), shownId);
+}
+
+void TestProductionLogActions::aboutPanelOnTheInfoButton()
+{
+    auto *info = m_tab->findChild<QToolButton *>(QStringLiteral("productionLogInfoButton"));
+    QVERIFY(info);
+    info->click();
+    QStringList texts;
+    for (const QLabel *label : m_tab->findChildren<QLabel *>())
+        texts << label->text();
+    const QString all = texts.join(QLatin1Char('\n'));
+    for (const char *expected : {"What gets recorded", "Finding production runs", "Date filtering", "Opening batch details",
+                                 "Labels & certificates", "Traceability & accountability", "Filtered vs full export",
+                                 "CSV & Excel export"})
+        QVERIFY2(all.contains(QLatin1String(expected)), expected);
+}
+
+void TestProductionLogActions::labelEditorWritesThroughTheStore_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addRow("Close stores") << true;
+    QTest::addRow("cancel stores nothing") << false;
+}
+
+void TestProductionLogActions::labelEditorWritesThroughTheStore()
+{
+    QFETCH(bool, accept);
+    QStandardPaths::setTestModeEnabled(true);
+    LabelBrandingStore store;
+    store.organization = QStringLiteral("QuorvaneTest");
+    store.application = QStringLiteral("TestProductionLogActions");
+    QSettings(store.organization, store.application).clear();
+    QList<QVariantMap> writes;
+    store.write = [&writes](const QVariantMap &changes) { writes.append(changes); };
+    m_tab->setLabelBrandingStore(store);
+
+    // Always enabled: the branding belongs to no run.
+    QPushButton *editor = button("productionLogLabelEditor");
+    QVERIFY(editor);
+    QVERIFY(editor->isEnabled());
+    const bool opened = closeModalDuring<LabelEditorDialog>(
+        [editor] { editor->click(); },
+        [this](LabelEditorDialog *dialog) {
+            QCOMPARE(dialog->parentWidget(), static_cast<QWidget *>(m_tab));
+            dialog->findChild<QLineEdit *>(QStringLiteral("labelEditorBrandName"))->setText(QStringLiteral("Night"));
+        },
+        accept);
+    QVERIFY(opened);
+    QCOMPARE(writes.size(), accept ? 1 : 0);
+    if (accept) {
+        QCOMPARE(writes.first().value(LabelBrandingKeys::kName).toString(), QStringLiteral("Night"));
+        QCOMPARE(writes.first().value(LabelBrandingKeys::kFooter).toString(), QStringLiteral("Generated by Quorvane"));
+    }
+}
+
+QTEST_MAIN(TestProductionLogActions)
+#include "TestProductionLogActions.moc"

@@ -1,0 +1,143 @@
+#include "support/UpdateChecker.h"
+#include "ui/support/AboutTab.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+/** Records every box the tab would show; answers the update offer as told. */
+class ScriptedPrompts : public AboutTabPrompts
+{
+public:
+    explicit ScriptedPrompts(QStringList *log, bool acceptOffer)
+        : m_log(log)
+        , m_acceptOffer(acceptOffer)
+    {
+    }
+    bool offerUpdate(QWidget *, const QString &, const UpdateInfo &info) override
+    {
+        *m_log << QStringLiteral("offer:") + info.latestVersion;
+        return m_acceptOffer;
+    }
+    bool confirmInstall(QWidget *, const QString &, const QString &offered) override
+    {
+        *m_log << QStringLiteral("confirm:") + offered;
+        return false;
+    }
+    void information(QWidget *, const QString &title, const QString &) override { *m_log << "information:" + title; }
+    void warning(QWidget *, const QString &title, const QString &) override { *m_log << "warning:" + title; }
+    void critical(QWidget *, const QString &title, const QString &) override { *m_log << "critical:" + title; }
+
+private:
+    QStringList *m_log;
+    bool m_acceptOffer;
+};
+
+UpdateInfo offered()
+{
+    UpdateInfo info;
+    info.latestVersion = QStringLiteral("9.0");
+    // On the test's release host, where nothing listens: the download fails on its own.
+    info.downloadUrl = QStringLiteral("https://localhost:1/downloads/Quorvane_9.0_Setup.exe");
+    info.sha256 = QString(64, QLatin1Char('a'));
+    return info;
+}
+
+} // namespace
+
+class TestAboutTab : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void quietCheckShowsOnlyANewerRelease();
+    void manualCheckFailureMessages_data();
+    void manualCheckFailureMessages();
+    void languageChangeKeepsTheDownloadText();
+
+private:
+    std::unique_ptr<AboutTab> tab(bool acceptOffer);
+    QStringList m_log;
+};
+
+void TestAboutTab::initTestCase()
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.2"));
+}
+
+std::unique_ptr<AboutTab> TestAboutTab::tab(bool acceptOffer)
+{
+    m_log.clear();
+    auto about = std::make_unique<AboutTab>();
+    about->setPrompts(std::make_unique<ScriptedPrompts>(&m_log, acceptOffer));
+    // Nothing leaves the machine: the only host allowed is the loopback name.
+    about->updateChecker()->setReleaseHost(QStringLiteral("localhost"));
+    return about;
+}
+
+void TestAboutTab::quietCheckShowsOnlyANewerRelease()
+{
+    auto about = tab(false);
+    QPushButton *button = about->checkButton();
+    about->scheduleStartupUpdateCheck();
+    QTest::qWait(2700);
+    UpdateChecker *checker = about->updateChecker();
+    emit checker->noUpdateAvailable();
+    emit checker->checkFailed(QStringLiteral("network"), QStringLiteral("refused"));
+    QTRY_VERIFY(m_log.isEmpty());
+    QVERIFY(button->isEnabled());
+    QCOMPARE(button->text(), QStringLiteral("Check for Updates"));
+    emit checker->updateAvailable(offered());
+    QCOMPARE(m_log, QStringList{QStringLiteral("offer:9.0")});
+    QCOMPARE(button->text(), QStringLiteral("Check for Updates"));
+}
+
+void TestAboutTab::manualCheckFailureMessages_data()
+{
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("box");
+    QTest::addRow("redirect") << "redirect" << "warning:Update server unavailable";
+    QTest::addRow("url policy") << "url_policy" << "warning:Update check";
+    QTest::addRow("legacy manifest") << "legacy_manifest" << "warning:Update check";
+    QTest::addRow("unknown reason") << "teapot" << "warning:Update Check Failed";
+}
+
+void TestAboutTab::manualCheckFailureMessages()
+{
+    QFETCH(QString, reason);
+    QFETCH(QString, box);
+    auto about = tab(false);
+    QPushButton *button = about->checkButton();
+    button->click();
+    QVERIFY(!button->isEnabled());
+    QCOMPARE(button->text(), QStringLiteral("Checking for updates"));
+    // The real check of the loopback host may fail too; the scripted failure decides the box.
+    emit about->updateChecker()->checkFailed(reason, QStringLiteral("detail"));
+    QCOMPARE(m_log.value(0), box);
+    QVERIFY(button->isEnabled());
+    QCOMPARE(button->text(), QStringLiteral("Check for Updates"));
+}
+
+void TestAboutTab::languageChangeKeepsTheDownloadText()
+{
+    auto about = tab(true);
+    QPushButton *button = about->checkButton();
+    button->click();
+    emit about->updateChecker()->updateAvailable(offered());
+    QCOMPARE(m_log.value(0), QStringLiteral("offer:9.0"));
+    QVERIFY(about->updateChecker()->downloadInProgress());
+    QCOMPARE(button->text(), QStringLiteral("Downloading update"));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(about.get(), &change);
+    QCOMPARE(button->text(), QStringLiteral("Downloading update"));
+    // Nothing listens on the loopback port: the download fails and says so once.
+    QTRY_VERIFY(m_log.contains(QStringLiteral("warning:Download failed")));
+    QVERIFY(button->isEnabled());
+    QCOMPARE(button->text(), QStringLiteral("Check for Updates"));
+}
+
+QTEST_MAIN(TestAboutTab)
+#include "TestAboutTab.moc"
