@@ -8,7 +8,6 @@
 #include "support/FixturePaths.h"
 
 #include <QLockFile>
-#include <QSysInfo>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -336,8 +335,8 @@ void TestRecoveryEndToEnd::damagedFile()
         } else if (withCopy) {
             QVERIFY2(readBytes(live).contains(target.marker), readBytes(live).left(400).constData());
         } else if (!target.marker.isEmpty()) {
-            // Written afresh at exit from what the program holds: never the damaged bytes again.
-            QVERIFY(readBytes(live) != damaged);
+            // Gone, or written afresh at exit from what the program holds: never the damaged bytes again.
+            QVERIFY(!QFileInfo::exists(live) || readBytes(live) != damaged);
             QVERIFY(!readBytes(live).contains(target.marker));
         } else if (targetName == QLatin1String("ingredients.json")) {
             QVERIFY(QJsonDocument::fromJson(readBytes(live)).isObject());
@@ -439,8 +438,17 @@ void TestRecoveryEndToEnd::staleLock()
     QProcess ended;
     ended.start(QStringLiteral("true"), {});
     QVERIFY(ended.waitForFinished(10000));
-    QVERIFY(writeBytes(lock, QByteArray::number(ended.processId()) + "\nqvn\n"
-                                 + QSysInfo::machineHostName().toUtf8() + "\n"));
+    QVERIFY(QDir().mkpath(folder));
+    QByteArray content;
+    {
+        // A real lock file's content, with the process id of one that has ended.
+        QLockFile real(lock);
+        QVERIFY(real.tryLock(0));
+        content = readBytes(lock);
+        real.unlock();
+    }
+    QVERIFY(content.contains('\n'));
+    QVERIFY(writeBytes(lock, QByteArray::number(ended.processId()) + content.mid(content.indexOf('\n'))));
     const QList<Notice> notices = runApplication(root.path(), root.path() + QStringLiteral("/data"));
     QVERIFY2(notices.isEmpty(), qPrintable(notices.value(0).title + QLatin1Char(' ') + notices.value(0).text));
     QVERIFY(QFileInfo::exists(folder + QStringLiteral("/ingredients.json")));

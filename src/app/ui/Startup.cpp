@@ -179,6 +179,8 @@ int runApplication(int argc, char *argv[])
         DataFileTable::pathIn(AppDataPaths::dataDir(), DataFile::DataFolderLock));
     if (folderLock->state() == DataFolderLock::State::HeldByOther) {
         tellFolderInUse(*folderLock);
+        // The font database is still being filled on a pool thread; it must not outlive the application.
+        QThreadPool::globalInstance()->waitForDone();
         return 0;
     }
 
