@@ -275,8 +275,10 @@ void TestInventoryTab::cellEditors_data()
 {
     QTest::addColumn<int>("precision");
     QTest::addColumn<int>("costDecimals");
-    QTest::addRow("precision 8 clamps to 6") << 8 << 6;
-    QTest::addRow("precision -1 clamps to 0") << -1 << 0;
+    // The display decimals round money, not what is typed: a per-gram cost needs its digits at any setting.
+    QTest::addRow("precision 8") << 8 << 6;
+    QTest::addRow("precision 2") << 2 << 6;
+    QTest::addRow("precision -1") << -1 << 6;
 }
 
 void TestInventoryTab::cellEditors()
@@ -325,8 +327,17 @@ void TestInventoryTab::removeTwoRowsAndUndo()
 void TestInventoryTab::declinedRemovalKeepsTheUndo()
 {
     stock({stockItem(0, 1), stockItem(1, 1), stockItem(2, 1), stockItem(3, 1)});
+    // A single row is asked about too, by its name.
+    QStringList questions;
+    m_tab->setRemovalConfirmer([&questions](const UiDestructiveConfirmation &c) {
+        questions << c.question;
+        return true;
+    });
     m_tab->table()->selectRow(1);
     m_tab->removeSelectedInventoryItem();
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(questions.first().startsWith(QLatin1String("Remove ")) && !questions.first().contains(QLatin1String("selected")),
+             qPrintable(questions.first()));
     QCOMPARE(m_tab->undoableRemovals(), 1);
     m_tab->setRemovalConfirmer([](const UiDestructiveConfirmation &) { return false; });
     m_tab->table()->selectAll();
@@ -411,10 +422,25 @@ void TestInventoryTab::lotManagerActionsRecord()
     QCOMPARE(dialog.lotTable()->item(0, 5)->text(), QStringLiteral("Archived"));
     QVERIFY(!dialog.archiveLot(QStringLiteral("missing")));
     QCOMPARE(warnings, QStringList{"Lot not found."});
-    QVERIFY2(dialog.summaryText().startsWith(QLatin1String("Mode: Hybrid transition")), qPrintable(dialog.summaryText()));
+    // Plain words: what the stock is, and what of it is outside the lots.
+    QVERIFY2(dialog.summaryText().startsWith(QLatin1String("Stock partly in lots: ")), qPrintable(dialog.summaryText()));
+    QVERIFY2(dialog.summaryText().contains(QLatin1String("Not in any lot: 100.00 g")), qPrintable(dialog.summaryText()));
+    // The lot is shown by the number the user gave it, the generated id only in its tool tip.
+    {
+        InventoryLot numbered = dialog.newLotTemplate();
+        numbered.supplierLotNumber = QStringLiteral("BC-2412");
+        numbered.initialQuantity = 10;
+        numbered.remainingQuantity = 10;
+        QVERIFY(dialog.createLotFrom(numbered));
+        QList<QTableWidgetItem *> shown = dialog.lotTable()->findItems(QStringLiteral("BC-2412"), Qt::MatchExactly);
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown.first()->toolTip().contains(numbered.lotId));
+        QVERIFY(dialog.lotTable()->findItems(numbered.lotId.left(12), Qt::MatchExactly).isEmpty());
+        QVERIFY(dialog.archiveLot(numbered.lotId));
+    }
 
     m_session->applyTransactionContext(context);
-    QCOMPARE(m_session->inventoryLedger().size(), 4);
+    QCOMPARE(m_session->inventoryLedger().size(), 6);
     QCOMPARE(m_session->inventoryItems()[0].quantity, 100.0);
 }
 
