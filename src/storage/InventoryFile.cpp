@@ -223,10 +223,6 @@ OperationStatus checkInventoryAutosaveCsv(const QByteArray &bytes)
                            .arg(QLocale().formattedDataSize(kInventoryFileMaxBytes)));
     if (bytes.contains('\0') || !QUtf8StringView(bytes).isValidUtf8())
         return damaged(QCoreApplication::translate("InventoryFile", "It is not text."));
-    // Every row is written with its line break: a file that stops without one
-    // was cut off, and the cut row would read as a shorter, wrong one.
-    if (!bytes.endsWith('\n'))
-        return damaged(QCoreApplication::translate("InventoryFile", "It ends in the middle of a row."));
     int badIndex = 0;
     const RowLoss loss = readRows(inventoryText(bytes), [&](const QStringList &fields) {
         bool isIndex = false;
@@ -237,5 +233,9 @@ OperationStatus checkInventoryAutosaveCsv(const QByteArray &bytes)
     const int unreadable = loss.total() + badIndex;
     if (unreadable > 0)
         return damaged(QCoreApplication::translate("InventoryFile", "%n row(s) cannot be read.", nullptr, unreadable));
+    // Every row is written with its line break: a file that stops without one
+    // was cut off inside its last row, which would read as a shorter, wrong one.
+    if (!bytes.endsWith('\n'))
+        return damaged(QCoreApplication::translate("InventoryFile", "It ends in the middle of a row."));
     return OperationStatus::success();
 }

@@ -436,7 +436,11 @@ void TestRecoveryEndToEnd::staleLock()
     const QString folder = dataFolder(root.path());
     const QString lock = DataFileTable::pathIn(folder, DataFile::DataFolderLock);
     QProcess ended;
-    ended.start(QStringLiteral("true"), {});
+    ended.start(QStringLiteral("sleep"), {QStringLiteral("0.2")});
+    QVERIFY(ended.waitForStarted(10000));
+    // Taken while it runs: a finished QProcess no longer knows its id.
+    const qint64 endedPid = ended.processId();
+    QVERIFY(endedPid > 0);
     QVERIFY(ended.waitForFinished(10000));
     QVERIFY(QDir().mkpath(folder));
     QByteArray content;
@@ -448,7 +452,7 @@ void TestRecoveryEndToEnd::staleLock()
         real.unlock();
     }
     QVERIFY(content.contains('\n'));
-    QVERIFY(writeBytes(lock, QByteArray::number(ended.processId()) + content.mid(content.indexOf('\n'))));
+    QVERIFY(writeBytes(lock, QByteArray::number(endedPid) + content.mid(content.indexOf('\n'))));
     const QList<Notice> notices = runApplication(root.path(), root.path() + QStringLiteral("/data"));
     QVERIFY2(notices.isEmpty(), qPrintable(notices.value(0).title + QLatin1Char(' ') + notices.value(0).text));
     QVERIFY(QFileInfo::exists(folder + QStringLiteral("/ingredients.json")));
