@@ -99,7 +99,10 @@ QList<InventoryHistoryRow> inventoryHistoryRows(const QList<InventoryTransaction
             continue;
         InventoryHistoryRow base;
         base.transactionId = entry->transactionId;
-        base.timestamp = entry->createdAtUtc.isValid() ? entry->createdAtUtc.toUTC().toString(Qt::ISODate) : QString();
+        // The column says UTC; the date and the time read apart, and fit the column uncut.
+        base.timestamp = entry->createdAtUtc.isValid()
+                             ? entry->createdAtUtc.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                             : QString();
         base.source = entry->source;
         base.type = inventoryTransactionTypeLabel(entry->transactionType);
         if (entry->reversed)

@@ -124,7 +124,11 @@ void InventoryLotManagerDialog::refresh()
         return;
     const InventoryLotStore &store = m_context->lotStore;
     const InventoryLotSummary summary = store.lotSummary(m_ingredientIndex, QDate::currentDate());
-    const LotTrackingMode mode = store.trackingMode(m_ingredientIndex);
+    LotTrackingMode mode = store.trackingMode(m_ingredientIndex);
+    // Nothing left outside the lots (started from zero, or used up): the stock is in lots, whatever
+    // the stored mode says; "partly in lots" would send the user looking for stock that is not there.
+    if (mode == LotTrackingMode::HybridTransition && summary.unallocatedLegacyQuantity <= kLotEmptyTolerance)
+        mode = LotTrackingMode::LotTracked;
     QStringList lines{tr("%1: %2").arg(lotTrackingModeLabel(mode), lotTrackingModeExplanation(mode)),
                       tr("In stock: %1 %2").arg(itemQuantity(), 0, 'f', 2).arg(m_unit)};
     if (summary.activeLotCount > 0 || summary.onHandQuantity > 0.0)

@@ -542,18 +542,7 @@ void BatchesTab::refreshBatchTable()
     if (!(batchKg > 0.0))
         return;
 
-    BatchPlanning::PlanRequest request;
-    request.snapshot = m_liveSnapshot;
-    request.batchKg = batchKg;
-    request.dryingCode = BatchPlanning::dryingCodeForIndex(m_dryingCombo->currentIndex());
-    request.settings = m_session->settings();
-    request.inventoryRows = m_session->inventoryRows();
-    request.catalog = &m_session->catalog();
-    for (const RecipeLine &line : std::as_const(m_liveSnapshot.items)) {
-        if (line.ingredientIndex >= 0 && m_inventory)
-            request.costPerUnit.insert(line.ingredientIndex, m_inventory->costPerUnit(line.ingredientIndex));
-    }
-    request.exampleStockIndices = exampleStockIndices();
+    const BatchPlanning::PlanRequest request = planRequest(batchKg);
     const BatchPlanning::PlanState plan = BatchPlanning::buildPlan(request);
     fillTables(plan.ingredientRows, plan.costRows);
     showPlanNotice(plan);
@@ -600,6 +589,23 @@ void BatchesTab::fillTables(const QList<BatchPlanning::PlanIngredientRow> &rows,
         appendRow(m_costTable, {name, cost});
         alignNumbersRight(m_costTable);
     }
+}
+
+BatchPlanning::PlanRequest BatchesTab::planRequest(double batchKg) const
+{
+    BatchPlanning::PlanRequest request;
+    request.snapshot = m_liveSnapshot;
+    request.batchKg = batchKg;
+    request.dryingCode = BatchPlanning::dryingCodeForIndex(m_dryingCombo->currentIndex());
+    request.settings = m_session->settings();
+    request.inventoryRows = m_session->inventoryRows();
+    request.catalog = &m_session->catalog();
+    for (const RecipeLine &line : std::as_const(m_liveSnapshot.items)) {
+        if (line.ingredientIndex >= 0 && m_inventory)
+            request.costPerUnit.insert(line.ingredientIndex, m_inventory->costPerUnit(line.ingredientIndex));
+    }
+    request.exampleStockIndices = exampleStockIndices();
+    return request;
 }
 
 QList<int> BatchesTab::exampleStockIndices() const
@@ -692,7 +698,9 @@ void BatchesTab::updateCostChart(const QList<QPair<QString, double>> &costShare)
         series->setHoleSize(0.55);
         series->setPieSize(0.82);
         chart->addSeries(series);
-        chart->legend()->setAlignment(Qt::AlignRight);
+        // Below the ring the names get the chart's whole width: on the right a
+        // 1280 px window cut them to "Fr…".
+        chart->legend()->setAlignment(Qt::AlignBottom);
         chart->legend()->setBackgroundVisible(false);
         chart->legend()->setLabelColor(legendColour);
         chart->legend()->setMarkerShape(QLegend::MarkerShapeRectangle);
@@ -839,15 +847,7 @@ void BatchesTab::commitBatch()
     }
     if (request.ingredientIndices.isEmpty())
         return;
-    BatchPlanning::PlanRequest planRequest;
-    planRequest.snapshot = m_liveSnapshot;
-    planRequest.batchKg = batchKg;
-    planRequest.dryingCode = BatchPlanning::dryingCodeForIndex(m_dryingCombo->currentIndex());
-    planRequest.settings = m_session->settings();
-    planRequest.inventoryRows = m_session->inventoryRows();
-    planRequest.catalog = &m_session->catalog();
-    planRequest.exampleStockIndices = exampleStockIndices();
-    const BatchPlanning::PlanState plan = BatchPlanning::buildPlan(planRequest);
+    const BatchPlanning::PlanState plan = BatchPlanning::buildPlan(planRequest(batchKg));
     // Every short ingredient at once: one box per ingredient sent the user back and forth.
     if (!plan.shortages.isEmpty()) {
         QMessageBox::warning(this, tr("Insufficient Stock"),
@@ -884,7 +884,7 @@ void BatchesTab::setHistory(const QList<BatchRecord> &history)
 {
     m_history = history;
     m_historyRows = BatchHistoryView::rows(m_history, m_session->settings(), m_session->inventoryRows(),
-                                           &m_session->catalog());
+                                           &m_session->catalog(), m_session->productionRecords());
     {
         const QSignalBlocker block(m_historyTable);
         m_historyTable->clear();

@@ -105,6 +105,8 @@ private:
                     const QList<QPair<QString, QString>> &costRows);
     void updateCostChart(const QList<QPair<QString, double>> &costShare);
     void showPlanNotice(const BatchPlanning::PlanState &plan);
+    /** What the plan of the live snapshot at `batchKg` is computed from (the tab's choices, the session's stock). */
+    BatchPlanning::PlanRequest planRequest(double batchKg) const;
     /** Catalog indices of the example stock items. */
     QList<int> exampleStockIndices() const;
     void showAboutPanel();

@@ -12,7 +12,11 @@
 #include "core/XlsxReader.h"
 #include "ui/common/StandardMessages.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QMessageBox>
+#include <QTimer>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +56,8 @@ private slots:
     void websitesOpenOnlyWebAddresses();
     void lotManagerActionsRecord();
     void lotManagerSuggestionsWithoutLots();
+    void startFromZeroAsksAndDoesIt_data();
+    void startFromZeroAsksAndDoesIt();
     void lotEntryKeepsItsUnitAndStatus();
     void lotEntryRefusesAnInvalidLot();
     void historyDialogFiltersByIngredient();
@@ -454,6 +460,49 @@ void TestInventoryTab::lotManagerSuggestionsWithoutLots()
     QVERIFY(without.summaryText().isEmpty());
     QVERIFY(!without.adjustLot("x", 5, "r"));
     QVERIFY(!without.changed());
+}
+
+void TestInventoryTab::startFromZeroAsksAndDoesIt_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<double>("quantity");
+    // 100 g outside the lots and a 40 g lot: only the lot is left after "Yes".
+    QTest::addRow("yes") << "Yes" << 40.0;
+    QTest::addRow("cancel") << "Cancel" << 140.0;
+}
+
+void TestInventoryTab::startFromZeroAsksAndDoesIt()
+{
+    QFETCH(QString, answer);
+    QFETCH(double, quantity);
+    InventoryTransactionContext context;
+    context.items = {stockItem(3, 140)};
+    context.lotStore.itemStates = {itemState(3, LotTrackingMode::HybridTransition, 100)};
+    context.lotStore.lots = {stockLot("L", 3, 40)};
+    InventoryLotManagerDialog dialog(3, "Krill Meal", "krill_meal", "g", QString(), &context);
+    QString question;
+    QTimer clicker;
+    connect(&clicker, &QTimer::timeout, &dialog, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !question.isEmpty())
+            return;
+        question = box->text();
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text().remove(QLatin1Char('&')) == answer)
+                QTimer::singleShot(0, button, &QAbstractButton::click);
+        }
+    });
+    clicker.start(20);
+    dialog.confirmStartFromZero();
+    clicker.stop();
+    // It asks first, with what it is going to set to zero.
+    QVERIFY2(question.contains(QLatin1String("100.00 g of Krill Meal")), qPrintable(question));
+    QCOMPARE(context.items[0].quantity, quantity);
+    QCOMPARE(dialog.changed(), answer == QLatin1String("Yes"));
+    if (dialog.changed()) {
+        QCOMPARE(context.lotStore.findItemState(3)->unallocatedLegacyQuantity, 0.0);
+        QVERIFY2(dialog.summaryText().startsWith(QLatin1String("Stock in lots: ")), qPrintable(dialog.summaryText()));
+    }
 }
 
 void TestInventoryTab::lotEntryKeepsItsUnitAndStatus()
