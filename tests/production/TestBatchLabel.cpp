@@ -19,6 +19,31 @@ BatchLabelRequest requestFor(double batchKg, double wetMixKg)
     return request;
 }
 
+/** One catalog ingredient: a meal of 60 % protein, 10 % fat, 1 % fibre. */
+IngredientCatalog fishmealCatalog()
+{
+    Ingredient meal;
+    meal.id = QStringLiteral("fishmeal");
+    meal.name = QStringLiteral("Fishmeal");
+    meal.tab = QStringLiteral("dry");
+    meal.protein.set(60.0);
+    meal.fat.set(10.0);
+    meal.fiber.set(1.0);
+    return {meal};
+}
+
+/** The batch holds `grams` of the catalog's first ingredient. */
+void withMeal(BatchLabelRequest &request, const IngredientCatalog &catalog, double grams)
+{
+    request.catalog = &catalog;
+    BatchItem item;
+    item.ingredientIndex = 0;
+    item.ingredientId = catalog.first().id;
+    item.ingredientName = catalog.first().name;
+    item.amount = grams;
+    request.batch.items = {item};
+}
+
 } // namespace
 
 class TestBatchLabel : public QObject
@@ -159,25 +184,12 @@ void TestBatchLabel::completeLabel()
 {
     QFETCH(double, eggs);
     QFETCH(bool, eggsLine);
-    Ingredient meal;
-    meal.id = QStringLiteral("fishmeal");
-    meal.name = QStringLiteral("Fishmeal");
-    meal.tab = QStringLiteral("dry");
-    meal.protein.set(60.0);
-    meal.fat.set(10.0);
-    meal.fiber.set(1.0);
-    const IngredientCatalog catalog{meal};
+    const IngredientCatalog catalog = fishmealCatalog();
     BatchLabelRequest request = requestFor(2.0, 2.6);
-    request.catalog = &catalog;
+    withMeal(request, catalog, 2000.0);
     request.batch.eggsUsed = eggs;
     request.batch.hasEggs = true;
     request.batch.totalCost = 12.0;
-    BatchItem item;
-    item.ingredientIndex = 0;
-    item.ingredientId = meal.id;
-    item.ingredientName = meal.name;
-    item.amount = 2000.0;
-    request.batch.items = {item};
     const BatchLabel label = buildBatchLabel(request);
     QVERIFY(!label.incomplete);
     QVERIFY(label.hasNutrition);
@@ -205,24 +217,11 @@ void TestBatchLabel::nutritionWhateverTheBatchSize()
 {
     QFETCH(double, batchKg);
     // One recipe: a 60 % protein, 10 % fat meal with 300 ml water per kg of dry mix.
-    Ingredient meal;
-    meal.id = QStringLiteral("fishmeal");
-    meal.name = QStringLiteral("Fishmeal");
-    meal.tab = QStringLiteral("dry");
-    meal.protein.set(60.0);
-    meal.fat.set(10.0);
-    meal.fiber.set(1.0);
-    const IngredientCatalog catalog{meal};
+    const IngredientCatalog catalog = fishmealCatalog();
     const auto labelOf = [&catalog](double kg) {
         BatchLabelRequest request = requestFor(kg, 1.3 * kg);
         request.batch.dryingProfile = QStringLiteral("Air dry");
-        request.catalog = &catalog;
-        BatchItem item;
-        item.ingredientIndex = 0;
-        item.ingredientId = catalog.first().id;
-        item.ingredientName = catalog.first().name;
-        item.amount = 1000.0 * kg;
-        request.batch.items = {item};
+        withMeal(request, catalog, 1000.0 * kg);
         return buildBatchLabel(request);
     };
     const BatchLabel label = labelOf(batchKg);
@@ -249,21 +248,10 @@ void TestBatchLabel::nutritionWhateverTheBatchSize()
 
 void TestBatchLabel::loggedOutcomeOnTheLabel()
 {
-    Ingredient meal;
-    meal.id = QStringLiteral("fishmeal");
-    meal.name = QStringLiteral("Fishmeal");
-    meal.tab = QStringLiteral("dry");
-    meal.protein.set(60.0);
-    const IngredientCatalog catalog{meal};
+    const IngredientCatalog catalog = fishmealCatalog();
     BatchLabelRequest request = requestFor(5.0, 6.5);
     request.batch.dryingProfile = QStringLiteral("Air dry");
-    request.catalog = &catalog;
-    BatchItem item;
-    item.ingredientIndex = 0;
-    item.ingredientId = meal.id;
-    item.ingredientName = meal.name;
-    item.amount = 5000.0;
-    request.batch.items = {item};
+    withMeal(request, catalog, 5000.0);
     request.batch.totalCost = 26.0;
     request.batch.costPerKgFinished = 4.0;
     const BatchLabel estimated = buildBatchLabel(request);
