@@ -15,6 +15,7 @@
 #include "analysis/functional/IngredientFunctionalKnowledge.h"
 #include "session/AppSession.h"
 #include "support/LocalDataSafetyServices.h"
+#include "ui/common/UnfocusedWheelGuard.h"
 #include "platform/AppDataPaths.h"
 #include "app/DataFolderLock.h"
 #include "storage/DataFileTable.h"
@@ -144,6 +145,8 @@ void tellFolderInUse(const DataFolderLock &lock)
 int runApplication(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // No spin box, combo box or slider anywhere changes under a wheel that scrolls past it.
+    UnfocusedWheelGuard::install(app);
     fillFontDatabaseAhead();
     // The QVN_… switches are read once, here, into logging-category rules.
     applyDiagnosticSwitches();
