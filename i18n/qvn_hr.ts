@@ -10308,7 +10308,7 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="68"/>
         <source>Compared with %1</source>
-        <translation>U usporedbi s %1</translation>
+        <translation>Usporedba: %1</translation>
     </message>
 </context>
 <context>
@@ -10366,7 +10366,7 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="148"/>
         <source>Compared with %1</source>
-        <translation>U usporedbi s %1</translation>
+        <translation>Usporedba: %1</translation>
     </message>
 </context>
 <context>
