@@ -2,7 +2,7 @@
 // what it will do and merges unless told otherwise; a replace keeps a copy.
 
 #include "app/ui/MainWindow.h"
-#include "inventory/ui/InventoryTab.h"
+#include "ui/inventory/InventoryTab.h"
 #include "platform/AppDataPaths.h"
 #include "session/AppSession.h"
 #include "support/ui/JourneyWindow.h"
