@@ -3,7 +3,9 @@
 #include "catalog/IngredientUserMetaController.h"
 #include "inventory/ui/InventoryTab.h"
 #include "session/SessionPriceDashboardInventory.h"
+#include "prices/SupplierPriceService.h"
 #include "prices/ui/PriceIntelligenceDashboardTab.h"
+#include "prices/ui/PriceIntelligenceDialog.h"
 #include "session/AppSession.h"
 #include "storage/DataFileTable.h"
 #include "storage/PersistenceManager.h"
@@ -53,7 +55,15 @@ QWidget *MainWindow::createInventoryTab(QWidget *pageParent)
     auto *source = new SessionPriceDashboardInventory(
         m_session, [inventory](int catalogIndex) { return inventory->openPriceIntelligenceForIngredientIndex(catalogIndex); },
         m_inventoryAreaTabs);
-    m_priceDashboard = new ::PriceIntelligenceDashboardTab(source, &m_session->settings(), m_inventoryAreaTabs);
+    BulkPriceCheckController *bulkController = nullptr;
+    if (m_priceCheckHooks) {
+        const SupplierPriceServiceTestHooks hooks = *m_priceCheckHooks;
+        m_inventoryTab->setPriceServiceFactory(
+            [hooks](QObject *parent) { return new SupplierPriceService(hooks, parent); });
+        bulkController = new BulkPriceCheckController(hooks);
+    }
+    m_priceDashboard =
+        new ::PriceIntelligenceDashboardTab(source, &m_session->settings(), m_inventoryAreaTabs, bulkController);
     m_priceDashboard->setObjectName(QStringLiteral("priceIntelligenceDashboard"));
     m_inventoryAreaTabs->addTab(m_inventoryTab, tr("Inventory"));
     m_inventoryAreaTabs->addTab(m_priceDashboard, tr("Price Intelligence"));
@@ -63,6 +73,11 @@ QWidget *MainWindow::createInventoryTab(QWidget *pageParent)
         page->setMinimumSize(0, 0);
     }
     return m_inventoryAreaTabs;
+}
+
+void MainWindow::setPriceCheckHooks(const SupplierPriceServiceTestHooks &hooks)
+{
+    m_priceCheckHooks = std::make_unique<SupplierPriceServiceTestHooks>(hooks);
 }
 
 CatalogInventoryLink *MainWindow::inventoryLink()

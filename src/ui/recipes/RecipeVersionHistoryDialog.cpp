@@ -2,6 +2,7 @@
 
 #include "analysis/metrics/GoalProfile.h"
 #include "compare/RecipeVersionDiff.h"
+#include "core/Vocabulary.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -310,7 +311,7 @@ void RecipeVersionHistoryDialog::refreshDetails()
                    .arg(selected == current ? tr("Current") : tr("Historical"),
                         base.isLocked ? tr("Locked") : tr("Unlocked"));
     if (!base.versionNote.trimmed().isEmpty())
-        details << base.versionNote.trimmed();
+        details << versionNoteText(base.versionNote.trimmed());
     if (!base.notes.trimmed().isEmpty())
         details << base.notes.trimmed();
     details << GoalProfile::title() + QStringLiteral(": ") + GoalProfile::displayLabel(base.goalProfileId);

@@ -9,6 +9,7 @@
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ToastWidget.h"
 #include "workbench/RecipeWorkbench.h"
+#include "core/Vocabulary.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -281,7 +282,7 @@ void RecipesTab::setInventoryIngredients(const QList<InventoryIngredientRow> &ro
     }
 
     if (const RecipeVersion *version = currentVersion(); version && versionStatusLabel)
-        versionStatusLabel->setText(tr("Change summary:\n%1").arg(version->versionNote));
+        versionStatusLabel->setText(tr("Change summary:\n%1").arg(versionNoteText(version->versionNote)));
 
     if (linesChanged)
         announceRecipesChanged();

@@ -12,6 +12,7 @@
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
 #include "workbench/RecipeWorkbench.h"
+#include "core/Vocabulary.h"
 
 #include <QComboBox>
 #include <QJsonObject>
@@ -271,7 +272,7 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
         analysisTitleLabel->show();
         productionApprovedBadge->setText(version->isLocked ? tr("🔒 Production Approved") : tr("✏ Draft Version"));
         productionApprovedBadge->setVisible(version->isLocked);
-        versionStatusLabel->setText(tr("Change summary:\n%1").arg(version->versionNote));
+        versionStatusLabel->setText(tr("Change summary:\n%1").arg(versionNoteText(version->versionNote)));
         if (eggSourceWidget) {
             eggSourceWidget->setEggsPerKgValue(version->eggsPerKg);
             eggSourceWidget->setExtraWaterValue(version->extraWaterMlPerKg);
