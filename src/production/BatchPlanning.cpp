@@ -7,6 +7,7 @@
 #include "analysis/water/MoistureModel.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/BatchRecipeSnapshot.h"
+#include "core/DisplayNumber.h"
 
 #include <QCoreApplication>
 
@@ -30,7 +31,7 @@ constexpr int kDryingCodes[] = {1, 0, 2, 3};
 
 QString fixed(double value, int decimals)
 {
-    return QString::number(value, 'f', decimals);
+    return displayNumber(value, decimals);
 }
 
 } // namespace
@@ -44,7 +45,8 @@ QString formatMoney(double amount, const QString &currencyCode)
         symbol = QStringLiteral("$");
     else if (currencyCode == QLatin1String("GBP"))
         symbol = QStringLiteral("£");
-    return QStringLiteral("%1 %2").arg(symbol, fixed(amount, 2));
+    // Money keeps the point whatever the language, as every amount in the currency does.
+    return QStringLiteral("%1 %2").arg(symbol, QString::number(amount, 'f', 2));
 }
 
 QStringList dryingProfileLabels()

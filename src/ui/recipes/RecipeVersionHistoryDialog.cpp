@@ -3,6 +3,7 @@
 #include "analysis/metrics/GoalProfile.h"
 #include "compare/RecipeVersionDiff.h"
 #include "core/Vocabulary.h"
+#include "core/DisplayNumber.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -63,7 +64,7 @@ void appendRow(QTableWidget *table, const QStringList &cells, int firstNumericCo
 
 QString gramsText(double gramsPerKg)
 {
-    return QString::number(gramsPerKg, 'f', 1);
+    return displayNumber(gramsPerKg, 1);
 }
 
 /** Who a line is for the unchanged rows: its id, or its name without one; case is ignored. */

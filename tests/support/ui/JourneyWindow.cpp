@@ -3,6 +3,7 @@
 #include "support/FixturePaths.h"
 
 #include "analysis/insights/AdviceStage.h"
+#include "core/AppSettings.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/MainWindowPrompts.h"
 #include "app/ui/SessionLoader.h"
@@ -123,13 +124,23 @@ MainWindow *JourneyWindow::start(int width, int height)
     m_session->setDataDirectory(dataPath());
     SessionLoader loader(*m_session, nullptr);
     loader.loadData();
+    // A test never reaches the network: the quiet update check after the start stays off
+    // (price checks go to a loopback server through `usePriceServer`, or fail unresolved).
+    if (m_session->settings().automaticallyCheckForUpdates) {
+        AppSettings settings = m_session->settings();
+        settings.automaticallyCheckForUpdates = false;
+        m_session->setSettings(settings);
+    }
     m_window = new MainWindow(m_session.get(), nullptr, nullptr);
     if (m_prompts)
         m_window->setPrompts(m_prompts());
-    if (m_pricePort != 0) {
+    {
+        // Always a resolver of our own: a host not handed to usePriceServer does not resolve.
         SupplierPriceServiceTestHooks hooks;
-        hooks.allowedAddress = QHostAddress(QHostAddress::LocalHost);
-        hooks.allowedPort = m_pricePort;
+        if (m_pricePort != 0) {
+            hooks.allowedAddress = QHostAddress(QHostAddress::LocalHost);
+            hooks.allowedPort = m_pricePort;
+        }
         hooks.resolver = [hosts = m_priceHosts](const QString &host) {
             return hosts.contains(host, Qt::CaseInsensitive) ? QList<QHostAddress>{QHostAddress(QHostAddress::LocalHost)}
                                                               : QList<QHostAddress>{};

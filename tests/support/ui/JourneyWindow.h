@@ -25,6 +25,9 @@ class QWidget;
  *
  * Modal boxes are answered through their buttons: `answer()` queues the button to
  * click in the next box that opens, and keeps what the box said.
+ *
+ * Nothing reaches the network: the update check after a start is switched off, and
+ * price checks resolve only the hosts handed to `usePriceServer` (to a loopback server).
  */
 class JourneyWindow
 {
