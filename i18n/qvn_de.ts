@@ -960,83 +960,83 @@ Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoGroupBreakdown.cpp" line="59"/>
-        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="374"/>
-        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="513"/>
+        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="378"/>
+        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="517"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="127"/>
-        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="506"/>
+        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="131"/>
+        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="510"/>
         <source>High</source>
         <translation>Hoch</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="129"/>
-        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="508"/>
+        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="133"/>
+        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="512"/>
         <source>Medium</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="130"/>
-        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="510"/>
+        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="134"/>
+        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="514"/>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="57"/>
         <source>Low</source>
         <translation>Niedrig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="376"/>
+        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="380"/>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="23"/>
         <source>insufficient amino data</source>
         <translation>zu wenige Aminodaten</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="377"/>
+        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="381"/>
         <source>No dry-mix protein mass found for this recipe.</source>
         <translation>Für dieses Rezept wurde keine Proteinmasse im Trockenmix gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="378"/>
+        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="382"/>
         <source>Insufficient protein data.</source>
         <translation>Zu wenige Proteindaten.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="430"/>
+        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="434"/>
         <source>Estimated from dry-mix protein and heuristic amino profiles.</source>
         <translation>Geschätzt aus dem Protein des Trockenmix und heuristischen Aminoprofilen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="487"/>
+        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="491"/>
         <source>Low confidence: this amino analysis is mostly estimated from ingredient classes.</source>
         <translation>Geringe Sicherheit: Diese Aminoanalyse ist überwiegend aus Zutatenklassen geschätzt.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="489"/>
+        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="493"/>
         <source>Some ingredients do not contain enough amino data and are excluded or estimated.</source>
         <translation>Einige Zutaten haben zu wenige Aminodaten und werden ausgeschlossen oder geschätzt.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="495"/>
+        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="499"/>
         <source>No major limitation</source>
         <translation>Keine wesentliche Begrenzung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="497"/>
+        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="501"/>
         <source>Strong limitation</source>
         <translation>Starke Begrenzung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="499"/>
+        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="503"/>
         <source>Moderate limitation</source>
         <translation>Mittlere Begrenzung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="500"/>
+        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="504"/>
         <source>Mild limitation</source>
         <translation>Leichte Begrenzung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="512"/>
+        <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="516"/>
         <source>Very Low</source>
         <translation>Sehr niedrig</translation>
     </message>
@@ -1136,29 +1136,39 @@ Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="42"/>
-        <source>%1 data coverage: %2 percent, complete.</source>
-        <translation>%1-Datenabdeckung: %2 Prozent, vollständig.</translation>
+        <source>%1: data coverage %2 percent, complete.</source>
+        <translation>%1: Datenabdeckung %2 Prozent, vollständig.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="50"/>
+        <source>%1: data coverage %2 percent, partial.</source>
+        <translation>%1: Datenabdeckung %2 Prozent, teilweise.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="56"/>
+        <source>%1: data unavailable.</source>
+        <translation>%1: Daten nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="59"/>
+        <source>%1: historical coverage was not recorded.</source>
+        <translation>%1: Die historische Abdeckung wurde nicht erfasst.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="67"/>
+        <source>%1: %2 of %3 ingredients provided data.</source>
+        <translation>%1: %2 von %3 Zutaten lieferten Daten.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="73"/>
+        <source>%1: %2 ingredients were excluded for lack of data.</source>
+        <translation>%1: %2 Zutaten wurden mangels Daten ausgeschlossen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="44"/>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="51"/>
         <source>%1 is calculated from ingredients covering %2% of the recipe weight.</source>
         <translation>%1 wird aus Zutaten berechnet, die %2% des Rezeptgewichts abdecken.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="50"/>
-        <source>%1 data coverage: %2 percent, partial.</source>
-        <translation>%1-Datenabdeckung: %2 Prozent, teilweise.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="56"/>
-        <source>%1 data unavailable.</source>
-        <translation>%1-Daten nicht verfügbar.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="59"/>
-        <source>Historical %1 coverage was not recorded.</source>
-        <translation>Die historische %1-Abdeckung wurde nicht erfasst.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="60"/>
@@ -1169,16 +1179,6 @@ Alle Rechte vorbehalten.</translation>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="64"/>
         <source>Uses conversion fallback</source>
         <translation>Nutzt Umrechnungs-Ersatzwert</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="66"/>
-        <source>%1 of %2 ingredients provided %3 data.</source>
-        <translation>%1 von %2 Zutaten lieferten %3-Daten.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="72"/>
-        <source>%1 ingredients were excluded because %2 data was unavailable.</source>
-        <translation>%1 Zutaten wurden ausgeschlossen, weil %2-Daten fehlten.</translation>
     </message>
 </context>
 <context>
@@ -4022,83 +4022,83 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
 <context>
     <name>DecisionEvidence</name>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="84"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="85"/>
         <source>Eligible</source>
         <translation>Geeignet</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="86"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="87"/>
         <source>Eligible with partial evidence</source>
         <translation>Geeignet mit teilweisen Belegen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="88"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="89"/>
         <source>Historical result</source>
         <translation>Historisches Ergebnis</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="92"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="93"/>
         <source>Not evaluable</source>
         <translation>Nicht bewertbar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="99"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="100"/>
         <source>Recommendation supported by complete data</source>
         <translation>Empfehlung durch vollständige Daten gestützt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="103"/>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="160"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="104"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="161"/>
         <source>Historical evidence coverage is unknown</source>
         <translation>Die Abdeckung der historischen Belege ist unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="107"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="108"/>
         <source>This recommendation could not be evaluated</source>
         <translation>Diese Empfehlung konnte nicht bewertet werden</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="114"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="115"/>
         <source>%1 (based on partial ingredient data)</source>
         <translation>%1 (auf Grundlage teilweiser Zutatendaten)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="116"/>
-        <source>%1 could not be evaluated because required ingredient data is unavailable</source>
-        <translation>%1 konnte nicht bewertet werden, weil nötige Zutatendaten fehlen</translation>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="117"/>
+        <source>%1 — could not be evaluated: required ingredient data is unavailable</source>
+        <translation>%1 — nicht bewertbar: nötige Zutatendaten fehlen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="118"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="119"/>
         <source>This historical limiting-factor result has no recorded coverage</source>
         <translation>Für dieses historische Ergebnis zum begrenzenden Faktor ist keine Abdeckung erfasst</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="127"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="128"/>
         <source>Required data is unavailable</source>
         <translation>Nötige Daten sind nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="132"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="133"/>
         <source>Missing data was not treated as zero</source>
         <translation>Fehlende Daten wurden nicht als null gewertet</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="137"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="138"/>
         <source>Recommendation based on partial data</source>
         <translation>Empfehlung auf Grundlage teilweiser Daten</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="146"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="147"/>
         <source>%1 of %2 required properties were available</source>
         <translation>%1 von %2 nötigen Eigenschaften waren verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="151"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="152"/>
         <source>Recommendation based on %1% recipe-weight coverage</source>
         <translation>Empfehlung auf Grundlage von %1% Abdeckung des Rezeptgewichts</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="162"/>
+        <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="163"/>
         <source>This conclusion uses a conversion fallback</source>
         <translation>Diese Aussage nutzt eine Ersatzumrechnung</translation>
     </message>
@@ -16573,13 +16573,13 @@ Flüssigkeiten mit Ersatzwert: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="742"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="775"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="163"/>
         <source>Open Folder</source>
         <translation>Ordner öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="743"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="776"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -16594,95 +16594,95 @@ Pfad:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="770"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="803"/>
         <source>Settings saved</source>
         <translation>Einstellungen gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="773"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="806"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Die Einstellungen wurden nicht gespeichert.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="790"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1012"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1020"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="823"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1045"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1053"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="272"/>
         <source>Data not saved</source>
         <translation>Daten nicht gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="799"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="832"/>
         <source>Create Backup</source>
         <translation>Sicherung anlegen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="806"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="839"/>
         <source>Backup Created</source>
         <translation>Sicherung angelegt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="807"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="840"/>
         <source>The backup was created successfully.</source>
         <translation>Die Sicherung wurde erfolgreich angelegt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="808"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="841"/>
         <source>File: %1</source>
         <translation>Datei: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="810"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="843"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation>Bewahren Sie diese Sicherung an einem sicheren Ort auf. Nutzen Sie Sicherung wiederherstellen nur, wenn Sie die aktuellen QVN-Daten ersetzen wollen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="815"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="848"/>
         <source>Could not create backup.</source>
         <translation>Sicherung konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="816"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="849"/>
         <source>Backup Failed</source>
         <translation>Sicherung fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="823"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="854"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="862"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="856"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="887"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="895"/>
         <source>Restore Backup</source>
         <translation>Sicherung wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="824"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="857"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation>QVN-Sicherung (*.zip);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="831"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="892"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="864"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="925"/>
         <source>Restore Failed</source>
         <translation>Wiederherstellung fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="832"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="865"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>Die gewählte Sicherung konnte nicht geprüft werden und wurde nicht wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="833"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="866"/>
         <source>Current QVN data was not changed.</source>
         <translation>Die aktuellen QVN-Daten wurden nicht geändert.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="834"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="867"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Wählen Sie eine gültige QVN-Sicherung (.zip), die mit Sicherung anlegen erstellt wurde, oder exportieren Sie ein Supportpaket, wenn Sie Hilfe brauchen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="840"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="873"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -16693,106 +16693,106 @@ Angelegt: %3
 Wiederherzustellende Dateien: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="855"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="888"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Diese Sicherung wiederherstellen und die aktuellen Quorvane-Daten ersetzen?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="857"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="890"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Aktuelle Rezepte, Lager, Einstellungen und zugehörige lokale Datendateien werden eventuell ersetzt. Nicht gespeicherte Änderungen im Speicher können verloren gehen. Nach erfolgreicher Wiederherstellung muss das Programm neu laden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="860"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="893"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Zuerst wird eine Schutzsicherung Ihrer aktuellen Daten angelegt. Diese Wiederherstellung lässt sich nur durch Wiederherstellen dieser Schutzsicherung (oder einer anderen Sicherung) rückgängig machen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="863"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="896"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="880"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="913"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Wiederherstellung fehlgeschlagen — Daten geschützt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="882"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="915"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>Die Wiederherstellung ist beim Anwenden der wiederhergestellten Dateien fehlgeschlagen. Quorvane hat versucht, die geänderten Dateien zurückzusetzen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="883"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="916"/>
         <source>Rolled back files: %1</source>
         <translation>Zurückgesetzte Dateien: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="885"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="918"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Vor der Wiederherstellung wurde eine Schutzsicherung Ihrer Daten angelegt:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="888"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="921"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation>Das automatische Zurücksetzen war unvollständig. Wiederherstellungsdateien liegen weiterhin in:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="890"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="923"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Wenn etwas nicht stimmt, starten Sie Quorvane neu und stellen Sie die oben genannte Schutzsicherung wieder her.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="893"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="926"/>
         <source>The backup could not be restored.</source>
         <translation>Die Sicherung konnte nicht wiederhergestellt werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="894"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="927"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>Die aktuellen Quorvane-Daten wurden nicht geändert.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="896"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
         <source>Safety backup:</source>
         <translation>Schutzsicherung:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="897"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="930"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Wählen Sie die Sicherungsdatei erneut, prüfen Sie, dass sie nicht von einem anderen Programm verwendet wird, und versuchen Sie Sicherung wiederherstellen erneut.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="921"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="928"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="932"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="954"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="961"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="965"/>
         <source>Export Support Package</source>
         <translation>Supportpaket exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="931"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="964"/>
         <source>Could not create support package.</source>
         <translation>Supportpaket konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="947"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="953"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="980"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="986"/>
         <source>Save Data Health Report</source>
         <translation>Bericht zum Datenzustand speichern</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="956"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="989"/>
         <source>Save Failed</source>
         <translation>Speichern fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="957"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="990"/>
         <source>Could not write the data health report.</source>
         <translation>Der Bericht zum Datenzustand konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1003"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1036"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -16803,32 +16803,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Ihre Änderungen gehen beim Beenden von Quorvane verloren, sofern keine Kopie an anderer Stelle gespeichert wird.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1028"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1061"/>
         <source>Save Copy Elsewhere</source>
         <translation>Kopie an anderer Stelle speichern</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1036"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1069"/>
         <source>Copies Saved</source>
         <translation>Kopien gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1037"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1070"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>Von jeder nicht gespeicherten Datei wurde eine Kopie gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1038"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1071"/>
         <source>Folder: %1</source>
         <translation>Ordner: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1043"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1076"/>
         <source>Copies Not Saved</source>
         <translation>Kopien nicht gespeichert</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindow.cpp" line="1060"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1093"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -16839,24 +16839,24 @@ Ihre Änderungen gehen beim Beenden von Quorvane verloren, sofern keine Kopie an
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1138"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1171"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1148"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1181"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="58"/>
         <source>Inventory</source>
         <translation>Lager</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1149"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1182"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="59"/>
         <source>Price Intelligence</source>
         <translation>Preisintelligenz</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1153"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1186"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
@@ -17956,8 +17956,23 @@ Pfad:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="246"/>
-        <source>Several ingredients lack %1 evidence</source>
-        <translation>Mehreren Zutaten fehlen Belege zu %1</translation>
+        <source>%1: several ingredients lack evidence</source>
+        <translation>%1: Mehreren Zutaten fehlen Belege</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="284"/>
+        <source>%1: physical evidence is not available for this bait type.</source>
+        <translation>%1: Physikalische Belege sind für diesen Ködertyp nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="311"/>
+        <source>Density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="318"/>
+        <source>Buoyancy</source>
+        <translation>Auftrieb</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="256"/>
@@ -17995,24 +18010,9 @@ Pfad:
         <translation>Bessere Belege zur Wasseraufnahme erfordern keine Änderung der Rezeptmengen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="284"/>
-        <source>%1 physical evidence is not available for this bait type.</source>
-        <translation>Physikalische Belege zu %1 sind für diesen Ködertyp nicht verfügbar.</translation>
-    </message>
-    <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="296"/>
         <source>Recipe-wide physical-data coverage is only a supporting signal (%1%).</source>
         <translation>Die rezeptweite Abdeckung physikalischer Daten ist nur ein unterstützendes Signal (%1%).</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="311"/>
-        <source>density</source>
-        <translation>Dichte</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="318"/>
-        <source>buoyancy</source>
-        <translation>Auftrieb</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="334"/>
@@ -18094,11 +18094,6 @@ Pfad:
         <translation>Offenheit der Matrix</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="104"/>
-        <source>this fishing metric</source>
-        <translation>diese Angelkennzahl</translation>
-    </message>
-    <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="168"/>
         <source>Confidence not yet evaluable — shelf-life uses preservation context without a dedicated evidence ledger.</source>
         <translation>Sicherheit noch nicht bewertbar — die Haltbarkeit nutzt den Konservierungskontext ohne eigene Belegbilanz.</translation>
@@ -18112,11 +18107,6 @@ Pfad:
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="174"/>
         <source>Unknown metric.</source>
         <translation>Unbekannte Kennzahl.</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="186"/>
-        <source>Confidence not yet evaluable — no dedicated evidence ledger for %1.</source>
-        <translation>Sicherheit noch nicht bewertbar — keine eigene Belegbilanz für %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="203"/>
@@ -18169,10 +18159,20 @@ Pfad:
         <translation>Vervollständigen Sie Fett- und Makrofelder für die wichtigsten Zutaten.</translation>
     </message>
     <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="104"/>
+        <source>Fishing metric</source>
+        <translation>Angelkennzahl</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="186"/>
+        <source>%1: confidence not yet evaluable — no dedicated evidence ledger.</source>
+        <translation>%1: Sicherheit noch nicht bewertbar — keine eigene Belegbilanz.</translation>
+    </message>
+    <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="289"/>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="407"/>
-        <source>%1 evidence is not available for this recipe.</source>
-        <translation>Belege zu %1 sind für dieses Rezept nicht verfügbar.</translation>
+        <source>%1: evidence is not available for this recipe.</source>
+        <translation>%1: Belege sind für dieses Rezept nicht verfügbar.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="300"/>
@@ -24505,37 +24505,37 @@ Eingefrorene Rezeptnachweise sind schreibgeschützt. Beobachtungen sind optional
         <translation>Unvollständige Daten</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="154"/>
-        <source>%1 of %2 ingredients provide %3 data.</source>
-        <translation>%1 von %2 Zutaten liefern %3-Daten.</translation>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="155"/>
+        <source>%1: %2 of %3 ingredients provide data.</source>
+        <translation>%1: %2 von %3 Zutaten liefern Daten.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="157"/>
-        <source>%1 data is unavailable for %2 ingredients.</source>
-        <translation>%1-Daten sind für %2 Zutaten nicht verfügbar.</translation>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="158"/>
+        <source>%1: no data for %2 ingredients.</source>
+        <translation>%1: keine Daten für %2 Zutaten.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="162"/>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="163"/>
         <source>Other</source>
         <translation>Sonstige</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="169"/>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="170"/>
         <source>Residual</source>
         <translation>Rest</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="184"/>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="185"/>
         <source>Contribution</source>
         <translation>Beitrag</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="185"/>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="186"/>
         <source>Top contributors</source>
         <translation>Wichtigste Beitragende</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="191"/>
+        <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="192"/>
         <source>Share</source>
         <translation>Anteil</translation>
     </message>
@@ -24658,72 +24658,92 @@ Eingefrorene Rezeptnachweise sind schreibgeschützt. Beobachtungen sind optional
         <translation>Bevorzugter Bereich noch nicht kalibriert</translation>
     </message>
     <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="209"/>
+        <source>Above preferred range for Normal Food Boilie — already strong for this target</source>
+        <translation>Über dem bevorzugten Bereich für normale Futterboilies — für dieses Ziel bereits stark</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="211"/>
+        <source>Above preferred range for Durable Hookbait — already strong for this target</source>
+        <translation>Über dem bevorzugten Bereich für haltbare Hakenköder — für dieses Ziel bereits stark</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="213"/>
+        <source>Above preferred range for Fast Release — already strong for this target</source>
+        <translation>Über dem bevorzugten Bereich für schnelle Freisetzung — für dieses Ziel bereits stark</translation>
+    </message>
+    <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="215"/>
         <source>Above preferred range — already strong for this target</source>
         <translation>Über dem bevorzugten Bereich — für dieses Ziel bereits stark</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="216"/>
-        <source>Above preferred range for %1 — already strong for this target</source>
-        <translation>Über dem bevorzugten Bereich für %1 — für dieses Ziel bereits stark</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="224"/>
-        <source>Preferred range for %1: %2–%3</source>
-        <translation>Bevorzugter Bereich für %1: %2–%3</translation>
+        <source>Preferred range for Normal Food Boilie: %1–%2</source>
+        <translation>Bevorzugter Bereich für normale Futterboilies: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="233"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="226"/>
+        <source>Preferred range for Durable Hookbait: %1–%2</source>
+        <translation>Bevorzugter Bereich für haltbare Hakenköder: %1–%2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="228"/>
+        <source>Preferred range for Fast Release: %1–%2</source>
+        <translation>Bevorzugter Bereich für schnelle Freisetzung: %1–%2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="265"/>
         <source>Indicates bait firmness after setting. Higher values mean harder bait, not necessarily better performance. Hardness is not the same as Binding; thermal-set and matrix behaviour are assessed separately.</source>
         <translation>Gibt die Festigkeit des Köders nach dem Festigen an. Höhere Werte bedeuten einen härteren Köder, nicht unbedingt bessere Leistung. Härte ist nicht dasselbe wie Bindung; Hitzefestigung und Matrixverhalten werden getrennt bewertet.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="238"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="270"/>
         <source>Indicates matrix cohesion. Higher values mean a more strongly bound bait, not automatically better. Very High Binding does not automatically mean maximum Structure or maximum Hardness.</source>
         <translation>Gibt den Zusammenhalt der Matrix an. Höhere Werte bedeuten einen stärker gebundenen Köder, nicht automatisch einen besseren. Sehr hohe Bindung bedeutet nicht automatisch maximale Struktur oder maximale Härte.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="242"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="274"/>
         <source>Indicates structural closure of the bait matrix. Higher values mean a stronger / more closed structure, not a quality grade or school score. Structure blends Binding, Hardness, density, water absorption and matrix closure — it is not a direct sum of binder strength labels.</source>
         <translation>Gibt die strukturelle Geschlossenheit der Ködermatrix an. Höhere Werte bedeuten eine stärkere / geschlossenere Struktur, keine Qualitäts- oder Schulnote. Die Struktur verbindet Bindung, Härte, Dichte, Wasseraufnahme und Matrixschluss — sie ist keine Summe der Binderstärken.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="247"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="279"/>
         <source>Indicates soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective.</source>
         <translation>Gibt das Lösungs- / Freisetzungspotenzial an. Höhere Werte bedeuten mehr Freisetzungspotenzial. Die bevorzugte Stufe hängt vom Zweck des Köders ab.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="251"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="283"/>
         <source>Indicates predicted escape of mobile material through the bait matrix. Higher values mean faster or greater release.</source>
         <translation>Gibt den erwarteten Austritt mobilen Materials durch die Ködermatrix an. Höhere Werte bedeuten schnellere oder stärkere Freisetzung.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="255"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="287"/>
         <source>Fat &amp; Oil Load measures formulation-level lipid pressure from the dry mix (intrinsic oils/fats in meals and powders, plus any added oils). It is a different ledger from nutrition Fat % on the Dry Mix or Finished Bait cards. Intensity recommendations use Oil Load, not nutrition Fat % alone. Higher values mean greater lipid pressure, not automatically better performance.</source>
         <translation>Die Fett- &amp; Öllast misst den Lipiddruck der Rezeptur aus dem Trockenmix (Eigenöle/-fette in Mehlen und Pulvern plus zugesetzte Öle). Sie ist eine andere Bilanz als der Nährwert-Fettanteil auf den Karten Trockenmix oder Fertiger Köder. Intensitätsempfehlungen nutzen die Öllast, nicht allein den Nährwert-Fettanteil. Höhere Werte bedeuten mehr Lipiddruck, nicht automatisch bessere Leistung.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="261"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="293"/>
         <source>Relative digestibility index — not a measured digestion percentage.</source>
         <translation>Relativer Verdaulichkeitsindex — kein gemessener Verdauungsprozentsatz.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="268"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="300"/>
         <source>Target depends on bait objective.</source>
         <translation>Das Ziel hängt vom Zweck des Köders ab.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="271"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="303"/>
         <source>Preferred range not yet calibrated for this bait type.</source>
         <translation>Der bevorzugte Bereich ist für diesen Ködertyp noch nicht kalibriert.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="275"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="307"/>
         <source>Above the preferred range means stronger than the current bait target — not automatically a defect. Intensity and preferred range are separate concepts.</source>
         <translation>Über dem bevorzugten Bereich heißt stärker als das aktuelle Köderziel — nicht automatisch ein Mangel. Intensität und bevorzugter Bereich sind getrennte Begriffe.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="282"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="314"/>
         <source>Suitability is separate from the measured intensity.</source>
         <translation>Die Eignung ist getrennt von der gemessenen Intensität.</translation>
     </message>
@@ -25924,49 +25944,49 @@ Trotzdem fortfahren?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="25"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="385"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="386"/>
         <source>Mollusc</source>
         <translation>Weichtiere</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="26"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="387"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="388"/>
         <source>Liver / meat</source>
         <translation>Leber / Fleisch</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="27"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="399"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="400"/>
         <source>Insect</source>
         <translation>Insekten</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="28"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="391"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="392"/>
         <source>Dairy</source>
         <translation>Milchprodukte</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="29"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="389"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="390"/>
         <source>Birdfood</source>
         <translation>Vogelfutter</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="30"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="397"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="398"/>
         <source>Cereal / seed</source>
         <translation>Getreide / Saaten</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="31"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="395"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="396"/>
         <source>Plant protein</source>
         <translation>Pflanzenprotein</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="32"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="393"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="394"/>
         <source>Yeast</source>
         <translation>Hefe</translation>
     </message>
@@ -26067,7 +26087,7 @@ Trotzdem fortfahren?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="52"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="362"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="363"/>
         <source>Technical neutral base</source>
         <translation>Technisch neutrale Basis</translation>
     </message>
@@ -26574,73 +26594,73 @@ Trotzdem fortfahren?</translation>
         <translation>Vergleich mit der vorherigen Version nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="312"/>
-        <source>%1 changed the %2 contribution (%3).</source>
-        <translation>%1 hat den Beitrag %2 geändert (%3).</translation>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="313"/>
+        <source>%1 changed a contribution: %2 (%3).</source>
+        <translation>%1 hat einen Beitrag geändert: %2 (%3).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="320"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="321"/>
         <source>From exact ingredient classification</source>
         <translation>Aus genauer Zutateneinstufung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="322"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="323"/>
         <source>From ingredient intelligence</source>
         <translation>Aus dem Zutatenwissen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="324"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="325"/>
         <source>From a controlled fallback</source>
         <translation>Aus einem kontrollierten Ersatzwert</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="326"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="327"/>
         <source>From ingredient catalog</source>
         <translation>Aus dem Zutatenkatalog</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="338"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="339"/>
         <source>Additional character evidence limitations apply.</source>
         <translation>Es gelten weitere Einschränkungen der Charakterbelege.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="345"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="346"/>
         <source>This recipe currently forms a technical base. A final food or sensory direction has not yet been clearly established.</source>
         <translation>Dieses Rezept bildet derzeit eine technische Basis. Eine endgültige Futter- oder Sensorikrichtung ist noch nicht klar festgelegt.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="349"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="350"/>
         <source>Several character directions are similarly prominent.</source>
         <translation>Mehrere Charakterrichtungen treten ähnlich stark hervor.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="364"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="365"/>
         <source>Mixed recipe character</source>
         <translation>Gemischter Rezeptcharakter</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="367"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="406"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="368"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="407"/>
         <source>Recipe character unknown</source>
         <translation>Rezeptcharakter unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="375"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="376"/>
         <source>Spicy birdfood</source>
         <translation>Würziges Vogelfutter</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="377"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="378"/>
         <source>Sweet creamy</source>
         <translation>Süß und cremig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="381"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="382"/>
         <source>Marine fishmeal</source>
         <translation>Meeresfischmehl</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="383"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="384"/>
         <source>Crustacean and shellfish</source>
         <translation>Krebs- und Schalentiere</translation>
     </message>
@@ -26862,8 +26882,8 @@ Trotzdem fortfahren?</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="197"/>
-        <source>This replacement changes the ingredient family from %1 to %2.</source>
-        <translation>Dieser Ersatz ändert die Zutatenfamilie von %1 zu %2.</translation>
+        <source>This replacement changes the ingredient family: %1 → %2.</source>
+        <translation>Dieser Ersatz ändert die Zutatenfamilie: %1 → %2.</translation>
     </message>
 </context>
 <context>
@@ -27447,112 +27467,117 @@ Trotzdem fortfahren?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="223"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="331"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="335"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Die gewählten Rezepte sind sehr ähnlich; es wurden nur kleine Änderungen erkannt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="293"/>
-        <source>Protein %1 from %2% to %3%.</source>
-        <translation>Protein %1 von %2% auf %3%.</translation>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="296"/>
+        <source>Protein increased from %1% to %2%.</source>
+        <translation>Protein ist von %1% auf %2% gestiegen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="293"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="296"/>
+        <source>Protein decreased from %1% to %2%.</source>
+        <translation>Protein ist von %1% auf %2% gesunken.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <source>Fat increased from %1% to %2%.</source>
+        <translation>Fett ist von %1% auf %2% gestiegen.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <source>Fat decreased from %1% to %2%.</source>
+        <translation>Fett ist von %1% auf %2% gesunken.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <source>Fibre increased from %1% to %2%.</source>
+        <translation>Faser ist von %1% auf %2% gestiegen.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <source>Fibre decreased from %1% to %2%.</source>
+        <translation>Faser ist von %1% auf %2% gesunken.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="320"/>
+        <source>Nutrition data of some dry ingredients is incomplete (%1), so that shift is not shown.</source>
+        <translation>Die Nährwertdaten einiger trockener Zutaten sind unvollständig (%1), daher wird diese Verschiebung nicht gezeigt.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
         <source>protein</source>
         <translation>Protein</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
-        <source>Fat %1 from %2% to %3%.</source>
-        <translation>Fett %1 von %2% auf %3%.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
         <source>fat</source>
         <translation>Fett</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
-        <source>Fibre %1 from %2% to %3%.</source>
-        <translation>Faser %1 von %2% auf %3%.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="302"/>
         <source>fibre</source>
         <translation>Faser</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="309"/>
-        <source>increased</source>
-        <translation>gestiegen</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="309"/>
-        <source>decreased</source>
-        <translation>gesunken</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="316"/>
-        <source>Nutrition data is incomplete for %1 of some dry ingredients, so that shift is not shown.</source>
-        <translation>Die Nährwertdaten zu %1 sind für einige trockene Zutaten unvollständig, daher wird diese Verschiebung nicht gezeigt.</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="318"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="322"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="322"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
         <translation>Höhere Flüssigphase — prüfen Sie Trocknung und Auslaugungsrisiko.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="328"/>
         <source>Cost per kg rose noticeably.</source>
         <translation>Die Kosten pro kg sind merklich gestiegen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="330"/>
         <source>Binding fell while liquid rose — review structure.</source>
         <translation>Die Bindung ist gesunken, während die Flüssigkeit gestiegen ist — prüfen Sie die Struktur.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="328"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="332"/>
         <source>Oil increase may affect shelf and leakage.</source>
         <translation>Mehr Öl kann Haltbarkeit und Auslaugung beeinflussen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="336"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="340"/>
         <source>marine proteins</source>
         <translation>Meeresproteine</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="340"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="344"/>
         <source>liquid changes</source>
         <translation>Flüssigkeitsänderungen</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="343"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
         <source>cereal and bulk ingredients</source>
         <translation>Getreide- und Füllzutaten</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="349"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>Rezept B unterscheidet sich hauptsächlich durch %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="349"/>
         <source> and </source>
         <translation> und </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>Rezept B unterscheidet sich hauptsächlich durch die Zutatenänderungen unten.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="349"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>Die Rezeptursummen haben sich ohne größere Verschiebungen einzelner Zutatenzeilen geändert.</translation>
     </message>
@@ -27560,22 +27585,22 @@ Trotzdem fortfahren?</translation>
 <context>
     <name>RecipeCompareTab</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="359"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="363"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Wählen Sie zwei Rezepte, um zu sehen, was sich geändert hat.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="364"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
         <source>Major changes</source>
         <translation>Größere Änderungen</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="365"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="369"/>
         <source>Nutrition</source>
         <translation>Nährwert</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="370"/>
         <source>Watch-outs</source>
         <translation>Worauf zu achten ist</translation>
     </message>
@@ -28883,7 +28908,7 @@ Einen professionellen Excel-Bericht zur Dokumentation exportieren.</translation>
     <name>RecipeDiagnosis</name>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="50"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="469"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="184"/>
         <source>Recommended action is available. It has not been applied.</source>
         <translation>Eine empfohlene Aktion ist verfügbar. Sie wurde nicht angewendet.</translation>
     </message>
@@ -28904,22 +28929,22 @@ Einen professionellen Excel-Bericht zur Dokumentation exportieren.</translation>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="89"/>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="105"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="135"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="131"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="536"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="130"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="548"/>
         <source>Protein quality</source>
         <translation>Proteinqualität</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="91"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="133"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="111"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="110"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="70"/>
         <source>Structure</source>
         <translation>Struktur</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="114"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="446"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="574"/>
         <source>No recommended adjustments</source>
         <translation>Keine empfohlenen Anpassungen</translation>
     </message>
@@ -28932,12 +28957,12 @@ Einen professionellen Excel-Bericht zur Dokumentation exportieren.</translation>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="74"/>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="103"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="131"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="112"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="111"/>
         <source>Binding</source>
         <translation>Bindung</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="113"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="112"/>
         <source>Solubility &amp; Release Potential</source>
         <translation>Löslichkeit &amp; Freisetzungspotenzial</translation>
     </message>
@@ -28946,7 +28971,7 @@ Einen professionellen Excel-Bericht zur Dokumentation exportieren.</translation>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="85"/>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="99"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="127"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="114"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="113"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="71"/>
         <source>Leakage</source>
         <translation>Auslaugung</translation>
@@ -28956,221 +28981,221 @@ Einen professionellen Excel-Bericht zur Dokumentation exportieren.</translation>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="83"/>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="97"/>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="125"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="114"/>
         <source>Hardness</source>
         <translation>Härte</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="52"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="369"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="163"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="51"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="381"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="219"/>
         <source>Informational</source>
         <translation>Zur Information</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="93"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="92"/>
         <source>Nutritional Fat and Oil Load — not a caloric energy value</source>
         <translation>Ernährungsbezogene Fett- und Öllast — kein Kalorienwert</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="97"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="96"/>
         <source>Fat and oil indicators only — not calories.</source>
         <translation>Nur Fett- und Ölindikatoren — keine Kalorien.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="116"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="72"/>
         <source>Digestibility Index</source>
         <translation>Verdaulichkeitsindex</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="117"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="116"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="73"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Fett- &amp; Öllast</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="159"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="167"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="158"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="166"/>
         <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="362"/>
         <source>Analysis confidence limited</source>
         <translation>Sicherheit der Analyse begrenzt</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="164"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="163"/>
         <source>Informational amino-coverage magnitude — no approved protein quality target.</source>
         <translation>Informative Größe der Aminoabdeckung — kein bestätigtes Ziel für die Proteinqualität.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="174"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="173"/>
         <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="350"/>
         <source>Protein (finished bait)</source>
         <translation>Protein (fertiger Köder)</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="176"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="175"/>
         <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="352"/>
         <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="371"/>
         <source>Amino coverage</source>
         <translation>Amino-Abdeckung</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="178"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="519"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="574"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="177"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="531"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="586"/>
         <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="357"/>
         <source>Confidence</source>
         <translation>Sicherheit</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="180"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="179"/>
         <source>Limiting amino acid</source>
         <translation>Limitierende Aminosäure</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="182"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="368"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="370"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="371"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="374"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="539"/>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="541"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="181"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="380"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="382"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="383"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="386"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="551"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="553"/>
         <source>Not enough data</source>
         <translation>Nicht genug Daten</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="183"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="182"/>
         <source>Amino coverage informational bar</source>
         <translation>Informationsbalken zur Aminoabdeckung</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="184"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="183"/>
         <source>Marker shows amino coverage magnitude, not a quality verdict</source>
         <translation>Die Markierung zeigt die Größe der Aminoabdeckung, kein Qualitätsurteil</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="185"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="184"/>
         <source>No calibrated target range is available for this metric.</source>
         <translation>Für diese Kennzahl ist kein kalibrierter Zielbereich verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="216"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="215"/>
         <source>Leakage is below the preferred Wafter range.</source>
         <translation>Die Auslaugung liegt unter dem bevorzugten Wafter-Bereich.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="219"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="218"/>
         <source>Leakage is within the preferred Wafter range.</source>
         <translation>Die Auslaugung liegt im bevorzugten Wafter-Bereich.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="222"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="221"/>
         <source>Very high leakage exceeds the preferred Wafter range.</source>
         <translation>Sehr hohe Auslaugung überschreitet den bevorzugten Wafter-Bereich.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="300"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="299"/>
         <source>Nutritional Fat</source>
         <translation>Ernährungsbezogenes Fett</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="305"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="304"/>
         <source>Finished fat</source>
         <translation>Fett im fertigen Köder</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="475"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="487"/>
         <source>Predicted hardness is below target.</source>
         <translation>Die vorhergesagte Härte liegt unter dem Ziel.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="477"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="489"/>
         <source>Predicted hardness is within target.</source>
         <translation>Die vorhergesagte Härte liegt im Ziel.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="479"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="491"/>
         <source>Predicted hardness is above target.</source>
         <translation>Die vorhergesagte Härte liegt über dem Ziel.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="566"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="578"/>
         <source>Relative soluble/release potential — not laboratory water solubility.</source>
         <translation>Relatives Lösungs-/Freisetzungspotenzial — keine Wasserlöslichkeit aus dem Labor.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="577"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="589"/>
         <source>Relative digestibility index — not a measured digestion percentage.</source>
         <translation>Relativer Verdaulichkeitsindex — kein gemessener Verdauungsprozentsatz.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="159"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="215"/>
         <source>Critical</source>
         <translation>Kritisch</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="161"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="217"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="173"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="229"/>
         <source>Relevant target / range: %1–%2</source>
         <translation>Relevantes Ziel / Bereich: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="210"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="266"/>
         <source>Current value: %1</source>
         <translation>Aktueller Wert: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="219"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="275"/>
         <source>Main drivers: %1</source>
         <translation>Haupttreiber: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="222"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="278"/>
         <source>Recommendation status: %1</source>
         <translation>Status der Empfehlung: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="223"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="279"/>
         <source>Possible corrective action: %1</source>
         <translation>Mögliche Korrektur: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="233"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="289"/>
         <source>Critical Points</source>
         <translation>Kritische Punkte</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="235"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="291"/>
         <source>Important issues detected in the current recipe. Review them before production.</source>
         <translation>Wichtige Probleme im aktuellen Rezept. Prüfen Sie sie vor der Produktion.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="420"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="565"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="522"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="703"/>
         <source>No recipe selected</source>
         <translation>Kein Rezept gewählt</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="429"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="531"/>
         <source>Suggested Improvements</source>
         <translation>Verbesserungsvorschläge</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="431"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="533"/>
         <source>Advisory changes generated from existing analysis. Suggestions are not applied automatically.</source>
         <translation>Empfohlene Änderungen aus der bestehenden Analyse. Vorschläge werden nicht automatisch angewendet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="507"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="633"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="508"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="634"/>
         <source>Preview exact improvement before applying</source>
         <translation>Genaue Verbesserung vor dem Anwenden ansehen</translation>
     </message>
@@ -29202,7 +29227,7 @@ Einen professionellen Excel-Bericht zur Dokumentation exportieren.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="64"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="172"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="228"/>
         <source>Preferred: %1 or higher</source>
         <translation>Bevorzugt: %1 oder höher</translation>
     </message>
@@ -29296,198 +29321,198 @@ Einen professionellen Excel-Bericht zur Dokumentation exportieren.</translation>
         <translation>Eiquellen sind vorhanden, obwohl Keine gewählt ist.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="288"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="287"/>
         <source>Egg system</source>
         <translation>Eisystem</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="289"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="288"/>
         <source>Egg source</source>
         <translation>Eiquelle</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="290"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="289"/>
         <source>Egg source review needed</source>
         <translation>Eiquelle prüfen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="291"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="290"/>
         <source>Confirm Mixed</source>
         <translation>Gemischt bestätigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="292"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="291"/>
         <source>Review ingredients</source>
         <translation>Zutaten prüfen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="293"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="292"/>
         <source>Change mode to Mixed</source>
         <translation>Modus auf Gemischt ändern</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="294"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="293"/>
         <source>Change mode to Fresh eggs</source>
         <translation>Modus auf Frische Eier ändern</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="295"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="294"/>
         <source>Change mode to Whole egg powder</source>
         <translation>Modus auf Volleipulver ändern</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="296"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="295"/>
         <source>Set fresh eggs to zero</source>
         <translation>Frische Eier auf null setzen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="297"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="296"/>
         <source>Focus egg ingredients</source>
         <translation>Eizutaten hervorheben</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="298"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="297"/>
         <source>Eggs per kg</source>
         <translation>Eier pro kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="298"/>
         <source>Fresh eggs, eggs per kilogram</source>
         <translation>Frische Eier, Eier pro Kilogramm</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="300"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="299"/>
         <source>Whole egg powder per kg Base Mix</source>
         <translation>Volleipulver pro kg Basismix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="301"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="300"/>
         <source>Recommended reconstitution water</source>
         <translation>Empfohlenes Wasser zum Anrühren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="302"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="301"/>
         <source>Extra water</source>
         <translation>Zusatzwasser</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="303"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="302"/>
         <source>Extra water, millilitres per kilogram</source>
         <translation>Zusatzwasser, Milliliter pro Kilogramm</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="304"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="303"/>
         <source>Effective egg contribution</source>
         <translation>Wirksamer Eibeitrag</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="310"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="309"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="310"/>
         <source>Fresh eggs</source>
         <translation>Frische Eier</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="312"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="311"/>
         <source>Whole egg powder</source>
         <translation>Volleipulver</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="313"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="312"/>
         <source>Mixed</source>
         <translation>Gemischt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="322"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="321"/>
         <source>Workability recommendation for the WEP portion only. Not applied automatically. Not a shelf-life guarantee.</source>
         <translation>Empfehlung zur Verarbeitbarkeit nur für den VEP-Anteil. Nicht automatisch angewendet. Keine Garantie für die Haltbarkeit.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="324"/>
         <source>WEP water advice only — not auto-applied.</source>
         <translation>Nur Hinweis zum VEP-Wasser — nicht automatisch angewendet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="451"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="450"/>
         <source>%1 g/kg
 %2 egg equivalents%3</source>
         <translation>%1 g/kg
 %2 Eiäquivalente%3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="452"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="451"/>
         <source>Whole egg powder, %1 grams per kilogram, equivalent to %2 eggs</source>
         <translation>Volleipulver, %1 Gramm pro Kilogramm, entspricht %2 Eiern</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="457"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="456"/>
         <source>None present</source>
         <translation>Nicht vorhanden</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="458"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="457"/>
         <source>Whole egg powder, none present</source>
         <translation>Volleipulver, nicht vorhanden</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="467"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="466"/>
         <source>Egg Compound: %1 g/kg
 %2 compound equivalent</source>
         <translation>Eimischung: %1 g/kg
 %2 Mischungsäquivalent</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="476"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="475"/>
         <source>Albumin: %1 g/kg
 Structural support only</source>
         <translation>Albumin: %1 g/kg
 Nur strukturelle Unterstützung</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="484"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="483"/>
         <source>Recommended for WEP: %1 ml/kg</source>
         <translation>Empfohlen für VEP: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="486"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="485"/>
         <source>Recommended reconstitution water, %1 millilitres per kilogram</source>
         <translation>Empfohlenes Wasser zum Anrühren, %1 Milliliter pro Kilogramm</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="488"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="487"/>
         <source>Current extra water: %1 ml/kg</source>
         <translation>Aktuelles Zusatzwasser: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="490"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="489"/>
         <source>Remaining recommendation: %1 ml/kg</source>
         <translation>Verbleibende Empfehlung: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="493"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="492"/>
         <source>Recommendation met</source>
         <translation>Empfehlung erfüllt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="495"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="494"/>
         <source>Manual extra water exceeds the recommendation by %1 ml/kg</source>
         <translation>Das manuelle Zusatzwasser übersteigt die Empfehlung um %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="498"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="497"/>
         <source>Add remaining %1 ml/kg</source>
         <translation>Verbleibende %1 ml/kg hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="500"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="499"/>
         <source>Apply remaining water</source>
         <translation>Verbleibendes Wasser anwenden</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="512"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="511"/>
         <source>This legacy recipe contains both fresh eggs and a whole-egg replacement. QVN classified it as Mixed. Review the values and confirm the egg source.
 Fresh eggs: %1 /kg
 WEP: %2 g/kg
@@ -29502,12 +29527,12 @@ Zusatzwasser: %4 ml/kg
 Abgeleiteter Modus: Gemischt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="527"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="526"/>
         <source>Source does not match recipe contents. %1</source>
         <translation>Die Quelle passt nicht zum Rezeptinhalt. %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="547"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="546"/>
         <source>Fresh eggs: %1 eggs
 %2 ml workable liquid
 %3 ml true water
@@ -29520,7 +29545,7 @@ Abgeleiteter Modus: Gemischt</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="550"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="549"/>
         <source>
 Whole egg powder:
 %1 g
@@ -29535,7 +29560,7 @@ Volleipulver:
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="553"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="552"/>
         <source>
 Egg Compound: %1 g (%2 eq)
 </source>
@@ -29544,7 +29569,7 @@ Eimischung: %1 g (%2 Äq.)
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="554"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="553"/>
         <source>
 Manual extra water: %1 ml/kg
 Workability uses full fresh egg liquid.
@@ -29557,7 +29582,7 @@ Die Feuchte nutzt das echte Eiwasser.
 Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="559"/>
+        <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="558"/>
         <source>Fresh eggs, %1 eggs per kilogram</source>
         <translation>Frische Eier, %1 Eier pro Kilogramm</translation>
     </message>
@@ -29859,8 +29884,8 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="155"/>
-        <source>How %1 relates to %2</source>
-        <translation>Wie %1 mit %2 zusammenhängt</translation>
+        <source>%1 and %2: how they relate</source>
+        <translation>%1 und %2: wie sie zusammenhängen</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="179"/>
@@ -31736,13 +31761,13 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="13"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="42"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="85"/>
-        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="346"/>
+        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="345"/>
         <source>Low</source>
         <translation>Niedrig</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="22"/>
-        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="348"/>
+        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="347"/>
         <source>Moderate</source>
         <translation>Mittel</translation>
     </message>
@@ -31833,433 +31858,433 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Problematisch</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionCore.cpp" line="293"/>
+        <location filename="../src/analysis/insights/CompositionCore.cpp" line="308"/>
         <source>Scoring calibrated for bait style: %1</source>
         <translation>Bewertung kalibriert für den Köderstil: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="70"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="63"/>
         <source>Attraction release is fast. Signals may leak quickly in water.</source>
         <translation>Die Freisetzung der Lockwirkung ist schnell. Signale können im Wasser schnell austreten.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="73"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="66"/>
         <source>Attraction release is slow. Signal release may take longer.</source>
         <translation>Die Freisetzung der Lockwirkung ist langsam. Die Signalfreisetzung kann länger dauern.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="76"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="69"/>
         <source>Boilie structure may be very hard. Signal release may take longer.</source>
         <translation>Die Boilie-Struktur ist eventuell sehr hart. Die Signalfreisetzung kann länger dauern.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="79"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="72"/>
         <source>Low leakage profile detected. Attraction release may be slow</source>
         <translation>Geringes Auslaugungsprofil erkannt. Die Freisetzung der Lockwirkung ist eventuell langsam</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="82"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="75"/>
         <source>Very high leakage — soluble signals may release quickly.</source>
         <translation>Sehr hohe Auslaugung — lösliche Signale werden eventuell schnell freigesetzt.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="84"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="77"/>
         <source>Mix may be difficult to roll</source>
         <translation>Der Mix lässt sich eventuell schwer rollen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="86"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="79"/>
         <source>Mix may swell significantly during cooking</source>
         <translation>Der Mix kann beim Kochen deutlich aufquellen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="88"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="81"/>
         <source>Protein base of the mix is strong</source>
         <translation>Die Proteinbasis des Mix ist stark</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="91"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="84"/>
         <source>Structural binder base is weak. Consider semolina or wheat gluten</source>
         <translation>Die Strukturbinderbasis ist schwach. Erwägen Sie Grieß oder Weizengluten</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="123"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="117"/>
         <source>Soluble trigger level is low. Yeast extract or hydrolysates may improve attraction</source>
         <translation>Der Anteil löslicher Auslöser ist gering. Hefeextrakt oder Hydrolysate können die Lockwirkung verbessern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="131"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="125"/>
         <source>Oil content of the mix is relatively high</source>
         <translation>Der Ölgehalt des Mix ist relativ hoch</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="133"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="127"/>
         <source>Fishmeal based mixes often benefit from hydrolysates such as liver powder or yeast extract</source>
         <translation>Mixe auf Fischmehlbasis profitieren oft von Hydrolysaten wie Leberpulver oder Hefeextrakt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="137"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="131"/>
         <source>Milk protein mixes often require structural binders such as semolina</source>
         <translation>Milchproteinmixe brauchen oft Strukturbinder wie Grieß</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="139"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="133"/>
         <source>Birdfood mixes perform well with soluble triggers like yeast extract or liver powder</source>
         <translation>Vogelfuttermixe funktionieren gut mit löslichen Auslösern wie Hefeextrakt oder Leberpulver</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="142"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="136"/>
         <source>Energy level is low. Small additions of salmon oil or fish oil may improve caloric value.</source>
         <translation>Der Energiegehalt ist gering. Kleine Zugaben von Lachsöl oder Fischöl können den Brennwert verbessern.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="146"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="140"/>
         <source>Digestibility is low. Consider milk proteins, CPSP or enzymatic fishmeal.</source>
         <translation>Die Verdaulichkeit ist gering. Erwägen Sie Milchproteine, CPSP oder enzymatisches Fischmehl.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="150"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="144"/>
         <source>Mix is binder-heavy. Consider increasing soluble ingredients.</source>
         <translation>Der Mix ist binderlastig. Erwägen Sie mehr lösliche Zutaten.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="152"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="146"/>
         <source>Binding strength is very low. Mix may crumble.</source>
         <translation>Die Bindekraft ist sehr gering. Der Mix kann zerbröseln.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="155"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="149"/>
         <source>Solubility is low. Attraction leakage may be limited.</source>
         <translation>Die Löslichkeit ist gering. Die Auslaugung der Lockstoffe ist eventuell begrenzt.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="158"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="152"/>
         <source>Very high solubility may reduce structural durability.</source>
         <translation>Sehr hohe Löslichkeit kann die strukturelle Haltbarkeit verringern.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="160"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="154"/>
         <source>Oil level is low. Energy density may be limited.</source>
         <translation>Der Ölanteil ist gering. Die Energiedichte ist eventuell begrenzt.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="163"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="157"/>
         <source>High oil intensity may reduce cold water attraction.</source>
         <translation>Hohe Ölintensität kann die Lockwirkung in kaltem Wasser verringern.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="167"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="161"/>
         <source>Reduce strong binders by approximately %1% to improve leakage</source>
         <translation>Starke Binder um etwa %1% verringern, um die Auslaugung zu verbessern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="171"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="165"/>
         <source>Increase soluble ingredients by approximately %1% (yeast extract, liver powder, hydrolysates)</source>
         <translation>Lösliche Zutaten um etwa %1% erhöhen (Hefeextrakt, Leberpulver, Hydrolysate)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="176"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="170"/>
         <source>Energy density is low. Consider adding %1% fish oil or salmon oil</source>
         <translation>Die Energiedichte ist gering. Erwägen Sie %1% Fischöl oder Lachsöl</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="181"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="175"/>
         <source>High binding combined with low solubility may reduce bait leakage</source>
         <translation>Hohe Bindung zusammen mit geringer Löslichkeit kann die Auslaugung des Köders verringern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="184"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="178"/>
         <source>High oil intensity with low solubility may suppress attraction release</source>
         <translation>Hohe Ölintensität bei geringer Löslichkeit kann die Freisetzung der Lockwirkung unterdrücken</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="187"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="181"/>
         <source>Very strong binding ingredients may harden the bait excessively</source>
         <translation>Sehr stark bindende Zutaten können den Köder übermäßig härten</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="190"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="184"/>
         <source>Low digestibility combined with heavy binders may reduce feeding response</source>
         <translation>Geringe Verdaulichkeit zusammen mit schweren Bindern kann die Fressreaktion verringern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="270"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="291"/>
         <source>Marine + Yeast synergy detected (enhanced amino attraction)</source>
         <translation>Synergie Meer + Hefe erkannt (verstärkte Amino-Lockwirkung)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="273"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="294"/>
         <source>Marine + Hydrolysate synergy detected (feeding trigger boost)</source>
         <translation>Synergie Meer + Hydrolysat erkannt (stärkerer Fressauslöser)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="275"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="296"/>
         <source>Milk protein synergy improves digestibility</source>
         <translation>Milchprotein-Synergie verbessert die Verdaulichkeit</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="277"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="298"/>
         <source>Birdfood + Oil synergy improves leakage</source>
         <translation>Synergie Vogelfutter + Öl verbessert die Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="279"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="300"/>
         <source>Yeast + Extract synergy improves soluble attraction</source>
         <translation>Synergie Hefe + Extrakt verbessert die lösliche Lockwirkung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="345"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="366"/>
         <source>Egg albumin combined with fishmeal may produce overly hard boilies</source>
         <translation>Eialbumin zusammen mit Fischmehl kann zu harte Boilies ergeben</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="348"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="369"/>
         <source>High oil ingredients with starch binders may reduce leakage</source>
         <translation>Ölreiche Zutaten mit Stärkebindern können die Auslaugung verringern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="351"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="372"/>
         <source>Birdfood combined with strong binders may reduce mix openness</source>
         <translation>Vogelfutter zusammen mit starken Bindern kann die Offenheit des Mix verringern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="355"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="376"/>
         <source>Semolina + egg albumin strongly improves binding strength</source>
         <translation>Grieß + Eialbumin verbessern die Bindekraft stark</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="361"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="382"/>
         <source>Fishmeal + GLM creates strong feeding trigger</source>
         <translation>Fischmehl + GLM ergeben einen starken Fressauslöser</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="363"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="384"/>
         <source>Birdfood with solubles increases leakage</source>
         <translation>Vogelfutter mit löslichen Stoffen erhöht die Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="431"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="452"/>
         <source>Marine Amino Complex detected (fishmeal + krill + hydrolysates)</source>
         <translation>Meeres-Aminokomplex erkannt (Fischmehl + Krill + Hydrolysate)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="436"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="457"/>
         <source>Soluble Amino Trigger Complex detected (yeast + hydrolysates)</source>
         <translation>Löslicher Amino-Auslöserkomplex erkannt (Hefe + Hydrolysate)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="441"/>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="453"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="462"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="474"/>
         <source>Digestibility Complex detected (marine proteins + milk proteins)</source>
         <translation>Verdaulichkeitskomplex erkannt (Meeresproteine + Milchproteine)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="445"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="466"/>
         <source>Soluble Trigger Complex detected (yeast + hydrolysate + liver)</source>
         <translation>Löslicher Auslöserkomplex erkannt (Hefe + Hydrolysat + Leber)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="449"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="470"/>
         <source>Energy Leakage Complex detected (birdfood + oil + soluble ingredients)</source>
         <translation>Energie-Auslaugungskomplex erkannt (Vogelfutter + Öl + lösliche Zutaten)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="459"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="480"/>
         <source>Fishmeal works well with yeast extract to boost soluble attraction</source>
         <translation>Fischmehl harmoniert gut mit Hefeextrakt und verstärkt die lösliche Lockwirkung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="461"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="482"/>
         <source>Fishmeal mixes often benefit from hydrolysates such as liver powder or fish hydrolysate</source>
         <translation>Fischmehlmixe profitieren oft von Hydrolysaten wie Leberpulver oder Fischhydrolysat</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="465"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="486"/>
         <source>Birdfood mixes benefit from soluble triggers such as yeast extract or liver powder</source>
         <translation>Vogelfuttermixe profitieren von löslichen Auslösern wie Hefeextrakt oder Leberpulver</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="474"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="495"/>
         <source>Recipe shows strong cold water attraction profile</source>
         <translation>Das Rezept zeigt ein starkes Lockprofil für kaltes Wasser</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="477"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="498"/>
         <source>High oil or dense ingredients may reduce cold water performance</source>
         <translation>Ölreiche oder dichte Zutaten können die Leistung in kaltem Wasser verringern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="481"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="502"/>
         <source>Low binding may cause crumbly boilies</source>
         <translation>Geringe Bindung kann zu krümeligen Boilies führen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="483"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="504"/>
         <source>Very strong binding may reduce leakage</source>
         <translation>Sehr starke Bindung kann die Auslaugung verringern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="485"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="506"/>
         <source>Very soluble mix may break down too quickly</source>
         <translation>Ein sehr löslicher Mix kann zu schnell zerfallen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="487"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="508"/>
         <source>High oil content may reduce cold water attraction</source>
         <translation>Hoher Ölgehalt kann die Lockwirkung in kaltem Wasser verringern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="489"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="510"/>
         <source>Low digestibility may reduce feeding response</source>
         <translation>Geringe Verdaulichkeit kann die Fressreaktion verringern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="491"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="512"/>
         <source>Mix lacks strong binder</source>
         <translation>Dem Mix fehlt ein starker Binder</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="492"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="513"/>
         <source>Suggested binders: egg albumin, wheat gluten, blood plasma</source>
         <translation>Vorgeschlagene Binder: Eialbumin, Weizengluten, Blutplasma</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="495"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="516"/>
         <source>Consider soluble ingredients to improve leakage (e.g. liver powder, yeast, hydrolysates)</source>
         <translation>Erwägen Sie lösliche Zutaten zur Verbesserung der Auslaugung (z. B. Leberpulver, Hefe, Hydrolysate)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="499"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="520"/>
         <source>Digestibility could improve with milk proteins or enzymatic fishmeal</source>
         <translation>Die Verdaulichkeit ließe sich mit Milchproteinen oder enzymatischem Fischmehl verbessern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="550"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="576"/>
         <source>Soluble trigger density is very low</source>
         <translation>Die Dichte löslicher Auslöser ist sehr gering</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="552"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="578"/>
         <source>Soluble trigger level is modest</source>
         <translation>Der Anteil löslicher Auslöser ist mäßig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="554"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="580"/>
         <source>Protein density may be too low for long-term foodbait</source>
         <translation>Die Proteindichte ist für einen Langzeit-Futterköder eventuell zu gering</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="556"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="582"/>
         <source>Binder density is high and may restrict leakage</source>
         <translation>Die Binderdichte ist hoch und kann die Auslaugung einschränken</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="558"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="584"/>
         <source>Structural binder base may be insufficient</source>
         <translation>Die Strukturbinderbasis reicht eventuell nicht aus</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="568"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="594"/>
         <source>Energy density is low which may limit feeding duration</source>
         <translation>Die Energiedichte ist gering, was die Fressdauer begrenzen kann</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="570"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="596"/>
         <source>High oil intensity may reduce cold water attraction</source>
         <translation>Hohe Ölintensität kann die Lockwirkung in kaltem Wasser verringern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="572"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="598"/>
         <source>Digestibility may be too low for optimal feeding response</source>
         <translation>Die Verdaulichkeit ist für eine optimale Fressreaktion eventuell zu gering</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="574"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="600"/>
         <source>Marine bait lacks soluble amino triggers</source>
         <translation>Dem Meeresköder fehlen lösliche Amino-Auslöser</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="576"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="602"/>
         <source>Weak point detected: %1</source>
         <translation>Schwachpunkt erkannt: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="583"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="609"/>
         <source>Protein sources dominate the mix. Adding birdfood or semolina may improve texture</source>
         <translation>Proteinquellen beherrschen den Mix. Vogelfutter oder Grieß können die Textur verbessern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="587"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="613"/>
         <source>Mix may lack structural base. Consider semolina or wheat gluten</source>
         <translation>Dem Mix fehlt eventuell eine Strukturbasis. Erwägen Sie Grieß oder Weizengluten</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="590"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="616"/>
         <source>Energy density could improve with fish oil or salmon oil</source>
         <translation>Die Energiedichte ließe sich mit Fischöl oder Lachsöl verbessern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="611"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="637"/>
         <source>%1 contributes a large share of recipe cost</source>
         <translation>%1 trägt einen großen Teil der Rezeptkosten</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="622"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="648"/>
         <source>GLM powder is expensive. Consider squid powder, liver powder or krill hydrolysate.</source>
         <translation>GLM-Pulver ist teuer. Erwägen Sie Tintenfischpulver, Leberpulver oder Krillhydrolysat.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="625"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="651"/>
         <source>Cost optimization available: fishmeal is a premium cost driver. Partial replacement with CPSP or poultry protein may reduce cost, but could change nutrition and attraction performance.</source>
         <translation>Kostenoptimierung möglich: Fischmehl ist ein teurer Kostentreiber. Ein teilweiser Ersatz durch CPSP oder Geflügelprotein kann die Kosten senken, aber Nährwert und Lockwirkung verändern.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="631"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="657"/>
         <source>%1 is a major cost driver. Review its inclusion rate or compare functionally suitable alternatives.</source>
         <translation>%1 ist ein großer Kostentreiber. Prüfen Sie den Anteil oder vergleichen Sie funktionell geeignete Alternativen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="636"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="662"/>
         <source>General formulation idea: krill meal is sometimes partially replaced with shrimp meal or squid meal — simulate before adopting.</source>
         <translation>Allgemeine Rezepturidee: Krillmehl wird manchmal teilweise durch Garnelen- oder Tintenfischmehl ersetzt — simulieren Sie vor der Übernahme.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="639"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="665"/>
         <source>Cost optimization available: liver powder is a premium cost driver. Partial replacement with yeast extract or hydrolysates may reduce cost, but could change the attraction profile.</source>
         <translation>Kostenoptimierung möglich: Leberpulver ist ein teurer Kostentreiber. Ein teilweiser Ersatz durch Hefeextrakt oder Hydrolysate kann die Kosten senken, aber das Lockprofil verändern.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="644"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="670"/>
         <source>Squid powder is premium. Partial replacement with fish hydrolysate may reduce cost</source>
         <translation>Tintenfischpulver ist teuer. Ein teilweiser Ersatz durch Fischhydrolysat kann die Kosten senken</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="647"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="673"/>
         <source>CPSP is expensive. Poultry protein or LT fishmeal may provide similar nutrition</source>
         <translation>CPSP ist teuer. Geflügelprotein oder LT-Fischmehl können ähnliche Nährwerte liefern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="650"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="676"/>
         <source>Hydrolysates can sometimes be replaced with yeast extract to reduce cost</source>
         <translation>Hydrolysate lassen sich manchmal durch Hefeextrakt ersetzen, um Kosten zu senken</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="666"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="694"/>
         <source>Consider reducing %1 by ~%2 g to soften mix</source>
         <translation>Erwägen Sie, %1 um ~%2 g zu verringern, um den Mix weicher zu machen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="671"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="699"/>
         <source>Increasing %1 by ~%2 g may improve leakage</source>
         <translation>%1 um ~%2 g zu erhöhen kann die Auslaugung verbessern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="763"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="791"/>
         <source>Shelf life may be limited due to high water activity</source>
         <translation>Die Haltbarkeit ist wegen hoher Wasseraktivität eventuell begrenzt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="765"/>
+        <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="793"/>
         <source>Recipe shows good shelf life stability</source>
         <translation>Das Rezept zeigt eine gute Haltbarkeit</translation>
     </message>
@@ -32326,37 +32351,37 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Profil lufttrocknen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="539"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="598"/>
         <source>%1 exceeds optimal functional range</source>
         <translation>%1 übersteigt den optimalen funktionellen Bereich</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="542"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="601"/>
         <source>%1 exceeds safe functional limit</source>
         <translation>%1 übersteigt die sichere funktionelle Grenze</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="547"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="606"/>
         <source>%1 may be underused (optimal %2–%3 g)</source>
         <translation>%1 wird eventuell zu wenig genutzt (optimal %2–%3 g)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="626"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="685"/>
         <source>%1 supports binding</source>
         <translation>%1 unterstützt die Bindung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="629"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="688"/>
         <source>%1 contributes to solubility</source>
         <translation>%1 trägt zur Löslichkeit bei</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="632"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="691"/>
         <source>%1 supports digestible protein content</source>
         <translation>%1 unterstützt den verdaulichen Proteingehalt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="634"/>
+        <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="693"/>
         <source>%1 adds oil contribution</source>
         <translation>%1 liefert einen Ölbeitrag</translation>
     </message>
@@ -32378,14 +32403,14 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="17"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="39"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="89"/>
-        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="350"/>
+        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="349"/>
         <source>High</source>
         <translation>Hoch</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="18"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="90"/>
-        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="352"/>
+        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="351"/>
         <source>Very High</source>
         <translation>Sehr hoch</translation>
     </message>
@@ -32430,7 +32455,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Futterstrategie: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightTextSections.cpp" line="126"/>
+        <location filename="../src/analysis/insights/InsightTextSections.cpp" line="146"/>
         <source>%1 drives %2% of recipe functional influence</source>
         <translation>%1 bestimmt %2% des funktionellen Einflusses des Rezepts</translation>
     </message>
@@ -32730,7 +32755,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Binder überwiegen. Der Mix kann zu hart werden.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="344"/>
+        <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="343"/>
         <source>Very Low</source>
         <translation>Sehr niedrig</translation>
     </message>
@@ -33235,67 +33260,67 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>%1 begrenzt das Gesamtgleichgewicht.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="23"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="24"/>
         <source>High formula share — associated with primary structural or nutritional presence (informational; not exact score causality).</source>
         <translation>Hoher Rezepturanteil — verbunden mit primärer Struktur- oder Nährwertrolle (informativ; keine genaue Ursache der Bewertung).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="26"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="27"/>
         <source>Moderate share — supportive presence in the blend (informational).</source>
         <translation>Mittlerer Anteil — unterstützende Rolle in der Mischung (informativ).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="27"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="28"/>
         <source>Minor share — fine-tuning presence (informational).</source>
         <translation>Kleiner Anteil — Rolle zur Feinjustierung (informativ).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="29"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="30"/>
         <source>Very small share — further increases often yield little (informational interpretation; not controlled diminishing-returns evidence).</source>
         <translation>Sehr kleiner Anteil — weitere Erhöhungen bringen oft wenig (informative Deutung; kein kontrollierter Beleg für abnehmenden Nutzen).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="70"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="71"/>
         <source>Protein share appears elevated (at or above 55%). This is an observational note only; score unchanged.</source>
         <translation>Der Proteinanteil scheint erhöht (55% oder mehr). Dies ist nur ein beobachtender Hinweis; die Bewertung bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="73"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="74"/>
         <source>Binder share appears elevated (at or above 18%). Structure may dominate the blend (informational; score unchanged).</source>
         <translation>Der Binderanteil scheint erhöht (18% oder mehr). Die Struktur kann die Mischung beherrschen (informativ; Bewertung unverändert).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="76"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="77"/>
         <source>Hydrolysate / soluble attraction share appears elevated (at or above 12%). Informational; score unchanged.</source>
         <translation>Der Anteil an Hydrolysat / löslicher Lockwirkung scheint erhöht (12% oder mehr). Informativ; Bewertung unverändert.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="79"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="80"/>
         <source>Oil share appears elevated (at or above 10%). Cold-water leakage may slow (informational; score unchanged).</source>
         <translation>Der Ölanteil scheint erhöht (10% oder mehr). Die Auslaugung in kaltem Wasser kann sich verlangsamen (informativ; Bewertung unverändert).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="82"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="83"/>
         <source>Milk protein share appears elevated (at or above 25%). Informational; score unchanged.</source>
         <translation>Der Milchproteinanteil scheint erhöht (25% oder mehr). Informativ; Bewertung unverändert.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="85"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="86"/>
         <source>Oil saturation signal appears high (oilScore at or above 0.75). Informational; score unchanged.</source>
         <translation>Das Signal der Ölsättigung scheint hoch (oilScore 0,75 oder mehr). Informativ; Bewertung unverändert.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="87"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="88"/>
         <source>Soluble attraction profile appears elevated (solubility and leakage above preferred explanatory ranges). Informational; score unchanged.</source>
         <translation>Das Profil der löslichen Lockwirkung scheint erhöht (Löslichkeit und Auslaugung über den bevorzugten Erklärungsbereichen). Informativ; Bewertung unverändert.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="105"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="113"/>
         <source>Referenced in a formulation warning (informational; not exact score causality).</source>
         <translation>In einer Rezepturwarnung genannt (informativ; keine genaue Ursache der Bewertung).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="158"/>
+        <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="168"/>
         <source>Category contribution change between recipes.</source>
         <translation>Änderung des Kategoriebeitrags zwischen den Rezepten.</translation>
     </message>
@@ -35948,7 +35973,7 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="44"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
@@ -35957,7 +35982,7 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="46"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
@@ -36976,8 +37001,8 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="236"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="262"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="307"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="334"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="304"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="331"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
@@ -37083,6 +37108,11 @@ Flüssigkeitsmenge: %2 %
         <translation>Futtersignal für lange Sessions</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
+        <source>Fruit / sweet fruit</source>
+        <translation>Frucht / süße Frucht</translation>
+    </message>
+    <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="212"/>
@@ -37112,26 +37142,21 @@ Flüssigkeitsmenge: %2 %
         <translation>Würzig</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
-        <source>Fruit / sweet fruit (blueprint pending)</source>
-        <translation>Frucht / süße Frucht (Vorlage ausstehend)</translation>
-    </message>
-    <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="287"/>
         <source>Pop-up Base Reference</source>
         <translation>Referenz Pop-up-Basis</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="376"/>
         <source>Buoyancy support</source>
         <translation>Auftriebsunterstützung</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="308"/>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="335"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="305"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
@@ -37140,12 +37165,12 @@ Flüssigkeitsmenge: %2 %
         <translation>Auftrieb / Dichte</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="311"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="308"/>
         <source>Wafter Base Reference</source>
         <translation>Referenz Wafter-Basis</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="333"/>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="330"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="377"/>
         <source>Density balancing ingredient</source>
@@ -37625,29 +37650,29 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="397"/>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="344"/>
         <source>Scale factor: %1x</source>
         <translation>Skalierungsfaktor: %1x</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="419"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="297"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="300"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="293"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="296"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="47"/>
         <source>55%</source>
         <translation>55%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="420"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="297"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="302"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="293"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="298"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="48"/>
         <source>60%</source>
         <translation>60%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="421"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="297"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="293"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="49"/>
         <source>65%</source>
         <translation>65%</translation>
@@ -37966,7 +37991,7 @@ Flüssigkeitsmenge: %2 %
         <translation>Hier sind höchstens %1% erlaubt, damit die Summe bei 100% bleibt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="333"/>
         <source>Ingredient removed from recipe</source>
         <translation>Zutat aus dem Rezept entfernt</translation>
     </message>
@@ -38468,18 +38493,18 @@ v%2 • %3</translation>
         <translation>Das PDF-Produktionsblatt konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="114"/>
         <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
         <translation>Bearbeiten Sie das Zielprofil unter Einblicke. Die Haltbarmachung ist eine eigene Einstellung.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="260"/>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="124"/>
         <source>Recipe Notes</source>
         <translation>Rezeptnotizen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="124"/>
         <source>Please select a recipe first</source>
         <translation>Bitte wählen Sie zuerst ein Rezept</translation>
     </message>
@@ -38527,17 +38552,17 @@ Faser: %3</translation>
         <translation>(Basis Trockenmix — nicht fertiger Köder)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="213"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="209"/>
         <source>%1 — ⚠ far from 1000 g, check the amounts</source>
         <translation>%1 — ⚠ weit von 1000 g entfernt, prüfen Sie die Mengen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="218"/>
         <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
         <translation>Trockenmix gesamt: %1 g. Analyse auf eine Basis von 1000 g normiert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="228"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="224"/>
         <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
 Base Mix: %1 g (%2 of the 1000 g display basis)
 Egg System dry solids: +%3 g
@@ -38550,7 +38575,7 @@ Gesamte Trockenrezeptur (alle trockenen Tabellenzeilen): %4 g
 Gesamte Trockenmasse inkl. Feststoffe frischer Eier: %5 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="237"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="233"/>
         <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
 When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
 Fresh eggs and liquids are not included in this Base Mix total.</source>
@@ -38559,43 +38584,43 @@ Sind keine trockenen Feststoffe des Eisystems vorhanden, entspricht der Basismix
 Frische Eier und Flüssigkeiten sind in dieser Summe des Basismix nicht enthalten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="300"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="296"/>
         <source>45%</source>
         <translation>45%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="300"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="296"/>
         <source>50%</source>
         <translation>50%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="302"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="298"/>
         <source>52%</source>
         <translation>52%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="302"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="298"/>
         <source>56%</source>
         <translation>56%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="321"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="317"/>
         <source>Critically Balanced</source>
         <translation>Kritisch ausbalanciert</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="323"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="319"/>
         <source>Slow Rise</source>
         <translation>Langsam aufsteigend</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="324"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="320"/>
         <source>Slow Sink</source>
         <translation>Langsam sinkend</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="362"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="389"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="385"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -40807,52 +40832,52 @@ Nutzen Sie den Geführten Aufbau als Ausgangspunkt und verfeinern Sie das Rezept
         <translation>Dieselbe Änderung wie unter „%1“ empfohlen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="87"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="93"/>
         <source>Unknown ingredient</source>
         <translation>Unbekannte Zutat</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="92"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="98"/>
         <source>Add %1 g %2</source>
         <translation>%1 g %2 hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="97"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="103"/>
         <source>Reduce %1 by %2 g</source>
         <translation>%1 um %2 g verringern</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="120"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="126"/>
         <source>Prediction assumes this exact replacement.</source>
         <translation>Die Vorhersage setzt genau diesen Ersatz voraus.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="240"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="246"/>
         <source>Consider adding %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Erwägen Sie, %1 hinzuzufügen, und gleichen Sie den Trockenmix auf 1000 g aus. Ein genauer Ersatz wurde nicht simuliert.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="243"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="249"/>
         <source>Consider adding %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Erwägen Sie, %1 hinzuzufügen (%2), und gleichen Sie den Trockenmix auf 1000 g aus. Ein genauer Ersatz wurde nicht simuliert.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="248"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="254"/>
         <source>Consider increasing %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Erwägen Sie, %1 zu erhöhen, und gleichen Sie den Trockenmix auf 1000 g aus. Ein genauer Ersatz wurde nicht simuliert.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="251"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="257"/>
         <source>Consider increasing %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Erwägen Sie, %1 zu erhöhen (%2), und gleichen Sie den Trockenmix auf 1000 g aus. Ein genauer Ersatz wurde nicht simuliert.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="285"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="291"/>
         <source>the suggested range</source>
         <translation>vorgeschlagener Bereich</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="319"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="325"/>
         <source>Rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Gleichen Sie den Trockenmix auf 1000 g aus. Ein genauer Ersatz wurde nicht simuliert.</translation>
     </message>
@@ -42946,7 +42971,7 @@ Es werden die Standardeinstellungen verwendet und in dieser Sitzung nicht gespei
         <location filename="../src/ui/settings/SettingsTab.cpp" line="199"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="596"/>
         <source>Tooltips</source>
-        <translation>Tooltips</translation>
+        <translation>Kurzinfos</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="205"/>
@@ -43091,7 +43116,7 @@ Es werden die Standardeinstellungen verwendet und in dieser Sitzung nicht gespei
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="610"/>
         <source>Enable tooltips</source>
-        <translation>Tooltips einschalten</translation>
+        <translation>Kurzinfos einschalten</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
@@ -43439,7 +43464,7 @@ Es werden die Standardeinstellungen verwendet und in dieser Sitzung nicht gespei
         <translation>Rezepte werden geladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="70"/>
+        <location filename="../src/app/ui/Startup.cpp" line="101"/>
         <source>Finalizing…</source>
         <translation>Abschluss…</translation>
     </message>

@@ -42,13 +42,15 @@ HOOKBAIT = "Hookbait Tech"
 
 FAMILIES = {
     # ---------------------------------------------------------------- marine
+    # From 5 %: grower feeds for carp carry 5-10 % fishmeal (FAO feed formulation guides) and
+    # nut, birdfood and milk baits use it at that share for a savoury note; 40 % is a fishmeal base.
     "fishmeal": dict(cat=MARINE, state="dry", p=65, f=9, fi=0.5,
-                     umin=10, umax=40,
+                     umin=5, umax=40,
                      season="warm", tags="protein|marine|fish|fishmeal|high_protein",
                      note="Grade by protein and freshness; store cool and sealed.",
                      aa="fishmeal_anchovy", aaconf=0.7),
     "fishmeal_lt": dict(cat=MARINE, state="dry", p=70, f=10, fi=0.5,
-                        umin=10, umax=40,
+                        umin=5, umax=40,
                         season="cold|warm", tags="protein|marine|fish|fishmeal|high_protein|premium",
                         note="Low-temperature dried grade; high digestibility.",
                         aa="fishmeal_herring", aaconf=0.72),
@@ -358,8 +360,10 @@ FAMILIES = {
                    season="cold|warm", tags="color|colour|visual",
                    note="Visual only; no food value.",
                    doc="supplier"),
+    # From 30 %: a wafter is a pop-up base cut with bottom-bait mix, and the guided builder caps
+    # the base at 300 g per kg of a wafter; a pop-up is the base with little else.
     "base_mix": dict(cat=HOOKBAIT, state="dry", p=40, f=8, fi=2,
-                     umin=50, umax=100,
+                     umin=30, umax=100,
                      season="cold|warm", tags="popup|pop-up|base|popup_base|buoyant",
                      note="Complete hook-bait base; add eggs and flavour only.",
                      doc="bait", nsrc="class_estimate"),

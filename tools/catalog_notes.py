@@ -89,9 +89,9 @@ ROW_TIPS = {
     # ---- nuts and seeds
     "coconut_flour": "Defatted coconut: high in fibre, soaks up water and adds a mild coconut note.",
     "peanut_flour": "Partly defatted: protein-rich with a sweet-savoury roast note.",
-    "tiger_nut_flour": "Sweet and fibrous; soak-absorbing flour that carp take readily.",
-    "ground_tiger_nuts": "Sweet, crunchy particles; soak before use so they soften.",
-    "tiger_nut_meal": "Sweet, open texture; soak before use so the particles soften.",
+    "tiger_nut_flour": "Sweet and fibrous; a thirsty flour that carp take readily; the paste needs a little more wetting.",
+    "ground_tiger_nuts": "Sweet, crunchy particles; goes into the mix dry and softens in the dough and on boiling.",
+    "tiger_nut_meal": "Sweet, open texture; use it dry, the particles soften in the dough and on boiling.",
     "grated_dry_coconut_flakes": "Fat-rich flakes; adds chew and a sweet coconut note, turns rancid with time.",
     "sunflower_kernel_meal": "Ground full-fat kernels, not a press cake: fat-rich, sweet and nutty.",
     "poppy_seed_meal": "Ground full-fat seed, not a press cake: fat-rich with a mild nutty taste.",

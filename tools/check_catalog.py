@@ -32,6 +32,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from catalog_ids import CATALOG_IDS  # noqa: E402
 from catalog_prices import PRICE_CLASSES, class_of_ids  # noqa: E402
+import builtin_recipes  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CSV_PATH = os.path.join(ROOT, "resources", "data", "ingredient_catalog_CLASSIFIED.csv")
@@ -685,6 +686,10 @@ CONTRADICTIONS = [
      lambda r, n: _n(n, "protein") > 1 or _n(n, "attraction") > 0.1),
     (r"\bneutral carrier\b",
      "'neutral' on a row with a marked taste", lambda r, n: _n(n, "attraction") > 0.4),
+    # soaking softens whole seeds and nuts; a ground meal or flour goes into the mix dry
+    (r"\bsoak(?:ed|ing)?\b(?! up)",
+     "to soak a ground meal or flour", lambda r, n: r["state"] == "dry" and re.search(
+         r"ground|meal|flour|powder|milled", r["id"] + " " + r["name"].lower()) is not None),
 ]
 
 # British spelling throughout; the names in REQUIRED_NAMES are looked up by
@@ -702,39 +707,27 @@ MAKER_NAMES = ["haith", "vilsund", "brocacel", "excell", "cpsp", "pdfm", "nutrab
 SEASON_VALUES = {"cold", "warm", "cold|warm"}
 # Fat decides cold-water use: 20 % fat or more at a bulk share (usage up to 5 % or more) is warm-water only.
 WARM_ONLY_FAT_PCT, BULK_USAGE_PCT = 20.0, 5.0
-SHOWCASE_PATH = os.path.join(ROOT, "src", "storage", "ShowcaseRecipes.cpp")
 
 
-def showcase_lines(path):
-    """(recipe index, id, percent of the dry mix) of every line of the built-in showcase recipes.
-
-    Their lines are written as {"id", "name", "kind", grams per kg of dry mix}; each recipe
-    starts at a makeRecipe call."""
-    try:
-        with open(path, encoding="utf-8") as f:
-            text = f.read()
-    except OSError:
-        return []
-    lines = []
-    for index, part in enumerate(text.split("makeRecipe(")[2:]):
-        for m in re.finditer(r'\{"([a-z0-9_]+)", "[^"]*", "[a-z]+", ([0-9.]+)\}', part):
-            lines.append((index, m.group(1), float(m.group(2)) / 10.0))
-    return lines
-
-
-def check_usage(records, rep, showcase_path=None):
-    """The usage range admits the showcase recipes' own amounts, and the note quotes the row's range."""
+def check_usage(records, rep, showcase_path=None, styles_path=None):
+    """Every line of the built-in recipes (showcases and guided reference styles) inside its
+    ingredient's usage range and each ingredient once per recipe; the note quotes the row's range."""
     by_id = {r["id"]: r for r in records}
-    for index, rid, pct in showcase_lines(showcase_path or SHOWCASE_PATH):
+    seen = {}
+    for recipe, rid, named, pct in builtin_recipes.recipe_lines(records, showcase_path, styles_path):
+        if rid is None:
+            continue
         r = by_id.get(rid)
         if r is None:
-            rep.error(f"showcase recipe {index + 1} uses {rid}, which is not in the catalog")
+            rep.error(f"built-in recipe {recipe} uses {rid}, which is not in the catalog")
             continue
+        if (recipe, rid) in seen:
+            rep.error(f"built-in recipe {recipe} lists {rid} twice ('{seen[(recipe, rid)]}' and '{named}')")
+        seen[(recipe, rid)] = named
         lo, hi = to_number(r["usage_min_pct"]), to_number(r["usage_max_pct"])
         if lo is None or hi is None or lo - 1e-9 <= pct <= hi + 1e-9:
             continue
-        if "showcase" not in r["note"].lower():
-            rep.error(f"{rid}: usage {lo:g}-{hi:g} % refuses the {pct:g} % of showcase recipe {index + 1}")
+        rep.error(f"{rid}: usage {lo:g}-{hi:g} % refuses the {pct:.3g} % of built-in recipe {recipe}")
     for r in records:
         lo, hi = to_number(r["usage_min_pct"]), to_number(r["usage_max_pct"])
         if lo is None or hi is None:
@@ -866,6 +859,8 @@ def main():
     ap.add_argument("--quiet", action="store_true", help="print errors only")
     ap.add_argument("--csv", help="catalog table to check (default: the one in resources/data)")
     ap.add_argument("--translations", help="English names file to check (default: the one in resources/data)")
+    ap.add_argument("--showcases", help="showcase recipes source to check (default: the one in src/storage)")
+    ap.add_argument("--guided-styles", help="reference styles source to check (default: the one in src/guided)")
     args = ap.parse_args()
     global CSV_PATH, TR_PATH
     if args.csv:
@@ -886,7 +881,7 @@ def main():
         check_amino(r, rep)
     check_vocabulary(records, rep)
     check_content(records, rep)
-    check_usage(records, rep)
+    check_usage(records, rep, args.showcases, args.guided_styles)
     check_translations(records, rep)
     for w in rep.warnings:
         if not args.quiet:

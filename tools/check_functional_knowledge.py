@@ -14,8 +14,9 @@ Every English text is checked for link tokens and for snake_case words that are 
 (the views would show them raw); every record for the members it must carry, every plain record
 for its six units (whyUseIt and watchOut as bullet lines, 1 to 4 sourcePaths each) and at least
 one comparison; every comparison target must be a catalog id. Texts must agree with the catalog
-row: a quoted dose range is the row's usage range, "dissolves readily" needs a soluble row and a
-binder that "does not set in the boil" carries no strong binding; a cited work is spelt one way
+row: a quoted dose range is the row's usage range, "dissolves readily" needs a soluble row, a
+binder that "does not set in the boil" carries no strong binding and a ground meal, flour or
+powder is not soaked; a cited work is spelt one way
 in every record. With --complete every catalog id but the deferred ones must have both records.
 
 Usage: python3 tools/check_functional_knowledge.py [--quiet] [--complete] [--resources DIR] [--qrc PATH]
@@ -367,6 +368,10 @@ DOSE_ML = re.compile(r"([0-9]+(?:\.[0-9]+)?) ?(?:to|–|-) ?([0-9]+(?:\.[0-9]+)?
 READILY = re.compile(r"\bdissolves? (?:readily|easily|quickly|at once)\b", re.IGNORECASE)
 NO_HEAT_SET = re.compile(r"\bdoes not set (?:in the boil|with heat|on boiling)\b", re.IGNORECASE)
 MIN_READILY_SOLUBLE = 0.4    # catalog solubility below which "dissolves readily" is untrue
+# Soaking softens whole seeds and nuts; a ground meal, flour or powder goes into the mix dry.
+SOAK_FIRST = re.compile(r"\bsoak (?:it|them)\b(?! in)|\bsoak (?:before|first)\b|\bunsoaked\b|\bunless soaked\b",
+                        re.IGNORECASE)
+GROUND_FORM = re.compile(r"ground|meal|flour|powder|milled")
 MAX_UNSET_BINDING = 0.65     # catalog binding above which a binder that does not set in the boil is overrated
 
 
@@ -427,6 +432,9 @@ def check_row_claims(technical, plain, rows):
                 if binding is not None and binding > MAX_UNSET_BINDING and NO_HEAT_SET.search(text) \
                         and not comparison:
                     error(f"{where}: says it does not set in the boil; the catalog row's binding is {binding:g}")
+                if row.get("state") == "dry" and GROUND_FORM.search(rid + " " + row.get("name", "").lower()) \
+                        and SOAK_FIRST.search(text) and not comparison:
+                    error(f"{where}: says to soak a ground {row.get('name', rid)}; it goes into the mix dry")
 
 
 def check_source_spelling(technical):

@@ -3,7 +3,8 @@
 
 Checks data/reference_profiles/*.json: exactly the eight reserved ids, one per file named
 after its id, the keys the reader needs, each target's property id and its unit, known
-importance and comparison words, a non-negative tolerance, min <= preferred <= max, no
+importance and comparison words, a non-negative tolerance, min <= preferred <= max, a
+minimum that constrains something (a shelf life of a week at least), no
 cost target (its value is in the user's own currency) and a note on every target; the
 content rules: every bound inside the program's own preferred range for the profile's bait
 type unless the note names that range and says why, disjoint buoyancy bands of the bait
@@ -48,6 +49,9 @@ PREFERRED_RANGES = {
     "wafter": {"rolling_hydration": (47.0, 57.0)},
 }
 OUTSIDE_PREFERRED_MARK = "preferred range"   # a note that says why its band leaves the program's range
+# Bounds below these constrain nothing a real bait could miss: every stored bait keeps a day or
+# two, so a shelf-life minimum under a week is no target.
+MEANINGFUL_MIN = {"shelf_life_days": 7.0}
 # Profiles whose purpose differs: their bands on these properties must not overlap.
 CONTRASTING = [("instant", "balanced", ("solubility", "leakage", "hardness")),
                ("instant", "campaign", ("solubility", "leakage", "hardness"))]
@@ -94,6 +98,9 @@ def check_target(where, target, errors):
     for key, value in values.items():
         if value < 0 or (upper is not None and value > upper):
             errors.append(f"{where}: {key} {value} outside 0..{upper}")
+    if pid in MEANINGFUL_MIN and "min" in values and values["min"] < MEANINGFUL_MIN[pid]:
+        errors.append(f"{where}: min {values['min']:g} means nothing; a {pid} minimum starts at "
+                      f"{MEANINGFUL_MIN[pid]:g}")
     order = [values[k] for k in ("min", "preferred", "max") if k in values]
     if order != sorted(order):
         errors.append(f"{where}: expected min <= preferred <= max, got {bounds}")

@@ -5,7 +5,9 @@ For every message of each checked language: it is finished (no "unfinished",
 "vanished" or "obsolete" mark, no empty text); it keeps the source's placeholder
 set (%1..%9, %L1.., %n); a source with an & accelerator keeps one; the rich-text
 tags are the source's and are balanced; a plural message has as many forms as
-the language's plural rules need. Exit status 0 when all holds, 1 otherwise.
+the language's plural rules need; it uses the terms of the glossary
+(i18n/glossary.json) and none that the glossary avoids. Exit status 0 when all
+holds, 1 otherwise.
 Standard library only.
 """
 
@@ -15,6 +17,10 @@ import os
 import re
 import sys
 import xml.etree.ElementTree as ET
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from glossary_terms import GLOSSARY_PATH, load_glossary, term_problems  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 I18N = os.path.join(ROOT, "i18n")
@@ -57,7 +63,7 @@ def tags(text):
     return names, None
 
 
-def check_text(where, source, text, problems):
+def check_text(where, source, text, problems, lang=None, terms=()):
     if not text.strip():
         problems.append(f"{where}: empty translation")
         return
@@ -72,9 +78,11 @@ def check_text(where, source, text, problems):
         problems.append(f"{where}: {balance}")
     elif source_tags != text_tags:
         problems.append(f"{where}: rich-text tags differ from the source's")
+    for problem in term_problems(terms, lang, source, text):
+        problems.append(f"{where}: {problem}")
 
 
-def check_file(path, lang):
+def check_file(path, lang, terms=()):
     problems = []
     try:
         tree = ET.parse(path)
@@ -103,9 +111,9 @@ def check_file(path, lang):
                 if len(forms) != NUMERUS_FORMS[lang]:
                     problems.append(f"{where}: {len(forms)} plural forms, {lang} needs {NUMERUS_FORMS[lang]}")
                 for number, form in enumerate(forms, 1):
-                    check_text(f"{where} form {number}", source, form, problems)
+                    check_text(f"{where} form {number}", source, form, problems, lang, terms)
             else:
-                check_text(where, source, translation.text or "", problems)
+                check_text(where, source, translation.text or "", problems, lang, terms)
     return problems, count
 
 
@@ -114,7 +122,13 @@ def main(argv=None):
     parser.add_argument("--dir", default=I18N, help="folder holding qvn_<lang>.ts")
     parser.add_argument("--languages", default=",".join(LANGUAGES),
                         help="comma-separated languages to check (default: all)")
+    parser.add_argument("--glossary", default=GLOSSARY_PATH, help="glossary of terms (default: i18n/glossary.json)")
     args = parser.parse_args(argv)
+    try:
+        terms = load_glossary(args.glossary)
+    except (OSError, ValueError, KeyError) as error:
+        print(f"glossary cannot be read: {error}", file=sys.stderr)
+        return 1
     languages = [lang for lang in args.languages.split(",") if lang]
     unknown = [lang for lang in languages if lang not in NUMERUS_FORMS]
     if unknown or not languages:
@@ -122,7 +136,7 @@ def main(argv=None):
         return 1
     failed = False
     for lang in languages:
-        problems, count = check_file(os.path.join(args.dir, f"qvn_{lang}.ts"), lang)
+        problems, count = check_file(os.path.join(args.dir, f"qvn_{lang}.ts"), lang, terms)
         if count == 0 and not problems:
             problems.append(f"qvn_{lang}.ts: no messages")
         for problem in problems[:50]:

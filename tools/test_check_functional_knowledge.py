@@ -100,6 +100,10 @@ CASES = [
     ("a binder that does not set in the boil rated as a strong binder",
      lambda t: edit_catalog(t, "gelatin", "binding", "0.8"),
      "gelatin cookingEffects.summary: says it does not set in the boil; the catalog row's binding is 0.8"),
+    ("ground tiger nuts to be soaked first",
+     lambda t: edit_json(t, PLAIN, lambda d: set_path(
+         d, ["records", "ground_tiger_nuts", "units", "watchOut", "text"], "• Soak it first\n• Keep it fresh")),
+     "ground_tiger_nuts units.watchOut: says to soak a ground Ground Tiger Nuts"),
     ("one work spelt two ways",
      lambda t: edit_json(t, BASE, lambda d: next(
          s for s in d["records"]["l_leucine"]["sources"] if s["title"] == "Taste preferences in fishes").update(

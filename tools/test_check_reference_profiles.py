@@ -75,6 +75,8 @@ CASES = [
     ("pop-up paste wetter than the pop-up band", lambda d: edit(d, "popup.json",
                                                                 lambda p: target(p, "rolling_hydration")["targetRange"].update(max=54)),
      "rolling_hydration max 54 outside the program's preferred range 40-50"),
+    ("a shelf-life minimum of one day", lambda d: edit(d, "campaign.json",
+        lambda p: target(p, "shelf_life_days")["targetRange"].update(min=1)), "min 1 means nothing"),
     ("instant accepting a slow-leak bait", lambda d: edit(d, "instant.json",
                                                           lambda p: target(p, "leakage")["targetRange"].update(min=0.7)),
      "instant and balanced overlap on leakage"),

@@ -31,7 +31,13 @@ def plural(source, forms, mark=""):
             f"        <translation{mark}>{inner}\n        </translation>\n    </message>\n")
 
 
-FORMS = {"de": ["%n Zeile", "%n Zeilen"], "pl": ["%n wiersz", "%n wiersze", "%n wierszy"]}
+FORMS = {"de": ["%n Zeile", "%n Zeilen"], "pl": ["%n wiersz", "%n wiersze", "%n wierszy"], "es": ["%n fila", "%n filas"]}
+# Messages the shipped glossary (i18n/glossary.json) has a term for, in the words it wants.
+GLOSSARY_MESSAGES = {
+    "de": [("Enable tooltips", "Kurzinfos einschalten"), ("Leakage", "Auslaugung")],
+    "pl": [("Enable tooltips", "Włącz podpowiedzi"), ("Leakage", "Wyciekanie")],
+    "es": [("Enable tooltips", "Activar la información emergente"), ("Select a folder.", "Seleccione una carpeta.")],
+}
 
 
 def clean_messages(lang):
@@ -42,7 +48,7 @@ def clean_messages(lang):
         message("Fat &amp; oil", "Fett &amp; Öl"),
         message("&lt;b&gt;Note&lt;/b&gt;&lt;br/&gt;%1", "&lt;b&gt;Hinweis&lt;/b&gt;&lt;br/&gt;%1"),
         plural("%n row(s)", FORMS[lang]),
-    ]
+    ] + [message(source, text) for source, text in GLOSSARY_MESSAGES[lang]]
 
 
 def write(folder, lang, messages):
@@ -90,6 +96,15 @@ CASES = [
     ("plural form without its number", "pl", replaced(5, plural("%n row(s)", ["wiersz", "%n wiersze", "%n wierszy"])),
      "form 1: placeholders"),
     ("empty plural form", "de", replaced(5, plural("%n row(s)", ["%n Zeile", ""])), "form 2: empty"),
+    ("leakage called release in Polish", "pl", replaced(7, message("Leakage", "Uwalnianie")),
+     "glossary term 'leakage' wants"),
+    ("the English word for tooltips in German", "de", replaced(6, message("Enable tooltips", "Tooltips einschalten")),
+     "glossary term 'tooltip' avoids 'Tooltip'"),
+    ("an instruction in the familiar form in Spanish", "es",
+     replaced(7, message("Select a folder.", "Selecciona una carpeta.")), "glossary term 'formal instruction'"),
+    ("the familiar pronoun in Spanish", "es",
+     replaced(7, message("Select a folder.", "Seleccione una carpeta. Puedes cambiarla después.")),
+     "glossary term 'formal address' avoids 'Puedes'"),
 ]
 
 
@@ -98,7 +113,7 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         for lang in FORMS:
             write(folder, lang, clean_messages(lang))
-        code, output = run(folder, "de,pl")
+        code, output = run(folder, "de,pl,es")
         if code != 0:
             failures.append(f"clean files fail:\n{output}")
         for name, lang, change, expected in CASES:

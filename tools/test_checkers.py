@@ -76,10 +76,11 @@ CASES = [
      [("micronized_maize", "note", "Infrared-cooked maize; micronized flakes digest quickly.")], []),
     ("seasons in the other order", "catalog", "maize_meal: seasonal_performance 'warm|cold'",
      [("maize_meal", "seasonal_performance", "warm|cold")], []),
-    ("krill meal refusing the showcase's 3 %", "catalog", "krill_meal: usage 5-20 % refuses the 3 % of showcase",
+    ("krill meal refusing the showcase's 3 %", "catalog",
+     "krill_meal: usage 5-20 % refuses the 3 % of built-in recipe QVN Showcase",
      [("krill_meal", "usage_min_pct", "5")], []),
     ("propylene glycol capped below the shelf-life showcases", "catalog",
-     "propylene_glycol: usage 2-8 % refuses the 8.8 % of showcase", [("propylene_glycol", "usage_max_pct", "8")], []),
+     "propylene_glycol: usage 2-8 % refuses the 10 % of built-in recipe QVN Showcase", [("propylene_glycol", "usage_max_pct", "8")], []),
     ("a micro dose rounded in the note", "catalog", "thaumatin: note quotes 0.01-0.05, the row's usage is 0.005-0.05",
      [("thaumatin", "note", "Intense sweetener; overdosing turns bitter. Use 0.01-0.05 % of the dry mix.")], []),
     ("an isolate noted as a ground spice", "catalog", "pure_piperine: note calls an isolate a ground spice",
@@ -97,6 +98,11 @@ CASES = [
      [("egg_yolk_powder", "seasonal_performance", "cold|warm")], []),
     ("betaine below the small-pack price", "catalog", "betaine: cost 8 EUR outside",
      [("betaine", "cost_per_unit", "8")], []),
+    ("ground tiger nuts to be soaked", "catalog", "ground_tiger_nuts: note or description says to soak a ground meal",
+     [("ground_tiger_nuts", "note", "Sweet, crunchy particles; soak before use so they soften.")], []),
+    ("a style's fishmeal share refused by a bulk-only range", "catalog",
+     "fishmeal: usage 10-40 % refuses the 5.77 % of built-in recipe boilie_nut_seed_feeding",
+     [("fishmeal", "usage_min_pct", "10")], []),
     ("fluoro dyes insoluble in the catalog only", "knowledge",
      "fluoro_dyes: solubility 0.05 in the catalog but 0.8 in the intelligence file",
      [("fluoro_dyes", "solubility", "0.05")], []),
@@ -114,11 +120,34 @@ CASES = [
 ]
 
 
+# (name, expected text in the output, source file, text in it, replacement): faults put back
+# into copies of the built-in recipes' sources, for the catalog checker.
+SHOWCASES = os.path.join(ROOT, "src", "storage", "ShowcaseRecipes.cpp")
+STYLES = os.path.join(ROOT, "src", "guided", "GuidedReferenceStyles.cpp")
+SOURCE_CASES = [
+    ("the pop-up reference with its base mix twice",
+     "built-in recipe popup_base_default lists popup_plain_base_mix_whole_egg_powder twice", STYLES,
+     '{"Salt|Rock Salt|Sea Salt|Salt powder", 5}},',
+     '{"Salt|Rock Salt|Sea Salt|Salt powder", 5},\n{"Pop-up Base Mix|Popup Plain Base Mix with Whole Egg Powder", 20}},'),
+    ("the insect reference over the insect meal maximum",
+     "black_soldier_fly_meal: usage 3-15 % refuses the 16.7 % of built-in recipe boilie_insect_feeding", STYLES,
+     '{"Insect Meal|Black Soldier Fly Meal|BSF Meal", 150}', '{"Insect Meal|Black Soldier Fly Meal|BSF Meal", 180}'),
+    ("the wafter reference with two lines on maize flour",
+     "built-in recipe wafter_base_default lists maize_flour twice", STYLES,
+     '{"Wholemeal Flour|Whole Meal Flour", 130}', '{"Wholemeal Flour|Maize Flour", 130}'),
+    ("a showcase over the liver powder maximum",
+     "liver_powder: usage", SHOWCASES,
+     '{"liver_powder", "Liver Powder", "dry", 60}', '{"liver_powder", "Liver Powder", "dry", 160}'),
+]
+
+
 def run(checker, folder):
     csv_copy = os.path.join(folder, "catalog.csv")
     if checker == "catalog":
         cmd = [sys.executable, CHECK_CATALOG, "--quiet", "--csv", csv_copy,
-               "--translations", os.path.join(folder, "translations_en.json")]
+               "--translations", os.path.join(folder, "translations_en.json"),
+               "--showcases", os.path.join(folder, "showcases.cpp"),
+               "--guided-styles", os.path.join(folder, "styles.cpp")]
     else:
         cmd = [sys.executable, CHECK_KNOWLEDGE, "--quiet", "--csv", csv_copy,
                "--intel", os.path.join(folder, "intelligence.json")]
@@ -126,7 +155,16 @@ def run(checker, folder):
     return done.returncode, done.stdout + done.stderr
 
 
-def prepare(folder, csv_changes, intel_changes):
+def prepare(folder, csv_changes, intel_changes, source_change=None):
+    for source, copy in ((SHOWCASES, "showcases.cpp"), (STYLES, "styles.cpp")):
+        with open(source, encoding="utf-8") as f:
+            text = f.read()
+        if source_change and source_change[0] == source:
+            if source_change[1] not in text:
+                raise KeyError(source_change[1])
+            text = text.replace(source_change[1], source_change[2])
+        with open(os.path.join(folder, copy), "w", encoding="utf-8") as f:
+            f.write(text)
     rows = read_rows(CSV_PATH)
     for rid, column, value in csv_changes:
         set_cell(rows, rid, column, value)
@@ -149,8 +187,10 @@ def main():
             code, out = run(checker, folder)
             if code != 0:
                 failures.append(f"untouched copy fails the {checker} checker:\n{out}")
-        for name, checker, expected, csv_changes, intel_changes in CASES:
-            prepare(folder, csv_changes, intel_changes)
+        cases = CASES + [(name, "catalog", expected, [], [], (source, old, new))
+                         for name, expected, source, old, new in SOURCE_CASES]
+        for name, checker, expected, csv_changes, intel_changes, *source_change in cases:
+            prepare(folder, csv_changes, intel_changes, source_change[0] if source_change else None)
             code, out = run(checker, folder)
             if code == 0:
                 failures.append(f"{name}: the {checker} checker passed the faulty copy")
@@ -161,7 +201,7 @@ def main():
                 print(f"caught: {name}")
     for f in failures:
         print("FAIL:", f)
-    print(f"{len(CASES)} faults, {len(failures)} failures")
+    print(f"{len(CASES) + len(SOURCE_CASES)} faults, {len(failures)} failures")
     return 1 if failures else 0
 
 

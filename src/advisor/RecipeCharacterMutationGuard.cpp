@@ -194,7 +194,7 @@ void annotate(RecipeImprovementItem *item, const Recipe &recipe, const Ingredien
     else if (item->guardTopFive)
         lines << Text::tr("This ingredient is currently among the five largest dry components.");
     if (item->guardFamilyChanges)
-        lines << Text::tr("This replacement changes the ingredient family from %1 to %2.")
+        lines << Text::tr("This replacement changes the ingredient family: %1 → %2.")
                      .arg(item->guardFamilyBefore, item->guardFamilyAfter);
     item->characterNotes = lines.join(QLatin1Char('\n'));
 

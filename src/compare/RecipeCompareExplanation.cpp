@@ -281,20 +281,25 @@ RecipeCompareSummary RecipeCompareExplanation::summarize(const Recipe &recipeA, 
 
     const DryMixNutrition nutritionA = nutritionOf(recipeA, inventory);
     const DryMixNutrition nutritionB = nutritionOf(recipeB, inventory);
+    // Whole sentences per nutrient and direction: the verb agrees with the nutrient's gender in
+    // several languages, so "increased" cannot be translated once and slotted in.
     struct Nutrient
     {
-        const char *pattern;
+        const char *rose;
+        const char *fell;
         const char *name;
         double a;
         double b;
         bool complete;
     };
     const Nutrient nutrients[] = {
-        {QT_TR_NOOP("Protein %1 from %2% to %3%."), QT_TR_NOOP("protein"), nutritionA.protein, nutritionB.protein,
+        {QT_TR_NOOP("Protein increased from %1% to %2%."), QT_TR_NOOP("Protein decreased from %1% to %2%."),
+         QT_TR_NOOP("protein"), nutritionA.protein, nutritionB.protein,
          nutritionA.proteinComplete && nutritionB.proteinComplete},
-        {QT_TR_NOOP("Fat %1 from %2% to %3%."), QT_TR_NOOP("fat"), nutritionA.fat, nutritionB.fat,
-         nutritionA.fatComplete && nutritionB.fatComplete},
-        {QT_TR_NOOP("Fibre %1 from %2% to %3%."), QT_TR_NOOP("fibre"), nutritionA.fibre, nutritionB.fibre,
+        {QT_TR_NOOP("Fat increased from %1% to %2%."), QT_TR_NOOP("Fat decreased from %1% to %2%."), QT_TR_NOOP("fat"),
+         nutritionA.fat, nutritionB.fat, nutritionA.fatComplete && nutritionB.fatComplete},
+        {QT_TR_NOOP("Fibre increased from %1% to %2%."), QT_TR_NOOP("Fibre decreased from %1% to %2%."),
+         QT_TR_NOOP("fibre"), nutritionA.fibre, nutritionB.fibre,
          nutritionA.fibreComplete && nutritionB.fibreComplete},
     };
     QStringList incomplete;
@@ -305,16 +310,15 @@ RecipeCompareSummary RecipeCompareExplanation::summarize(const Recipe &recipeA, 
         }
         const double shift = nutrient.b - nutrient.a;
         if (std::abs(shift) >= 1.0) {
-            summary.nutrition.append(tr(nutrient.pattern)
-                                         .arg(shift > 0.0 ? tr("increased") : tr("decreased"),
-                                              QString::number(nutrient.a, 'f', 1),
-                                              QString::number(nutrient.b, 'f', 1)));
+            summary.nutrition.append(tr(shift > 0.0 ? nutrient.rose : nutrient.fell)
+                                         .arg(QString::number(nutrient.a, 'f', 1), QString::number(nutrient.b, 'f', 1)));
         }
     }
-    // Only worth saying when something changed: identical recipes need no nutrition caveat.
+    // Only worth saying when something changed: identical recipes need no nutrition caveat. The
+    // nutrients stand as a list in brackets, where every language can leave them as they are.
     if (!incomplete.isEmpty() && !entries.isEmpty())
-        summary.nutrition.append(tr("Nutrition data is incomplete for %1 of some dry ingredients, so that shift is "
-                                    "not shown.")
+        summary.nutrition.append(tr("Nutrition data of some dry ingredients is incomplete (%1), so that shift is not "
+                                    "shown.")
                                      .arg(incomplete.join(tr(", "))));
 
     const bool pricedBoth = costA.complete && costB.complete;

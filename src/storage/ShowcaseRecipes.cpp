@@ -44,13 +44,17 @@ Recipe showcaseEliteBalancedFishmeal()
         "a strong amino acid profile, high digestibility and a nutritional signal that carries on "
         "long after the bait has settled.\n\n"
         "It is made for campaign fishing and pressured waters, where fish learn to recognise a "
-        "genuine food source. The structure is firm and durable, and the liquid layer is kept in "
-        "check so that leakage stays controlled rather than washing out in the first hours.\n\n"
+        "genuine food source. Eight eggs per kilogram and a restrained liquid layer give a firm, "
+        "durable bait at a normal rolling hydration, and the soluble share is kept in check so that "
+        "leakage stays controlled rather than washing out in the first hours. Propylene glycol and "
+        "potassium sorbate let a campaign's bait be rolled in one batch and kept at room "
+        "temperature.\n\n"
         "Key characteristics:\n"
         "- Strong marine protein profile\n"
         "- High digestibility\n"
         "- Sustained release of attraction\n"
         "- Good performance on long fishing trips\n"
+        "- Keeps at room temperature for a whole campaign\n"
         "- Balanced structure and leakage\n"
         "- Suited to warm and moderate water\n"
         "- An elite reference recipe for the program's own scoring\n\n"
@@ -59,27 +63,27 @@ Recipe showcaseEliteBalancedFishmeal()
     return makeRecipe(QStringLiteral("QVN Showcase - Elite Balanced Fishmeal (boilie)"), notes, 8.0, 0.0,
                       {
                           {"lt94_fishmeal", "LT94 Fishmeal", "dry", 145},
-                          {"predigested_marine_meal", "CPSP 90 Pre-digested Fishmeal", "dry", 110},
-                          {"hydrolyzed_fish_protein", "Hydrolyzed fish protein", "dry", 40},
-                          {"semolina", "Semolina", "dry", 117},
+                          {"predigested_marine_meal", "CPSP 90 Pre-digested Fishmeal", "dry", 80},
+                          {"hydrolyzed_fish_protein", "Hydrolyzed fish protein", "dry", 25},
+                          {"semolina", "Semolina", "dry", 152},
                           {"potassium_sorbate", "Potassium sorbate", "dry", 3},
                           {"soya_flour_full_fat", "Soya Flour Full Fat", "dry", 100},
                           {"red_factor_birdfood", "Red Factor Birdfood", "dry", 100},
                           {"whey_protein", "Whey Protein", "dry", 80},
                           {"clo_birdfood", "CLO Birdfood", "dry", 50},
                           {"liver_powder", "Liver Powder", "dry", 60},
-                          {"yeast_extract_brocacel", "Yeast extract (Brocacel)", "dry", 50},
+                          {"yeast_extract_brocacel", "Yeast extract (Brocacel)", "dry", 30},
                           {"betaine", "Betaine", "dry", 15},
                           {"sea_salt", "Sea Salt", "dry", 10},
                           {"krill_meal", "Krill Meal", "dry", 30},
                           {"green_lipped_mussel_meal", "Green Lipped Mussel Meal", "dry", 10},
                           {"maize_meal", "Maize Meal", "dry", 50},
-                          {"wheat_flour", "Wheat Flour", "dry", 30},
-                          {"fish_oil", "Fish Oil", "liquid", 10},
-                          {"liquid_liver", "Liquid liver", "liquid", 40},
-                          {"fish_protein_hydrolysate", "Fish Protein Hydrolysate", "liquid", 40},
-                          {"summer_amino_compound", "Summer amino compound", "liquid", 30},
-                          {"propylene_glycol", "Propylene Glycol", "liquid", 88},
+                          {"wheat_flour", "Wheat Flour", "dry", 60},
+                          {"fish_oil", "Fish Oil", "liquid", 5},
+                          {"liquid_liver", "Liquid liver", "liquid", 20},
+                          {"fish_protein_hydrolysate", "Fish Protein Hydrolysate", "liquid", 20},
+                          {"summer_amino_compound", "Summer amino compound", "liquid", 15},
+                          {"propylene_glycol", "Propylene Glycol", "liquid", 40},
                           {"scopex_flavour", "Scopex Flavour", "flavour", 5},
                       });
 }

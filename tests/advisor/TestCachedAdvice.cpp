@@ -11,6 +11,7 @@
 #include "support/Builders.h"
 #include "support/BuiltInKnowledge.h"
 
+#include <QHash>
 #include <QtTest>
 
 using namespace RecipeInsightsService;
@@ -321,10 +322,11 @@ private slots:
                                       TestSupport::recipeLine("Fishmeal", 100.0, "dry", "fishmeal")},
                                      6.0)
             << "improve.low_solubility";
-        // Sixty lines, most at 10 g/kg: binding is low, and the binder search's
-        // winner alone is analysed in full.
+        // Sixty lines, most at 10 g/kg, on a fishmeal bait heavy in solubles and
+        // liquids: binding is low, and the binder search's winner alone is
+        // analysed in full.
         QTest::addRow("sixty-line boilie, binder search")
-            << recipeWithLines(showcaseEliteBalancedFishmeal(), 60) << "improve.low_binding";
+            << recipeWithLines(looseFishmealBoilie(), 60) << "improve.low_binding";
         QTest::addRow("shelf-stable boilie") << showcaseShelfStableKrillEggPowderBoilie() << QString();
         QTest::addRow("birdfood boilie") << showcaseCreamyBirdfoodNutBoilie() << QString();
         QTest::addRow("pop-up") << as(showcaseEliteBalancedFishmeal(), "popup") << QString();
@@ -359,6 +361,26 @@ private slots:
 
 private:
     /** `recipe` cut or filled to `lines` lines: every seventh catalog row not yet used, 10 g/kg dry. */
+    // The elite fishmeal showcase with more solubles and twice its liquids: a
+    // paste that binds poorly.
+    static Recipe looseFishmealBoilie()
+    {
+        const QHash<QString, double> amounts{{QStringLiteral("predigested_marine_meal"), 110.0},
+                                             {QStringLiteral("hydrolyzed_fish_protein"), 40.0},
+                                             {QStringLiteral("semolina"), 117.0},
+                                             {QStringLiteral("yeast_extract_brocacel"), 50.0},
+                                             {QStringLiteral("wheat_flour"), 30.0},
+                                             {QStringLiteral("fish_oil"), 10.0},
+                                             {QStringLiteral("liquid_liver"), 40.0},
+                                             {QStringLiteral("fish_protein_hydrolysate"), 40.0},
+                                             {QStringLiteral("summer_amino_compound"), 30.0},
+                                             {QStringLiteral("propylene_glycol"), 88.0}};
+        Recipe recipe = showcaseEliteBalancedFishmeal();
+        for (RecipeLine &line : recipe.items)
+            line.gramsPerKg = amounts.value(line.ingredientId, line.gramsPerKg);
+        return recipe;
+    }
+
     Recipe recipeWithLines(Recipe recipe, int lines) const
     {
         while (recipe.items.size() > lines)

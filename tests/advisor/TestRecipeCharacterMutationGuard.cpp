@@ -192,7 +192,7 @@ void TestRecipeCharacterMutationGuard::familyChangeLine()
                                            "Krill Meal");
     QVERIFY(item.guardFamilyChanges);
     QVERIFY2(item.characterNotes.endsWith(
-                 QLatin1String("This replacement changes the ingredient family from Fishmeal to Marine Protein.")),
+                 QStringLiteral("This replacement changes the ingredient family: Fishmeal → Marine Protein.")),
              qPrintable(item.characterNotes));
 }
 

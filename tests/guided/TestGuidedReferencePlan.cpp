@@ -259,7 +259,7 @@ private slots:
         }
     }
 
-    void popupPlanMergesTheTwoBaseLines()
+    void popupPlanHoldsTheBaseOnce()
     {
         const IngredientCatalog catalog = popupCatalog();
         LogCapture log("qvn.guided.builder");
@@ -268,12 +268,13 @@ private slots:
         QVERIFY(plan.valid);
         QCOMPARE(plan.dryLines.size(), 8);
         QCOMPARE(plan.dryLines.first().name, QStringLiteral("Popup Plain Base Mix with Whole Egg Powder"));
-        QVERIFY(TestSupport::isNear(plan.dryLines.first().amount, 820.0, 1e-9));
+        QVERIFY(TestSupport::isNear(plan.dryLines.first().amount, 822.0, 1e-9));
         QVERIFY(TestSupport::isNear(plan.dryTotal, 1000.0, 1e-9));
         QCOMPARE(plan.liquidLines.size(), 3);
         for (const GuidedReferencePlanLine &line : plan.dryLines)
             QVERIFY2(!line.name.contains(QStringLiteral("Airball")), qPrintable(line.name));
-        QCOMPARE(log.linesContaining(QStringLiteral("[LAB_GUIDED_REFERENCE_MERGE_SAME_CATALOG]")).size(), 1);
+        // One line carries the whole base: nothing to merge.
+        QVERIFY(log.linesContaining(QStringLiteral("[LAB_GUIDED_REFERENCE_MERGE_SAME_CATALOG]")).isEmpty());
         QVERIFY(log.linesContaining(QStringLiteral("[LAB_GUIDED_REFERENCE_EXACT_FORMULA_NOT_1000]")).isEmpty());
         QVERIFY(guidedPlanHasDryEggPopupBase(plan));
         // Lines come in catalog order.
@@ -283,13 +284,15 @@ private slots:
 
     void wafterLinesOnOneIngredientMerge()
     {
-        // No "Wholemeal Flour" and no "Corn Flour": lines 3 and 13 both land on Maize Flour.
+        // Line 3 offers maize flour in place of wholemeal flour; without "Wholemeal Flour" and
+        // "Corn Flour" in the catalog, lines 3 and 13 both land on Maize Flour.
+        GuidedReferenceStyle style = styleById(QStringLiteral("wafter_base_default"));
+        style.dryLines[2].aliases = {QStringLiteral("Wholemeal Flour"), QStringLiteral("Maize Flour")};
         const IngredientCatalog catalog{make(QStringLiteral("popup_plain_base_mix_whole_egg_powder"),
                                              QStringLiteral("Popup Plain Base Mix with Whole Egg Powder")),
                                         make(QStringLiteral("semolina"), QStringLiteral("Semolina")),
                                         make(QStringLiteral("maize_flour"), QStringLiteral("Maize Flour"))};
-        const GuidedReferencePlan plan
-            = guidedResolveReferencePlan(styleById(QStringLiteral("wafter_base_default")), GuidedCatalog::of(&catalog, 0));
+        const GuidedReferencePlan plan = guidedResolveReferencePlan(style, GuidedCatalog::of(&catalog, 0));
         QCOMPARE(plan.dryLines.size(), 3);
         QVERIFY(TestSupport::isNear(dryAmountOf(plan, QStringLiteral("Maize Flour")), 170.0, 1e-9));
         QVERIFY(TestSupport::isNear(dryAmountOf(plan, QStringLiteral("Popup Plain Base Mix with Whole Egg Powder")),

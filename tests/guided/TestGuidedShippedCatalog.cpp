@@ -3,9 +3,11 @@
 #include "guided/GuidedReferenceStyles.h"
 #include "support/BuiltInKnowledge.h"
 
+#include <QHash>
 #include <QTest>
 
 #include <cmath>
+#include <utility>
 
 /*
  * The reference styles against the catalog the program ships: which lines
@@ -72,6 +74,54 @@ private slots:
             qInfo().noquote() << styleId << lines;
         }
         QVERIFY2(std::abs(plan.dryTotal - 1000.0) < 0.5, qPrintable(QStringLiteral("%1 %2").arg(plan.dryTotal).arg(lines)));
+    }
+
+    // Every line of a reference style lands on its own ingredient and keeps inside that
+    // ingredient's usage range: a reference that breaks the catalog's own ranges teaches the
+    // wrong dose, and two lines on one ingredient are one line written twice.
+    void everyLineKeepsItsIngredientsRange_data()
+    {
+        QTest::addColumn<QString>("styleId");
+        for (const GuidedReferenceStyle &style : guidedReferenceStyles())
+            QTest::addRow("%s", qPrintable(style.id)) << style.id;
+    }
+
+    void everyLineKeepsItsIngredientsRange()
+    {
+        QFETCH(QString, styleId);
+        const GuidedCatalog catalog = GuidedCatalog::of(&m_catalog, 1);
+        GuidedReferenceStyle style;
+        for (const GuidedReferenceStyle &candidate : guidedReferenceStyles()) {
+            if (candidate.id == styleId)
+                style = candidate;
+        }
+        double dryTotal = 0.0;
+        for (const GuidedReferenceLine &line : std::as_const(style.dryLines))
+            dryTotal += line.amount;
+        QVERIFY(dryTotal > 0.0);
+        QHash<int, QString> seen;
+        QStringList problems;
+        const QList<GuidedReferenceLine> lines = style.dryLines + style.liquidLines;
+        for (const GuidedReferenceLine &line : lines) {
+            const int index = guidedResolveReferenceAlias(catalog, line.aliases, line.liquid, style);
+            if (index < 0)
+                continue;
+            const Ingredient &ingredient = m_catalog.at(index);
+            if (seen.contains(index))
+                problems << QStringLiteral("%1 twice (%2, %3)").arg(ingredient.id, seen.value(index), line.aliases.first());
+            seen.insert(index, line.aliases.first());
+            // Dry lines are a share of the dry mix; liquids are millilitres per kilogram of it.
+            const double percent = line.liquid ? line.amount / 10.0 : line.amount * 100.0 / dryTotal;
+            if ((ingredient.usageMin.isSet() && percent < ingredient.usageMin.value - 1e-9)
+                || (ingredient.usageMax.isSet() && percent > ingredient.usageMax.value + 1e-9)) {
+                problems << QStringLiteral("%1 at %2 %, range %3-%4")
+                                .arg(ingredient.id)
+                                .arg(percent, 0, 'f', 2)
+                                .arg(ingredient.usageMin.value)
+                                .arg(ingredient.usageMax.value);
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
     }
 
     // Lines whose exact names the catalog carries must land on those ingredients.

@@ -305,14 +305,11 @@ void TestBuiltInReferenceProfiles::everyRecipeAgainstEveryProfile()
         QVERIFY2(!(isInside(fat->status) && isFar(oil->status)), qPrintable(rowsText(evaluation)));
         QVERIFY2(!(isInside(oil->status) && isFar(fat->status)), qPrintable(rowsText(evaluation)));
     }
-    // A recipe meets the profile its notes name on everything the profile rates critical,
-    // and is far off on nothing.
+    // A recipe meets the profile its notes name on every target: a showcase that misses its
+    // own profile anywhere teaches the user the wrong band.
     if (ownProfile) {
-        for (const ReferenceProfileEvaluationRow &row : evaluation.rows) {
-            if (row.importance == ReferenceTargetImportance::Critical)
-                QVERIFY2(isInside(row.status), qPrintable(row.propertyId + QLatin1String(": ") + rowsText(evaluation)));
-            QVERIFY2(!isFar(row.status), qPrintable(row.propertyId + QLatin1String(": ") + rowsText(evaluation)));
-        }
+        for (const ReferenceProfileEvaluationRow &row : evaluation.rows)
+            QVERIFY2(isInside(row.status), qPrintable(row.propertyId + QLatin1String(": ") + rowsText(evaluation)));
     }
 }
 

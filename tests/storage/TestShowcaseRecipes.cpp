@@ -30,7 +30,7 @@ void TestShowcaseRecipes::recipes_data()
     QTest::addColumn<QString>("opening");
 
     QTest::addRow("elite fishmeal") << 0 << "QVN Showcase - Elite Balanced Fishmeal (boilie)" << 8.0 << 0.0 << 23
-                                    << 208.0 << 5.0 << 7
+                                    << 100.0 << 5.0 << 8
                                     << "Elite Balanced Fishmeal is a high-performance nutritional boilie designed "
                                        "as a complete food-bait style recipe.";
     QTest::addRow("shelf stable krill") << 1 << "QVN Showcase - Shelf Stable Krill Egg Powder Boilie" << 0.0 << 430.0

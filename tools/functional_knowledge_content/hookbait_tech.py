@@ -283,7 +283,7 @@ def _base(rid, define, what, p, f, kind, mech, use, dough, cook, fin, other, cmp
         compare=[(other, cmp_tech)],
         limits=[limit, f"About {p} percent protein and {f} percent fat as supplied; the make-up is the maker's."],
         plain={"what": what,
-               "why": f"• A ready base for {kind} hook baits\n• Sets firm in a short boil\n• Use 50–100 % of the "
+               "why": f"• A ready base for {kind} hook baits\n• Sets firm in a short boil\n• Use 30–100 % of the "
                       "dry mix",
                "dough": "Add liquid slowly; the paste firms as it rests.",
                "cook": "Boil briefly to keep the lift.",
@@ -296,7 +296,8 @@ def _base(rid, define, what, p, f, kind, mech, use, dough, cook, fin, other, cmp
 _base("popup_plain_base_mix", "Popup plain base mix: a complete hook-bait base of caseins, egg albumen and fine "
       "flours, without egg.", "A ready pop-up base mix; you add the eggs.", 40, 5, "pop-up",
       "Egg albumen and the added eggs set with heat around the fine caseins and flours, trapping air in a "
-      "light, firm crumb.", "50 to 100 percent of the dry mix; add eggs and flavour only.",
+      "light, firm crumb.", "30 to 100 percent of the dry mix: all of a pop-up, about a third of a wafter "
+      "cut with bottom-bait mix; add eggs and flavour only.",
       "Rolls into a smooth, light paste with eggs; let it rest a few minutes before judging the liquid.",
       "A short boil or steaming sets the skin while keeping the inside light.",
       "Light, firm hook baits that pop up; lift depends on the boil.", "popup_plain_base_mix_whole_egg_powder",
@@ -306,7 +307,8 @@ _base("popup_plain_base_mix", "Popup plain base mix: a complete hook-bait base o
 _base("popup_plain_base_mix_whole_egg_powder", "Popup plain base mix with whole egg powder: a complete pop-up "
       "base with 20 percent whole egg powder already included.", "A ready pop-up base with egg already in it.",
       42, 12, "pop-up", "The included whole egg powder and albumen set with heat and trap air in a light, "
-      "firm crumb.", "50 to 100 percent of the dry mix; add water and flavour only.",
+      "firm crumb.", "30 to 100 percent of the dry mix: all of a pop-up, about a third of a wafter cut "
+      "with bottom-bait mix; add water and flavour only.",
       "Mix with water; the egg powder hydrates and the paste firms as it rests.",
       "A short boil sets the skin; the egg fat keeps the inside softer.",
       "Light, firm hook baits; slightly richer than the plain mix.", "popup_plain_base_mix",
@@ -316,7 +318,7 @@ _base("popup_plain_base_mix_whole_egg_powder", "Popup plain base mix with whole 
 _base("high_buoyancy_pop_up_base", "High buoyancy pop-up base: a complete light base for strongly buoyant hook "
       "baits.", "A ready base for strongly floating hook baits.", 35, 6, "strongly buoyant pop-up",
       "Light fillers and the egg set hold air in a low-density crumb that floats after boiling.",
-      "50 to 100 percent of the dry mix; add eggs and flavour, boil briefly to keep the lift.",
+      "30 to 100 percent of the dry mix; add eggs and flavour, boil briefly to keep the lift.",
       "Very light paste; add the eggs slowly.",
       "Boil only briefly: longer boils let water in and cost lift.",
       "Strongly buoyant hook baits; they hold up small weights.", "popup_plain_base_mix",
@@ -325,7 +327,7 @@ _base("high_buoyancy_pop_up_base", "High buoyancy pop-up base: a complete light 
 _base("neutral_buoyancy_base", "Neutral buoyancy base: a complete base for slow-sinking, balanced hook baits "
       "(wafters).", "A ready base for slow-sinking balanced hook baits.", 45, 6, "balanced, slow-sinking",
       "The egg-set protein crumb is tuned to a density close to that of water, so baits sink slowly.",
-      "50 to 100 percent of the dry mix; add eggs and flavour only.",
+      "30 to 100 percent of the dry mix; add eggs and flavour only.",
       "Rolls into a smooth paste; rest it before adjusting the liquid.",
       "A normal boil sets it; the balance is checked after boiling.",
       "Slow-sinking hook baits that settle gently over the rig.", "high_buoyancy_pop_up_base",

@@ -213,23 +213,24 @@ def tiger_nut(rid, what, definition, cmp, fine=False):
         ["Adds a sweet, nutty taste that carp take readily.", "Soaks up liquids and flavours.",
          "Adds texture and energy."],
         [("COMPOSITION", "Tiger nuts are tubers rich in sugars, starch, fibre and an oil much like olive oil; the "
-          "sugars dissolve and leak as the particles soak.")],
-        f"Used at {f['usage_min_pct']} to {f['usage_max_pct']} percent of the dry mix; soak it before use so the "
-        "particles soften.",
+          "sugars dissolve and leak as the particles take up water.")],
+        f"Used at {f['usage_min_pct']} to {f['usage_max_pct']} percent of the dry mix, straight into the mix: the "
+        "particles soften in the dough and the boil.",
         "Smooth and absorbent; takes up liquid and binds weakly." if fine else
-        "The particles stay hard unless soaked; the dough is coarse and open.",
+        "Coarse and open; the particles take up liquid slowly, so let the dough stand before adding more.",
         "Particles soften in the boil; the sweet taste comes through.",
         "Sweet, slightly crunchy baits with a sugary leak.",
         [cmp[:2]],
-        ["Unsoaked particles stay hard and swell later.", "Binds weakly: needs egg or binders.",
+        ["The particles go on taking up liquid after mixing: judge the dough once it has stood.",
+         "Binds weakly: needs egg or binders.",
          "The oil goes stale over time."],
         ["belitz2009"],
         {"what": f"{what}.",
          "why": ["Sweet nutty taste carp love", "Soaks up liquids and flavours", "Texture and energy"],
-         "dough": "Smooth and thirsty; binds weakly." if fine else "Soak it first; the bits stay hard otherwise.",
+         "dough": "Smooth and thirsty; binds weakly." if fine else "Coarse and open; let it stand before adding liquid.",
          "cook": "Softens in the boil; the sweetness comes through.",
          "bait": "Sweet baits with a sugary leak.",
-         "watch": ["Soak it first", "Needs egg or binders", "Keep it fresh"],
+         "watch": ["Let the dough stand before adding liquid", "Needs egg or binders", "Keep it fresh"],
          "cmp": [cmp[2]]})
 
 

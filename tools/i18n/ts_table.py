@@ -5,6 +5,10 @@
                                for every distinct unfinished source text
   merge TS DIR LANG            reads DIR/chunk_NN.src with DIR/chunk_NN.LANG
                                ("index<TAB>translation", or a space) and fills the .ts
+  revise TS TABLE              sets the translation of every message (finished or not)
+                               whose source is in TABLE ("source<TAB>translation"), so a
+                               wording fix can be applied again after a merge took the
+                               other side's .ts
   carry TS FROM_TS             fills the unfinished messages of TS with the finished
                                translations FROM_TS has for the same source and comment
                                (after a merge took one side's .ts and lupdate ran again,
@@ -175,6 +179,42 @@ def carry(ts_path, from_path):
     print(f'{filled} messages carried from {from_path}; {left} still unfinished')
 
 
+def revise(ts_path, table_path):
+    wanted = {}
+    for line in pathlib.Path(table_path).read_text(encoding='utf-8').splitlines():
+        if line.strip():
+            source, _, translation = line.partition('\t')
+            wanted[table_unescape(source)] = table_unescape(translation)
+    path = pathlib.Path(ts_path)
+    changed, seen = 0, set()
+
+    def fill(match):
+        nonlocal changed
+        opening, body, closing = match.groups()
+        source = xml_unescape(SOURCE.search(body).group(1))
+        if source not in wanted:
+            return match.group(0)
+        seen.add(source)
+        current = UNFINISHED.search(body) or FINISHED.search(body)
+        if 'numerus' in opening:
+            inner = ''.join(f'\n            <numerusform>{xml_escape(form)}</numerusform>'
+                            for form in wanted[source].split(FORM_SEPARATOR))
+            replacement = f'<translation>{inner}\n        </translation>'
+        else:
+            replacement = f'<translation>{xml_escape(wanted[source])}</translation>'
+        if current is None or current.group(0) == replacement:
+            return match.group(0)
+        changed += 1
+        return opening + body[:current.start()] + replacement + body[current.end():] + closing
+
+    text = MESSAGE.sub(fill, path.read_text(encoding='utf-8'))
+    path.write_text(text, encoding='utf-8')
+    missing = sorted(set(wanted) - seen)
+    print(f'{changed} messages revised; {len(missing)} sources of the table not in {ts_path}')
+    for source in missing[:10]:
+        print('  not found:', table_escape(source)[:100])
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     sub = parser.add_subparsers(dest='command', required=True)
@@ -186,12 +226,17 @@ def main():
     mer.add_argument('ts')
     mer.add_argument('dir')
     mer.add_argument('lang')
+    rev = sub.add_parser('revise')
+    rev.add_argument('ts')
+    rev.add_argument('table')
     car = sub.add_parser('carry')
     car.add_argument('ts')
     car.add_argument('from_ts')
     args = parser.parse_args()
     if args.command == 'extract':
         extract(args.ts, args.dir, args.chunk)
+    elif args.command == 'revise':
+        revise(args.ts, args.table)
     elif args.command == 'carry':
         carry(args.ts, args.from_ts)
     else:

@@ -308,8 +308,9 @@ QString RecipeCharacter::versionChangeText(int magnitude, bool available)
 
 QString RecipeCharacter::ingredientChangeText(const QString &name, const QString &laneLabel, int kind)
 {
-    // One multi-argument substitution, so a "%2" inside the name is not filled in turn.
-    return QCoreApplication::translate("RecipeCharacter", "%1 changed the %2 contribution (%3).")
+    // One multi-argument substitution, so a "%2" inside the name is not filled in turn. The lane
+    // stands after a colon: after "the ... contribution" it would need a case of its own.
+    return QCoreApplication::translate("RecipeCharacter", "%1 changed a contribution: %2 (%3).")
         .arg(name, laneLabel, changeKindLabel(kind).toLower());
 }
 

@@ -152,7 +152,7 @@ void addCrossSystem(RecipeExplainabilityReport &r, const QList<CrossSystemEffect
         const bool caution =
             e.effectType == CrossSystemEffectType::Restricts || e.effectType == CrossSystemEffectType::CompetesWith;
         Statement s = makeStatement(QStringLiteral("crosssystem"), i + 1, Type::CrossSystem,
-                                    Text::tr("How %1 relates to %2").arg(source, target), body,
+                                    Text::tr("%1 and %2: how they relate").arg(source, target), body,
                                     caution ? Severity::Caution : Severity::Info, finiteOr(e.confidence01, 0.5),
                                     QStringLiteral("Partial"));
         if (!e.ruleId.isEmpty())

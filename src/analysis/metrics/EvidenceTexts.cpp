@@ -39,7 +39,7 @@ EvidencePresentation AnalyticalCoverage::describe(const NutrientCoverage &covera
     result.valueText = coveragePercentText(coverage);
     switch (coverage.state) {
     case CoverageState::Complete:
-        result.accessibleText = CoverageText::tr("%1 data coverage: %2 percent, complete.").arg(name).arg(percent);
+        result.accessibleText = CoverageText::tr("%1: data coverage %2 percent, complete.").arg(name).arg(percent);
         if (!propertyLabel.isEmpty()) {
             result.detail = CoverageText::tr("%1 is calculated from ingredients covering %2% of the recipe weight.")
                                 .arg(name)
@@ -47,31 +47,32 @@ EvidencePresentation AnalyticalCoverage::describe(const NutrientCoverage &covera
         }
         break;
     case CoverageState::Partial:
-        result.accessibleText = CoverageText::tr("%1 data coverage: %2 percent, partial.").arg(name).arg(percent);
+        result.accessibleText = CoverageText::tr("%1: data coverage %2 percent, partial.").arg(name).arg(percent);
         result.detail = CoverageText::tr("%1 is calculated from ingredients covering %2% of the recipe weight.")
                             .arg(name)
                             .arg(percent);
         break;
     case CoverageState::Unavailable:
-        result.accessibleText = CoverageText::tr("%1 data unavailable.").arg(name);
+        result.accessibleText = CoverageText::tr("%1: data unavailable.").arg(name);
         break;
     case CoverageState::LegacyUnknown:
-        result.accessibleText = CoverageText::tr("Historical %1 coverage was not recorded.").arg(name);
+        result.accessibleText = CoverageText::tr("%1: historical coverage was not recorded.").arg(name);
         result.detail = CoverageText::tr("Coverage was not recorded for this historical result.");
         break;
     }
     if (coverage.usedComputationalFallback)
         result.notes << CoverageText::tr("Uses conversion fallback");
     if (coverage.totalSourceCount > 0) {
-        result.notes << CoverageText::tr("%1 of %2 ingredients provided %3 data.")
+        // The property's name opens each note: after "data of" it would need a case of its own.
+        result.notes << CoverageText::tr("%1: %2 of %3 ingredients provided data.")
+                            .arg(name)
                             .arg(coverage.availableSourceCount)
-                            .arg(coverage.totalSourceCount)
-                            .arg(name);
+                            .arg(coverage.totalSourceCount);
         const int excluded = coverage.totalSourceCount - coverage.availableSourceCount;
         if (excluded > 0) {
-            result.notes << CoverageText::tr("%1 ingredients were excluded because %2 data was unavailable.")
-                                .arg(excluded)
-                                .arg(name);
+            result.notes << CoverageText::tr("%1: %2 ingredients were excluded for lack of data.")
+                                .arg(name)
+                                .arg(excluded);
         }
     }
     return result;
@@ -113,7 +114,7 @@ QString DecisionEvidence::limitingFactorCoverageText(const QString &text, Covera
     case CoverageState::Partial:
         return tr("%1 (based on partial ingredient data)").arg(text);
     case CoverageState::Unavailable:
-        return tr("%1 could not be evaluated because required ingredient data is unavailable").arg(text);
+        return tr("%1 — could not be evaluated: required ingredient data is unavailable").arg(text);
     case CoverageState::LegacyUnknown:
         return tr("This historical limiting-factor result has no recorded coverage");
     case CoverageState::Complete:

@@ -151,10 +151,11 @@ PropertyContributionPresentation PropertyContribution::present(const PropertyCon
 
     const ContributionCoverageSummary &summary = result.coverageSummary;
     if (summary.computed && summary.eligible > 0) {
-        p.notes << tr("%1 of %2 ingredients provide %3 data.")
-                       .arg(QString::number(summary.available), QString::number(summary.eligible), p.label);
+        // The property's name opens each note: after "data of" it would need a case of its own.
+        p.notes << tr("%1: %2 of %3 ingredients provide data.")
+                       .arg(p.label, QString::number(summary.available), QString::number(summary.eligible));
         if (summary.unavailable > 0)
-            p.notes << tr("%1 data is unavailable for %2 ingredients.").arg(p.label, QString::number(summary.unavailable));
+            p.notes << tr("%1: no data for %2 ingredients.").arg(p.label, QString::number(summary.unavailable));
     }
 
     for (const ContributionRow &row : foldRows(result.rows, limit)) {

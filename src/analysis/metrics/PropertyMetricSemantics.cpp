@@ -198,12 +198,46 @@ QString PropertyMetricSemantics::rangeStatusText(PreferredRangeStatus status, Pr
     }
 }
 
+namespace {
+
+// One whole sentence per target: a target's name after "for" takes another case in several
+// languages (Polish "dla" wants the genitive), so translators write each sentence themselves.
+QString aboveRangeText(PropertyTarget target)
+{
+    switch (target) {
+    case PropertyTarget::NormalFoodBoilie:
+        return PropertyMetricSemantics::tr("Above preferred range for Normal Food Boilie — already strong for this target");
+    case PropertyTarget::DurableHookbait:
+        return PropertyMetricSemantics::tr("Above preferred range for Durable Hookbait — already strong for this target");
+    case PropertyTarget::FastRelease:
+        return PropertyMetricSemantics::tr("Above preferred range for Fast Release — already strong for this target");
+    default:
+        return PropertyMetricSemantics::tr("Above preferred range — already strong for this target");
+    }
+}
+
+// %1–%2: the bounds of the range; empty for a target without a name.
+QString rangeTemplateFor(PropertyTarget target)
+{
+    switch (target) {
+    case PropertyTarget::NormalFoodBoilie:
+        return PropertyMetricSemantics::tr("Preferred range for Normal Food Boilie: %1–%2");
+    case PropertyTarget::DurableHookbait:
+        return PropertyMetricSemantics::tr("Preferred range for Durable Hookbait: %1–%2");
+    case PropertyTarget::FastRelease:
+        return PropertyMetricSemantics::tr("Preferred range for Fast Release: %1–%2");
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
 QString PropertyMetricSemantics::preferredRangeText(PropertyMetric metric, PreferredRangeStatus status,
                                                     PropertyTarget target, const std::optional<PreferredRange> &range)
 {
     if (!hasRangeStatusText(metric))
         return rangeStatusText(status, target);
-    const QString label = targetLabel(target);
     QString statusPart;
     switch (status) {
     case PreferredRangeStatus::Below:
@@ -211,17 +245,15 @@ QString PropertyMetricSemantics::preferredRangeText(PropertyMetric metric, Prefe
         statusPart = rangeStatusText(status, target);
         break;
     case PreferredRangeStatus::Above:
-        statusPart = label.isEmpty()
-                         ? tr("Above preferred range — already strong for this target")
-                         : tr("Above preferred range for %1 — already strong for this target").arg(label);
+        statusPart = aboveRangeText(target);
         break;
     default:
         return rangeStatusText(status, target);
     }
-    if (!range || label.isEmpty())
+    const QString rangeTemplate = rangeTemplateFor(target);
+    if (!range || rangeTemplate.isEmpty())
         return statusPart;
-    const QString rangePart =
-        tr("Preferred range for %1: %2–%3").arg(label, wholeNumber(range->lower), wholeNumber(range->upper));
+    const QString rangePart = rangeTemplate.arg(wholeNumber(range->lower), wholeNumber(range->upper));
     return statusPart + QStringLiteral(" · ") + rangePart;
 }
 

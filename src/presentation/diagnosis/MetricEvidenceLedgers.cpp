@@ -101,7 +101,7 @@ QString kindWord(int kind)
     case MatrixOpennessEvidence:
         return Text::tr("Matrix openness");
     default:
-        return Text::tr("this fishing metric");
+        return Text::tr("Fishing metric");
     }
 }
 
@@ -183,7 +183,7 @@ MetricEvidence compositeMetricEvidence(const MetricEvidenceContext &context, int
     const RecipeConfidenceFactor *amino = factorOf(context.confidence, QStringLiteral("amino_data"));
     if (!usable(functional) && !usable(amino))
         return initMetricEvidence(
-            kind, Text::tr("Confidence not yet evaluable — no dedicated evidence ledger for %1.").arg(word));
+            kind, Text::tr("%1: confidence not yet evaluable — no dedicated evidence ledger.").arg(word));
     MetricEvidence evidence = startRecord(kind, "composite_intel");
     double sum = 0.0;
     double weight = 0.0;
@@ -286,7 +286,7 @@ MetricEvidence functionalBindingEvidence(const MetricEvidenceContext &context, i
     const bool functionalUsable = usable(functional);
     const double factorScore = functionalUsable ? clampUnit(functional->score) : coverage;
     if (!profile.valid && !functionalUsable)
-        return initMetricEvidence(kind, Text::tr("%1 evidence is not available for this recipe.").arg(word));
+        return initMetricEvidence(kind, Text::tr("%1: evidence is not available for this recipe.").arg(word));
     MetricEvidence evidence = startRecord(kind, "functional_binding");
     if (profile.valid)
         evidence.coverage01 = functionalUsable ? clampUnit(0.45 * factorScore + 0.55 * coverage) : coverage;
@@ -404,7 +404,7 @@ MetricEvidence solubilityLeakageEvidence(const MetricEvidenceContext &context, i
         return noAnalysisRecord(kind);
     const RecipeConfidenceFactor *functional = factorOf(context.confidence, QStringLiteral("functional_evidence"));
     if (!usable(functional))
-        return initMetricEvidence(kind, Text::tr("%1 evidence is not available for this recipe.").arg(word));
+        return initMetricEvidence(kind, Text::tr("%1: evidence is not available for this recipe.").arg(word));
     MetricEvidence evidence = startRecord(kind, "functional_evidence");
     evidence.coverage01 = clampUnit(functional->score);
     evidence.hasMassCoverage = true;

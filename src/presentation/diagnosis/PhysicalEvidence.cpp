@@ -243,7 +243,7 @@ void summarizePhysicalEvidenceTiers(MetricEvidence &evidence, const PhysicalEvid
     if (t.missingCount > 0) {
         evidence.missingCount = t.missingCount;
         evidence.missingEvidence = t.missingNames;
-        evidence.limitations << Text::tr("Several ingredients lack %1 evidence").arg(word);
+        evidence.limitations << Text::tr("%1: several ingredients lack evidence").arg(word);
     }
 }
 
@@ -281,7 +281,7 @@ MetricEvidence physicalMetricEvidence(int kind, const QString &word, const QStri
         return initMetricEvidence(kind, Text::tr("No recipe analysis available."));
     if (tally.ingredientCount == 0)
         return initMetricEvidence(kind,
-                                  Text::tr("%1 physical evidence is not available for this bait type.").arg(word));
+                                  Text::tr("%1: physical evidence is not available for this bait type.").arg(word));
     MetricEvidence evidence;
     evidence.kind = kind;
     evidence.evaluable = true;
@@ -308,14 +308,14 @@ MetricEvidence physicalMetricEvidence(int kind, const QString &word, const QStri
 MetricEvidence densityPhysicsEvidence(const Recipe *recipe, const PhysicalEvidenceCatalog &catalog,
                                       const RecipeConfidence *confidence, bool analysisAvailable)
 {
-    return propertyEvidence(DensityEvidence, QT_TRANSLATE_NOOP("MetricEvidence", "density"), "physics_density",
+    return propertyEvidence(DensityEvidence, QT_TRANSLATE_NOOP("MetricEvidence", "Density"), "physics_density",
                             densityEvidenceTier, recipe, catalog, confidence, analysisAvailable);
 }
 
 MetricEvidence buoyancyPhysicsEvidence(const Recipe *recipe, const PhysicalEvidenceCatalog &catalog,
                                        const RecipeConfidence *confidence, bool analysisAvailable)
 {
-    return propertyEvidence(BuoyancyEvidence, QT_TRANSLATE_NOOP("MetricEvidence", "buoyancy"), "physics_buoyancy",
+    return propertyEvidence(BuoyancyEvidence, QT_TRANSLATE_NOOP("MetricEvidence", "Buoyancy"), "physics_buoyancy",
                             buoyancyEvidenceTier, recipe, catalog, confidence, analysisAvailable);
 }
 
@@ -326,7 +326,7 @@ MetricEvidence waterAbsorptionPhysicsEvidence(const Recipe *recipe, const Physic
         return initMetricEvidence(WaterAbsorptionEvidence, Text::tr("No recipe analysis available."));
     const PhysicalEvidenceTally tally = collectPhysicalEvidenceLines(*recipe, catalog, waterAbsorptionEvidenceTier);
     MetricEvidence evidence = physicalMetricEvidence(WaterAbsorptionEvidence,
-                                                     Text::tr(QT_TRANSLATE_NOOP("MetricEvidence", "water absorption")),
+                                                     Text::tr(QT_TRANSLATE_NOOP("MetricEvidence", "Water absorption")),
                                                      QStringLiteral("physics_water_absorption"), recipe, confidence,
                                                      analysisAvailable, tally);
     if (evidence.evaluable && tally.explicitCount == 0) {

@@ -509,10 +509,10 @@ void TestRecipeCharacterDescription::versionChange()
     QCOMPARE(d.laneChangeLines.size(), 8);
     QCOMPARE(d.laneChangeLines.first(), QStringLiteral("Sweet: Increased (13% \u2192 30%)"));
     QCOMPARE(d.ingredientChangeLines.size(), 6);
-    QCOMPARE(d.ingredientChangeLines[0], QStringLiteral("Fishmeal LT94 changed the Fishmeal contribution (increased)."));
-    QCOMPARE(d.ingredientChangeLines[1], QStringLiteral("x1 changed the Fishmeal contribution (decreased)."));
-    QCOMPARE(d.ingredientChangeLines[2], QStringLiteral("x2 changed the Fishmeal contribution (removed)."));
-    QCOMPARE(d.ingredientChangeLines[3], QStringLiteral("x3 changed the Fishmeal contribution (unchanged)."));
+    QCOMPARE(d.ingredientChangeLines[0], QStringLiteral("Fishmeal LT94 changed a contribution: Fishmeal (increased)."));
+    QCOMPARE(d.ingredientChangeLines[1], QStringLiteral("x1 changed a contribution: Fishmeal (decreased)."));
+    QCOMPARE(d.ingredientChangeLines[2], QStringLiteral("x2 changed a contribution: Fishmeal (removed)."));
+    QCOMPARE(d.ingredientChangeLines[3], QStringLiteral("x3 changed a contribution: Fishmeal (unchanged)."));
     QCOMPARE(d.comparisonNotes,
              (QStringList{RecipeCharacter::issueText(QStringLiteral("dominance_tie")),
                           RecipeCharacter::functionalContextNote()}));

@@ -155,7 +155,7 @@ void TestRecipeCharacterTexts::translatedAtEachCall()
         QCOMPARE(RecipeCharacter::tierLabel(0), QStringLiteral("DOMINANT"));
         // The kind is lower-cased after its translation.
         QCOMPARE(RecipeCharacter::ingredientChangeText(QStringLiteral("Krill"), QStringLiteral("Crustacean"), 1),
-                 QStringLiteral("Krill CHANGED THE Crustacean CONTRIBUTION (added)."));
+                 QStringLiteral("Krill CHANGED A CONTRIBUTION: Crustacean (added)."));
     }
     QCOMPARE(RecipeCharacter::title(), QStringLiteral("Recipe Character"));
 }
@@ -163,10 +163,10 @@ void TestRecipeCharacterTexts::translatedAtEachCall()
 void TestRecipeCharacterTexts::ingredientChangeText()
 {
     QCOMPARE(RecipeCharacter::ingredientChangeText(QStringLiteral("Fishmeal"), RecipeCharacter::laneLabel(Lane::Marine), 3),
-             QStringLiteral("Fishmeal changed the Marine contribution (increased)."));
+             QStringLiteral("Fishmeal changed a contribution: Marine (increased)."));
     // A marker inside the name is text, not a place to fill.
     QCOMPARE(RecipeCharacter::ingredientChangeText(QStringLiteral("Mix %2 %3"), QStringLiteral("Sweet"), 2),
-             QStringLiteral("Mix %2 %3 changed the Sweet contribution (removed)."));
+             QStringLiteral("Mix %2 %3 changed a contribution: Sweet (removed)."));
 }
 
 void TestRecipeCharacterTexts::laneLabels()

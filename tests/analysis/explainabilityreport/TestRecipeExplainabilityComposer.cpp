@@ -261,7 +261,7 @@ void TestRecipeExplainabilityComposer::crossSystemEffects()
              (QStringList{"stmt.crosssystem.1", "stmt.crosssystem.2", "stmt.crosssystem.3", "stmt.crosssystem.4"}));
     const RecipeExplainabilityStatement *restricts = find(r, QStringLiteral("stmt.crosssystem.1"));
     QCOMPARE(restricts->severity, Severity::Caution);
-    QCOMPARE(restricts->title, QStringLiteral("How Binding relates to Leakage & release"));
+    QCOMPARE(restricts->title, QStringLiteral("Binding and Leakage & release: how they relate"));
     QCOMPARE(restricts->body, QStringLiteral("Binding Restricts Leakage & release (Strong)."));
     QCOMPARE(restricts->evidenceReferences.size(), 3);
     QCOMPARE(restricts->evidenceReferences.at(0).kind, QStringLiteral("rule"));

@@ -59,37 +59,37 @@ private slots:
 
         QTest::addRow("complete without a property label")
             << coverage(CoverageState::Complete, 1.0, true) << "" << "Complete data" << "100%" << ""
-            << "Coverage data coverage: 100 percent, complete." << QStringList();
+            << "Coverage: data coverage 100 percent, complete." << QStringList();
         QTest::addRow("complete protein")
             << coverage(CoverageState::Complete, 1.0, true) << "Protein" << "Complete data" << "100%"
             << "Protein is calculated from ingredients covering 100% of the recipe weight."
-            << "Protein data coverage: 100 percent, complete." << QStringList();
+            << "Protein: data coverage 100 percent, complete." << QStringList();
         QTest::addRow("partial with sources")
             << coverage(CoverageState::Partial, 0.62, true, 3, 4) << "Protein" << "Partial data" << "62%"
             << "Protein is calculated from ingredients covering 62% of the recipe weight."
-            << "Protein data coverage: 62 percent, partial."
-            << QStringList{"3 of 4 ingredients provided Protein data.",
-                           "1 ingredients were excluded because Protein data was unavailable."};
+            << "Protein: data coverage 62 percent, partial."
+            << QStringList{"Protein: 3 of 4 ingredients provided data.",
+                           "Protein: 1 ingredients were excluded for lack of data."};
         QTest::addRow("partial keeps its detail without a label")
             << coverage(CoverageState::Partial, 0.5, true) << "" << "Partial data" << "50%"
             << "Coverage is calculated from ingredients covering 50% of the recipe weight."
-            << "Coverage data coverage: 50 percent, partial." << QStringList();
+            << "Coverage: data coverage 50 percent, partial." << QStringList();
         QTest::addRow("unavailable with a known fraction shows it")
             << coverage(CoverageState::Unavailable, 0.4, true) << "Fat" << "Data unavailable" << "40%" << ""
-            << "Fat data unavailable." << QStringList();
+            << "Fat: data unavailable." << QStringList();
         QTest::addRow("unavailable at 0 shows no number")
             << coverage(CoverageState::Unavailable, 0.0, true, 0, 2) << "Fat" << "Data unavailable" << "" << ""
-            << "Fat data unavailable."
-            << QStringList{"0 of 2 ingredients provided Fat data.",
-                           "2 ingredients were excluded because Fat data was unavailable."};
+            << "Fat: data unavailable."
+            << QStringList{"Fat: 0 of 2 ingredients provided data.",
+                           "Fat: 2 ingredients were excluded for lack of data."};
         QTest::addRow("unknown fraction shows no number")
             << coverage(CoverageState::Partial, 0.7, false) << "Fiber" << "Partial data" << ""
             << "Fiber is calculated from ingredients covering 70% of the recipe weight."
-            << "Fiber data coverage: 70 percent, partial." << QStringList();
+            << "Fiber: data coverage 70 percent, partial." << QStringList();
         QTest::addRow("historical")
             << coverage(CoverageState::LegacyUnknown, 0.9, true, 0, 0, true) << "Protein"
             << "Historical coverage unavailable" << "" << "Coverage was not recorded for this historical result."
-            << "Historical Protein coverage was not recorded." << QStringList{"Uses conversion fallback"};
+            << "Protein: historical coverage was not recorded." << QStringList{"Uses conversion fallback"};
         QTest::addRow("state out of range")
             << coverage(CoverageState(6), 0.5, true) << "Protein" << "Data unavailable" << "50%" << "" << ""
             << QStringList();
@@ -174,7 +174,7 @@ private slots:
         QTest::addRow("complete") << 0 << "Binding is low";
         QTest::addRow("partial") << 1 << "Binding is low (based on partial ingredient data)";
         QTest::addRow("unavailable")
-            << 2 << "Binding is low could not be evaluated because required ingredient data is unavailable";
+            << 2 << "Binding is low — could not be evaluated: required ingredient data is unavailable";
         QTest::addRow("historical") << 3 << "This historical limiting-factor result has no recorded coverage";
         QTest::addRow("out of range") << 5 << "Binding is low";
     }

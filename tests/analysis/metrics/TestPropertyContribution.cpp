@@ -498,15 +498,15 @@ void TestPropertyContribution::coverageLineFromSummary()
     r.coverageSummary.coverage01 = 0.8;
     const PropertyContributionPresentation p = PropertyContribution::present(r, {}, 5);
     QCOMPARE(p.coverageText, QStringLiteral("Coverage: 80%"));
-    QCOMPARE(p.notes, (QStringList{"Incomplete data", "2 of 3 ingredients provide Oil / fat data.",
-                                   "Oil / fat data is unavailable for 1 ingredients."}));
+    QCOMPARE(p.notes, (QStringList{"Incomplete data", "Oil / fat: 2 of 3 ingredients provide data.",
+                                   "Oil / fat: no data for 1 ingredients."}));
 
     r.coverageSummary.unavailable = 0;
     r.coverageSummary.available = 3;
     r.coverageSummary.coverage01 = 1.0;
     const PropertyContributionPresentation complete = PropertyContribution::present(r, {}, 5);
     QVERIFY(complete.coverageText.isEmpty());
-    QCOMPARE(complete.notes, QStringList{"3 of 3 ingredients provide Oil / fat data."});
+    QCOMPARE(complete.notes, QStringList{"Oil / fat: 3 of 3 ingredients provide data."});
 }
 
 QTEST_GUILESS_MAIN(TestPropertyContribution)

@@ -1,6 +1,7 @@
 #include "analysis/metrics/PropertyMetricSemantics.h"
 #include "support/NearCompare.h"
 
+#include <QTranslator>
 #include <QtTest>
 
 #include <limits>
@@ -18,6 +19,19 @@ const QString kAboveNote = QStringLiteral("Above the preferred range means stron
 const QString kNotCalibratedNote = QStringLiteral("Preferred range not yet calibrated for this bait type.");
 const QString kSuitabilityNote = QStringLiteral("Suitability is separate from the measured intensity.");
 
+// Brackets every text it translates, so a test sees which pieces a sentence was made of.
+class BracketingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        return QLatin1String(context) == QLatin1String("PropertyMetricSemantics")
+                   ? QStringLiteral("[%1]").arg(QString::fromUtf8(sourceText))
+                   : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 class TestPropertyMetricSemantics : public QObject
@@ -29,6 +43,8 @@ private slots:
     void bandWords_data();
     void bandWords();
     void metricTarget();
+    void targetSentencesAreWholeTemplates_data();
+    void targetSentencesAreWholeTemplates();
 };
 
 void TestPropertyMetricSemantics::describe_data()
@@ -173,6 +189,36 @@ void TestPropertyMetricSemantics::metricTarget()
     QCOMPARE(PropertyMetricSemantics::targetForBaitType(BaitType::Popup), PropertyTarget::Unspecified);
     QCOMPARE(PropertyMetricSemantics::metricId(static_cast<PropertyMetric>(9)), QStringLiteral("unknown"));
     QCOMPARE(PropertyMetricSemantics::targetId(static_cast<PropertyTarget>(9)), QStringLiteral("unspecified"));
+}
+
+void TestPropertyMetricSemantics::targetSentencesAreWholeTemplates_data()
+{
+    // A target's name inside a sentence takes the case the sentence gives it (Polish "dla"
+    // wants the genitive), so each sentence naming a target is one text to translate.
+    QTest::addColumn<PreferredRangeStatus>("status");
+    QTest::addColumn<QString>("expected");
+    // The label in "%1: Below preferred range" heads its part and stays a label.
+    QTest::addRow("below") << PreferredRangeStatus::Below
+                           << "[[Normal Food Boilie]: Below preferred range] · "
+                              "[Preferred range for Normal Food Boilie: 55–80]";
+    QTest::addRow("above") << PreferredRangeStatus::Above
+                           << "[Above preferred range for Normal Food Boilie — already strong for this target] · "
+                              "[Preferred range for Normal Food Boilie: 55–80]";
+}
+
+void TestPropertyMetricSemantics::targetSentencesAreWholeTemplates()
+{
+    QFETCH(PreferredRangeStatus, status);
+    QFETCH(QString, expected);
+    BracketingTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    PreferredRange range;
+    range.lower = 55.0;
+    range.upper = 80.0;
+    const QString text = PropertyMetricSemantics::preferredRangeText(PropertyMetric::Hardness, status,
+                                                                     PropertyTarget::NormalFoodBoilie, range);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(text, expected);
 }
 
 QTEST_GUILESS_MAIN(TestPropertyMetricSemantics)

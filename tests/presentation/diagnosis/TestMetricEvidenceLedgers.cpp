@@ -117,9 +117,9 @@ private slots:
         Fixture f;
         f.confidence.factors << factor("functional_evidence", 0.9, false);
         QCOMPARE(buildMetricEvidenceForKind(12, f.context()).note,
-                 QStringLiteral("Confidence not yet evaluable — no dedicated evidence ledger for Cold water suitability."));
+                 QStringLiteral("Cold water suitability: confidence not yet evaluable — no dedicated evidence ledger."));
         QCOMPARE(buildMetricEvidenceForKind(9, f.context()).note,
-                 QStringLiteral("Confidence not yet evaluable — no dedicated evidence ledger for this fishing metric."));
+                 QStringLiteral("Fishing metric: confidence not yet evaluable — no dedicated evidence ledger."));
     }
 
     void binding()
@@ -142,7 +142,7 @@ private slots:
 
         Fixture none;
         QCOMPARE(buildMetricEvidenceForKind(2, none.context()).note,
-                 QStringLiteral("Binding evidence is not available for this recipe."));
+                 QStringLiteral("Binding: evidence is not available for this recipe."));
     }
 
     void hardness()

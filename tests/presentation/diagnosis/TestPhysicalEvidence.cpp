@@ -163,7 +163,7 @@ private slots:
         recipe.items << TestSupport::recipeLine(QStringLiteral("  "), 100.0, QStringLiteral("dry"), QString());
         const MetricEvidence e = density(recipe);
         QVERIFY(!e.evaluable);
-        QCOMPARE(e.note, QStringLiteral("density physical evidence is not available for this bait type."));
+        QCOMPARE(e.note, QStringLiteral("Density: physical evidence is not available for this bait type."));
         const Recipe some = recipeOf({{"fishmeal", 10.0}});
         QCOMPARE(densityPhysicsEvidence(&some, {}, nullptr, false).note, QStringLiteral("No recipe analysis available."));
         QCOMPARE(densityPhysicsEvidence(nullptr, {}, nullptr, true).note, QStringLiteral("No recipe analysis available."));

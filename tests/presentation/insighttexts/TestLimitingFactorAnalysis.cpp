@@ -604,7 +604,7 @@ void TestLimitingFactorAnalysis::panelRowTexts_data()
     dq.detailKey = QStringLiteral("Some detail.");
     QTest::addRow("data quality")
         << dq << false
-        << "Amino profile coverage is limited could not be evaluated because required ingredient data is unavailable"
+        << "Amino profile coverage is limited — could not be evaluated: required ingredient data is unavailable"
         << "Some detail. This recommendation could not be evaluated" << "Amino analysis";
 
     LimitingFactorFinding tentative = limitation(QStringLiteral("a.b"));

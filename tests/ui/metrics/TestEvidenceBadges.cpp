@@ -84,9 +84,9 @@ private slots:
         QCOMPARE(label->text(), QStringLiteral("Partial data · 62%"));
         QCOMPARE(label->toolTip(),
                  QStringLiteral("Protein is calculated from ingredients covering 62% of the recipe weight.\n"
-                                "3 of 4 ingredients provided Protein data.\n"
-                                "1 ingredients were excluded because Protein data was unavailable."));
-        QCOMPARE(badge.accessibleName(), QStringLiteral("Protein data coverage: 62 percent, partial."));
+                                "Protein: 3 of 4 ingredients provided data.\n"
+                                "Protein: 1 ingredients were excluded for lack of data."));
+        QCOMPARE(badge.accessibleName(), QStringLiteral("Protein: data coverage 62 percent, partial."));
     }
 
     void evidenceBadgeShowsAndHides()
