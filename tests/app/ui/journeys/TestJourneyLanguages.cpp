@@ -20,13 +20,14 @@ namespace {
 
 /**
  * Texts only the English interface may show: the program's own words written
- * into stored notes and the amino group names. "g/kg" and other unit words
- * are the same everywhere and not listed.
+ * into stored notes and the amino group names written only in English. Names
+ * some languages share with English ("Tryptophan" in German) and unit words
+ * such as "g/kg" are not listed.
  */
 const QStringList kEnglishOnly = {
     QStringLiteral("Built-in showcase preset"), QStringLiteral("Locked after production"),
     QStringLiteral("Change summary"),           QStringLiteral("Phenylalanine + Tyrosine"),
-    QStringLiteral("Methionine + Cystine"),     QStringLiteral("Tryptophan"),
+    QStringLiteral("Methionine + Cystine"),
 };
 
 /**
