@@ -121,9 +121,9 @@ void TestUiTranslator::numbersFollowTheLanguage_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("de") << "de" << QStringLiteral("1.234,5");
-    QTest::newRow("pl") << "pl" << QStringLiteral("1\u00a0234,5");
-    QTest::newRow("fr") << "fr" << QStringLiteral("1\u202f234,5");
+    QTest::newRow("de") << "de" << QStringLiteral("12.345,5");
+    QTest::newRow("pl") << "pl" << QStringLiteral("12\u00a0345,5");
+    QTest::newRow("fr") << "fr" << QStringLiteral("12\u202f345,5");
 }
 
 void TestUiTranslator::numbersFollowTheLanguage()
@@ -132,10 +132,10 @@ void TestUiTranslator::numbersFollowTheLanguage()
     QFETCH(QString, expected);
 
     installUiTranslator(language);
-    QCOMPARE(QLocale().toString(1234.5, 'f', 1), expected);
+    QCOMPARE(QLocale().toString(12345.5, 'f', 1), expected);
     // Back in English the system's format stands again (the tests run with the C locale).
     installUiTranslator(QStringLiteral("en"));
-    QCOMPARE(QLocale().toString(1234.5, 'f', 1), QLocale::system().toString(1234.5, 'f', 1));
+    QCOMPARE(QLocale().toString(12345.5, 'f', 1), QLocale::system().toString(12345.5, 'f', 1));
 }
 
 QTEST_MAIN(TestUiTranslator)
