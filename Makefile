@@ -44,15 +44,19 @@ tsan:
 		ctest --output-on-failure -j $(JOBS) -L threads
 
 # libFuzzer programs (clang, AddressSanitizer and UBSan), each run for FUZZ_SECONDS.
+# The targets are those of the fuzz CMake list (the configure step writes them to
+# build-fuzz/fuzz/targets.txt); FUZZ_TARGETS picks some of them.
 # New inputs go to build-fuzz/corpus/<target>; the seeds in fuzz/corpus stay as they are.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= $(notdir $(wildcard fuzz/corpus/*))
+FUZZ_TARGETS ?=
 fuzz:
 	@scripts/install-deps.sh clang libclang-rt-14-dev
 	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-		-DQVN_FUZZ=ON -DQVN_BUILD_BENCH=OFF >/dev/null
+		-DQVN_FUZZ=ON -DQVN_BUILD_BENCH=OFF $(DEBUG_INFO_FLAGS) >/dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target fuzzers
-	@for t in $(FUZZ_TARGETS); do \
+	@targets="$(FUZZ_TARGETS)"; [ -n "$$targets" ] || targets=$$(cat build-fuzz/fuzz/targets.txt); \
+	for t in $$targets; do \
+		if [ ! -x build-fuzz/fuzz/fuzz_$$t ]; then echo "fuzz_$$t: not a fuzz target of fuzz/CMakeLists.txt"; exit 1; fi; \
 		mkdir -p build-fuzz/corpus/$$t build-fuzz/findings/$$t; \
 		echo "fuzz_$$t: $(FUZZ_SECONDS) s"; \
 		build-fuzz/fuzz/fuzz_$$t build-fuzz/corpus/$$t fuzz/corpus/$$t -max_total_time=$(FUZZ_SECONDS) \

@@ -1,5 +1,8 @@
 #include "FuzzTargets.h"
 
+#include "FuzzFileTargets.h"
+#include "FuzzSupport.h"
+
 #include "analysis/functional/IngredientFunctionalKnowledgePlainStore.h"
 #include "analysis/functional/IngredientFunctionalKnowledgeStore.h"
 #include "analysis/knowledge/FunctionalSystemRegistry.h"
@@ -63,63 +66,18 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QSettings>
-#include <QTemporaryDir>
 
 #include <cmath>
 
 namespace {
 
-const QString kSentinelId = QStringLiteral("fuzz_sentinel_row");
-
-/** The one scratch folder of the process; readers that take a path read from here. */
-QString scratchPath(const char *name)
-{
-    static QTemporaryDir dir;
-    return dir.filePath(QLatin1String(name));
-}
-
-/** Writes `bytes` to the scratch file `name`; empty path when the write failed. */
-QString inputFile(const char *name, const QByteArray &bytes)
-{
-    const QString path = scratchPath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        return QString();
-    return path;
-}
-
-QString refusedWithoutMessage(const OperationStatus &status)
-{
-    return status.message.trimmed().isEmpty()
-               ? QStringLiteral("refused (code %1) without a message").arg(status.code)
-               : QString();
-}
-
-Ingredient fixtureIngredient(const char *id, const char *name, const char *tab)
-{
-    Ingredient ingredient;
-    ingredient.id = QLatin1String(id);
-    ingredient.name = QLatin1String(name);
-    ingredient.tab = QLatin1String(tab);
-    ingredient.unit = ingredient.tab == QLatin1String("dry") ? QStringLiteral("g") : QStringLiteral("ml");
-    return ingredient;
-}
-
-QList<Ingredient> fixtureCatalog()
-{
-    return {fixtureIngredient("semolina", "Semolina", "dry"), fixtureIngredient("krill_meal", "Krill Meal", "dry"),
-            fixtureIngredient("fish_oil", "Fish Oil", "liquid"),
-            fixtureIngredient("hemp_seed_meal", "Hemp Seed Meal", "dry"),
-            fixtureIngredient("liquid_liver", "Liquid liver", "liquid")};
-}
-
-QStringList fixtureCatalogIds()
-{
-    QStringList ids;
-    for (const Ingredient &ingredient : fixtureCatalog())
-        ids << ingredient.id;
-    return ids;
-}
+using FuzzSupport::fixtureCatalog;
+using FuzzSupport::fixtureCatalogIds;
+using FuzzSupport::fixtureIngredient;
+using FuzzSupport::inputFile;
+using FuzzSupport::kSentinelId;
+using FuzzSupport::refusedWithoutMessage;
+using FuzzSupport::scratchPath;
 
 QString runCatalogCsv(const QByteArray &bytes)
 {
@@ -1099,6 +1057,7 @@ const QList<FuzzTarget> &fuzzTargets()
         {"inventory_csv", runInventoryCsv},
         {"xlsx_reader", runXlsxReader},
         {"inventory_index_csv", runInventoryIndexCsv},
+        {"inventory_workbook", FuzzFileTargets::runInventoryWorkbook},
         {"batches_json", runBatches},
         {"production_log", runProductionLog},
         {"recipe_import", runRecipeImport},
@@ -1111,6 +1070,7 @@ const QList<FuzzTarget> &fuzzTargets()
         {"recipe_families_file", runRecipeFamiliesFile},
         {"batches_file", runBatchesFile},
         {"production_log_file", runProductionLogFile},
+        {"production_observations", FuzzFileTargets::runProductionObservations},
         {"reference_profile_store", runReferenceProfileStore},
         {"reference_profile_import", runReferenceProfileImport},
         {"reference_profile_builtin", runReferenceProfileBuiltIn},
@@ -1127,8 +1087,10 @@ const QList<FuzzTarget> &fuzzTargets()
         {"ingredient_names", runIngredientNames},
         {"label_branding", runLabelBranding},
         {"update_manifest", runUpdateManifest},
+        {"release_notes", FuzzFileTargets::runReleaseNotes},
         {"backup_archive", runBackupArchive},
         {"backup_manifest", runBackupManifest},
+        {"restore_files", FuzzFileTargets::runRestoreFiles},
         {"data_health_files", runDataHealthFiles},
         {"price_page", runPricePage},
         {"price_adapters", runPriceAdapters},

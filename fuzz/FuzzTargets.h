@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 /**
  * One reader of outside input driven with arbitrary bytes. The libFuzzer
@@ -28,6 +30,21 @@ const QList<FuzzTarget> &fuzzTargets();
 
 /** The target called `name`, or nullptr. */
 const FuzzTarget *findFuzzTarget(const QString &name);
+
+/**
+ * The names the build lists (fuzz/CMakeLists.txt), in its order: the build
+ * makes one program of each, `make fuzz` runs each.
+ */
+QStringList listedFuzzTargetNames();
+
+/**
+ * Where the list `listed`, the entry points of fuzzTargets() and the seed
+ * folders under `corpus` disagree, one text each: a name listed twice, a
+ * listed name without an entry point or without seeds, an entry point the
+ * list leaves out (it would never be built), a folder that names no listed
+ * target (its seeds would never be replayed). Empty when they agree.
+ */
+QStringList fuzzTargetMismatches(const QStringList &listed, const QDir &corpus);
 
 /**
  * Sets up what every run needs once per process: quiet logging (a fuzzer

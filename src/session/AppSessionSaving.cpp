@@ -38,7 +38,6 @@ void AppSession::submitClosingSaves()
     if (m_persistence->writesSealed())
         return;
     QDir().mkpath(dataDirectory());
-    const int keep = AppDataPaths::rollingCopiesKept;
     // Only stores this run changed are written: a close without edits leaves
     // every file (and its rolling copies) as it was.
     const QString directory = dataDirectory();
@@ -50,8 +49,10 @@ void AppSession::submitClosingSaves()
             return;
         const QString fileName = DataFileTable::fileName(file);
         const QString path = DataFileTable::pathIn(directory, file);
+        // The number of rolling copies is named, not captured: GCC and clang
+        // disagree on whether a nested lambda may use an enclosing constant.
         m_persistence->submitWrite(
-            path, [write, path, keep] { return write(path, keep); },
+            path, [write, path] { return write(path, AppDataPaths::rollingCopiesKept); },
             [write](const QString &target) { return write(target, 0); },
             [this, store, fileName](const OperationStatus &status) {
                 if (status.ok)

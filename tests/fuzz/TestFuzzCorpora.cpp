@@ -10,7 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestFuzzCorpora : public QObject
@@ -19,7 +19,9 @@ class TestFuzzCorpora : public QObject
 
 private slots:
     void initTestCase();
-    void everyTargetHasSeeds();
+    void listAgreesWithEntryPointsAndCorpora();
+    void disagreementIsFound_data();
+    void disagreementIsFound();
     void readsNoInstalledData();
     void replay_data();
     void replay();
@@ -34,18 +36,64 @@ void TestFuzzCorpora::initTestCase()
     QVERIFY2(corpusDir().exists(), qPrintable(corpusDir().absolutePath()));
 }
 
-void TestFuzzCorpora::everyTargetHasSeeds()
+void TestFuzzCorpora::listAgreesWithEntryPointsAndCorpora()
 {
-    QSet<QString> names;
-    for (const FuzzTarget &target : fuzzTargets()) {
-        const QString name = QLatin1String(target.name);
-        names.insert(name);
-        const QDir dir(corpusDir().filePath(name));
-        QVERIFY2(!dir.entryList(QDir::Files).isEmpty(), qPrintable(name + QLatin1String(" has no seed corpus")));
+    // The build makes and `make fuzz` runs the listed programs, this test replays
+    // the folders: a name in one place only is a reader nobody fuzzes.
+    const QStringList listed = listedFuzzTargetNames();
+    QVERIFY(listed.contains(QStringLiteral("inventory_index_csv")));
+    QVERIFY(listed.contains(QStringLiteral("xlsx_reader")));
+    const QStringList mismatches = fuzzTargetMismatches(listed, corpusDir());
+    QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(QLatin1Char('\n'))));
+}
+
+void TestFuzzCorpora::disagreementIsFound_data()
+{
+    QTest::addColumn<QString>("plant");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("a folder without a target") << "folder" << "the folder";
+    QTest::addRow("a target without seeds") << "empty" << "has no seeds";
+    QTest::addRow("a listed name without an entry point") << "listed" << "has no entry point";
+    QTest::addRow("an entry point left out of the list") << "unlisted" << "is not listed";
+    QTest::addRow("a name listed twice") << "twice" << "is listed twice";
+}
+
+void TestFuzzCorpora::disagreementIsFound()
+{
+    QFETCH(QString, plant);
+    QFETCH(QString, expected);
+    // A corpus that agrees with the list, one seed per target, then one planted fault.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir corpus(dir.path());
+    const auto addSeed = [&corpus](const QString &name) {
+        QFile seed(corpus.filePath(name + QStringLiteral("/seed")));
+        return corpus.mkpath(name) && seed.open(QIODevice::WriteOnly) && seed.write("x") == 1;
+    };
+    QStringList listed = listedFuzzTargetNames();
+    for (const QString &name : std::as_const(listed))
+        QVERIFY(addSeed(name));
+    QVERIFY2(fuzzTargetMismatches(listed, corpus).isEmpty(),
+             qPrintable(fuzzTargetMismatches(listed, corpus).join(QLatin1Char('\n'))));
+
+    const QString planted = QStringLiteral("planted_reader");
+    if (plant == QLatin1String("folder")) {
+        QVERIFY(addSeed(planted));
+    } else if (plant == QLatin1String("empty")) {
+        QVERIFY(QFile::remove(corpus.filePath(QStringLiteral("lot_store/seed"))));
+    } else if (plant == QLatin1String("listed")) {
+        QVERIFY(addSeed(planted));
+        listed << planted;
+    } else if (plant == QLatin1String("unlisted")) {
+        QVERIFY(listed.removeOne(QStringLiteral("lot_store")));
+        // Without its folder too, so the left-out entry point is the only fault.
+        QVERIFY(QDir(corpus.filePath(QStringLiteral("lot_store"))).removeRecursively());
+    } else {
+        listed << listed.first();
     }
-    // A corpus folder without a target would never be replayed.
-    for (const QString &folder : corpusDir().entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        QVERIFY2(names.contains(folder), qPrintable(folder + QLatin1String(" names no fuzz target")));
+    const QStringList mismatches = fuzzTargetMismatches(listed, corpus);
+    QVERIFY2(mismatches.size() == 1, qPrintable(mismatches.join(QLatin1Char('\n'))));
+    QVERIFY2(mismatches.first().contains(expected), qPrintable(mismatches.first()));
 }
 
 void TestFuzzCorpora::readsNoInstalledData()

@@ -208,6 +208,15 @@ bool JourneyWindow::waitFor(const std::function<bool()> &done, int timeoutMs)
 void JourneyWindow::answer(const QString &buttonText)
 {
     m_answers << buttonText;
+    m_handlers << nullptr;
+    if (!m_boxWatch.isActive())
+        m_boxWatch.start();
+}
+
+void JourneyWindow::handleNextDialog(std::function<void(QWidget *dialog)> handler)
+{
+    m_answers << QString();
+    m_handlers << std::move(handler);
     if (!m_boxWatch.isActive())
         m_boxWatch.start();
 }
@@ -246,6 +255,14 @@ void JourneyWindow::answerOpenBox()
         QTimer::singleShot(0, box, [box] { box->close(); });
         return;
     }
+    if (const std::function<void(QWidget *)> handler = m_handlers.first()) {
+        m_answers.removeFirst();
+        m_handlers.removeFirst();
+        m_boxTexts << text;
+        m_lastBox = box;
+        QTimer::singleShot(0, box, [handler, box] { handler(box); });
+        return;
+    }
     QAbstractButton *target = button(box, m_answers.first());
     if (!target) {
         m_lastBox = box;
@@ -254,6 +271,7 @@ void JourneyWindow::answerOpenBox()
         return;
     }
     m_answers.removeFirst();
+    m_handlers.removeFirst();
     m_boxTexts << text;
     m_lastBox = box;
     QTimer::singleShot(0, target, [target] { target->click(); });

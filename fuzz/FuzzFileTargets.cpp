@@ -1,0 +1,333 @@
+#include "FuzzFileTargets.h"
+
+#include "FuzzSupport.h"
+
+#include "core/XlsxReader.h"
+#include "inventory/InventoryImport.h"
+#include "inventory/InventoryRecords.h"
+#include "storage/ProductionEvidence.h"
+#include "support/BackupArchiveService.h"
+#include "support/BackupManifest.h"
+#include "support/ReleaseNotes.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <cmath>
+
+using FuzzSupport::fixtureCatalog;
+using FuzzSupport::inputFile;
+using FuzzSupport::refusedWithoutMessage;
+using FuzzSupport::scratchPath;
+
+namespace {
+
+QString displayNameOf(const Ingredient &ingredient)
+{
+    return ingredient.name;
+}
+
+bool finite(const InventoryItem &item)
+{
+    return std::isfinite(item.quantity) && std::isfinite(item.costPerUnit) && std::isfinite(item.minStock);
+}
+
+// Krill meal is lot-tracked with this much in its opening lot: no file may change it.
+constexpr double kTrackedLotQuantity_g = 2500.0;
+constexpr int kTrackedIndex = 1;
+
+/** The stock an import lands on: semolina with a cost and a minimum, krill meal in lots. */
+InventoryTransactionContext stockBeforeImport(const IngredientCatalog &catalog)
+{
+    InventoryTransactionContext context;
+    InventoryItem semolina;
+    semolina.ingredientIndex = 0;
+    semolina.ingredientId = catalog.at(0).id;
+    semolina.quantity = 4000.0;
+    semolina.unit = QStringLiteral("g");
+    semolina.costPerUnit = 0.002;
+    semolina.minStock = 1000.0;
+    semolina.supplier = QStringLiteral("Mill");
+    InventoryItem krill = semolina;
+    krill.ingredientIndex = kTrackedIndex;
+    krill.ingredientId = catalog.at(kTrackedIndex).id;
+    krill.quantity = kTrackedLotQuantity_g;
+    context.items = {semolina, krill};
+    InventoryLotStore::migrateWithOpeningLot(&context.lotStore, kTrackedIndex, krill.ingredientId,
+                                             catalog.at(kTrackedIndex).name, krill.ingredientId,
+                                             kTrackedLotQuantity_g, krill.unit, krill.supplier);
+    return context;
+}
+
+QString checkImportedStock(const QList<InventoryItem> &items, const IngredientCatalog &catalog)
+{
+    QSet<int> seen;
+    for (const InventoryItem &item : items) {
+        if (item.ingredientIndex < 0 || item.ingredientIndex >= catalog.size())
+            return QStringLiteral("an imported item points outside the catalog (%1)").arg(item.ingredientIndex);
+        if (seen.contains(item.ingredientIndex))
+            return QStringLiteral("ingredient %1 holds two items after the import").arg(item.ingredientIndex);
+        seen.insert(item.ingredientIndex);
+        if (!finite(item))
+            return QStringLiteral("a number that is not finite was imported for %1").arg(item.ingredientId);
+        if (item.quantity < 0.0)
+            return QStringLiteral("a negative quantity was imported for %1").arg(item.ingredientId);
+        if (item.ingredientIndex == kTrackedIndex && item.quantity != kTrackedLotQuantity_g)
+            return QStringLiteral("the file changed the quantity of a lot-tracked item to %1").arg(item.quantity);
+    }
+    return QString();
+}
+
+/** An empty folder `name` in the scratch folder. */
+QString freshFolder(const char *name)
+{
+    const QString path = scratchPath(name);
+    QDir(path).removeRecursively();
+    QDir().mkpath(path);
+    return path;
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/** The files below `folder`, relative to it. */
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    return files;
+}
+
+/** The rendered notes' own text: the tags dropped, the escapes undone. */
+QString textOfHtml(QString html)
+{
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    html.remove(tag);
+    html.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    html.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    html.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    html.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return html;
+}
+
+/** What the notes must show of `text`: each line's words without its bullet, in order. */
+QString shownTextOf(const QString &text)
+{
+    QString shown;
+    for (const QString &raw : text.split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(QLatin1String("- ")) || line.startsWith(QStringLiteral("\u2022 ")))
+            shown += line.mid(2).trimmed();
+        else
+            shown += line;
+    }
+    return shown;
+}
+
+QString checkRenderedNotes(const QString &text)
+{
+    const QString html = ReleaseNotes::renderChangelogHtml(text);
+    if (!html.startsWith(QLatin1String("<html>")) || !html.endsWith(QLatin1String("</html>"))
+        || html.count(QLatin1String("<html>")) != 1)
+        return QStringLiteral("release notes rendered outside one document");
+    if (html.count(QLatin1String("<ul")) != html.count(QLatin1String("</ul>")))
+        return QStringLiteral("a bullet list of the notes is left open");
+    // Every word is shown, escaped: none is lost and none becomes markup.
+    if (textOfHtml(html) != shownTextOf(text))
+        return QStringLiteral("the rendered notes do not show the text they were given");
+    return QString();
+}
+
+} // namespace
+
+QString FuzzFileTargets::runInventoryWorkbook(const QByteArray &bytes)
+{
+    const QString path = inputFile("inventory.xlsx", bytes);
+    if (path.isEmpty())
+        return QStringLiteral("the input file could not be written");
+    XlsxReader reader;
+    const OperationStatus opened = reader.open(path);
+    if (!opened.ok)
+        return refusedWithoutMessage(opened);
+    static const IngredientCatalog catalog = fixtureCatalog();
+    InventoryImportRequest request;
+    request.catalog = catalog;
+    request.displayName = &displayNameOf;
+    InventoryImportData data;
+    data.skippedLines = {QStringLiteral("untouched")};
+    const OperationStatus read = InventoryImport::readWorkbook(reader, request, &data);
+    if (!read.ok) {
+        if (data.skippedLines != QStringList{QStringLiteral("untouched")})
+            return QStringLiteral("a refused workbook changed the result");
+        return refusedWithoutMessage(read);
+    }
+    for (const InventoryItem &item : std::as_const(data.items)) {
+        if (item.ingredientIndex < 0 || item.ingredientIndex >= catalog.size())
+            return QStringLiteral("a read row points outside the catalog (%1)").arg(item.ingredientIndex);
+        if (!finite(item))
+            return QStringLiteral("a number that is not finite was read for %1").arg(item.ingredientId);
+    }
+
+    const InventoryTransactionContext before = stockBeforeImport(catalog);
+    const InventoryImport::Outcome outcome = InventoryImport::apply(before, data, catalog, &displayNameOf);
+    if (!outcome.result.committed()) {
+        if (outcome.result.idempotentHit || outcome.result.skipped)
+            return QString();
+        return outcome.result.message.trimmed().isEmpty() ? QStringLiteral("an import was refused without a message")
+                                                          : QString();
+    }
+    const InventoryTransactionContext &after = outcome.result.context;
+    if (const QString fault = checkImportedStock(after.items, catalog); !fault.isEmpty())
+        return fault;
+    if (after.ledger.size() != before.ledger.size() + 1)
+        return QStringLiteral("an import added %1 ledger entries").arg(after.ledger.size() - before.ledger.size());
+
+    // The same file once more leaves the stock as the first import made it.
+    const InventoryImport::Outcome again = InventoryImport::apply(after, data, catalog, &displayNameOf);
+    if (!again.result.committed())
+        return QString();
+    if (again.result.context.items.size() != after.items.size())
+        return QStringLiteral("the same file imported twice gives %1 items, then %2")
+            .arg(after.items.size())
+            .arg(again.result.context.items.size());
+    for (qsizetype i = 0; i < after.items.size(); ++i) {
+        const InventoryItem &first = after.items.at(i);
+        const InventoryItem &second = again.result.context.items.at(i);
+        if (first.ingredientIndex != second.ingredientIndex || first.quantity != second.quantity)
+            return QStringLiteral("the same file imported twice changes the stock of %1").arg(first.ingredientId);
+    }
+    return QString();
+}
+
+QString FuzzFileTargets::runRestoreFiles(const QByteArray &bytes)
+{
+    // Three folders of their own, emptied at every input: the data folder backed
+    // up, the one restored over, and the safety backups the restore writes.
+    const QString source = freshFolder("restore_source");
+    const QString target = freshFolder("restore_target");
+    const QString safety = freshFolder("restore_safety");
+    const QList<BackupRegistryRow> rows = backupFileRegistry(source);
+    if (rows.isEmpty())
+        return QStringLiteral("no data file is backed up");
+
+    const qsizetype newline = bytes.indexOf('\n');
+    const QString named = QString::fromUtf8(bytes.left(newline < 0 ? 0 : newline)).trimmed();
+    qsizetype chosen = -1;
+    for (qsizetype i = 0; i < rows.size() && newline >= 0; ++i) {
+        if (rows.at(i).sourceName == named)
+            chosen = i;
+    }
+    QByteArray content = bytes;
+    if (chosen >= 0)
+        content = bytes.mid(newline + 1);
+    else
+        chosen = bytes.isEmpty() ? 0 : qsizetype(uchar(bytes.at(0))) % rows.size();
+    const BackupRegistryRow &row = rows.at(chosen);
+    if (!writeBytes(row.sourcePath, content))
+        return QStringLiteral("the input file could not be written");
+
+    const QString archive = scratchPath("restore.zip");
+    QFile::remove(archive);
+    const OperationStatus created = BackupArchiveService::createBackup({source, safety, QString(), QString()}, archive);
+    if (!created)
+        return QStringLiteral("a data file could not be backed up: %1").arg(created.message);
+
+    const QString restoredPath = QDir(target).filePath(QDir(source).relativeFilePath(row.sourcePath));
+    const QByteArray older("an older copy\n");
+    if (!writeBytes(restoredPath, older))
+        return QStringLiteral("the older copy could not be written");
+    const BackupContext context{target, safety, QString(), QString()};
+    RestorePreview preview;
+    const OperationStatus previewed = BackupArchiveService::previewRestore(context, archive, preview);
+    RestoreResult result;
+    const OperationStatus restored = BackupArchiveService::applyRestore(context, archive, result);
+    if (previewed.ok != restored.ok)
+        return QStringLiteral("the preview says %1, the restore %2 for %3")
+            .arg(previewed.ok ? QStringLiteral("yes") : previewed.code,
+                 restored.ok ? QStringLiteral("yes") : restored.code, row.sourceName);
+
+    const QByteArray now = readBytes(restoredPath);
+    if (restored.ok && now != content)
+        return QStringLiteral("the restored %1 differs from the one backed up").arg(row.sourceName);
+    if (!restored.ok) {
+        if (now != older)
+            return QStringLiteral("a refused restore changed %1").arg(row.sourceName);
+        if (const QString fault = refusedWithoutMessage(restored); !fault.isEmpty())
+            return fault;
+    }
+    // The restore's own extraction and rollback folders never stay behind.
+    const QStringList left = filesBelow(target);
+    if (left != QStringList{QDir(target).relativeFilePath(restoredPath)})
+        return QStringLiteral("the restore left %1 in the data folder").arg(left.join(QLatin1String(", ")));
+    return QString();
+}
+
+QString FuzzFileTargets::runProductionObservations(const QByteArray &bytes)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (!document.isObject())
+        return QString();
+    QJsonObject entry = document.object();
+    if (!entry.contains(QLatin1String("processObservations")))
+        entry = QJsonObject{{QStringLiteral("hasProcessObservations"), true},
+                            {QStringLiteral("processObservations"), entry}};
+
+    ProductionRecord record;
+    readRecordEvidence(entry, record);
+    if (record.hasProcessObservations && record.processObservations.isEmpty())
+        return QStringLiteral("an entry says it holds observations but holds none");
+    // Written as the log writes it and read again, the entry is read the same.
+    QJsonObject written;
+    writeRecordEvidence(record, written);
+    const QJsonDocument stored = QJsonDocument::fromJson(QJsonDocument(written).toJson(QJsonDocument::Compact));
+    if (!stored.isObject())
+        return QStringLiteral("a written entry is no JSON object");
+    ProductionRecord again;
+    readRecordEvidence(stored.object(), again);
+    QJsonObject rewritten;
+    writeRecordEvidence(again, rewritten);
+    if (rewritten != written)
+        return QStringLiteral("a written entry's observations read back differently");
+    if (!record.preservedSections.isEmpty()) {
+        // What this version cannot read goes back to the file exactly as it came.
+        for (auto it = record.preservedSections.constBegin(); it != record.preservedSections.constEnd(); ++it) {
+            if (written.value(it.key()) != entry.value(it.key()))
+                return QStringLiteral("a kept section %1 was written changed").arg(it.key());
+        }
+    }
+    return QString();
+}
+
+QString FuzzFileTargets::runReleaseNotes(const QByteArray &bytes)
+{
+    const QString text = QString::fromUtf8(bytes);
+    if (const QString fault = checkRenderedNotes(text); !fault.isEmpty())
+        return fault;
+    // A manifest's notes reach the same renderer.
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    if (document.isObject()) {
+        const QString notes = document.object().value(QLatin1String("release_notes")).toString();
+        if (const QString fault = checkRenderedNotes(notes); !fault.isEmpty())
+            return QStringLiteral("a manifest's notes: %1").arg(fault);
+    }
+    return QString();
+}
