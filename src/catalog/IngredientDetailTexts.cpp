@@ -7,6 +7,7 @@
 #include "catalog/IngredientTranslation.h"
 #include "catalog/QvnCategoryRegistry.h"
 #include "core/Ingredient.h"
+#include "core/DisplayNumber.h"
 
 #include <cmath>
 
@@ -175,9 +176,9 @@ QStringList IngredientDetailTexts::liquidCompositionLines(const Ingredient &ingr
     percent(tr("Ash: %1"), c.ashPct);
     percent(tr("Salt: %1"), c.saltPct);
     if (c.ph >= 0.0)
-        lines << tr("pH: %1").arg(c.ph, 0, 'f', 1);
+        lines << tr("pH: %1").arg(displayNumber(c.ph, 1));
     if (c.kcalPer100g >= 0.0)
-        lines << tr("Energy: %1 kcal/100g").arg(c.kcalPer100g, 0, 'f', 0);
+        lines << tr("Energy: %1 kcal/100g").arg(displayNumber(c.kcalPer100g, 0));
     if (!c.proteinBasis.trimmed().isEmpty())
         lines << tr("Protein basis: %1").arg(c.proteinBasis.trimmed());
     const QString source = sourceLine(c.sourceQuality, c.sourceReference);
@@ -202,14 +203,14 @@ QStringList IngredientDetailTexts::preservationLines(const Ingredient &ingredien
     QStringList lines;
     lines << tr("Role: %1").arg(p.role.trimmed().isEmpty() ? kDash : humanizeKey(p.role));
     if (p.activePct >= 0.0)
-        lines << tr("Active: %1%").arg(p.activePct, 0, 'f', 0);
+        lines << tr("Active: %1%").arg(displayNumber(p.activePct, 0));
     if (p.targetUsePctMin >= 0.0 || p.targetUsePctMax >= 0.0) {
         const auto bound = [](double v) { return QString::number(v > 0.0 ? v : 0.0, 'f', 2); };
         lines << tr("Target use: %1–%2%").arg(bound(p.targetUsePctMin), bound(p.targetUsePctMax));
     }
     const auto strength = [&lines](const QString &label, double value) {
         if (value >= 0.0)
-            lines << label.arg(value, 0, 'f', 2);
+            lines << label.arg(displayNumber(value, 2));
     };
     strength(tr("Water activity reduction: %1"), p.awReductionStrength);
     strength(tr("Mould inhibition: %1"), p.moldInhibitionStrength);
@@ -218,7 +219,7 @@ QStringList IngredientDetailTexts::preservationLines(const Ingredient &ingredien
     if (!p.phEffect.trimmed().isEmpty())
         lines << tr("pH effect: %1").arg(p.phEffect.trimmed());
     if (p.effectivePhMax >= 0.0)
-        lines << tr("Effective below pH: %1").arg(p.effectivePhMax, 0, 'f', 1);
+        lines << tr("Effective below pH: %1").arg(displayNumber(p.effectivePhMax, 1));
     if (p.requiresLowPh)
         lines << tr("Requires low pH for full effect");
     const QString source = sourceLine(p.sourceQuality, p.sourceReference);
@@ -341,7 +342,7 @@ QString IngredientDetailTexts::formatPercentValue(double value)
 {
     if (std::isnan(value) || value < 0.0)
         return QString();
-    return QStringLiteral("%1%").arg(value, 0, 'f', 1);
+    return QStringLiteral("%1%").arg(displayNumber(value, 1));
 }
 
 QString IngredientDetailTexts::humanizeKey(const QString &key)
@@ -402,7 +403,7 @@ QString formatUsageRange(double a, double b)
     const double upper = qMax(a, b);
     if (std::abs(lower) <= 1e-12 && std::abs(upper) <= 1e-12)
         return kDash;
-    return QStringLiteral("%1 % – %2 %").arg(lower, 0, 'f', 1).arg(upper, 0, 'f', 1);
+    return QStringLiteral("%1 % – %2 %").arg(displayNumber(lower, 1)).arg(displayNumber(upper, 1));
 }
 
 QString ingredientDescriptionText(const Ingredient &ingredient, const IngredientTranslation *entry)

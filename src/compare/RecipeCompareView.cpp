@@ -12,6 +12,7 @@
 #include "compare/RecipeInsightDeltaTable.h"
 #include "core/CurrencyFormat.h"
 #include "presentation/diagnosis/RecipeScoreContext.h"
+#include "core/DisplayNumber.h"
 
 #include <cmath>
 
@@ -22,7 +23,7 @@ constexpr double kSmall = 0.0001;
 QString oneDecimal(double value)
 {
     // A change below the shown precision reads 0.0, never "-0.0".
-    return QString::number(std::abs(value) < kSmall ? 0.0 : value, 'f', 1);
+    return displayNumber(std::abs(value) < kSmall ? 0.0 : value, 1);
 }
 
 } // namespace
@@ -54,8 +55,8 @@ QList<RecipeCompareTableRow> RecipeCompareViewBuilder::tableRows(const QList<Com
         shown.amountB = row.amountB;
         shown.delta = row.delta;
         shown.deltaPercent = row.deltaPercent;
-        shown.amountAText = row.presentInA ? QString::number(row.amountA, 'f', 1) : QStringLiteral("\u2013");
-        shown.amountBText = row.presentInB ? QString::number(row.amountB, 'f', 1) : QStringLiteral("\u2013");
+        shown.amountAText = row.presentInA ? displayNumber(row.amountA, 1) : QStringLiteral("\u2013");
+        shown.amountBText = row.presentInB ? displayNumber(row.amountB, 1) : QStringLiteral("\u2013");
         if (row.isRemoved()) {
             shown.status = CompareRowStatus::Removed;
             shown.deltaText = tr("\u2212");
@@ -134,7 +135,7 @@ QString goalHtml(const RecipeComparison &c, const QString &goalId)
         lines << QStringLiteral("%1: %2%3")
                      .arg(GoalProfile::goalDifferenceLabel().toHtmlEscaped(),
                           difference >= 0.0 ? QStringLiteral("+") : QString(),
-                          QString::number(difference, 'f', a.kind == GoalResultKind::LegacyWeighted ? 2 : 1));
+                          displayNumber(difference, a.kind == GoalResultKind::LegacyWeighted ? 2 : 1));
         // Every goal value reads higher-is-better.
         if (std::abs(difference) > 1e-9)
             lines << QStringLiteral("%1: %2").arg(GoalProfile::betterForGoalLabel().toHtmlEscaped(),
@@ -207,18 +208,18 @@ RecipeCompareView RecipeCompareViewBuilder::build(const RecipeComparisonRequest 
                       << (s.removedCount >= 1 ? tr("Removed: %1").arg(s.removedCount) : tr("Removed: \u2013"))
                       << (s.biggestIncreaseDelta > kSmall
                               ? tr("Biggest Increase: %1 (+%2 g)")
-                                    .arg(s.biggestIncreaseName, QString::number(s.biggestIncreaseDelta, 'f', 1))
+                                    .arg(s.biggestIncreaseName, displayNumber(s.biggestIncreaseDelta, 1))
                               : tr("Biggest Increase: \u2013"))
                       << (s.biggestDecreaseDelta < -kSmall
                               ? tr("Biggest Decrease: %1 (%2 g)")
-                                    .arg(s.biggestDecreaseName, QString::number(s.biggestDecreaseDelta, 'f', 1))
+                                    .arg(s.biggestDecreaseName, displayNumber(s.biggestDecreaseDelta, 1))
                               : tr("Biggest Decrease: \u2013"));
     view.severityText = c.severity == CompareChangeSeverity::Minor      ? tr("Change Severity: Minor")
                         : c.severity == CompareChangeSeverity::Moderate ? tr("Change Severity: Moderate")
                                                                         : tr("Change Severity: Major");
     const CompareTotals &t = c.totals;
-    view.totalsTexts << QString::number(t.dryGramsDelta, 'f', 1) << QString::number(t.liquidMlDelta, 'f', 1)
-                     << QString::number(t.eggsDelta, 'f', 0) << QString::number(t.hydrationPercentDelta, 'f', 1)
+    view.totalsTexts << displayNumber(t.dryGramsDelta, 1) << displayNumber(t.liquidMlDelta, 1)
+                     << displayNumber(t.eggsDelta, 0) << displayNumber(t.hydrationPercentDelta, 1)
                      << formatCurrencyAmount(c.costB.totalCost - c.costA.totalCost, settings.currency,
                                              settings.precision);
 

@@ -1,5 +1,7 @@
 #include "core/Vocabulary.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const char *const kViewFilterKeys[] = {"ALL", "MY_INGREDIENTS", "FAVOURITES", "RECENT", "HIDDEN"};
@@ -177,4 +179,21 @@ QString builtInShowcaseMarker()
 bool isBuiltInShowcaseNote(const QString &versionNote)
 {
     return versionNote == builtInShowcaseMarker();
+}
+
+QString versionNoteText(const QString &versionNote)
+{
+    // Stored words, recognised by their exact English line and shown translated.
+    static const char *const kProgramLines[] = {
+        QT_TRANSLATE_NOOP("RecipeVersionNote", "Built-in showcase preset"),
+        QT_TRANSLATE_NOOP("RecipeVersionNote", "Locked after production"),
+    };
+    QStringList lines = versionNote.split(QLatin1Char('\n'));
+    for (QString &line : lines) {
+        for (const char *known : kProgramLines) {
+            if (line.trimmed() == QLatin1String(known))
+                line = QCoreApplication::translate("RecipeVersionNote", known);
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
 }

@@ -86,3 +86,10 @@ QString builtInShowcaseMarker();
 
 /** True when `versionNote` equals the built-in showcase marker exactly. */
 bool isBuiltInShowcaseNote(const QString &versionNote);
+
+/**
+ * A version note as shown: the lines the program itself writes into notes (the
+ * showcase marker, "Locked after production") in the interface language, the
+ * user's own lines as typed. The stored note keeps the English words.
+ */
+QString versionNoteText(const QString &versionNote);

@@ -123,7 +123,11 @@ void BulkPriceCheckController::onCheckFinished(const SupplierPriceCheckOutcome &
         ++m_summary.checked;
         const SupplierPriceStatusSnapshot snapshot = buildSupplierPriceStatus(
             job.ingredientId, *m_store.store, job.inventoryCost, job.inventoryCostUnit, m_inventoryCurrency);
-        countKind(m_summary, PriceIntelligenceStatusPresenter::describe(snapshot, QLocale()).kind);
+        const PriceStatusKind kind = PriceIntelligenceStatusPresenter::describe(snapshot, QLocale()).kind;
+        countKind(m_summary, kind);
+        if (kind == PriceStatusKind::CheckFailed || kind == PriceStatusKind::EvidenceRequired
+            || kind == PriceStatusKind::NeedsReview)
+            m_summary.failures.append({job.ingredientName, job.supplierName, priceCheckStatusText(outcome)});
     }
     ++m_completed;
     emit progressChanged(m_completed, int(m_jobs.size()), job.ingredientName, job.supplierName);

@@ -35,6 +35,14 @@ public:
         QString inventoryCostUnit;
     };
 
+    /** A check that gave no usable price, with the reason the price dialog would show. */
+    struct Failure
+    {
+        QString ingredientName;
+        QString supplierName;
+        QString reason;
+    };
+
     struct Summary
     {
         int checked = 0;
@@ -47,6 +55,8 @@ public:
         int currencyMismatch = 0;
         int cancelledNotChecked = 0;
         int other = 0;
+        /** The failed, evidence-required and to-review checks, in the order they ran. */
+        QList<Failure> failures;
     };
 
     explicit BulkPriceCheckController(QObject *parent = nullptr);
@@ -93,4 +103,5 @@ private:
     Summary m_summary;
 };
 
+Q_DECLARE_METATYPE(BulkPriceCheckController::Failure)
 Q_DECLARE_METATYPE(BulkPriceCheckController::Summary)

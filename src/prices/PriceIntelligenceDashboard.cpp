@@ -133,8 +133,7 @@ QList<PriceDashboardRow> buildPriceDashboardRows(const PriceDashboardRequest &re
                                     && (row.kind == PriceStatusKind::PriceChanged
                                         || row.kind == PriceStatusKind::MatchesInventory);
         row.difference = showDifference ? formatDifferencePercent(item.costPerUnit, link.lastNormalizedPrice) : kDash;
-        row.lastChecked = link.lastCheckedAt.isValid() ? PriceIntelligenceStatusPresenter::relativeAge(link.lastCheckedAt)
-                                                       : kDash;
+        row.lastChecked = PriceIntelligenceStatusPresenter::lastCheckedText(link);
         rows.append(row);
     }
     return rows;
@@ -219,5 +218,15 @@ QString bulkPriceSummaryText(const BulkPriceCheckController::Summary &summary)
     add(summary.checkedSuccessfully, Texts::tr("Checked successfully: %1"));
     add(summary.other, Texts::tr("Other: %1"));
     add(summary.cancelledNotChecked, Texts::tr("Cancelled / not checked: %1"));
+    if (!summary.failures.isEmpty()) {
+        // The counts alone leave the user guessing which page failed and why.
+        lines << QString() << Texts::tr("Not updated:");
+        for (const BulkPriceCheckController::Failure &failure : summary.failures) {
+            const QString subject = failure.supplierName.trimmed().isEmpty()
+                                        ? failure.ingredientName
+                                        : Texts::tr("%1 (%2)").arg(failure.ingredientName, failure.supplierName.trimmed());
+            lines << Texts::tr("• %1: %2").arg(subject, failure.reason);
+        }
+    }
     return lines.join(QLatin1Char('\n'));
 }

@@ -129,6 +129,19 @@ QString relativeAge(const QDateTime &time)
     return PresenterText::tr("%n days ago", nullptr, static_cast<int>(s / 86400));
 }
 
+QString lastCheckedText(const SupplierProductLink &link)
+{
+    if (!link.lastCheckedAt.isValid())
+        return kDash;
+    const QDateTime succeeded = lastSuccessfulCheck(link);
+    if (succeeded.isValid() && succeeded >= link.lastCheckedAt)
+        return relativeAge(succeeded);
+    // A failed attempt must not read as a fresh price: the price shown is as old as the last success.
+    if (!succeeded.isValid())
+        return PresenterText::tr("Failed: %1").arg(relativeAge(link.lastCheckedAt));
+    return PresenterText::tr("%1 (last attempt failed: %2)").arg(relativeAge(succeeded), relativeAge(link.lastCheckedAt));
+}
+
 QString shortAge(const QDateTime &time)
 {
     if (!time.isValid())
@@ -291,7 +304,7 @@ PriceStatusPresentation describe(const SupplierPriceStatusSnapshot &snapshot, co
     presentation.label = age.isEmpty() ? label : QStringLiteral("%1 · %2").arg(label, age);
     lines << PresenterText::tr("Status: %1").arg(label);
     addLinkLines();
-    lines << PresenterText::tr("Last checked: %1").arg(relativeAge(link.lastCheckedAt));
+    lines << PresenterText::tr("Last checked: %1").arg(lastCheckedText(link));
     lines << PresenterText::tr("Checked: %1")
                  .arg(locale.toString(link.lastCheckedAt.toLocalTime(), QLocale::ShortFormat));
     if (link.lastSuccessfulPrice > 0.0)

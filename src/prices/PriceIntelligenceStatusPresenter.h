@@ -67,6 +67,13 @@ PriceStatusPresentation describe(const SupplierPriceStatusSnapshot &snapshot, co
 QString kindLabel(PriceStatusKind kind);
 /** "Just now", "%1 minutes ago", "%1 hours ago", "%1 days ago"; "—" for an invalid time. */
 QString relativeAge(const QDateTime &time);
+/**
+ * The "last checked" text of a link: the age of its last successful check;
+ * when the last attempt found no price, that attempt is named as failed
+ * beside it ("Failed: Just now" when no check has succeeded); "—" for a link
+ * never checked.
+ */
+QString lastCheckedText(const SupplierProductLink &link);
 /** "now", "%1m", "%1h", "%1d"; empty for an invalid time. */
 QString shortAge(const QDateTime &time);
 /** "%1 %2": the amount with two decimals in `locale`, the code upper-cased, or "—" without one. */

@@ -37,6 +37,7 @@ SupplierLinkPriceRow buildSupplierLinkPriceRow(const SupplierProductLink &link, 
     row.lastSuccessfulPrice = link.lastSuccessfulPrice;
     row.currencyProvenance = link.currencyProvenance;
     row.lastCheckedAt = link.lastCheckedAt;
+    row.lastCheckedText = PriceIntelligenceStatusPresenter::lastCheckedText(link);
     row.lastCheckStatus = link.lastCheckStatus;
     row.hasLastCheckStatus = link.hasLastCheckStatus;
     row.productUrl = link.productUrl;
@@ -46,10 +47,12 @@ SupplierLinkPriceRow buildSupplierLinkPriceRow(const SupplierProductLink &link, 
                                                       link.preferredPackUnit);
     if (link.hasLastCheckStatus)
         row.statusText = link.lastCheckStatus == SupplierPriceCheckStatus::Ok
-                             ? QStringLiteral("Checked")
+                             ? PriceIntelligenceStatusPresenter::kindLabel(PriceStatusKind::Checked)
                              : PriceIntelligenceStatusPresenter::failureMessage(link.lastCheckStatus);
     else
-        row.statusText = link.lastCheckedAt.isValid() ? QStringLiteral("Checked") : QStringLiteral("Never checked");
+        row.statusText = PriceIntelligenceStatusPresenter::kindLabel(link.lastCheckedAt.isValid()
+                                                                         ? PriceStatusKind::Checked
+                                                                         : PriceStatusKind::NeverChecked);
     row.preferred = link.preferred || (!preferredLinkId.isEmpty() && link.linkId == preferredLinkId);
 
     double baseAmount = 0.0;

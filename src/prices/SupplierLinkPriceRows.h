@@ -30,6 +30,8 @@ struct SupplierLinkPriceRow
     QString currency;
     CurrencyProvenance currencyProvenance = CurrencyProvenance::Missing;
     QDateTime lastCheckedAt;
+    /** The age of the last success, with a failed last attempt named beside it. */
+    QString lastCheckedText;
     SupplierPriceCheckStatus lastCheckStatus = SupplierPriceCheckStatus::Ok;
     bool hasLastCheckStatus = false;
     QString statusText;

@@ -73,6 +73,7 @@ SupplierProductLink readLink(const QJsonObject &object)
     link.currency = textField(object, "currency");
     link.currencyProvenance = provenanceField(object);
     link.lastCheckedAt = parseUtcTimestamp(textField(object, "lastCheckedAt"));
+    link.lastSucceededAt = parseUtcTimestamp(textField(object, "lastSucceededAt"));
     link.lastSuccessfulPrice = numberField(object, "lastSuccessfulPrice");
     link.lastNormalizedPrice = numberField(object, "lastNormalizedPrice");
     if (object.contains(QLatin1String("lastCheckStatus"))) {
@@ -104,6 +105,8 @@ QJsonObject writeLink(const SupplierProductLink &link)
     writeProvenance(object, link.currencyProvenance);
     if (link.lastCheckedAt.isValid())
         object.insert(QLatin1String("lastCheckedAt"), timestampText(link.lastCheckedAt));
+    if (link.lastSucceededAt.isValid())
+        object.insert(QLatin1String("lastSucceededAt"), timestampText(link.lastSucceededAt));
     if (link.hasLastCheckStatus)
         object.insert(QLatin1String("lastCheckStatus"), supplierPriceCheckStatusToString(link.lastCheckStatus));
     if (!link.lastCheckDetail.trimmed().isEmpty())
@@ -478,7 +481,10 @@ bool recordCheckOutcomeOnPreferredLink(SupplierPriceIntelligenceStore *store, co
     SupplierProductLink link = store->preferredLink(ingredientId);
     if (link.linkId.isEmpty())
         return false;
-    link.lastCheckedAt = Clock::instance().currentUtc();
+    const QDateTime now = Clock::instance().currentUtc();
+    // An older file's success time is its attempt time: keep it before the new attempt replaces that.
+    link.lastSucceededAt = lastSuccessfulCheck(link);
+    link.lastCheckedAt = now;
     link.lastCheckStatus = outcome.status;
     link.hasLastCheckStatus = true;
     link.lastCheckDetail = outcome.detail;
@@ -502,6 +508,7 @@ bool recordCheckOutcomeOnPreferredLink(SupplierPriceIntelligenceStore *store, co
             if (selected < 0 || selected >= candidates.size())
                 selected = 0;
             const SupplierPriceCandidate &candidate = candidates.at(selected);
+            link.lastSucceededAt = now;
             link.lastSuccessfulPrice = candidate.price;
             if (!candidate.currency.isEmpty()) {
                 // The code and where it came from travel together: a sign-read
@@ -523,6 +530,25 @@ bool recordCheckOutcomeOnPreferredLink(SupplierPriceIntelligenceStore *store, co
     }
     store->upsertPreferredLink(link);
     return true;
+}
+
+bool supplierPriceCheckFoundPrice(SupplierPriceCheckStatus status)
+{
+    return status == SupplierPriceCheckStatus::Ok || status == SupplierPriceCheckStatus::VariantSelectionRequired
+           || status == SupplierPriceCheckStatus::MultipleVariants;
+}
+
+QDateTime lastSuccessfulCheck(const SupplierProductLink &link)
+{
+    if (link.lastSucceededAt.isValid())
+        return link.lastSucceededAt;
+    if (!link.lastCheckedAt.isValid())
+        return {};
+    // Before the success time was kept, one time stood for both: it was a success
+    // when the recorded status took a price (or, with no status, a price is kept).
+    const bool succeeded = link.hasLastCheckStatus ? supplierPriceCheckFoundPrice(link.lastCheckStatus)
+                                                   : link.lastNormalizedPrice > 0.0;
+    return succeeded ? link.lastCheckedAt : QDateTime();
 }
 
 QDateTime parseUtcTimestamp(const QString &text)

@@ -24,8 +24,14 @@ struct SupplierProductLink
     QString preferredPackUnit;
     QString currency;
     CurrencyProvenance currencyProvenance = CurrencyProvenance::Missing;
-    /** UTC. */
+    /** UTC; the last attempt, whether it found a price or failed. */
     QDateTime lastCheckedAt;
+    /**
+     * UTC; the last check that found a price, or the last applied price. Files
+     * written before it was kept carry none: `lastSuccessfulCheck` reads the
+     * attempt time of a successful last check instead.
+     */
+    QDateTime lastSucceededAt;
     /** Last package price found or applied, in `currency`; 0 when none. */
     double lastSuccessfulPrice = 0.0;
     /** That price per g, ml or piece; 0 when none. */
@@ -147,13 +153,24 @@ QString newSupplierLinkId();
 
 /**
  * Records a check on the ingredient's preferred link (the first link when
- * none is preferred): time (from the clock), status and detail always; for
+ * none is preferred): time (from the clock), status and detail always; the
+ * time of success only when an offer's price was taken; for
  * OK, VARIANT_SELECTION_REQUIRED and MULTIPLE_VARIANTS also the selected
  * offer's price, currency with its provenance, price per base unit and, when
  * the link has none, its pack. False without a store or a link.
  */
 bool recordCheckOutcomeOnPreferredLink(SupplierPriceIntelligenceStore *store, const QString &ingredientId,
                                        const SupplierPriceCheckOutcome &outcome);
+
+/**
+ * When `link` last gave a price: `lastSucceededAt`, else the attempt time of a
+ * last check that counted as a success (an older file without the field).
+ * Invalid when no check has succeeded.
+ */
+QDateTime lastSuccessfulCheck(const SupplierProductLink &link);
+
+/** Whether a check that ended with `status` read a usable price (OK or a choice of offers). */
+bool supplierPriceCheckFoundPrice(SupplierPriceCheckStatus status);
 
 /** ISO 8601 with or without milliseconds; no zone means UTC. Blank or unreadable: invalid. */
 QDateTime parseUtcTimestamp(const QString &text);

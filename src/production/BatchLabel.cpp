@@ -9,6 +9,7 @@
 #include "core/CurrencyFormat.h"
 #include "core/ProductionRecord.h"
 #include "production/BatchPlanning.h"
+#include "core/DisplayNumber.h"
 #include "production/ProductionOutcome.h"
 
 #include <QCoreApplication>
@@ -74,7 +75,7 @@ void fillDetails(BatchLabel &label, const BatchLabelRequest &request, const Reci
     const BatchHistoryMetrics metrics = RecipeMath::batchHistoryMetrics(
         batch, settings, request.inventoryRows, request.catalog, nullptr, request.hasFrozen ? &request.frozen : nullptr);
     if (metrics.hasHydration)
-        label.hydrationText = QString::number(metrics.hydrationPercent, 'f', 1) + QLatin1Char('%');
+        label.hydrationText = displayNumber(metrics.hydrationPercent, 1) + QLatin1Char('%');
     if (metrics.hasEggs && metrics.eggs > 0.05)
         label.eggsText = Text::tr("Eggs: %1 (%2 ml liquid)")
                              .arg(QString::number(metrics.eggs, 'f', 1),

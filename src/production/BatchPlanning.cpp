@@ -7,6 +7,7 @@
 #include "analysis/water/MoistureModel.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/BatchRecipeSnapshot.h"
+#include "core/DisplayNumber.h"
 #include "core/ProductionRecord.h"
 #include "production/ProductionOutcome.h"
 
@@ -32,7 +33,7 @@ constexpr int kDryingCodes[] = {1, 0, 2, 3};
 
 QString fixed(double value, int decimals)
 {
-    return QString::number(value, 'f', decimals);
+    return displayNumber(value, decimals);
 }
 
 // The name the recipes tab shows: the catalog's name in the interface language unless the user named it.
@@ -64,7 +65,8 @@ QString formatMoney(double amount, const QString &currencyCode)
         symbol = QStringLiteral("$");
     else if (currencyCode == QLatin1String("GBP"))
         symbol = QStringLiteral("£");
-    return QStringLiteral("%1 %2").arg(symbol, fixed(amount, 2));
+    // Money keeps the point whatever the language, as every amount in the currency does.
+    return QStringLiteral("%1 %2").arg(symbol, QString::number(amount, 'f', 2));
 }
 
 QStringList dryingProfileLabels()

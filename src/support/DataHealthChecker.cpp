@@ -12,7 +12,7 @@
 void DataHealthChecker::addResult(DataHealthSeverity severity, const QString &id, const QString &message,
                                   const QString &file, const QString &detail)
 {
-    m_results.append({severity, id, message, file, detail});
+    m_results.append({severity, id, message, file, detail, QString()});
 }
 
 int DataHealthChecker::countBySeverity(DataHealthSeverity severity) const
@@ -36,12 +36,30 @@ QString DataHealthChecker::severityName(DataHealthSeverity severity)
     return QStringLiteral("INFO");
 }
 
+QString DataHealthChecker::withHomeShortened(const QString &text, const QString &homeDirectory)
+{
+    if (homeDirectory.trimmed().isEmpty())
+        return text;
+    const QString home = QDir::cleanPath(homeDirectory);
+    if (home == QLatin1String("/"))
+        return text;
+    // Paths sit inside messages and details too (a parser's error names its file):
+    // every occurrence goes, not only the file field, or a shared report names the account.
+    QString shortened = text;
+    shortened.replace(home + QLatin1Char('/'), QStringLiteral("~/"));
+    if (shortened == home)
+        return QStringLiteral("~");
+    if (shortened.endsWith(QLatin1Char(' ') + home))
+        shortened = shortened.left(shortened.size() - home.size()) + QLatin1Char('~');
+    return shortened;
+}
+
 QString DataHealthChecker::reportText(const QString &homeDirectory) const
 {
-    const QString home = QDir::cleanPath(homeDirectory);
     const int errors = countBySeverity(DataHealthSeverity::Error);
     const int warnings = countBySeverity(DataHealthSeverity::Warn);
     const QString dash = QStringLiteral(" \u2014 ");
+    const auto shortened = [&homeDirectory](const QString &text) { return withHomeShortened(text, homeDirectory); };
 
     QString text;
     QTextStream out(&text);
@@ -54,15 +72,11 @@ QString DataHealthChecker::reportText(const QString &homeDirectory) const
     out << "Pass: " << countBySeverity(DataHealthSeverity::Pass) << '\n';
     out << '\n';
     for (const DataHealthResult &result : m_results) {
-        out << '[' << severityName(result.severity) << "] " << result.id << dash << result.message << '\n';
-        if (!result.file.isEmpty()) {
-            QString file = result.file;
-            if (!homeDirectory.isEmpty() && (file == home || file.startsWith(home + QLatin1Char('/'))))
-                file = QLatin1Char('~') + file.mid(home.size());
-            out << "  file: " << file << '\n';
-        }
+        out << '[' << severityName(result.severity) << "] " << result.id << dash << shortened(result.message) << '\n';
+        if (!result.file.isEmpty())
+            out << "  file: " << shortened(result.file) << '\n';
         if (!result.detail.isEmpty())
-            out << "  detail: " << result.detail << '\n';
+            out << "  detail: " << shortened(result.detail) << '\n';
         out << '\n';
     }
     out.flush();

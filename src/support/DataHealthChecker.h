@@ -24,6 +24,12 @@ struct DataHealthResult
     /** The path (or profile id) the finding concerns; may be empty. */
     QString file;
     QString detail;
+    /**
+     * What the user can do about a warning or an error, in plain words: the
+     * rolling copies and backup archives that hold the file, a set-aside damaged
+     * copy. Filled by `run` for Warn and Error results; empty otherwise.
+     */
+    QString remedy;
 };
 
 /** What a data health run looks at; every input is explicit. */
@@ -31,6 +37,8 @@ struct DataHealthRequest
 {
     /** The data folder whose files are checked. */
     QString dataDirectory;
+    /** Where the user's backup archives are kept (the managed "Backups" folder); empty: none named. */
+    QString backupArchiveFolder;
     /**
      * The classified catalog the program uses (a resource path is fine); its
      * ids are the known ingredient ids of the relationship check. Empty: none.
@@ -102,6 +110,14 @@ public:
     void checkIngredientRelationships(const QString &classifiedCatalogPath);
     void checkFunctionalSystems();
 
+    /**
+     * Gives every Warn and Error result its remedy: for a file of the data
+     * folder its newest rolling copies in "backup" with their dates, the
+     * newest archive in `backupArchiveFolder` and a set-aside ".corrupted"
+     * copy; for a built-in file a reinstall; otherwise the support package.
+     */
+    void addRemedies(const QString &dataDirectory, const QString &backupArchiveFolder);
+
     /** True when `folder` holds "settings.json", "batches.json", "ingredients.json" or "inventory_autosave.csv". */
     static bool hasOtherCoreDataFiles(const QString &folder);
 
@@ -117,6 +133,16 @@ public:
      * "~" in its place, so a shared report does not name the user's account.
      */
     QString reportText(const QString &homeDirectory = QString()) const;
+    /**
+     * What the user reads: the warnings and errors, each with its file and
+     * remedy, then how many checks passed. No ids, no key=value details: those
+     * are in `reportText`. Paths below `homeDirectory` start with "~".
+     */
+    QString userReportText(const QString &homeDirectory = QString()) const;
+    /** The saved report: `userReportText`, then `reportText` under "Technical details". */
+    QString savedReportText(const QString &homeDirectory = QString()) const;
+    /** `text` with every path below `homeDirectory` (and the folder itself) written from "~". */
+    static QString withHomeShortened(const QString &text, const QString &homeDirectory);
 
 private:
     QList<DataHealthResult> m_results;

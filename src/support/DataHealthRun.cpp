@@ -77,6 +77,7 @@ DataHealthChecker DataHealthChecker::run(const DataHealthRequest &request)
     checker.checkDecisionEvidenceSelfTest();
     checker.checkIngredientRelationships(request.classifiedCatalogPath);
     checker.checkFunctionalSystems();
+    checker.addRemedies(folder, request.backupArchiveFolder);
     return checker;
 }
 

@@ -9,6 +9,7 @@ LocalDataSafetyServices::LocalDataSafetyServices(BackupContext context, Persiste
     , m_persistence(persistence)
 {
     m_healthRequest.dataDirectory = m_context.dataDirectory;
+    m_healthRequest.backupArchiveFolder = m_context.safetyBackupDirectory;
 }
 
 void LocalDataSafetyServices::setUserFolders(const QString &documentsDirectory, const QString &homeDirectory)

@@ -43,7 +43,10 @@ const StepText kSteps[] = {
      QT_TRANSLATE_NOOP("QuickStartDialog", "Open Production Log")},
     {"settings_data", QT_TRANSLATE_NOOP("QuickStartDialog", "Protect your data"),
      QT_TRANSLATE_NOOP("QuickStartDialog", "Create a backup from Settings so your recipes, inventory and production "
-                                           "history are safe."),
+                                           "history are safe. Settings also holds the two switches for going online: "
+                                           "\"Automatically check for updates\" (a check for a newer release after "
+                                           "each start) and \"Automatically update linked supplier prices at "
+                                           "startup\" (a quiet price check of the product pages you linked)."),
      QT_TRANSLATE_NOOP("QuickStartDialog", "Open Settings")},
 };
 
@@ -70,7 +73,9 @@ QuickStartGuide quickStartGuide()
         guide.steps.append(makeQuickStartStep(QString::fromLatin1(step.id), translated(step.title),
                                               translated(step.description), translated(step.action)));
     guide.footer = translated(QT_TRANSLATE_NOOP("QuickStartDialog",
-                                                "Quorvane works fully offline. This guide is optional and never forces a "
-                                                "particular order \u2014 visit steps in any order, any time."));
+                                                "Quorvane works offline; it goes online only to check for updates and "
+                                                "to refresh linked supplier prices, both switched in Settings. This guide "
+                                                "is optional and never forces a particular order \u2014 visit steps in "
+                                                "any order, any time."));
     return guide;
 }

@@ -1,6 +1,8 @@
 #include "workbench/InsightsAminoCards.h"
 
 #include "catalog/IngredientNameLocalizer.h"
+#include "analysis/amino/AminoLimitingModel.h"
+#include "core/DisplayNumber.h"
 
 #include <QCoreApplication>
 
@@ -48,7 +50,7 @@ QString warningsSuffix(QString text, const QStringList &warnings)
 
 QString groupHeadline(const AminoGroupBreakdown &group)
 {
-    return Text::tr("%1 — %2% of target").arg(group.label, percent(group.ratio));
+    return Text::tr("%1 — %2% of target").arg(AminoLimitingModel::groupDisplayName(group.label), percent(group.ratio));
 }
 
 QString contributorShort(const AminoGroupContributor &contributor)
@@ -204,7 +206,7 @@ InsightsAminoCards buildInsightsAminoCards(const AminoLimitingResult &amino, con
         QStringList top;
         for (int i = 0; i < amino.limitingGroups.size(); ++i) {
             const LimitingAminoGroup &group = amino.limitingGroups.at(i);
-            top.append(QStringLiteral("%1. %2 — %3").arg(i + 1).arg(group.name, group.severity));
+            top.append(QStringLiteral("%1. %2 — %3").arg(i + 1).arg(AminoLimitingModel::groupDisplayName(group.name), group.severity));
         }
         cards.topText = top.join(QLatin1Char('\n'));
         const bool known = amino.coverage > 1e-9 || amino.avgConfidence > 1e-9 || !amino.confidenceLabel.isEmpty();
@@ -311,17 +313,17 @@ InsightsAminoCards buildInsightsAminoCards(const AminoLimitingResult &amino, con
         lines << Text::tr("Intensity: %1").arg(freeAmino.intensityLabel.isEmpty() ? Text::tr("Low") : freeAmino.intensityLabel)
               << Text::tr("Signal: %1%").arg(percent(freeAmino.signal))
               << Text::tr("Hydrolysates: %1 g/kg (%2 ingredients)")
-                     .arg(freeAmino.hydrolysateGrams, 0, 'f', 1)
+                     .arg(displayNumber(freeAmino.hydrolysateGrams, 1))
                      .arg(freeAmino.hydrolysateCount);
         if (freeAmino.liquidHydrolysateCount > 0)
             lines << Text::tr("Liquid hydrolysates: %1 ml/kg (%2 ingredients)")
-                         .arg(freeAmino.liquidHydrolysateMl, 0, 'f', 1)
+                         .arg(displayNumber(freeAmino.liquidHydrolysateMl, 1))
                          .arg(freeAmino.liquidHydrolysateCount);
         lines << Text::tr("Free amino compounds: %1 g/kg (%2 ingredients)")
-                     .arg(freeAmino.freeAminoGrams, 0, 'f', 1)
+                     .arg(displayNumber(freeAmino.freeAminoGrams, 1))
                      .arg(freeAmino.freeAminoCount)
               << Text::tr("Soluble peptides: %1 g/kg (%2 ingredients)")
-                     .arg(freeAmino.solublePeptideGrams, 0, 'f', 1)
+                     .arg(displayNumber(freeAmino.solublePeptideGrams, 1))
                      .arg(freeAmino.solublePeptideCount);
         if (!freeAmino.topContributors.isEmpty()) {
             lines << Text::tr("Top contributors:");

@@ -3,6 +3,7 @@
 #include "advisor/RecipeCoachOpportunities.h"
 #include "advisor/RecipeCoachRanking.h"
 #include "analysis/results/RecipeCompositionInsight.h"
+#include "core/DisplayNumber.h"
 
 #include <QCryptographicHash>
 
@@ -87,8 +88,8 @@ InsightsCoachView InsightsCoach::view() const
     if (!m_state.noQuantifiedGain && m_state.gainHighTotal > 0.5) {
         view.hint += QLatin1Char(' ')
                      + tr("Potential measured gain: %1–%2 points.")
-                           .arg(QString::number(m_state.gainLowTotal, 'f', 1),
-                                QString::number(m_state.gainHighTotal, 'f', 1));
+                           .arg(displayNumber(m_state.gainLowTotal, 1),
+                                displayNumber(m_state.gainHighTotal, 1));
     }
     for (int i = 0; i < qMin(view.activeCount, 3); ++i) {
         const RecipeCoachOpportunity &opportunity = *active.at(i);

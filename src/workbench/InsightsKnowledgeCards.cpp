@@ -7,6 +7,7 @@
 #include "presentation/insighttexts/LimitingFactorAnalysis.h"
 #include "presentation/insighttexts/RecipeProfileSummary.h"
 #include "presentation/insighttexts/RecipeScoreExplanation.h"
+#include "core/DisplayNumber.h"
 
 #include <QCoreApplication>
 
@@ -123,7 +124,7 @@ QStringList performanceBreakdownLines(const RecipeCompositionInsight &insight, c
 {
     const double quality = ScorePresentation::calibratedQualityScore(insight.recipeQualityScore);
     QStringList lines = {
-        BreakdownText::tr("Recipe Quality") + QStringLiteral(": ") + QString::number(quality, 'f', 1),
+        BreakdownText::tr("Recipe Quality") + QStringLiteral(": ") + displayNumber(quality, 1),
         BreakdownText::tr("Quality band") + QStringLiteral(": ") + RecipeQualityDisplay::bandLabel(quality),
         BreakdownText::tr("Bait type") + QStringLiteral(": ") + insight.performanceBreakdown.baitType,
     };
@@ -172,7 +173,7 @@ InsightsKnowledgeCards buildInsightsKnowledgeCards(const Recipe &recipe, BaitTyp
     for (const InsightShare &share : std::as_const(shares)) {
         contribution.append(InsightsCardText::tr("• %1 — %2%")
                                 .arg(insightsIngredientDisplayText(share.first, catalog))
-                                .arg(share.second, 0, 'f', 1));
+                                .arg(displayNumber(share.second, 1)));
     }
     if (!contribution.isEmpty()) {
         cards.ingredientContribution.visible = true;

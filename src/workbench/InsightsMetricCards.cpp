@@ -6,6 +6,7 @@
 #include "analysis/metrics/ScorePresentation.h"
 #include "optimizer/BaseOptimizer.h"
 #include "workbench/InsightsLog.h"
+#include "core/DisplayNumber.h"
 
 #include <QCoreApplication>
 
@@ -112,7 +113,7 @@ QList<InsightShare> sharesLargestFirst(QList<InsightShare> shares)
 
 QString percentText(double percent)
 {
-    return InsightsCardText::tr("%1%").arg(percent, 0, 'f', 1);
+    return InsightsCardText::tr("%1%").arg(displayNumber(percent, 1));
 }
 
 // A boilie reads its calibrated score, a hook bait the plain performance score.
@@ -226,9 +227,9 @@ void fillQualityCard(InsightsMetricCards &cards, const InsightsMetricInput &inpu
     if (!lines)
         cards.qualityScoreText = InsightsCardText::tr("Not applicable — add ingredients to calculate.");
     else if (isHookbaitType(kind))
-        cards.qualityScoreText = QString::number(cards.userFacingScore, 'f', 1);
+        cards.qualityScoreText = displayNumber(cards.userFacingScore, 1);
     else
-        cards.qualityScoreText = InsightsCardText::tr("%1 / 100").arg(cards.userFacingScore, 0, 'f', 1);
+        cards.qualityScoreText = InsightsCardText::tr("%1 / 100").arg(displayNumber(cards.userFacingScore, 1));
     if (kind == BaitType::Popup && !insight.popupBuoyancyClassText.isEmpty()) {
         cards.subLineKind = 1;
         cards.subLineText = InsightsCardText::tr("Popup Class: %1").arg(insight.popupBuoyancyClassText);

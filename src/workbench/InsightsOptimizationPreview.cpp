@@ -4,6 +4,7 @@
 #include "analysis/metrics/ScorePresentation.h"
 #include "optimizer/PreservationSupport.h"
 #include "workbench/InsightsLog.h"
+#include "core/DisplayNumber.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -26,7 +27,7 @@ struct DialogText
 
 QString oneDecimal(double value)
 {
-    return QString::number(value, 'f', 1);
+    return displayNumber(value, 1);
 }
 
 void appendSuggestionGroup(QString &text, const QString &title, const QList<OptimizationSuggestion> &group,

@@ -2,6 +2,7 @@
 
 #include "analysis/eggs/EggVolumeModel.h"
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
+#include "core/DisplayNumber.h"
 
 #include <QCoreApplication>
 
@@ -19,7 +20,7 @@ InsightsPhysicsPreview physicsPreviewFrom(const BaitPhysicsEstimate &estimate)
     preview.balanceBar = std::clamp(preview.balance, 0, 100);
     preview.liftText = QCoreApplication::translate("InsightsTab", "Lift: %1").arg(preview.lift);
     preview.densityText =
-        QCoreApplication::translate("InsightsTab", "Density: %1").arg(QString::number(preview.density, 'f', 2));
+        QCoreApplication::translate("InsightsTab", "Density: %1").arg(displayNumber(preview.density, 2));
     preview.balanceText = QCoreApplication::translate("InsightsTab", "Balance: %1").arg(preview.balance);
     return preview;
 }

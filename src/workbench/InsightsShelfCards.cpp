@@ -6,6 +6,7 @@
 #include "core/EvidencePresentation.h"
 #include "presentation/insighttexts/ShelfLifeExplanation.h"
 #include "workbench/InsightsLog.h"
+#include "core/DisplayNumber.h"
 
 #include <QCoreApplication>
 
@@ -53,9 +54,9 @@ QString finishedBaitText(const RecipeCompositionInsight &insight)
                          Text::tr("Protein, fat and fibre use finished-bait mass basis.")};
     // The shelf model's refinement, when it has one, is the better moisture figure.
     const double moisture = insight.shelfMoisturePct >= 0.0 ? insight.shelfMoisturePct : insight.finishedMoisturePct;
-    lines.append(Text::tr("Residual moisture: %1%").arg(moisture, 0, 'f', 1));
+    lines.append(Text::tr("Residual moisture: %1%").arg(displayNumber(moisture, 1)));
     if (insight.finishedYieldFactor >= 0.0)
-        lines.append(Text::tr("Yield: %1%").arg(insight.finishedYieldFactor * 100.0, 0, 'f', 1));
+        lines.append(Text::tr("Yield: %1%").arg(displayNumber(insight.finishedYieldFactor * 100.0, 1)));
     const struct
     {
         double value;
@@ -73,7 +74,7 @@ QString finishedBaitText(const RecipeCompositionInsight &insight)
     for (const auto &nutrient : nutrients) {
         if (nutrient.value < 0.0)
             continue;
-        lines.append(Text::tr(nutrient.format).arg(nutrient.value, 0, 'f', 1));
+        lines.append(Text::tr(nutrient.format).arg(displayNumber(nutrient.value, 1)));
         if (nutrient.coverage >= 0.0)
             lines.append(nutrientCoverageLine(nutrient.coverage, Text::tr(nutrient.label)));
     }
@@ -142,7 +143,7 @@ InsightsShelfCards buildInsightsShelfCards(const InsightsShelfInput &input)
         input.config.eggLiquidMl);
     QString summary = estimate.displayRange + QLatin1Char('\n') + estimate.risk;
     if (boilie)
-        summary += QLatin1Char('\n') + Text::tr("Shelf Stable Score: %1 / 100").arg(combined, 0, 'f', 1);
+        summary += QLatin1Char('\n') + Text::tr("Shelf Stable Score: %1 / 100").arg(displayNumber(combined, 1));
     summary += QStringLiteral("\n\n")
                + Text::tr("Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing "
                           "wet bait or poor storage can reduce shelf life.");
@@ -151,7 +152,7 @@ InsightsShelfCards buildInsightsShelfCards(const InsightsShelfInput &input)
 
     QStringList lines = {estimate.displayRange, estimate.risk};
     if (boilie && combined >= 0.0)
-        lines.append(Text::tr("Shelf Stability Score: %1 / 100").arg(combined, 0, 'f', 1));
+        lines.append(Text::tr("Shelf Stability Score: %1 / 100").arg(displayNumber(combined, 1)));
     if (!explanation.mainDrivers.isEmpty()) {
         lines << QString() << Text::tr("Main drivers:");
         for (const QString &driver : explanation.mainDrivers.mid(0, 3))

@@ -4,6 +4,7 @@
 #include "catalog/IngredientIdentity.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "workbench/InsightsLog.h"
+#include "core/DisplayNumber.h"
 
 #include <QCoreApplication>
 
@@ -54,7 +55,7 @@ InsightsTextCard costDriversCard(const RecipeCompositionInsight &insight, const 
     for (const InsightShare &driver : std::as_const(drivers)) {
         const QString name = insightsIngredientDisplayText(driver.first, catalog);
         const bool known = std::abs(driver.second) > 1e-12 && driver.second > 0.0;
-        const QString line = known ? Text::tr("• %1 — %2%").arg(name).arg(driver.second, 0, 'f', 1)
+        const QString line = known ? Text::tr("• %1 — %2%").arg(name).arg(displayNumber(driver.second, 1))
                                    : Text::tr("• %1 — cost not set").arg(name);
         qCDebug(lcInsights).noquote().nospace() << "[COST_DRIVER_DISPLAY] ingredient=" << name
                                                 << " contribution=" << driver.second << " costKnown=" << known

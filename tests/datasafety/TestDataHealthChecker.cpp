@@ -124,6 +124,10 @@ private slots:
     void knowledgeFiles_data();
     void knowledgeFiles();
     void runLeavesProcessKnowledgeAlone();
+    void remedies_data();
+    void remedies();
+    void userLinesKeepDeveloperWordsInTheTechnicalSection();
+    void homeFolderShortenedInEveryField();
 };
 
 void TestDataHealthChecker::initTestCase()
@@ -692,6 +696,122 @@ void TestDataHealthChecker::runLeavesProcessKnowledgeAlone()
         reader.waitForFinished();
     QCOMPARE(changed.load(), 0);
     QCOMPARE(relationships.loadedPath(), install.filePath(QStringLiteral("ingredient_relationships.json")));
+}
+
+
+void TestDataHealthChecker::remedies_data()
+{
+    QTest::addColumn<bool>("rollingCopies");
+    QTest::addColumn<bool>("archive");
+    QTest::addColumn<bool>("setAside");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("absent");
+
+    const QString copy = QStringLiteral("backup/settings_2026-03-04_101500.json (saved 2026-03-04 10:15)");
+    const QString older = QStringLiteral("Older copies are in the same folder.");
+    const QString archive = QStringLiteral("QVN_backup_2026-03-01_090000.zip");
+    const QString kept = QStringLiteral("kept as settings.json.corrupted");
+    const QString nothing = QStringLiteral("No copy of this file exists yet.");
+    QTest::addRow("rolling copies, archive and the damaged version")
+        << true << true << true << QStringList{copy, older, QStringLiteral("Or restore the newest backup archive ") + archive, kept}
+        << QStringList{nothing};
+    QTest::addRow("only an archive") << false << true << false
+                                     << QStringList{QStringLiteral("Restore the newest backup archive ") + archive}
+                                     << QStringList{QStringLiteral("rolling copy"), nothing, kept};
+    QTest::addRow("no copy anywhere") << false << false << false
+                                      << QStringList{nothing, QStringLiteral("Export Support Package")}
+                                      << QStringList{QStringLiteral("rolling copy"), QStringLiteral("archive")};
+}
+
+void TestDataHealthChecker::remedies()
+{
+    QFETCH(bool, rollingCopies);
+    QFETCH(bool, archive);
+    QFETCH(bool, setAside);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, absent);
+
+    TemporaryDataFolder data;
+    QTemporaryDir archives;
+    QVERIFY(data.isValid() && archives.isValid());
+    QVERIFY(data.write(QStringLiteral("settings.json"), "{ not json"));
+    if (rollingCopies) {
+        QVERIFY(QDir(data.path()).mkpath(QStringLiteral("backup")));
+        QVERIFY(data.write(QStringLiteral("backup/settings_2026-03-04_101500.json"), "{}"));
+        QVERIFY(data.write(QStringLiteral("backup/settings_2026-03-02_080000.json"), "{}"));
+    }
+    if (archive) {
+        QFile zip(archives.filePath(QStringLiteral("QVN_backup_2026-03-01_090000.zip")));
+        QVERIFY(zip.open(QIODevice::WriteOnly));
+        zip.write("PK");
+    }
+    if (setAside)
+        QVERIFY(data.write(QStringLiteral("settings.json.corrupted"), "{ older damage"));
+
+    DataHealthChecker checker;
+    checker.checkSettings(data.filePath(QStringLiteral("settings.json")));
+    checker.addResult(DataHealthSeverity::Pass, QStringLiteral("other_ok"), QStringLiteral("Fine."),
+                      data.filePath(QStringLiteral("other.json")));
+    checker.addRemedies(data.path(), archives.path());
+    QCOMPARE(checker.results().size(), 2);
+    const DataHealthResult &damaged = checker.results().first();
+    QCOMPARE(damaged.severity, DataHealthSeverity::Error);
+    for (const QString &text : expected)
+        QVERIFY2(damaged.remedy.contains(text), qPrintable(damaged.remedy + QStringLiteral("\nlacks: ") + text));
+    for (const QString &text : absent)
+        QVERIFY2(!damaged.remedy.contains(text), qPrintable(damaged.remedy + QStringLiteral("\nhas: ") + text));
+    // A passed check needs nothing done.
+    QVERIFY(checker.results().at(1).remedy.isEmpty());
+}
+
+void TestDataHealthChecker::userLinesKeepDeveloperWordsInTheTechnicalSection()
+{
+    TemporaryDataFolder data;
+    QVERIFY(data.isValid());
+    QVERIFY(data.write(QStringLiteral("batches.json"), "[]"));
+    DataHealthChecker checker;
+    checker.addResult(DataHealthSeverity::Warn, QStringLiteral("batches_missing_array"),
+                      QStringLiteral("Batch history file is missing a batches array."),
+                      data.filePath(QStringLiteral("batches.json")), QStringLiteral("owner=AppSession reader=loadBatches"));
+    checker.addResult(DataHealthSeverity::Info, QStringLiteral("ingredients_numeric_availability"),
+                      QStringLiteral("Protein fields: available=3, explicitZero=0, unavailable=1."), QString(),
+                      QStringLiteral("Phase 3.8.2b missing-value contract"));
+    checker.addResult(DataHealthSeverity::Pass, QStringLiteral("settings_ok"), QStringLiteral("Settings file is valid."));
+    checker.addRemedies(data.path(), QString());
+
+    const QString user = checker.userReportText();
+    QVERIFY2(user.contains(QStringLiteral("Warning: Batch history file is missing a batches array.")), qPrintable(user));
+    QVERIFY2(user.contains(QStringLiteral("What you can do: ")), qPrintable(user));
+    QVERIFY2(user.contains(QStringLiteral("Checks passed: 1")), qPrintable(user));
+    for (const char *developerWord : {"batches_missing_array", "owner=", "reader=", "Phase 3.8.2b", "explicitZero", "[WARN]"})
+        QVERIFY2(!user.contains(QLatin1String(developerWord)), developerWord);
+
+    const QString saved = checker.savedReportText();
+    QVERIFY(saved.startsWith(user));
+    const qsizetype technical = saved.indexOf(QStringLiteral("Technical details"));
+    QVERIFY(technical > 0);
+    for (const char *developerWord : {"batches_missing_array", "owner=AppSession", "Phase 3.8.2b"})
+        QVERIFY2(saved.indexOf(QLatin1String(developerWord)) > technical, developerWord);
+}
+
+void TestDataHealthChecker::homeFolderShortenedInEveryField()
+{
+    const QString home = QStringLiteral("/home/anna.kowalska");
+    DataHealthChecker checker;
+    checker.addResult(DataHealthSeverity::Error, QStringLiteral("settings_invalid_json"),
+                      QStringLiteral("Settings file in %1/.local/share/Quorvane is not valid.").arg(home),
+                      home + QStringLiteral("/.local/share/Quorvane/settings.json"),
+                      QStringLiteral("parse error in %1/.local/share/Quorvane/settings.json at 3").arg(home));
+    checker.addResult(DataHealthSeverity::Info, QStringLiteral("appdata"), QStringLiteral("Home folder."), home);
+    checker.addRemedies(home + QStringLiteral("/.local/share/Quorvane"), home + QStringLiteral("/Documents/Quorvane/Backups"));
+    for (const QString &text : {checker.reportText(home), checker.savedReportText(home)}) {
+        QVERIFY2(!text.contains(QStringLiteral("anna.kowalska")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("~/.local/share/Quorvane/settings.json")), qPrintable(text));
+    }
+    QVERIFY(checker.reportText(home).contains(QStringLiteral("  file: ~\n")));
+    // Another account's folder that merely starts with the same letters stays as it is.
+    QCOMPARE(DataHealthChecker::withHomeShortened(QStringLiteral("/home/anna.kowalska2/x"), home),
+             QStringLiteral("/home/anna.kowalska2/x"));
 }
 
 QTEST_GUILESS_MAIN(TestDataHealthChecker)

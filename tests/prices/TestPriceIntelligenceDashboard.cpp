@@ -308,10 +308,23 @@ void TestPriceIntelligenceDashboard::summaryText_data()
     QTest::addColumn<int>("noChange");
     QTest::addColumn<int>("cancelled");
     QTest::addColumn<QString>("expected");
-    QTest::addRow("one without change") << 1 << 1 << 0 << QStringLiteral("Price check complete\nChecked: 1\nNo change: 1");
-    QTest::addRow("all zero") << 0 << 0 << 0 << QStringLiteral("Price check complete\nChecked: 0");
+    QTest::addColumn<QList<BulkPriceCheckController::Failure>>("failures");
+    QTest::addRow("one without change") << 1 << 1 << 0 << QStringLiteral("Price check complete\nChecked: 1\nNo change: 1")
+                                        << QList<BulkPriceCheckController::Failure>{};
+    QTest::addRow("each failure with its reason")
+        << 3 << 1 << 0
+        << QStringLiteral("Price check complete\nChecked: 3\nNo change: 1\nFailed: 2\n\nNot updated:\n"
+                          "• Hemp seed (Carp Co): Price could not be determined automatically. (404)\n"
+                          "• Tiger nuts: Price check timed out.")
+        << QList<BulkPriceCheckController::Failure>{
+               {QStringLiteral("Hemp seed"), QStringLiteral(" Carp Co "),
+                QStringLiteral("Price could not be determined automatically. (404)")},
+               {QStringLiteral("Tiger nuts"), QString(), QStringLiteral("Price check timed out.")}};
+    QTest::addRow("all zero") << 0 << 0 << 0 << QStringLiteral("Price check complete\nChecked: 0")
+                              << QList<BulkPriceCheckController::Failure>{};
     QTest::addRow("cancelled") << 0 << 0 << 4
-                               << QStringLiteral("Price check complete\nChecked: 0\nCancelled / not checked: 4");
+                               << QStringLiteral("Price check complete\nChecked: 0\nCancelled / not checked: 4")
+                               << QList<BulkPriceCheckController::Failure>{};
 }
 
 void TestPriceIntelligenceDashboard::summaryText()
@@ -320,10 +333,13 @@ void TestPriceIntelligenceDashboard::summaryText()
     QFETCH(int, noChange);
     QFETCH(int, cancelled);
     QFETCH(QString, expected);
+    QFETCH(QList<BulkPriceCheckController::Failure>, failures);
     BulkPriceCheckController::Summary summary;
     summary.checked = checked;
     summary.noChange = noChange;
     summary.cancelledNotChecked = cancelled;
+    summary.failures = failures;
+    summary.failed = int(failures.size());
     QCOMPARE(bulkPriceSummaryText(summary), expected);
 }
 

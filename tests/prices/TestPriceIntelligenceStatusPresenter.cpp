@@ -71,6 +71,8 @@ private slots:
     void productHost_data();
     void productHost();
     void ranks();
+    void lastChecked_data();
+    void lastChecked();
 };
 
 void TestPriceIntelligenceStatusPresenter::init()
@@ -317,6 +319,42 @@ void TestPriceIntelligenceStatusPresenter::ranks()
     QCOMPARE(PriceIntelligenceStatusPresenter::kindLabel(PriceStatusKind(42)), QStringLiteral("Checked"));
     QCOMPARE(PriceIntelligenceStatusPresenter::failureMessage(SupplierPriceCheckStatus(77)),
              QStringLiteral("Price could not be determined automatically."));
+}
+
+void TestPriceIntelligenceStatusPresenter::lastChecked_data()
+{
+    QTest::addColumn<int>("attemptHoursAgo");
+    QTest::addColumn<int>("status");
+    // -1: no success time stored (a file from before it was kept).
+    QTest::addColumn<int>("successHoursAgo");
+    QTest::addColumn<QString>("expected");
+    const int ok = int(SupplierPriceCheckStatus::Ok);
+    const int gone = int(SupplierPriceCheckStatus::HttpError);
+    QTest::addRow("found a price") << 2 << ok << 2 << "2 hours ago";
+    QTest::addRow("failed after a success") << 0 << gone << 26 << "1 days ago (last attempt failed: Just now)";
+    QTest::addRow("never succeeded") << 0 << gone << -1 << "Failed: Just now";
+    QTest::addRow("older file, last check found a price") << 3 << int(SupplierPriceCheckStatus::MultipleVariants) << -1
+                                                         << "3 hours ago";
+    QTest::addRow("older file, last check failed") << 3 << int(SupplierPriceCheckStatus::Timeout) << -1
+                                                  << "Failed: 3 hours ago";
+}
+
+void TestPriceIntelligenceStatusPresenter::lastChecked()
+{
+    QFETCH(int, attemptHoursAgo);
+    QFETCH(int, status);
+    QFETCH(int, successHoursAgo);
+    QFETCH(QString, expected);
+    SupplierProductLink link = checkedLink(QStringLiteral("a"), SupplierPriceCheckStatus(status), 0.0125,
+                                           QStringLiteral("EUR"));
+    link.lastCheckedAt = kNow.addSecs(-3600 * attemptHoursAgo);
+    link.lastSucceededAt = successHoursAgo < 0 ? QDateTime() : kNow.addSecs(-3600 * successHoursAgo);
+    QCOMPARE(PriceIntelligenceStatusPresenter::lastCheckedText(link), expected);
+    const QString details = PriceIntelligenceStatusPresenter::describe(snapshotOf(link, 0.0125), kEnglish).details;
+    QVERIFY2(details.contains(QStringLiteral("Last checked: ") + expected), qPrintable(details));
+
+    SupplierProductLink never;
+    QCOMPARE(PriceIntelligenceStatusPresenter::lastCheckedText(never), QStringLiteral("\u2014"));
 }
 
 QTEST_GUILESS_MAIN(TestPriceIntelligenceStatusPresenter)

@@ -493,6 +493,29 @@ void AminoLimitingModel::addDataWarnings(AminoLimitingResult &result)
         appendOnce(tr("Some ingredients do not contain enough amino data and are excluded or estimated."));
 }
 
+QString AminoLimitingModel::groupDisplayName(const QString &storedName)
+{
+    // The English names of kEssentialAminoGroups, marked here for the translation tools.
+    static const char *const kGroupNames[] = {
+        QT_TRANSLATE_NOOP("AminoLimitingModel", "Lysine"),
+        QT_TRANSLATE_NOOP("AminoLimitingModel", "Methionine + Cystine"),
+        QT_TRANSLATE_NOOP("AminoLimitingModel", "Threonine"),
+        QT_TRANSLATE_NOOP("AminoLimitingModel", "Tryptophan"),
+        QT_TRANSLATE_NOOP("AminoLimitingModel", "Arginine"),
+        QT_TRANSLATE_NOOP("AminoLimitingModel", "Leucine"),
+        QT_TRANSLATE_NOOP("AminoLimitingModel", "Isoleucine"),
+        QT_TRANSLATE_NOOP("AminoLimitingModel", "Valine"),
+        QT_TRANSLATE_NOOP("AminoLimitingModel", "Phenylalanine + Tyrosine"),
+        QT_TRANSLATE_NOOP("AminoLimitingModel", "Histidine"),
+    };
+    const QString trimmed = storedName.trimmed();
+    for (const char *name : kGroupNames) {
+        if (trimmed == QLatin1String(name))
+            return tr(name);
+    }
+    return storedName;
+}
+
 QString AminoLimitingModel::severityText(double ratio)
 {
     if (ratio >= 0.999999999999)

@@ -63,6 +63,13 @@ public:
 
     /** Translated severity of a group ratio: "Strong limitation" below 0.75 ... "No major limitation". */
     static QString severityText(double ratio);
+    /**
+     * The shown name of an essential amino group in the interface language.
+     * `storedName` is the English name the result keeps ("Phenylalanine +
+     * Tyrosine"), which stays the key of finding ids and logs; a name outside
+     * the group table comes back unchanged.
+     */
+    static QString groupDisplayName(const QString &storedName);
     /** Translated label of an average confidence: "High" from 0.75 down to "Unknown" below 0.15. */
     static QString confidenceLabelFor(double avgConfidence);
 

@@ -5,6 +5,7 @@
 #include "analysis/eggs/EggSystem.h"
 #include "analysis/preservation/ShelfTrace.h"
 #include "analysis/results/RecipeCompositionInsight.h"
+#include "core/DisplayNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -127,7 +128,7 @@ EggRecommendation EggRecommendation::compute(const RecipeCompositionInsight &ana
         r.eggs = 0.0;
         r.liquidMl = kPopupWaterMl;
         r.text = tr("Popup mixes normally use water instead of eggs. Suggested liquid: ~%1 ml water.")
-                     .arg(kPopupWaterMl, 0, 'f', 0);
+                     .arg(displayNumber(kPopupWaterMl, 0));
         path = "popup";
     } else {
         const bool boilie = type == QLatin1String("boilie");
@@ -150,7 +151,7 @@ EggRecommendation EggRecommendation::compute(const RecipeCompositionInsight &ana
                               "and dry-mix load (binder/cereal, protein, birdfood, fiber); light binding/oil trim → "
                               "%1 eggs (~%2 ml liquid phase).")
                          : tr("Recommended eggs: %1 (~%2 ml liquid phase)");
-            r.text = sentence.arg(r.eggs, 0, 'f', 1).arg(r.liquidMl, 0, 'f', 0);
+            r.text = sentence.arg(displayNumber(r.eggs, 1)).arg(displayNumber(r.liquidMl, 0));
             path = boilie ? "boilie" : "legacy";
         }
     }

@@ -12,6 +12,7 @@
 #include "ui/compare/RecipeCompareTab.h"
 #include "inventory/InventoryFingerprint.h"
 #include "ui/inventory/InventoryTab.h"
+#include "prices/SupplierPriceService.h"
 #include "ui/prices/PriceIntelligenceDashboardTab.h"
 #include "ui/production/BatchesTab.h"
 #include "ui/production/OverviewTab.h"
@@ -899,7 +900,9 @@ void MainWindow::onRestoreBackupRequested()
                            "except by restoring that safety backup (or another backup).");
     confirmation.confirmLabel = tr("Restore Backup");
     confirmation.cancelLabel = tr("Cancel");
-    confirmation.irreversible = true;
+    // Not irreversible: the safety backup undoes it, as the note says. The standard
+    // "cannot be undone" sentence would contradict that.
+    confirmation.irreversible = false;
     if (!m_prompts->confirmDestructive(this, confirmation))
         return;
 
@@ -986,7 +989,7 @@ void MainWindow::saveDataHealthReport(QWidget *parent, const DataHealthChecker &
                                 QStringLiteral("QVN_data_health_report_%1").arg(timeStamp()), QStringLiteral("txt"));
     if (!target.accepted)
         return;
-    const OperationStatus written = ManagedFileService::writeFileAtomically(target.path, checker.reportText(QDir::homePath()).toUtf8());
+    const OperationStatus written = ManagedFileService::writeFileAtomically(target.path, checker.savedReportText(QDir::homePath()).toUtf8());
     if (written.ok) {
         m_prompts->exportSucceeded(parent, tr("Save Data Health Report"), target.path);
         return;

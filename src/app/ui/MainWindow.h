@@ -40,6 +40,7 @@ class RecipesTab;
 class SettingsTab;
 class SplashScreen;
 struct RestoreResult;
+struct SupplierPriceServiceTestHooks;
 
 /**
  * The application's only main window: ten tabs in a fixed order over the data
@@ -195,6 +196,12 @@ public:
     void setPrompts(std::unique_ptr<MainWindowPrompts> prompts);
     /** The archive and health work behind the data-safety card; not owned, may be null. */
     void setDataSafetyServices(DataSafetyServices *services);
+    /**
+     * Price checks of the price dialog and the dashboard run with `hooks`
+     * (tests: a loopback server the address policy admits). Takes effect for
+     * the inventory pages built afterwards; the program never calls it.
+     */
+    void setPriceCheckHooks(const SupplierPriceServiceTestHooks &hooks);
 
     /**
      * First show after the splash has faded: the saved window state (or
@@ -419,6 +426,7 @@ private:
     QLabel *m_saveFailureBanner = nullptr;
     DebounceTimer *m_recipesDownstreamDebounce = nullptr;
     std::unique_ptr<MainWindowPrompts> m_prompts;
+    std::unique_ptr<SupplierPriceServiceTestHooks> m_priceCheckHooks;
     std::unique_ptr<BackupRestoreService> m_dataSafety;
     int m_downstreamPushCount = 0;
     bool m_dataSealed = false;

@@ -4,7 +4,9 @@
 #include "catalog/IngredientUserMetaController.h"
 #include "ui/inventory/InventoryTab.h"
 #include "session/SessionPriceDashboardInventory.h"
+#include "prices/SupplierPriceService.h"
 #include "ui/prices/PriceIntelligenceDashboardTab.h"
+#include "ui/prices/PriceIntelligenceDialog.h"
 #include "session/AppSession.h"
 #include "storage/DataFileTable.h"
 #include "storage/PersistenceManager.h"
@@ -54,7 +56,15 @@ QWidget *MainWindow::createInventoryTab(QWidget *pageParent)
     auto *source = new SessionPriceDashboardInventory(
         m_session, [inventory](int catalogIndex) { return inventory->openPriceIntelligenceForIngredientIndex(catalogIndex); },
         m_inventoryAreaTabs);
-    m_priceDashboard = new ::PriceIntelligenceDashboardTab(source, &m_session->settings(), m_inventoryAreaTabs);
+    BulkPriceCheckController *bulkController = nullptr;
+    if (m_priceCheckHooks) {
+        const SupplierPriceServiceTestHooks hooks = *m_priceCheckHooks;
+        m_inventoryTab->setPriceServiceFactory(
+            [hooks](QObject *parent) { return new SupplierPriceService(hooks, parent); });
+        bulkController = new BulkPriceCheckController(hooks);
+    }
+    m_priceDashboard =
+        new ::PriceIntelligenceDashboardTab(source, &m_session->settings(), m_inventoryAreaTabs, bulkController);
     m_priceDashboard->setObjectName(QStringLiteral("priceIntelligenceDashboard"));
     m_inventoryAreaTabs->addTab(m_inventoryTab, tr("Inventory"));
     m_inventoryAreaTabs->addTab(m_priceDashboard, tr("Price Intelligence"));
@@ -64,6 +74,11 @@ QWidget *MainWindow::createInventoryTab(QWidget *pageParent)
         page->setMinimumSize(0, 0);
     }
     return m_inventoryAreaTabs;
+}
+
+void MainWindow::setPriceCheckHooks(const SupplierPriceServiceTestHooks &hooks)
+{
+    m_priceCheckHooks = std::make_unique<SupplierPriceServiceTestHooks>(hooks);
 }
 
 CatalogInventoryLink *MainWindow::inventoryLink()

@@ -13,7 +13,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -133,9 +132,10 @@ void MainWindowPrompts::showDataHealthReport(QWidget *parent, const DataHealthCh
     layout->addWidget(heading);
     auto *report = new QTextEdit(&dialog);
     report->setReadOnly(true);
-    report->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    const QString text = checker.reportText(QDir::homePath());
-    report->setPlainText(text);
+    report->setObjectName(QStringLiteral("dataHealthReportText"));
+    // The user reads findings and remedies; ids and details go with the copied and saved report.
+    report->setPlainText(checker.userReportText(QDir::homePath()));
+    const QString text = checker.savedReportText(QDir::homePath());
     layout->addWidget(report, 1);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
     QPushButton *copy = buttons->addButton(QCoreApplication::translate("MainWindow", "Copy Report"),

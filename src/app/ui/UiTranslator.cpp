@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <QWidget>
 
@@ -38,6 +39,10 @@ void installUiTranslator(const QString &language)
         if (translator.load(interfaceTranslationPath(language)))
             QCoreApplication::installTranslator(&translator);
     }
+    // Numbers, dates and money follow the interface language: a German interface
+    // writes "1.000,5 g" whatever the system's region is. English keeps the
+    // system's own regional format.
+    QLocale::setDefault(language == QLatin1String("en") ? QLocale::system() : QLocale(language));
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
         QEvent event(QEvent::LanguageChange);

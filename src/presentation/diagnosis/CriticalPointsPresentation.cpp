@@ -1,4 +1,5 @@
 #include "CriticalPointsPresentation.h"
+#include "core/DisplayNumber.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -47,7 +48,7 @@ bool isDataLine(const QString &line)
 
 QString oneDecimal(double value)
 {
-    return QString::number(value, 'f', 1);
+    return displayNumber(value, 1);
 }
 
 QString valueLine(const RecipeDiagnosticFinding &finding)

@@ -8,6 +8,8 @@
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/metrics/PropertyMetricSemantics.h"
 #include "analysis/metrics/RecipeConfidence.h"
+#include "analysis/amino/AminoLimitingModel.h"
+#include "core/DisplayNumber.h"
 
 #include <QCoreApplication>
 
@@ -147,7 +149,7 @@ RecipeDiagnosisProteinRow proteinRow(const RecipeDiagnosisInput &input, const Re
             }
             if (!amino.limitingGroups.isEmpty() && !amino.limitingGroups.first().name.trimmed().isEmpty()) {
                 row.hasLimiting = true;
-                row.limitingText = amino.limitingGroups.first().name.trimmed();
+                row.limitingText = AminoLimitingModel::groupDisplayName(amino.limitingGroups.first().name.trimmed());
             }
         }
     }
@@ -337,7 +339,7 @@ QString percentText(double value)
 
 QString percentSuffixText(double value, int decimals)
 {
-    return QStringLiteral("%1%").arg(QString::number(value, 'f', decimals));
+    return QStringLiteral("%1%").arg(displayNumber(value, decimals));
 }
 
 QString stripScorePresentationTag(const QString &text)

@@ -3,6 +3,7 @@
 #include "analysis/water/LineGramSums.h"
 #include "analysis/metrics/GoalProfile.h"
 #include "core/Recipe.h"
+#include "core/DisplayNumber.h"
 
 #include <QCoreApplication>
 
@@ -139,8 +140,8 @@ QString formatScoreContextGrams(double grams)
 {
     const double whole = std::round(grams);
     if (std::abs(grams - whole) < 0.05)
-        return QString::number(whole, 'f', 0);
-    return QString::number(grams, 'f', 1);
+        return displayNumber(whole, 0);
+    return displayNumber(grams, 1);
 }
 
 QString optimizationGoalLabel(int goal)

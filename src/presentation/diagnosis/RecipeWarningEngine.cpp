@@ -2,6 +2,7 @@
 
 #include "presentation/diagnosis/FindingClassification.h"
 #include "analysis/catalogprep/AnalysisLines.h"
+#include "core/DisplayNumber.h"
 
 #include <QCoreApplication>
 
@@ -79,13 +80,13 @@ void addDataFindings(QList<RecipeDiagnosticFinding> &findings, const RecipeWarni
                               Text::tr(
                                   "The dry lines add up to %1 g instead of 1000 g (%2 % of the basis). The analysis "
                                   "rescales them to 1000 g, so its figures may not describe the amounts entered.")
-                                  .arg(QString::number(dryTotal, 'f', 1), QString::number(dryTotal / 10.0, 'f', 1)),
+                                  .arg(displayNumber(dryTotal, 1), displayNumber(dryTotal / 10.0, 1)),
                               Text::tr("Check the amounts for a typing slip and bring the dry lines to 1000 g."),
                               RecipeFindingSource::SourceData, Text::tr("Data"), 20, 1.0));
             RecipeDiagnosticFinding &f = findings.last();
             f.hasCurrentValue = true;
             f.currentValue = dryTotal;
-            f.currentValueText = Text::tr("Base mix: %1 g").arg(QString::number(dryTotal, 'f', 1));
+            f.currentValueText = Text::tr("Base mix: %1 g").arg(displayNumber(dryTotal, 1));
             f.hasTarget = true;
             f.targetMin = 1000.0 - RecipeMath::kDryTotalFarTolerance_g;
             f.targetMax = 1000.0 + RecipeMath::kDryTotalFarTolerance_g;
@@ -223,10 +224,10 @@ void addFinishedBaitFindings(QList<RecipeDiagnosticFinding> &findings, const Dia
             f.hasCurrentValue = analysis.dryingLossGPerKg >= 0.0;
             f.currentValue = analysis.dryingLossGPerKg;
             f.currentValueText = Text::tr("Predicted drying loss: %1 g/kg dry matter")
-                                     .arg(QString::number(analysis.dryingLossGPerKg, 'f', 1));
+                                     .arg(displayNumber(analysis.dryingLossGPerKg, 1));
             if (analysis.finishedMoisturePct >= 0.0)
                 f.detail = Text::tr("Residual moisture after drying is estimated at %1% (separate metric).")
-                               .arg(QString::number(analysis.finishedMoisturePct, 'f', 1));
+                               .arg(displayNumber(analysis.finishedMoisturePct, 1));
             f.hasTarget = true;
             f.targetMin = 60.0;
             f.targetMax = 0.0;

@@ -4,6 +4,7 @@
 #include "core/CurrencyFormat.h"
 #include "core/Recipe.h"
 #include "core/RecipeInsightDeltaRow.h"
+#include "core/DisplayNumber.h"
 
 #include <algorithm>
 
@@ -12,7 +13,7 @@ namespace {
 QString fixed(double value, int decimals)
 {
     // Adding 0.0 turns a negative zero into zero, so no "-0.0" follows the plus sign.
-    return QString::number(value + 0.0, 'f', std::max(0, decimals));
+    return displayNumber(value + 0.0, std::max(0, decimals));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
+#include "core/DisplayNumber.h"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ namespace {
 
 QString number1(double value)
 {
-    return QString::number(value, 'f', 1);
+    return displayNumber(value, 1);
 }
 
 QStringList trimmedNonEmpty(const QStringList &texts)

@@ -10,6 +10,7 @@
 #include "ui/common/IngredientPictureCache.h"
 #include "ui/common/ScrollBarFader.h"
 #include "ui/common/TintedIcon.h"
+#include "core/DisplayNumber.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,7 +55,7 @@ QString pictureKey(const QString &text)
 
 QString percentText(const OptionalNumber &n)
 {
-    return n.isSet() ? QStringLiteral("%1 %").arg(n.value, 0, 'f', 1) : kDash;
+    return n.isSet() ? QStringLiteral("%1 %").arg(displayNumber(n.value, 1)) : kDash;
 }
 
 QString ratingText(const std::optional<double> &value)

@@ -2,6 +2,7 @@
 
 #include "ui/common/ReadableColour.h"
 #include "ui/common/StyleManager.h"
+#include "core/DisplayNumber.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -301,14 +302,14 @@ void MetricStatusIndicator::refreshLabels()
         const ValueScale scale = valueScaleOf(m_status);
         if (scale.zeroToHundred) {
             const bool whole = std::abs(v - std::round(v)) < 1e-9;
-            const QString number = QString::number(v, 'f', whole ? 0 : 1);
+            const QString number = displayNumber(v, whole ? 0 : 1);
             valueText = m_status.plainScoreValue ? number : tr("%1 / 100").arg(number);
         } else if (scale.zeroToOne) {
             valueText = m_status.plainFractionValue
-                ? QString::number(v, 'f', 2)
-                : tr("%1%").arg(QString::number(v * 100.0, 'f', 0));
+                ? displayNumber(v, 2)
+                : tr("%1%").arg(displayNumber(v * 100.0, 0));
         } else {
-            valueText = QString::number(v, 'f', 2);
+            valueText = displayNumber(v, 2);
         }
     }
     m_valueLabel->setText(valueText);

@@ -3,10 +3,14 @@
 #include "platform/ManagedFileService.h"
 #include "ui/UiLog.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace {
 
@@ -26,6 +30,21 @@ QString joinParagraphs(const QStringList &parts)
 }
 
 } // namespace
+
+void keepTitleVisible(QMessageBox *box)
+{
+    if (!box)
+        return;
+    auto *grid = qobject_cast<QGridLayout *>(box->layout());
+    if (!grid)
+        return;
+    // The title bar's font is the window manager's; the application font is the
+    // closest we know. 160 px: the icon and the close, maximise and minimise buttons.
+    const QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    const int needed = QFontMetrics(titleFont).horizontalAdvance(box->windowTitle()) + 160;
+    grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
 
 UiFailureMessage::UiFailureMessage(const QString &title, const QString &message,
                                    const QString &impact, const QString &advice,
@@ -69,6 +88,7 @@ void showOperationFailedMessage(QWidget *parent, const UiFailureMessage &failure
     if (failure.hasDetails && !failure.details.isEmpty())
         box.setDetailedText(failure.details);
     box.setStandardButtons(QMessageBox::Ok);
+    keepTitleVisible(&box);
     box.exec();
 }
 
@@ -86,6 +106,7 @@ void showCompletedMessage(QWidget *parent, const UiCompletedMessage &completed)
     if (!completed.openPath.isEmpty())
         openButton = box.addButton(MessageText::tr("Open Folder"), QMessageBox::ActionRole);
     box.addButton(QMessageBox::Ok);
+    keepTitleVisible(&box);
     box.exec();
 
     if (openButton && box.clickedButton() == openButton) {
@@ -129,6 +150,7 @@ bool confirmDestructiveAction(QWidget *parent, const UiDestructiveConfirmation &
     box.setDefaultButton(cancelButton);
     box.setEscapeButton(cancelButton);
 
+    keepTitleVisible(&box);
     box.exec();
     return box.clickedButton() == confirmButton;
 }

@@ -2,7 +2,15 @@
 
 #include <QString>
 
+class QMessageBox;
 class QWidget;
+
+/**
+ * Gives `box` at least the width its window title needs beside the title bar's
+ * buttons, so a short message does not cut its own title. Call after setting
+ * title and texts.
+ */
+void keepTitleVisible(QMessageBox *box);
 
 /** What a failure box shows. */
 struct UiFailureMessage

@@ -1,6 +1,7 @@
 #include "ui/explain/AminoGen31ComparisonDialog.h"
 
 #include "core/Recipe.h"
+#include "analysis/amino/AminoLimitingModel.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -180,7 +181,7 @@ QString currentBody(const AminoLimitingResult &current, const AminoGen31::Displa
     if (current.limitingGroups.isEmpty())
         lines << Dialog::tr("No ranked limiting amino acids in the current QVN result.");
     for (qsizetype i = 0; i < current.limitingGroups.size(); ++i)
-        lines << QStringLiteral("%1. %2").arg(i + 1).arg(current.limitingGroups.at(i).name);
+        lines << QStringLiteral("%1. %2").arg(i + 1).arg(AminoLimitingModel::groupDisplayName(current.limitingGroups.at(i).name));
     if (!current.confidenceLabel.isEmpty() || current.coverage > 0.0) {
         lines << QString();
         if (!current.confidenceLabel.isEmpty())

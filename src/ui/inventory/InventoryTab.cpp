@@ -53,12 +53,17 @@ const char *const kHeaders[int(InventoryColumn::Count)] = {
     QT_TRANSLATE_NOOP("InventoryTab", "Supplier Website"), QT_TRANSLATE_NOOP("InventoryTab", "Price Intelligence"),
 };
 
-const char *const kHeaderTips[5] = {
+const char *const kHeaderTips[int(InventoryColumn::Count)] = {
     QT_TRANSLATE_NOOP("InventoryTab", "Ingredient name linked to the catalog."),
     QT_TRANSLATE_NOOP("InventoryTab", "Quantity currently in stock."),
     QT_TRANSLATE_NOOP("InventoryTab", "Cost per selected unit (gram or kilogram)."),
     QT_TRANSLATE_NOOP("InventoryTab", "Inventory value from current quantity and cost."),
     QT_TRANSLATE_NOOP("InventoryTab", "Minimum quantity — stock is considered low below this level."),
+    nullptr,
+    // The two link columns are easily confused: a website typed here is not what a price check reads.
+    QT_TRANSLATE_NOOP("InventoryTab", "The supplier's website, opened with a click. Price checks do not read it: "
+                                      "link the product page with Price Intelligence."),
+    QT_TRANSLATE_NOOP("InventoryTab", "The price check state of the product page linked with Price Intelligence."),
 };
 
 QTableWidgetItem *cell(const QString &text, bool editable)
@@ -387,8 +392,8 @@ void InventoryTab::applyTooltips()
                                 : QString());
     m_historyButton->setToolTip(on ? tr("Every recorded stock change, newest first.") : QString());
     m_primaryCombo->setToolTip(tr("Filter Inventory by primary ingredient category"));
-    for (int column = 0; column < 5; ++column) {
-        if (QTableWidgetItem *header = m_table->horizontalHeaderItem(column))
+    for (int column = 0; column < int(InventoryColumn::Count); ++column) {
+        if (QTableWidgetItem *header = m_table->horizontalHeaderItem(column); header && kHeaderTips[column])
             header->setToolTip(tr(kHeaderTips[column]));
     }
     updateRemoveButtonState();
@@ -895,7 +900,8 @@ bool InventoryTab::openPriceIntelligenceForIngredientIndex(int catalogIndex)
     context.inventoryCurrency = settings.currency;
 
     // The dialog changes the session's store directly; every change announces itself there.
-    PriceIntelligenceDialog dialog(context, sessionSupplierPriceStoreAccess(m_session), &settings, this);
+    PriceIntelligenceDialog dialog(context, sessionSupplierPriceStoreAccess(m_session), &settings, this,
+                                   m_priceServiceFactory);
     const int result = m_runPriceDialog ? m_runPriceDialog(dialog) : dialog.exec();
     if (result != QDialog::Accepted || !dialog.applied())
         return false;

@@ -30,6 +30,7 @@ class QTableWidget;
 class QToolButton;
 class QGroupBox;
 class PriceIntelligenceDialog;
+class SupplierPriceService;
 class UiEmptyStateWidget;
 struct UiDestructiveConfirmation;
 
@@ -98,6 +99,11 @@ public:
     /** Runs the price dialog modally and returns its result; tests drive the dialog here. */
     using PriceDialogRunner = std::function<int(PriceIntelligenceDialog &dialog)>;
     void setPriceDialogRunner(PriceDialogRunner runner) { m_runPriceDialog = std::move(runner); }
+    /** Creates the price dialog's check service; empty: the dialog's own, on the real network. */
+    void setPriceServiceFactory(std::function<SupplierPriceService *(QObject *parent)> factory)
+    {
+        m_priceServiceFactory = std::move(factory);
+    }
 
     /**
      * The one opener of the price dialog for catalog row `catalogIndex`:
@@ -237,6 +243,7 @@ private:
     QPushButton *m_historyButton = nullptr;
     QPushButton *m_priceButton = nullptr;
     PriceDialogRunner m_runPriceDialog;
+    std::function<SupplierPriceService *(QObject *parent)> m_priceServiceFactory;
     QPushButton *m_importButton = nullptr;
     QPushButton *m_exportButton = nullptr;
     QAction *m_exportExcelAction = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/AppSettings.h"
 #include "core/CurrencyFormat.h"
+#include "platform/Clock.h"
 #include "prices/PriceIntelligenceStatusPresenter.h"
 #include "prices/SupplierLinkPriceRows.h"
 #include "prices/SupplierPriceService.h"
@@ -89,7 +90,7 @@ PriceIntelligenceDialog::PriceIntelligenceDialog(const PriceIntelligenceDialogCo
         if (link.lastSuccessfulPrice > 0.0)
             m_priceSpin->setValue(link.lastSuccessfulPrice);
         if (link.lastCheckedAt.isValid())
-            setLastCheckedLabel(link.lastCheckedAt);
+            setLastCheckedLabel(link);
     }
     if (m_sizeSpin->value() <= 0.0) {
         const QString unit = priceDialogDisplayUnitLabel(m_context.inventoryUnit);
@@ -187,10 +188,12 @@ void PriceIntelligenceDialog::buildUi()
     m_websiteEdit = new QLineEdit(m_context.supplierWebsite, this);
     m_websiteEdit->setObjectName(QStringLiteral("supplierWebsiteEdit"));
     m_websiteEdit->setPlaceholderText(tr("Supplier Website"));
+    m_websiteEdit->setToolTip(tr("The supplier's website, for your reference. Price checks read the Product URL."));
     form->addRow(tr("Supplier Website:"), m_websiteEdit);
     m_urlEdit = new QLineEdit(this);
     m_urlEdit->setObjectName(QStringLiteral("productUrlEdit"));
     m_urlEdit->setPlaceholderText(tr("Product URL"));
+    m_urlEdit->setToolTip(tr("The address of the product's own page, where its price is shown. Check Price reads it."));
     form->addRow(tr("Product URL:"), m_urlEdit);
     m_productLabel = plainLabel(kDash, this);
     m_productLabel->setObjectName(QStringLiteral("productLabel"));
@@ -357,10 +360,7 @@ void PriceIntelligenceDialog::refreshSupplierTable()
                                                  : row.unitPriceText;
             m_table->setItem(r, 3, new QTableWidgetItem(unitPrice));
             m_table->setItem(r, 4, new QTableWidgetItem(row.currency.isEmpty() ? tr("Not detected") : row.currency));
-            m_table->setItem(r, 5,
-                             new QTableWidgetItem(row.lastCheckedAt.isValid()
-                                                      ? PriceIntelligenceStatusPresenter::relativeAge(row.lastCheckedAt)
-                                                      : tr("Never")));
+            m_table->setItem(r, 5, new QTableWidgetItem(row.lastCheckedAt.isValid() ? row.lastCheckedText : tr("Never")));
             m_table->setItem(r, 6, new QTableWidgetItem(row.statusText));
             m_table->setItem(r, 7, new QTableWidgetItem(row.preferred ? tr("Yes") : QString()));
         }
@@ -462,7 +462,7 @@ void PriceIntelligenceDialog::loadCurrentLinkIntoForm()
     selectLinkPackUnit(link);
     applyLinkCurrency(link);
     m_priceSpin->setValue(link.lastSuccessfulPrice > 0.0 ? link.lastSuccessfulPrice : 0.0);
-    setLastCheckedLabel(link.lastCheckedAt);
+    setLastCheckedLabel(link);
     m_loadingForm = false;
     updatePreview();
     updateApplyState();
@@ -715,15 +715,13 @@ void PriceIntelligenceDialog::onCurrencyChanged()
     updateApplyState();
 }
 
-void PriceIntelligenceDialog::setLastCheckedLabel(const QDateTime &time)
+void PriceIntelligenceDialog::setLastCheckedLabel(const SupplierProductLink &link)
 {
-    if (!time.isValid()) {
-        m_lastCheckedLabel->setText(kDash);
-        m_lastCheckedLabel->setToolTip(QString());
-        return;
-    }
-    m_lastCheckedLabel->setText(PriceIntelligenceStatusPresenter::relativeAge(time));
-    m_lastCheckedLabel->setToolTip(tr("Checked: %1").arg(QLocale().toString(time.toLocalTime(), QLocale::ShortFormat)));
+    m_lastCheckedLabel->setText(PriceIntelligenceStatusPresenter::lastCheckedText(link));
+    const QDateTime succeeded = lastSuccessfulCheck(link);
+    m_lastCheckedLabel->setToolTip(
+        succeeded.isValid() ? tr("Checked: %1").arg(QLocale().toString(succeeded.toLocalTime(), QLocale::ShortFormat))
+                            : QString());
 }
 
 void PriceIntelligenceDialog::refreshPriceHistory()
@@ -810,7 +808,7 @@ void PriceIntelligenceDialog::updateApplyState()
 SupplierPriceObservation PriceIntelligenceDialog::observation(const PriceDialogPreview &result, bool applied) const
 {
     SupplierPriceObservation observation;
-    observation.timestamp = QDateTime::currentDateTimeUtc();
+    observation.timestamp = Clock::instance().currentUtc();
     observation.ingredientId = m_context.ingredientId;
     observation.supplier = m_supplierEdit->text().trimmed();
     observation.productUrl = m_urlEdit->text().trimmed();
@@ -863,7 +861,8 @@ void PriceIntelligenceDialog::onApplyPrice()
                     link.lastNormalizedPrice = result.pricePerBaseUnit;
                     link.currency = effectiveCurrency();
                     link.currencyProvenance = effectiveCurrencyProvenance();
-                    link.lastCheckedAt = QDateTime::currentDateTimeUtc();
+                    link.lastCheckedAt = Clock::instance().currentUtc();
+                    link.lastSucceededAt = link.lastCheckedAt;
                     s.upsertLink(link);
                 }
                 s.addObservation(record);
@@ -902,7 +901,8 @@ void PriceIntelligenceDialog::onApplyPrice()
         link.lastNormalizedPrice = result.pricePerBaseUnit;
         link.currency = effectiveCurrency();
         link.currencyProvenance = effectiveCurrencyProvenance();
-        link.lastCheckedAt = QDateTime::currentDateTimeUtc();
+        link.lastCheckedAt = Clock::instance().currentUtc();
+        link.lastSucceededAt = link.lastCheckedAt;
         const SupplierPriceObservation record = observation(result, true);
         changeStore([&](SupplierPriceIntelligenceStore &s) {
             s.upsertPreferredLink(link);
@@ -944,8 +944,7 @@ void PriceIntelligenceDialog::onCheckFinished(const SupplierPriceCheckOutcome &o
         return;
     m_checkInProgress = false;
     m_checkButton->setEnabled(true);
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    setLastCheckedLabel(now);
+    const QDateTime now = Clock::instance().currentUtc();
     saveFormToCurrentLink();
     recordCheckOnCurrentLink(outcome.status, now, outcome.detail);
 
@@ -991,6 +990,7 @@ void PriceIntelligenceDialog::onCheckFinished(const SupplierPriceCheckOutcome &o
             else if (chosen.normalizedUnitPriceKnown)
                 link.lastNormalizedPrice = chosen.normalizedUnitPrice;
             link.lastCheckedAt = now;
+            link.lastSucceededAt = now;
             link.lastCheckStatus = outcome.status;
             link.hasLastCheckStatus = true;
             link.preferred = linkIsPreferred(link);
@@ -1020,6 +1020,12 @@ void PriceIntelligenceDialog::onCheckFinished(const SupplierPriceCheckOutcome &o
         }
         break;
     }
+    if (const SupplierPriceIntelligenceStore *current = store()) {
+        SupplierProductLink link = current->linkById(m_context.ingredientId, m_currentLinkId);
+        if (link.linkId.isEmpty())
+            link = current->preferredLink(m_context.ingredientId);
+        setLastCheckedLabel(link);
+    }
     notifyStoreChanged();
     updateApplyState();
 }
@@ -1037,6 +1043,8 @@ void PriceIntelligenceDialog::recordCheckOnCurrentLink(SupplierPriceCheckStatus 
         link = current->preferredLink(m_context.ingredientId);
     if (link.linkId.isEmpty())
         return;
+    // An older file's success time is its attempt time: keep it before a new attempt replaces that.
+    link.lastSucceededAt = lastSuccessfulCheck(link);
     link.lastCheckedAt = time;
     link.lastCheckStatus = status;
     link.hasLastCheckStatus = true;

@@ -91,7 +91,7 @@ private:
     void setDetectedCurrency(const QString &code, CurrencyProvenance provenance);
     QString effectiveCurrency() const;
     CurrencyProvenance effectiveCurrencyProvenance() const;
-    void setLastCheckedLabel(const QDateTime &time);
+    void setLastCheckedLabel(const SupplierProductLink &link);
     void refreshPriceHistory();
     void forgetOffers();
 

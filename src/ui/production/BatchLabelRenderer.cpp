@@ -1,4 +1,5 @@
 #include "ui/production/BatchLabelRenderer.h"
+#include "core/DisplayNumber.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -88,7 +89,7 @@ QStringList BatchLabelRenderer::compositionValues(const BatchLabel &label)
     const bool shown = !label.incomplete && label.hasNutrition;
     QStringList values;
     for (double value : {label.proteinPct, label.fatPct, label.fiberPct, label.moisturePct})
-        values.append(shown ? QStringLiteral("%1 %").arg(value, 0, 'f', 1) : QStringLiteral("\u2014"));
+        values.append(shown ? QStringLiteral("%1 %").arg(displayNumber(value, 1)) : QStringLiteral("\u2014"));
     return values;
 }
 

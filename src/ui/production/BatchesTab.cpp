@@ -19,6 +19,7 @@
 #include "ui/common/UiEmptyStateContent.h"
 #include "ui/common/UiEmptyStateWidget.h"
 #include "ui/common/UiScale.h"
+#include "core/DisplayNumber.h"
 
 #include <QChart>
 #include <QChartView>
@@ -687,7 +688,7 @@ void BatchesTab::updateCostChart(const QList<QPair<QString, double>> &costShare)
                     QToolTip::showText(QCursor::pos(), s.colorIndex < 0
                                                            ? QStringLiteral("%1\n%2").arg(name, money)
                                                            : QStringLiteral("%1\n%2 (%3%)")
-                                                                 .arg(name, money, QString::number(share, 'f', 1)));
+                                                                 .arg(name, money, displayNumber(share, 1)));
                 } else {
                     centre->setText(QString());
                     QToolTip::hideText();
@@ -1005,7 +1006,7 @@ void BatchesTab::showCommittedBatch(const BatchRecord &batch, const ProductionRe
         if (name.isEmpty())
             name = tr("Ingredient #%1").arg(item.ingredientIndex);
         const QString money = BatchPlanning::formatMoney(item.cost, currency);
-        rows.append({name, QStringLiteral("%1 g").arg(QString::number(item.amount, 'f', 1)), money, false, {}});
+        rows.append({name, QStringLiteral("%1 g").arg(displayNumber(item.amount, 1)), money, false, {}});
         costRows.append({name, money});
         const auto existing = std::find_if(share.begin(), share.end(), [&name](const auto &e) { return e.first == name; });
         if (existing != share.end())
@@ -1016,12 +1017,12 @@ void BatchesTab::showCommittedBatch(const BatchRecord &batch, const ProductionRe
     fillTables(rows, costRows);
     m_totalCost->setText(tr("Total cost: %1").arg(batch.totalCost > 0.0 ? BatchPlanning::formatMoney(batch.totalCost, currency)
                                                                          : QStringLiteral("—")));
-    m_dryMix->setText(batch.batchKg > kTiny ? tr("Dry mix\n%1 g").arg(QString::number(batch.batchKg * 1000.0, 'f', 1))
+    m_dryMix->setText(batch.batchKg > kTiny ? tr("Dry mix\n%1 g").arg(displayNumber(batch.batchKg * 1000.0, 1))
                                             : tr("Dry mix\n—"));
     const BatchPlanning::CommittedBatchFigures figures = BatchPlanning::committedBatchFigures(
         batch, production, m_storedSnapshots, m_session->settings(), m_session->inventoryRows(), &m_session->catalog());
     m_liquidPhase->setText(figures.hasLiquidPhase
-                               ? tr("Liquid phase\n%1 ml").arg(QString::number(figures.liquidPhase_ml, 'f', 0))
+                               ? tr("Liquid phase\n%1 ml").arg(displayNumber(figures.liquidPhase_ml, 0))
                                : tr("Liquid phase\n—"));
     if (figures.eggsRecorded) {
         m_freshEggs->setText(EggSystemTexts::eggSystemDetailParagraph(figures.eggs));
@@ -1031,7 +1032,7 @@ void BatchesTab::showCommittedBatch(const BatchRecord &batch, const ProductionRe
         m_freshEggs->setText(tr("Fresh eggs: %1").arg(tr("Not recorded")));
         m_freshEggs->setToolTip(QString());
     }
-    m_hydration->setText(batch.hasHydration ? tr("Hydration: %1%").arg(QString::number(batch.hydrationPercent, 'f', 1))
+    m_hydration->setText(batch.hasHydration ? tr("Hydration: %1%").arg(displayNumber(batch.hydrationPercent, 1))
                                             : tr("Hydration: —"));
     {
         const QSignalBlocker block(m_batchSize);
@@ -1049,9 +1050,9 @@ void BatchesTab::showCommittedBatch(const BatchRecord &batch, const ProductionRe
                                               : QString());
     const double finished = batch.finishedKg > 0.0 ? batch.finishedKg : (batch.wetMixKg > 0.0 ? batch.wetMixKg : batch.batchKg);
     m_finishedBait->setText(tr("Finished bait: %1 kg\nYield: %2")
-                                .arg(QString::number(finished, 'f', 2),
+                                .arg(displayNumber(finished, 2),
                                      batch.dryingYieldFactor > kTiny
-                                         ? QStringLiteral("%1%").arg(QString::number(batch.dryingYieldFactor * 100.0, 'f', 1))
+                                         ? QStringLiteral("%1%").arg(displayNumber(batch.dryingYieldFactor * 100.0, 1))
                                          : QStringLiteral("—")));
     updateCommitState();
 }

@@ -2,6 +2,7 @@
 
 #include "analysis/water/LiquidComposition.h"
 #include "ui/common/UiScale.h"
+#include "core/DisplayNumber.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -16,12 +17,12 @@ namespace {
 // Small amounts keep a decimal; the check is on the unrounded value, so 9.96 reads "10.0".
 QString millilitres(double ml)
 {
-    return QString::number(ml, 'f', ml < 10.0 ? 1 : 0);
+    return displayNumber(ml, ml < 10.0 ? 1 : 0);
 }
 
 QString grams(double g)
 {
-    return QString::number(g, 'f', 1);
+    return displayNumber(g, 1);
 }
 
 // Signed by the shown value, so a rounding crumb never reads "-0.0".

@@ -5,6 +5,7 @@
 #include "ui/common/HelpContent.h"
 #include "ui/common/StyleManager.h"
 #include "ui/common/UiScale.h"
+#include "core/DisplayNumber.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -27,12 +28,12 @@ constexpr double kPresent = 1e-9;
 
 QString oneDecimal(double value)
 {
-    return QString::number(value, 'f', 1);
+    return displayNumber(value, 1);
 }
 
 QString noDecimals(double value)
 {
-    return QString::number(value, 'f', 0);
+    return displayNumber(value, 0);
 }
 
 /**

@@ -2,6 +2,8 @@
 
 #include "analysis/metrics/GoalProfile.h"
 #include "compare/RecipeVersionDiff.h"
+#include "core/Vocabulary.h"
+#include "core/DisplayNumber.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -62,7 +64,7 @@ void appendRow(QTableWidget *table, const QStringList &cells, int firstNumericCo
 
 QString gramsText(double gramsPerKg)
 {
-    return QString::number(gramsPerKg, 'f', 1);
+    return displayNumber(gramsPerKg, 1);
 }
 
 /** Who a line is for the unchanged rows: its id, or its name without one; case is ignored. */
@@ -334,7 +336,7 @@ void RecipeVersionHistoryDialog::refreshDetails()
                    .arg(selected == current ? tr("Current") : tr("Historical"),
                         shown.isLocked ? tr("Locked") : tr("Unlocked"));
     if (!shown.versionNote.trimmed().isEmpty())
-        details << shown.versionNote.trimmed();
+        details << versionNoteText(shown.versionNote.trimmed());
     if (!shown.notes.trimmed().isEmpty())
         details << shown.notes.trimmed();
     details << GoalProfile::title() + QStringLiteral(": ") + GoalProfile::displayLabel(shown.goalProfileId);

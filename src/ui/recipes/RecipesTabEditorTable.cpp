@@ -4,6 +4,7 @@
 #include "models/RecipeDisplaySupport.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 #include "workbench/RecipeWorkbench.h"
+#include "core/DisplayNumber.h"
 
 #include <QLocale>
 #include <QSet>
@@ -52,7 +53,7 @@ QString RecipesTab::amountText(const RecipeLine &line, double baseMix) const
     const double value = line.gramsPerKg * m_workbench->batchScaleFactor();
     // Flavours are poured like liquids, so only dry lines are weighed.
     const QString unit = line.type == QLatin1String("dry") ? QStringLiteral("g") : QStringLiteral("ml");
-    return QStringLiteral("%1 %2").arg(QString::number(value, 'f', 1), unit);
+    return QStringLiteral("%1 %2").arg(displayNumber(value, 1), unit);
 }
 
 void RecipesTab::refreshRecipeTable(bool refreshDisplay)

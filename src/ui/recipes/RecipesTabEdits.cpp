@@ -7,6 +7,7 @@
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
 #include "workbench/RecipeWorkbench.h"
+#include "core/DisplayNumber.h"
 
 #include <QDoubleSpinBox>
 #include <QEasingCurve>
@@ -147,7 +148,7 @@ void RecipesTab::recipeCellEdited(int row, int column)
     }
     if (entry.capped && prompts.toast)
         prompts.toast(tr("Maximum allowed here is %1% to keep total at 100%.")
-                          .arg(QString::number(entry.allowedPercent, 'f', 1)),
+                          .arg(displayNumber(entry.allowedPercent, 1)),
                       ToastWidget::Warning);
     const double grams = entry.gramsPerKg;
     version->items[row].gramsPerKg = grams;

@@ -10,6 +10,7 @@
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/ToastWidget.h"
 #include "workbench/RecipeWorkbench.h"
+#include "core/Vocabulary.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -316,7 +317,7 @@ void RecipesTab::setInventoryIngredients(const QList<InventoryIngredientRow> &ro
     }
 
     if (const RecipeVersion *version = currentVersion(); version && versionStatusLabel)
-        versionStatusLabel->setText(tr("Change summary:\n%1").arg(version->versionNote));
+        versionStatusLabel->setText(tr("Change summary:\n%1").arg(versionNoteText(version->versionNote)));
     // A cost typed in the inventory is something to accept now, not after the next recipe click.
     refreshAcceptInventoryButton();
 

@@ -13,6 +13,7 @@
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
 #include "workbench/RecipeWorkbench.h"
+#include "core/Vocabulary.h"
 
 #include <QComboBox>
 #include <QJsonObject>
@@ -265,7 +266,7 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
         productionApprovedBadge->setText(tr("Production Approved"));
         productionApprovedIcon->setPixmap(lockMark(productionApprovedIcon).pixmap(QSize(14, 14)));
         productionApprovedRow->setVisible(version->isLocked);
-        versionStatusLabel->setText(tr("Change summary:\n%1").arg(version->versionNote));
+        versionStatusLabel->setText(tr("Change summary:\n%1").arg(versionNoteText(version->versionNote)));
         if (eggSourceWidget) {
             eggSourceWidget->setEggsPerKgValue(version->eggsPerKg);
             eggSourceWidget->setExtraWaterValue(version->extraWaterMlPerKg);

@@ -11,6 +11,7 @@
 #include "ui/recipes/LiquidJarDialog.h"
 #include "ui/recipes/PopupJarSimulation.h"
 #include "workbench/RecipeWorkbench.h"
+#include "core/DisplayNumber.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -135,9 +136,9 @@ void RecipesTab::updateNutritionDisplay()
     }
 
     nutritionLabel->setText(tr("Protein: %1 %\nFat: %2 %\nFiber: %3 %")
-                                .arg(QString::number(result.proteinPct, 'f', 1),
-                                     QString::number(result.fatPct, 'f', 1),
-                                     QString::number(result.fiberPct, 'f', 1)));
+                                .arg(displayNumber(result.proteinPct, 1),
+                                     displayNumber(result.fatPct, 1),
+                                     displayNumber(result.fiberPct, 1)));
     nutritionCoverageLabel->setText(nutrientLine(tr("Protein: %1\nFat: %2\nFiber: %3"), result));
     nutritionBasisLabel->setText(tr("(Dry mix basis — not finished bait)"));
 
@@ -180,7 +181,7 @@ void RecipesTab::updateBaseMixTotalIndicator()
 {
     if (!baseMixTotalLabel)
         return;
-    const QLocale locale = QLocale::system();
+    const QLocale locale = QLocale();
     const Recipe *recipe = currentRecipe();
     if (!recipe) {
         const QString text = baseMixText(0.0, 1000.0, 0.0, locale);

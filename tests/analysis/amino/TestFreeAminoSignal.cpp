@@ -69,7 +69,10 @@ private slots:
         config.language = language;
         const FreeAminoSignalResult s
             = AminoLimitingModel::freeAminoSignal(recipe({{"l_lysine", "", "dry", 4.0}}), {}, config);
-        QCOMPARE(s.topContributors, QStringList{shown + QStringLiteral(" \u2014 4.0 g/kg, free amino compound")});
+        // The amount is written as the request's language writes numbers: German and Polish use a comma.
+        const QString amount = language == QLatin1String("en") ? QStringLiteral("4.0") : QStringLiteral("4,0");
+        QCOMPARE(s.topContributors, QStringList{shown + QStringLiteral(" \u2014 ") + amount
+                                                + QStringLiteral(" g/kg, free amino compound")});
     }
 
     void signal_data()

@@ -1158,7 +1158,10 @@ void TestMainWindow::restoreFlowStopsWhereTheUserStops()
                      QStringLiteral("Backup file: QVN_backup.zip\nBackup version: 0.9.9.2\nCreated: "
                                     "2026-12-01T10:00:00Z\nFiles to restore: 4")),
                  qPrintable(m_log.lastConfirmation.impact));
-        QVERIFY(m_log.lastConfirmation.irreversible);
+        // The safety backup undoes a restore: the box says so and adds no "cannot be undone".
+        QVERIFY(!m_log.lastConfirmation.irreversible);
+        QVERIFY2(m_log.lastConfirmation.note.contains(QStringLiteral("safety backup")),
+                 qPrintable(m_log.lastConfirmation.note));
     }
 }
 

@@ -20,6 +20,8 @@ private slots:
     void englishAgainAfterSwitchingBack();
     void qtOwnTextsFollowTheLanguage_data();
     void qtOwnTextsFollowTheLanguage();
+    void numbersFollowTheLanguage_data();
+    void numbersFollowTheLanguage();
 };
 
 namespace {
@@ -113,6 +115,27 @@ void TestUiTranslator::qtOwnTextsFollowTheLanguage()
     // Qt's translator goes with the language: German buttons must not stay after a switch.
     installUiTranslator(QStringLiteral("en"));
     QCOMPARE(cancelButton(), QStringLiteral("Cancel"));
+}
+
+void TestUiTranslator::numbersFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("de") << "de" << QStringLiteral("12.345,5");
+    QTest::newRow("pl") << "pl" << QStringLiteral("12\u00a0345,5");
+    QTest::newRow("fr") << "fr" << QStringLiteral("12\u202f345,5");
+}
+
+void TestUiTranslator::numbersFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+
+    installUiTranslator(language);
+    QCOMPARE(QLocale().toString(12345.5, 'f', 1), expected);
+    // Back in English the system's format stands again (the tests run with the C locale).
+    installUiTranslator(QStringLiteral("en"));
+    QCOMPARE(QLocale().toString(12345.5, 'f', 1), QLocale::system().toString(12345.5, 'f', 1));
 }
 
 QTEST_MAIN(TestUiTranslator)

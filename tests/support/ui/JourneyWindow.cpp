@@ -3,12 +3,14 @@
 #include "support/FixturePaths.h"
 
 #include "analysis/insights/AdviceStage.h"
+#include "core/AppSettings.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/MainWindowPrompts.h"
 #include "app/ui/SessionLoader.h"
 #include "advisor/ImprovementAdviceStage.h"
 #include "platform/AppDataPaths.h"
 #include "platform/InstallDataPath.h"
+#include "prices/SupplierPriceService.h"
 #include "session/AppSession.h"
 #include "support/LocalDataSafetyServices.h"
 #include "support/UpdateChecker.h"
@@ -41,6 +43,8 @@ QString withoutAccelerator(QString text)
     text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
     return text;
 }
+
+const char *const kDrivenByTest = "qvnJourneyDrivenByTest";
 
 QString boxText(QWidget *box)
 {
@@ -114,6 +118,13 @@ void JourneyWindow::usePrompts(std::function<std::unique_ptr<MainWindowPrompts>(
     m_prompts = std::move(factory);
 }
 
+void JourneyWindow::usePriceServer(quint16 port, const QStringList &hosts, int budgetMs)
+{
+    m_pricePort = port;
+    m_priceHosts = hosts;
+    m_priceBudgetMs = budgetMs;
+}
+
 MainWindow *JourneyWindow::start(int width, int height)
 {
     quit();
@@ -122,9 +133,30 @@ MainWindow *JourneyWindow::start(int width, int height)
     m_session->setDataDirectory(dataPath());
     SessionLoader loader(*m_session, nullptr);
     loader.loadData();
+    // A test never reaches the network: the quiet update check after the start stays off
+    // (price checks go to a loopback server through `usePriceServer`, or fail unresolved).
+    if (m_session->settings().automaticallyCheckForUpdates) {
+        AppSettings settings = m_session->settings();
+        settings.automaticallyCheckForUpdates = false;
+        m_session->setSettings(settings);
+    }
     m_window = new MainWindow(m_session.get(), nullptr, nullptr);
     if (m_prompts)
         m_window->setPrompts(m_prompts());
+    {
+        // Always a resolver of our own: a host not handed to usePriceServer does not resolve.
+        SupplierPriceServiceTestHooks hooks;
+        if (m_pricePort != 0) {
+            hooks.allowedAddress = QHostAddress(QHostAddress::LocalHost);
+            hooks.allowedPort = m_pricePort;
+        }
+        hooks.resolver = [hosts = m_priceHosts](const QString &host) {
+            return hosts.contains(host, Qt::CaseInsensitive) ? QList<QHostAddress>{QHostAddress(QHostAddress::LocalHost)}
+                                                              : QList<QHostAddress>{};
+        };
+        hooks.budgetMs = m_priceBudgetMs;
+        m_window->setPriceCheckHooks(hooks);
+    }
     m_safety = std::make_unique<LocalDataSafetyServices>(
         BackupContext{dataPath(), AppDataPaths::managedBackupsDir(), QString(), QSysInfo::productType()},
         m_session->persistenceManager());
@@ -214,10 +246,16 @@ QAbstractButton *JourneyWindow::button(QWidget *root, const QString &text)
     return nullptr;
 }
 
+void JourneyWindow::driveYourself(QWidget *dialog)
+{
+    if (dialog)
+        dialog->setProperty(kDrivenByTest, true);
+}
+
 void JourneyWindow::answerOpenBox()
 {
     QWidget *box = QApplication::activeModalWidget();
-    if (!box || box == m_lastBox)
+    if (!box || box == m_lastBox || box->property(kDrivenByTest).toBool())
         return;
     // A box that has just opened may not have laid out its buttons yet.
     if (!box->isVisible())

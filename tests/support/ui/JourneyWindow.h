@@ -26,6 +26,9 @@ class QWidget;
  *
  * Modal boxes are answered through their buttons: `answer()` queues the button to
  * click in the next box that opens, and keeps what the box said.
+ *
+ * Nothing reaches the network: the update check after a start is switched off, and
+ * price checks resolve only the hosts handed to `usePriceServer` (to a loopback server).
  */
 class JourneyWindow
 {
@@ -56,6 +59,13 @@ public:
      * the file choosers, which have no buttons to answer). Null keeps the real dialogs.
      */
     void usePrompts(std::function<std::unique_ptr<MainWindowPrompts>()> factory);
+    /**
+     * Price checks of the next starts go to the loopback server on `port`:
+     * every host in `hosts` resolves to 127.0.0.1, which the address policy then
+     * admits on that port only; other hosts do not resolve. `budgetMs` 0 keeps
+     * the normal time budget of a check.
+     */
+    void usePriceServer(quint16 port, const QStringList &hosts, int budgetMs = 0);
 
     /** Loads the session from the folder and shows the window at `width`×`height`. */
     MainWindow *start(int width = 1280, int height = 800);
@@ -93,6 +103,12 @@ public:
     /** Queued answers no box has taken yet. */
     int pendingAnswers() const { return int(m_answers.size()); }
 
+    /**
+     * Marks `dialog` as driven by the test itself: the box watcher leaves it
+     * open (boxes it opens in turn are answered as usual).
+     */
+    static void driveYourself(QWidget *dialog);
+
     /** The visible button of `root` whose text (accelerator mark removed) is `text`. */
     static QAbstractButton *button(QWidget *root, const QString &text);
 
@@ -114,6 +130,9 @@ private:
     QByteArray m_oldData;
     FirstStartBoxes m_boxes;
     std::function<std::unique_ptr<MainWindowPrompts>()> m_prompts;
+    quint16 m_pricePort = 0;
+    QStringList m_priceHosts;
+    int m_priceBudgetMs = 0;
     std::unique_ptr<AppSession> m_session;
     std::unique_ptr<LocalDataSafetyServices> m_safety;
     QPointer<MainWindow> m_window;

@@ -1,0 +1,225 @@
+#include "app/ui/MainWindow.h"
+#include "app/ui/UiTranslator.h"
+#include "ui/help/QuickStartDialog.h"
+#include "ui/settings/SettingsTab.h"
+#include "support/ui/JourneyWindow.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QtTest>
+
+namespace {
+
+/**
+ * Texts only the English interface may show: the program's own words written
+ * into stored notes and the amino group names written only in English. Names
+ * some languages share with English ("Tryptophan" in German) and unit words
+ * such as "g/kg" are not listed.
+ */
+const QStringList kEnglishOnly = {
+    QStringLiteral("Built-in showcase preset"), QStringLiteral("Locked after production"),
+    QStringLiteral("Change summary"),           QStringLiteral("Phenylalanine + Tyrosine"),
+    QStringLiteral("Methionine + Cystine"),
+};
+
+/**
+ * A number written the English way beside a unit: "1,000 g", "145.0 g", "12.5%".
+ * Three digits after a point are a thousands group in these languages ("1.653 g").
+ */
+const QRegularExpression kEnglishNumber(
+    QStringLiteral("(\\b\\d{1,3}(,\\d{3})+(\\.\\d+)?|\\b\\d+\\.\\d{1,2}(?!\\d))\\s?(g|kg|ml|%)(?![A-Za-z])"));
+
+QString plain(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
+}
+
+/** What a user reads on `root` now: labels, buttons, titles, tab names, chosen entries and visible rows. */
+QStringList visibleTexts(QWidget *root)
+{
+    QStringList texts;
+    const auto shown = [root](QWidget *widget) { return widget->isVisibleTo(root) && widget->window()->isVisible(); };
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        if (shown(label))
+            texts << plain(label->text());
+    }
+    for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
+        if (shown(button))
+            texts << button->text();
+    }
+    for (QGroupBox *box : root->findChildren<QGroupBox *>()) {
+        if (shown(box))
+            texts << box->title();
+    }
+    for (QTabBar *bar : root->findChildren<QTabBar *>()) {
+        if (!shown(bar))
+            continue;
+        for (int i = 0; i < bar->count(); ++i)
+            texts << bar->tabText(i);
+    }
+    for (QComboBox *combo : root->findChildren<QComboBox *>()) {
+        if (shown(combo))
+            texts << combo->currentText();
+    }
+    for (QAbstractItemView *view : root->findChildren<QAbstractItemView *>()) {
+        if (!shown(view) || !view->model() || qobject_cast<QComboBox *>(view->parentWidget()))
+            continue;
+        const QAbstractItemModel *model = view->model();
+        for (int c = 0; c < model->columnCount(); ++c)
+            texts << model->headerData(c, Qt::Horizontal).toString();
+        for (int r = 0; r < std::min(model->rowCount(), 60); ++r) {
+            for (int c = 0; c < model->columnCount(); ++c)
+                texts << plain(model->index(r, c).data().toString());
+        }
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+/** Each text that carries a word of the English-only list or an English-written number. */
+QStringList englishIn(const QStringList &texts, bool commaDecimals)
+{
+    QStringList found;
+    for (const QString &text : texts) {
+        for (const QString &word : kEnglishOnly) {
+            if (text.contains(word))
+                found << QStringLiteral("[%1] %2").arg(word, text.left(160));
+        }
+        if (commaDecimals) {
+            const QRegularExpressionMatch number = kEnglishNumber.match(text);
+            if (number.hasMatch())
+                found << QStringLiteral("[%1] %2").arg(number.captured(0), text.left(160));
+        }
+    }
+    found.removeDuplicates();
+    return found;
+}
+
+QComboBox *languageCombo(QWidget *settings)
+{
+    for (QComboBox *combo : settings->findChildren<QComboBox *>()) {
+        if (combo->findData(QStringLiteral("de")) >= 0 && combo->findData(QStringLiteral("pl")) >= 0)
+            return combo;
+    }
+    return nullptr;
+}
+
+/** Chooses `language` in the settings tab as a user does, says "Later" to the restart, and starts again. */
+bool switchLanguage(JourneyWindow &journey, const QString &language)
+{
+    QComboBox *combo = languageCombo(journey.openTab(MainWindow::SettingsTabIndex));
+    if (!combo || combo->findData(language) < 0)
+        return false;
+    journey.answer(QStringLiteral("Later"));
+    combo->setCurrentIndex(combo->findData(language));
+    if (!JourneyWindow::waitFor([&] { return journey.pendingAnswers() == 0; }))
+        return false;
+    return journey.restart() != nullptr;
+}
+
+} // namespace
+
+class TestJourneyLanguages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void recipesTabAndQuickStartSpeakTheLanguage_data();
+    void recipesTabAndQuickStartSpeakTheLanguage();
+    void germanWalkOverEveryTab();
+    void quickStartNamesTheOnlineSwitchesOfTheSettingsTab();
+};
+
+void TestJourneyLanguages::cleanup()
+{
+    installUiTranslator(QStringLiteral("en"));
+}
+
+void TestJourneyLanguages::recipesTabAndQuickStartSpeakTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *code : {"de", "sl", "it", "hr", "fr", "es", "pl", "nl"})
+        QTest::addRow("%s", code) << QString::fromLatin1(code);
+}
+
+void TestJourneyLanguages::recipesTabAndQuickStartSpeakTheLanguage()
+{
+    QFETCH(QString, language);
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start());
+    QVERIFY(switchLanguage(journey, language));
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral("\n---\n"))));
+
+    QWidget *recipes = journey.openTab(MainWindow::RecipesTab);
+    QTest::qWait(1500);
+    const QStringList onRecipes = englishIn(visibleTexts(recipes), true);
+    QVERIFY2(onRecipes.isEmpty(), qPrintable(onRecipes.join(QLatin1Char('\n'))));
+
+    QuickStartDialog dialog(journey.window());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QStringList texts = visibleTexts(&dialog);
+    dialog.close();
+    const QStringList inDialog = englishIn(texts, true);
+    QVERIFY2(inDialog.isEmpty(), qPrintable(inDialog.join(QLatin1Char('\n'))));
+    // The guide's own sentences are the language's, not the English ones.
+    QVERIFY2(!texts.join(QLatin1Char('\n')).contains(QStringLiteral("Protect your data")),
+             qPrintable(texts.join(QLatin1Char('\n'))));
+}
+
+void TestJourneyLanguages::germanWalkOverEveryTab()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start());
+    QVERIFY(switchLanguage(journey, QStringLiteral("de")));
+    QStringList found;
+    for (int tab = 0; tab < MainWindow::TabCount; ++tab) {
+        QWidget *page = journey.openTab(tab);
+        QTest::qWait(tab == MainWindow::RecipesTab || tab == MainWindow::InsightsTab ? 1500 : 300);
+        for (const QString &line : englishIn(visibleTexts(page), true))
+            found << journey.window()->tabs()->tabText(tab) + QStringLiteral(": ") + line;
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+void TestJourneyLanguages::quickStartNamesTheOnlineSwitchesOfTheSettingsTab()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start());
+    QWidget *settings = journey.openTab(MainWindow::SettingsTabIndex);
+    QStringList switches;
+    for (QAbstractButton *box : settings->findChildren<QAbstractButton *>()) {
+        if (box->isCheckable() && box->text().startsWith(QStringLiteral("Automatically")))
+            switches << box->text();
+    }
+    QCOMPARE(switches.size(), 2);
+
+    QuickStartDialog dialog(journey.window());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QString guide = visibleTexts(&dialog).join(QLatin1Char('\n'));
+    dialog.close();
+    // The guide says where going online is switched off, in the switches' own words.
+    for (const QString &label : std::as_const(switches))
+        QVERIFY2(guide.contains(label), qPrintable(label + QStringLiteral(" not in:\n") + guide));
+    QVERIFY2(!guide.contains(QStringLiteral("fully offline")), qPrintable(guide));
+}
+
+QTEST_MAIN(TestJourneyLanguages)
+#include "TestJourneyLanguages.moc"
