@@ -1227,7 +1227,7 @@ Alle Rechte vorbehalten.</translation>
         <translation>Nur selbst hinzugefügte Zutaten können entfernt werden.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionSaving.cpp" line="88"/>
+        <location filename="../src/session/AppSessionSaving.cpp" line="89"/>
         <source>the file could not be read at start and was left as it is</source>
         <translation>die Datei konnte beim Start nicht gelesen werden und blieb unverändert</translation>
     </message>
@@ -1897,7 +1897,7 @@ Er wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
     <name>BatchesTab</name>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="153"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="155"/>
         <source>Recipe</source>
         <translation>Rezept</translation>
     </message>
@@ -1918,7 +1918,7 @@ Er wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="168"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="170"/>
         <source>Drying</source>
         <translation>Trocknung</translation>
     </message>
@@ -1934,7 +1934,7 @@ Er wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="202"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
         <source>Fresh eggs</source>
         <translation>Frische Eier</translation>
     </message>
@@ -2000,67 +2000,95 @@ Notiz: %1</translation>
         <translation>Haltbar und hart</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="142"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="160"/>
         <source>No recipe selected.</source>
         <translation>Kein Rezept gewählt.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="144"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="162"/>
         <source>Invalid recipe selection.</source>
         <translation>Ungültige Rezeptauswahl.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="146"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="164"/>
         <source>Recipe has no ingredients.</source>
         <translation>Das Rezept hat keine Zutaten.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="149"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="167"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Die Zutat „%1“ ist ungültig.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="156"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="174"/>
         <source>Commit batch: %1 kg</source>
         <translation>Charge buchen: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="174"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="40"/>
         <source>(Not in inventory)</source>
         <translation>(Nicht im Lager)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="175"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="917"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="41"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="997"/>
         <source>Ingredient #%1</source>
         <translation>Zutat Nr. %1</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/production/BatchPlanning.cpp" line="197"/>
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 und %n weitere</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="195"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="198"/>
+        <source>This batch draws on example stock that you did not enter: %1. Remove the example stock in My Inventory and enter your own before committing a real batch.</source>
+        <translation>Diese Charge greift auf Beispielbestand zurück, den Sie nicht eingegeben haben: %1. Entfernen Sie den Beispielbestand in Mein Lager und geben Sie Ihren eigenen ein, bevor Sie eine echte Charge buchen.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="231"/>
+        <source>Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.</source>
+        <translation>%1 %2 zu wenig: %3 %2 auf Lager, die Charge braucht %4 %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
         <source>Extra water</source>
         <translation>Zusatzwasser</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="204"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="248"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 Stk.)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="209"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="253"/>
         <source>Total cost
 %1</source>
         <translation>Gesamtkosten
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="238"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="267"/>
+        <source>The recipe&apos;s dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.</source>
+        <translation>Die trockenen Zeilen des Rezepts ergeben %1 g pro kg, eine Charge von %2 kg sind also %3 kg Trockenmix.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="274"/>
+        <source>This mix cannot form a dough: hydration %1 % (eggs and liquid), workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
+        <translation>Diese Mischung bildet keinen Teig: Hydration %1 % (Eier und Flüssigkeit), knetbar ab %2 %. Fertiggewicht, Ausbeute und Trocknungszeit setzen einen Teig voraus, der hält.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="298"/>
         <source>Drying time
 %1 h</source>
         <translation>Trockenzeit
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="299"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2069,434 +2097,468 @@ Ausbeute: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="243"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Feuchte (geschätzt): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="244"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="945"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="304"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1025"/>
         <source>Hydration: %1%</source>
         <translation>Befeuchtung: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="245"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="930"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="305"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1010"/>
         <source>Dry mix
 %1 g</source>
         <translation>Trockenmix
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="935"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="306"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1015"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Flüssigphase
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="249"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="309"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Frische Eier: %1  •  Flüssigkeit: %2 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="124"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="331"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="332"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="348"/>
+        <source>Not enough stock for this batch:</source>
+        <translation>Nicht genug Bestand für diese Charge:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="350"/>
+        <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
+        <translation>• %1: braucht %2 %3, %4 %3 auf Lager (%5 %3 fehlen)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="125"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="342"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="343"/>
         <source>About Batches</source>
         <translation>Über Chargen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="147"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="149"/>
         <source>Required</source>
         <translation>Benötigt</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="151"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="153"/>
         <source>Optional</source>
         <translation>Optional</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="156"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="158"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="165"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="167"/>
         <source>Batch (kg)</source>
         <translation>Charge (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="171"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="173"/>
         <source>Lot ID</source>
         <translation>Los-ID</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="174"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="176"/>
         <source>Note</source>
         <translation>Notiz</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="184"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="186"/>
         <source>Batch ingredients</source>
         <translation>Zutaten der Charge</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="191"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="194"/>
         <source>Cost breakdown</source>
         <translation>Kostenaufschlüsselung</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="203"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="206"/>
         <source>Totals</source>
         <translation>Summen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="209"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="931"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="212"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1011"/>
         <source>Dry mix
 —</source>
         <translation>Trockenmix
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="210"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="936"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="213"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1016"/>
         <source>Liquid phase
 —</source>
         <translation>Flüssigphase
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="211"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="214"/>
         <source>Fresh eggs
 —</source>
         <translation>Frische Eier
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="214"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="217"/>
         <source>Hydration
 —</source>
         <translation>Befeuchtung
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="220"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="223"/>
         <source>Shelf life information</source>
         <translation>Angaben zur Haltbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="226"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="229"/>
         <source>Finished bait
 —</source>
         <translation>Fertiger Köder
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="227"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="230"/>
         <source>Drying time
 —</source>
         <translation>Trockenzeit
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="228"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="231"/>
         <source>Total cost
 —</source>
         <translation>Gesamtkosten
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="242"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="245"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="333"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="772"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="253"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="256"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="344"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="857"/>
         <source>Commit Batch</source>
         <translation>Charge buchen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="255"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="266"/>
         <source>Cost share</source>
         <translation>Kostenanteil</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="268"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="279"/>
         <source>Batch history</source>
         <translation>Chargenverlauf</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="288"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="299"/>
         <source>Delete selected batch…</source>
         <translation>Gewählte Charge löschen…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="293"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="304"/>
         <source> Export CSV</source>
         <translation> CSV exportieren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="297"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="308"/>
         <source> Export Excel</source>
         <translation> Excel exportieren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="330"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="981"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1061"/>
         <source>Batches</source>
         <translation>Chargen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="334"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="345"/>
         <source>Filter by recipe...</source>
         <translation>Nach Rezept filtern...</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="336"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
         <source>All time</source>
         <translation>Gesamter Zeitraum</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="336"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
         <source>Today</source>
         <translation>Heute</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="336"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
         <source>Last 7 days</source>
         <translation>Letzte 7 Tage</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="336"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
         <source>Last 30 days</source>
         <translation>Letzte 30 Tage</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="476"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="490"/>
         <source>Finished bait: -</source>
         <translation>Fertiger Köder: -</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="477"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="491"/>
         <source>Switched back to live recipe</source>
         <translation>Zurück zum aktuellen Rezept gewechselt</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="549"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="959"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="554"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1039"/>
         <source>Not available</source>
         <translation>Nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="549"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="959"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="554"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1039"/>
         <source>Shelf life: %1</source>
         <translation>Haltbarkeit: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="558"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="559"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="563"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="564"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="558"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="563"/>
         <source>Amount</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="558"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="559"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="563"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="564"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="644"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="578"/>
+        <source>⚠ %1</source>
+        <translation>⚠ %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="703"/>
         <source>No costs recorded</source>
         <translation>Keine Kosten erfasst</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="657"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="716"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Eine Charge kann nicht gebucht werden, während der Verlauf des Produktionsprotokolls angezeigt wird. Wählen Sie eine geplante Charge, um die Produktion zu erfassen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="666"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="725"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Diese Charge mit den aktuellen skalierten Mengen und den bestehenden Lagerregeln im Produktionsprotokoll erfassen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="738"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="798"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Lageränderungen nicht übernommen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="739"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="799"/>
         <source>This recipe was calculated with outdated inventory data.
 
-Open the recipe and click &apos;Accept Inventory Changes&apos; before committing the batch.</source>
+Accept the current inventory prices for this recipe and commit the batch?</source>
         <translation>Dieses Rezept wurde mit veralteten Lagerdaten berechnet.
 
-Öffnen Sie das Rezept und klicken Sie auf „Lageränderungen übernehmen“, bevor Sie die Charge buchen.</translation>
+Die aktuellen Lagerpreise für dieses Rezept übernehmen und die Charge buchen?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="747"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="803"/>
+        <source>Accept and Commit</source>
+        <translation>Übernehmen und buchen</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="822"/>
         <source>Batch Commit Failed</source>
         <translation>Buchen der Charge fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="749"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="824"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Es wurde kein Produktionseintrag angelegt. Das Lager wurde nicht geändert.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="750"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="825"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Prüfen Sie die Chargenmengen und das Lager und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="769"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="844"/>
+        <source>Insufficient Stock</source>
+        <translation>Nicht genug Bestand</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="845"/>
+        <source>%1
+
+Restock these ingredients in My Inventory before committing the batch.</source>
+        <translation>%1
+
+Füllen Sie diese Zutaten in Mein Lager auf, bevor Sie die Charge buchen.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="852"/>
         <source>Confirm Batch</source>
         <translation>Charge bestätigen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="771"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="854"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Dadurch werden Zutaten vom Lager abgebucht.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="773"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="899"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="858"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="976"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="828"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="905"/>
         <source>No prepared batches</source>
         <translation>Keine vorbereiteten Chargen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="829"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="906"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Skalieren Sie ein Rezept und legen Sie eine Charge an, um die Produktion vorzubereiten.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="866"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="943"/>
         <source>Batch ID: %1</source>
         <translation>Chargen-ID: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="881"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="888"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="958"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="965"/>
         <source>Delete batch</source>
         <translation>Charge löschen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="888"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="965"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Die gewählte Charge konnte nicht ermittelt werden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="893"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="970"/>
         <source>Delete Batch</source>
         <translation>Charge löschen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="894"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="971"/>
         <source>Delete batch %1?</source>
         <translation>Charge %1 löschen?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="895"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="972"/>
         <source>Recipe: %1</source>
         <translation>Rezept: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="896"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="973"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Das Lager wird aus der gespeicherten Buchung BatchCommit wiederhergestellt (Abbuchungen werden nicht neu berechnet). Der Eintrag dieser Charge im Produktionsprotokoll wird nicht gelöscht.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="898"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="928"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1008"/>
         <source>Total cost: %1</source>
         <translation>Gesamtkosten: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="942"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
         <source>Fresh eggs: %1</source>
         <translation>Frische Eier: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="942"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
         <source>Not recorded</source>
         <translation>Nicht erfasst</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="946"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1026"/>
         <source>Hydration: —</source>
         <translation>Befeuchtung: —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="962"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1042"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Fertiger Köder: %1 kg
 Ausbeute: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="982"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1062"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Chargen sind echte Produktionsläufe eines Rezepts.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="983"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1063"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Sie berechnen genauen Zutatenverbrauch, Ausbeute, Trocknungsverhalten und Kosten.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="984"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1064"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Nutzen Sie Chargen, um die Köderherstellung zu planen, durchzuführen und zu verfolgen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="985"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1065"/>
         <source>Selecting a recipe</source>
         <translation>Ein Rezept wählen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="986"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1066"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Wählen Sie ein Rezept zur Herstellung.
 Die Charge nutzt die aktuelle Rezepthochrechnung, Befeuchtung und Kosten.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="987"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1067"/>
         <source>Batch size &amp; scaling</source>
         <translation>Chargengröße &amp; Skalierung</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="988"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1068"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Geben Sie das Produktionsgewicht in Kilogramm ein.
 Alle Zutatenmengen werden automatisch und genau skaliert.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="989"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1069"/>
         <source>Committing a batch</source>
         <translation>Eine Charge buchen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="990"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1070"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2505,12 +2567,12 @@ Die Zutaten werden vom Lager abgebucht.
 Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="991"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1071"/>
         <source>Batch history &amp; traceability</source>
         <translation>Chargenverlauf &amp; Rückverfolgbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="992"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1072"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2519,41 +2581,41 @@ Wählen Sie eine Charge, um einen schreibgeschützten Produktionsstand zu sehen.
 Der Verlauf enthält Trocknungsprofil, Ausbeute, Kosten und Bearbeiter.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1097"/>
         <source>No Batch History</source>
         <translation>Kein Chargenverlauf</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1097"/>
         <source>No batches have been committed yet.</source>
         <translation>Es wurden noch keine Chargen gebucht.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1021"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1033"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1043"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1054"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1101"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1113"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1123"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1134"/>
         <source>Export Batch History</source>
         <translation>Chargenverlauf exportieren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1028"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1050"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1108"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1130"/>
         <source>Export Failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1029"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1109"/>
         <source>Could not write CSV file.</source>
         <translation>Die CSV-Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1039"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1119"/>
         <source>No batches to export</source>
         <translation>Keine Chargen zum Exportieren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1051"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1131"/>
         <source>Could not write Excel file.</source>
         <translation>Excel-Datei konnte nicht geschrieben werden.</translation>
     </message>
@@ -14481,22 +14543,22 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
 <context>
     <name>InventoryFile</name>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="208"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="213"/>
         <source>The inventory file is damaged.</source>
         <translation>Die Lagerdatei ist beschädigt.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="211"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="216"/>
         <source>It is larger than %1 and was not read.</source>
         <translation>Sie ist größer als %1 und wurde nicht gelesen.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="214"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="219"/>
         <source>It is not text.</source>
         <translation>Sie ist kein Text.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/InventoryFile.cpp" line="224"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="229"/>
         <source>%n row(s) cannot be read.</source>
         <translation>
             <numerusform>%n Zeile kann nicht gelesen werden.</numerusform>
@@ -14507,120 +14569,120 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="66"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="67"/>
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="91"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="92"/>
         <source>No index-format inventory lines were found.</source>
         <translation>Es wurden keine Lagerzeilen im Indexformat gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="103"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="112"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="104"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="113"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>Die CSV-Datei ist zu groß für den Import (mehr als %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="107"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="108"/>
         <source>Could not open the CSV file.</source>
         <translation>Die CSV-Datei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="135"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="163"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="221"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="136"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="223"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="165"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
         <source>Qty</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="165"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
         <source>Quantity</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
         <source>Unit</source>
         <translation>Einheit</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="169"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="169"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
         <source>Min Stock</source>
         <translation>Mindestbestand</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="171"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="172"/>
         <source>Supplier</source>
         <translation>Lieferant</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="174"/>
         <source>Supplier Website</source>
         <translation>Lieferanten-Website</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="174"/>
         <source>Website</source>
         <translation>Website</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="176"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="177"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="190"/>
         <source>Summary</source>
         <translation>Zusammenfassung</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="190"/>
         <source>Items</source>
         <translation>Artikel</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="189"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="191"/>
         <source>Low stock items</source>
         <translation>Artikel mit niedrigem Bestand</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="191"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="193"/>
         <source>Total value</source>
         <translation>Gesamtwert</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="204"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="206"/>
         <source>Unsupported file type.</source>
         <translation>Nicht unterstützter Dateityp.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="205"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="207"/>
         <source>Inventory</source>
         <translation>Lager</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="221"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="223"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>Kopfzeile nicht gefunden. Erwartet wurde Spalte A = &apos;%1&apos;.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="370"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="372"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -14631,7 +14693,7 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="375"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="377"/>
         <source>%n inventory entries had an unknown ingredientId and were skipped:
 %1</source>
         <translation>
@@ -14642,7 +14704,7 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="381"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="383"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -14659,7 +14721,7 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="388"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="390"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -14785,18 +14847,18 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="27"/>
-        <source>Aggregate only</source>
-        <translation>Nur Gesamtmenge</translation>
+        <source>Stock without lots</source>
+        <translation>Bestand ohne Lose</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="28"/>
-        <source>Lot tracked</source>
-        <translation>Nach Losen verfolgt</translation>
+        <source>Stock in lots</source>
+        <translation>Bestand in Losen</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="29"/>
-        <source>Hybrid transition</source>
-        <translation>Übergang (gemischt)</translation>
+        <source>Stock partly in lots</source>
+        <translation>Bestand teilweise in Losen</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="33"/>
@@ -14832,6 +14894,21 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
         <location filename="../src/inventory/InventoryRecords.cpp" line="39"/>
         <source>Archived</source>
         <translation>Archiviert</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="154"/>
+        <source>All stock of this ingredient is in lots; batches take it from the lots, the lot that expires first first.</source>
+        <translation>Der ganze Bestand dieser Zutat liegt in Losen; Chargen nehmen ihn aus den Losen, das zuerst ablaufende Los zuerst.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="157"/>
+        <source>Part of the stock is not in any lot; batches use that part first, then the lots, the lot that expires first first.</source>
+        <translation>Ein Teil des Bestands liegt in keinem Los; Chargen verbrauchen zuerst diesen Teil, dann die Lose, das zuerst ablaufende Los zuerst.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="161"/>
+        <source>The stock is one quantity without lots; batches take from it directly.</source>
+        <translation>Der Bestand ist eine Menge ohne Lose; Chargen nehmen direkt davon.</translation>
     </message>
 </context>
 <context>
@@ -14916,8 +14993,8 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="201"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="243"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="212"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="254"/>
         <source>Lot</source>
         <translation>Los</translation>
     </message>
@@ -14948,8 +15025,64 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="54"/>
-        <source>No lots are recorded for this ingredient. Create a lot, or switch its stock to lot tracking with one of the migrations.</source>
-        <translation>Für diese Zutat sind keine Lose erfasst. Legen Sie ein Los an oder stellen Sie ihren Bestand mit einer der Umstellungen auf Losverfolgung um.</translation>
+        <source>No lots are recorded for this ingredient. Create a lot, or put the current stock into an opening lot.</source>
+        <translation>Für diese Zutat sind keine Lose erfasst. Legen Sie ein Los an oder übernehmen Sie den aktuellen Bestand in ein Eröffnungslos.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="76"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="327"/>
+        <source>Put the current stock into an opening lot</source>
+        <translation>Aktuellen Bestand in ein Eröffnungslos übernehmen</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="77"/>
+        <source>One lot takes the whole current stock; from then on batches draw on lots.</source>
+        <translation>Ein Los übernimmt den ganzen aktuellen Bestand; danach greifen Chargen auf Lose zu.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="78"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="343"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="359"/>
+        <source>Set the stock without lots to zero</source>
+        <translation>Bestand ohne Lose auf null setzen</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="79"/>
+        <source>The stock that is not in any lot is set to zero; only the lots you receive count.</source>
+        <translation>Der Bestand, der in keinem Los liegt, wird auf null gesetzt; es zählen nur die Lose, die Sie erfassen.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="132"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="133"/>
+        <source>In stock: %1 %2</source>
+        <translation>Auf Lager: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="135"/>
+        <source>In lots: %1 %2 (%3 available) in %n lot(s)</source>
+        <translation>
+            <numerusform>In Losen: %1 %2 (%3 verfügbar) in %n Los</numerusform>
+            <numerusform>In Losen: %1 %2 (%3 verfügbar) in %n Losen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="140"/>
+        <source>Not in any lot: %1 %2</source>
+        <translation>In keinem Los: %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="149"/>
+        <source>Lot ID: %1</source>
+        <translation>Los-ID: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="317"/>
+        <source>Opening lot</source>
+        <translation>Eröffnungslos</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="69"/>
@@ -14972,102 +15105,79 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
         <translation>Anpassen…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="76"/>
-        <source>Migrate: opening lot</source>
-        <translation>Umstellen: Eröffnungslos</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="77"/>
-        <source>Migrate: start from zero</source>
-        <translation>Umstellen: bei null beginnen</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="78"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="80"/>
         <source>Suggest FIFO</source>
         <translation>FIFO vorschlagen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="79"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="81"/>
         <source>Suggest FEFO</source>
         <translation>FEFO vorschlagen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="84"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="86"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="123"/>
-        <source>Mode: %1
-Aggregate quantity: %2 %3
-Lot remaining: %4 | Available: %5 | Active lots: %6 | Legacy unallocated: %7</source>
-        <translation>Modus: %1
-Gesamtmenge: %2 %3
-Losrest: %4 | Verfügbar: %5 | Aktive Lose: %6 | Alt, nicht zugeteilt: %7</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="147"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="158"/>
         <source>No expiry recorded</source>
         <translation>Kein Ablaufdatum erfasst</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="265"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="276"/>
         <source>Archive</source>
         <translation>Archivieren</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="281"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="290"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="292"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="301"/>
         <source>Adjust quantity</source>
         <translation>Menge anpassen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="291"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="302"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Mengenänderung (negativ verringert den Bestand):</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="296"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="307"/>
         <source>Reason</source>
         <translation>Grund</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="296"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="307"/>
         <source>Adjustment reason:</source>
         <translation>Grund der Anpassung:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="306"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="330"/>
-        <source>Migration</source>
-        <translation>Umstellung</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="316"/>
-        <source>Migration preview</source>
-        <translation>Vorschau der Umstellung</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="317"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="328"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>Ein Eröffnungslos mit der Menge %1 %2 anlegen?
 Lieferant und Ablaufdatum werden nicht erfunden. Die Menge bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="341"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="344"/>
+        <source>Set the %1 %2 of %3 that are not in any lot to zero?
+The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
+        <translation>Die %1 %2 von %3, die in keinem Los liegen, auf null setzen?
+Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderung wird im Buchungsverlauf festgehalten.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="373"/>
         <source>(none)</source>
         <translation>(keines)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="342"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="374"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>FIFO-Vorschlag (nicht angewendet):
 %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="343"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="375"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>FEFO-Vorschlag (nicht angewendet):
@@ -15077,196 +15187,207 @@ Lieferant und Ablaufdatum werden nicht erfunden. Die Menge bleibt unverändert.<
 <context>
     <name>InventoryTab</name>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="58"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="59"/>
         <source>The batch lists a different number of ingredients and amounts.</source>
         <translation>Die Charge nennt eine andere Anzahl von Zutaten und Mengen.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="63"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="64"/>
         <source>A batch needs an id before its stock can be deducted.</source>
         <translation>Eine Charge braucht eine ID, bevor ihr Bestand abgebucht werden kann.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="99"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="100"/>
         <source>No BatchCommit transaction found for this batch.</source>
         <translation>Für diese Charge wurde keine Buchung BatchCommit gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="107"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="108"/>
         <source>Quantity for lot-tracked ingredients is managed via Manage Lots.</source>
         <translation>Die Menge von Zutaten mit Losverfolgung wird über Lose verwalten gepflegt.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
         <source>L</source>
         <translation>L</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="63"/>
         <source>Cost per Unit</source>
         <translation>Kosten pro Einheit</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="63"/>
         <source>Total Value</source>
         <translation>Gesamtwert</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <source>Low Stock</source>
         <translation>Niedriger Bestand</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="69"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
         <source>YES</source>
         <translation>JA</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="69"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
         <source>NO</source>
         <translation>NEIN</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="136"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="142"/>
         <source>Inventory Report</source>
         <translation>Lagerbericht</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="138"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="144"/>
         <source>Generated: %1</source>
         <translation>Erstellt: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="152"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="63"/>
         <source>kg</source>
         <translation>kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="63"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="141"/>
-        <source>Cost input mode: %1</source>
-        <translation>Kosteneingabemodus: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="152"/>
         <source>Cost (%1/%2)</source>
         <translation>Kosten (%1/%2)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="147"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="153"/>
         <source>Value (%1)</source>
         <translation>Wert (%1)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="191"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="197"/>
         <source>Total value (%1)</source>
         <translation>Gesamtwert (%1)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="70"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
         <source>Cost: %1/%2</source>
         <translation>Kosten: %1/%2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="74"/>
         <source>kg or L</source>
         <translation>kg oder L</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="74"/>
         <source>g or ml</source>
         <translation>g oder ml</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="30"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="99"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="102"/>
         <source>Unknown ingredient</source>
         <translation>Unbekannte Zutat</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="114"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="119"/>
         <source>Stock quantity in millilitres.</source>
         <translation>Bestandsmenge in Millilitern.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="115"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="120"/>
         <source>Stock quantity in grams.</source>
         <translation>Bestandsmenge in Gramm.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="121"/>
         <source>Cost per %1 (internal storage is always per g or per ml).</source>
         <translation>Kosten pro %1 (intern immer pro g oder ml gespeichert).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="139"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="128"/>
+        <source>%1 (example)</source>
+        <translation>%1 (Beispiel)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="129"/>
+        <source>Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you entered; a quantity of your own or a lot makes it yours.</source>
+        <translation>Beispielbestand: beim ersten Start angelegt, damit die Showcase-Rezepte ausprobiert werden können. Es ist kein Bestand, den Sie eingegeben haben; eine eigene Menge oder ein Los macht ihn zu Ihrem.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="141"/>
+        <source>%n item(s) are example stock, put in so the showcase recipes can be tried. Batches draw on them like on your own stock.</source>
+        <translation>
+            <numerusform>%n Artikel ist Beispielbestand, angelegt, damit die Showcase-Rezepte ausprobiert werden können. Chargen greifen darauf zu wie auf Ihren eigenen Bestand.</numerusform>
+            <numerusform>%n Artikel sind Beispielbestand, angelegt, damit die Showcase-Rezepte ausprobiert werden können. Chargen greifen darauf zu wie auf Ihren eigenen Bestand.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="172"/>
         <source>No ingredients are currently in stock</source>
         <translation>Derzeit sind keine Zutaten vorrätig</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="140"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="173"/>
         <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
         <translation>Doppelklicken Sie im Zutatenkatalog auf eine Zutat, um Bestand hinzuzufügen, oder importieren Sie Lagerdaten.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="142"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="175"/>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="41"/>
         <source>Import Inventory</source>
         <translation>Lager importieren</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="178"/>
         <source>No matching inventory items</source>
         <translation>Keine passenden Lagerartikel</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="146"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="179"/>
         <source>Change the search text or filters.</source>
         <translation>Ändern Sie den Suchtext oder die Filter.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="147"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="180"/>
         <source>Clear Filters</source>
         <translation>Filter löschen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="166"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="199"/>
         <source>Only http and https web addresses are opened; &quot;%1&quot; was not opened.</source>
         <translation>Es werden nur http- und https-Webadressen geöffnet; „%1“ wurde nicht geöffnet.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="143"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
         <source>Quantity</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="144"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
         <source>Qty</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="151"/>
         <source>Unit</source>
         <translation>Einheit</translation>
     </message>
@@ -15276,22 +15397,22 @@ Lieferant und Ablaufdatum werden nicht erfunden. Die Menge bleibt unverändert.<
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="186"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="192"/>
         <source>Summary</source>
         <translation>Zusammenfassung</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="187"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="193"/>
         <source>Items</source>
         <translation>Artikel</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="189"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="195"/>
         <source>Low stock items</source>
         <translation>Artikel mit niedrigem Bestand</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="83"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="89"/>
         <source>Inventory</source>
         <translation>Lager</translation>
     </message>
@@ -15301,36 +15422,41 @@ Lieferant und Ablaufdatum werden nicht erfunden. Die Menge bleibt unverändert.<
         <translation>Wert</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="148"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="154"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="63"/>
         <source>Min Stock</source>
         <translation>Mindestbestand</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="48"/>
+        <source>Catalog ID (for re-import)</source>
+        <translation>Katalog-ID (für den Reimport)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
         <source>Supplier</source>
         <translation>Lieferant</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="156"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="53"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="737"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="768"/>
         <source>Supplier Website</source>
         <translation>Lieferanten-Website</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="53"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="343"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="829"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="837"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="363"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="860"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="868"/>
         <source>Price Intelligence</source>
         <translation>Preisintelligenz</translation>
     </message>
@@ -15362,203 +15488,216 @@ Lieferant und Ablaufdatum werden nicht erfunden. Die Menge bleibt unverändert.<
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="128"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="129"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="328"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="329"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="347"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="348"/>
         <source>About My Inventory</source>
         <translation>Über Mein Lager</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="59"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="151"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="238"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="65"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="256"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="261"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="244"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="262"/>
         <source>Notes for selected ingredient…</source>
         <translation>Notizen zur gewählten Zutat…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="279"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="337"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="660"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="684"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="298"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="356"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="691"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="715"/>
         <source>All Types</source>
         <translation>Alle Typen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="327"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="197"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="346"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="248"/>
         <source>My Inventory</source>
         <translation>Mein Lager</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="330"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="349"/>
         <source>Search…</source>
         <translation>Suchen…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="331"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="350"/>
         <source>Primary category</source>
         <translation>Hauptkategorie</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="332"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="351"/>
         <source>Secondary category</source>
         <translation>Unterkategorie</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="333"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="352"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Nach zweiter Zutatenklasse filtern</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="340"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="359"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="341"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="360"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="153"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="157"/>
+        <source>Remove example stock</source>
+        <translation>Beispielbestand entfernen</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="361"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
         <source>Manage Lots</source>
         <translation>Lose verwalten</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="342"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="362"/>
         <source>Transaction History</source>
         <translation>Buchungsverlauf</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="344"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="364"/>
         <source>Import</source>
         <translation>Import</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="345"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="365"/>
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="346"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="366"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="347"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="367"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="348"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="368"/>
         <source>Items:</source>
         <translation>Artikel:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="349"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="369"/>
         <source>Low stock:</source>
         <translation>Niedriger Bestand:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="350"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="370"/>
         <source>Total value:</source>
         <translation>Gesamtwert:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="365"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="385"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Wechselt zwischen Kosten pro Basiseinheit (g oder ml) und pro 1000 Einheiten (kg oder L).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="366"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="386"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Lose, ihr Ablaufdatum und Bestandsbewegungen der gewählten Zutat.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="368"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="388"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Jede erfasste Bestandsänderung, neueste zuerst.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="369"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="389"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Lager nach Hauptkategorie der Zutat filtern</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="487"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="515"/>
         <source>Open supplier website</source>
         <translation>Website des Lieferanten öffnen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="840"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="871"/>
         <source>Ingredient identity is missing.</source>
         <translation>Die Zutatenidentität fehlt.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="845"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="876"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Für Lieferantenpreis-Verknüpfungen ist eine feste Zutaten-ID erforderlich.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="852"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="883"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>Die Zutat ist nicht im Lager.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="640"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="671"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>Die gewählten Lagerartikel entfernen.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="641"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="672"/>
         <source>Select an inventory row to remove.</source>
         <translation>Wählen Sie eine Lagerzeile zum Entfernen.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="762"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="793"/>
         <source>Lot-tracked ingredient</source>
         <translation>Zutat mit Losverfolgung</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="778"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="809"/>
         <source>Manual correction</source>
         <translation>Manuelle Korrektur</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="112"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="116"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="115"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="127"/>
         <source>Remove from Inventory</source>
         <translation>Aus dem Lager entfernen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="114"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="121"/>
+        <source>Remove %1 from Inventory?</source>
+        <translation>%1 aus dem Lager entfernen?</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="125"/>
         <source>Only Inventory rows are removed. Catalog ingredients are not deleted.</source>
         <translation>Es werden nur Lagerzeilen entfernt. Katalogzutaten werden nicht gelöscht.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="115"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="126"/>
         <source>You can undo the last removal with Ctrl+Z while this tab remains open.</source>
         <translation>Solange dieser Reiter offen bleibt, können Sie das letzte Entfernen mit Strg+Z rückgängig machen.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="117"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="128"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="158"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="152"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="184"/>
         <source>Lot selection</source>
         <translation>Loswahl</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="829"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="860"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Wählen Sie zuerst eine Lagerzutat.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="113"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="124"/>
         <source>Remove %n selected ingredients from Inventory?</source>
         <translation>
             <numerusform>%n gewählte Zutat aus dem Lager entfernen?</numerusform>
@@ -15566,35 +15705,56 @@ Lieferant und Ablaufdatum werden nicht erfunden. Die Menge bleibt unverändert.<
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="131"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="142"/>
         <source>%n item(s) removed</source>
         <translation>
             <numerusform>%n Artikel entfernt</numerusform>
             <numerusform>%n Artikel entfernt</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="154"/>
+        <source>Remove the %n example stock item(s) from Inventory?</source>
+        <translation>
+            <numerusform>Den %n Artikel Beispielbestand aus dem Lager entfernen?</numerusform>
+            <numerusform>Die %n Artikel Beispielbestand aus dem Lager entfernen?</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="198"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="155"/>
+        <source>Only the example stock put in at the first start is removed. Stock you entered, recipes and catalog ingredients stay as they are.</source>
+        <translation>Entfernt wird nur der beim ersten Start angelegte Beispielbestand. Ihr eigener Bestand, Rezepte und Katalogzutaten bleiben, wie sie sind.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="163"/>
+        <source>%n example stock item(s) removed</source>
+        <translation>
+            <numerusform>%n Artikel Beispielbestand entfernt</numerusform>
+            <numerusform>%n Artikel Beispielbestand entfernt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="249"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Verfolgen Sie die Zutaten, die Sie derzeit vorrätig haben, mit Menge und Kosten.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="199"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="250"/>
         <source>Recipes, batch production, and cost calculations rely on this data.</source>
         <translation>Rezepte, Chargenproduktion und Kostenberechnung stützen sich auf diese Daten.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="200"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="251"/>
         <source>Keeping stock accurate ensures correct costs and prevents production issues.</source>
         <translation>Ein genauer Bestand sorgt für korrekte Kosten und verhindert Probleme in der Produktion.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="201"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="252"/>
         <source>Managing stock</source>
         <translation>Bestand verwalten</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="201"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="252"/>
         <source>Edit the quantity column to reflect your current stock.
 Units are fixed per ingredient (g or ml).
 Batch commits automatically deduct used amounts.</source>
@@ -15603,12 +15763,12 @@ Die Einheiten sind je Zutat fest (g oder ml).
 Gebuchte Chargen buchen die verbrauchten Mengen automatisch ab.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="255"/>
         <source>Costs &amp; valuation</source>
         <translation>Kosten &amp; Bewertung</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="255"/>
         <source>Enter cost per gram or per kilogram.
 Switch units using the Cost button.
 Total inventory value updates automatically.</source>
@@ -15617,55 +15777,55 @@ Wechseln Sie die Einheit mit der Schaltfläche Kosten.
 Der gesamte Lagerwert wird automatisch aktualisiert.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="206"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="257"/>
         <source>Low stock warnings</source>
         <translation>Warnungen bei niedrigem Bestand</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="206"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="257"/>
         <source>Set a minimum stock level to receive warnings.
 Rows are highlighted when stock is low or empty.</source>
         <translation>Setzen Sie einen Mindestbestand, um Warnungen zu erhalten.
 Zeilen werden hervorgehoben, wenn der Bestand niedrig oder leer ist.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="208"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="259"/>
         <source>Suppliers &amp; purchasing</source>
         <translation>Lieferanten &amp; Einkauf</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="208"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="259"/>
         <source>Store supplier name and website for each ingredient.
 Click the website to open the supplier page instantly.</source>
         <translation>Speichern Sie Name und Website des Lieferanten für jede Zutat.
 Ein Klick auf die Website öffnet sofort die Seite des Lieferanten.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="261"/>
         <source>Store supplier details, batch dates, storage info,
 or any important ingredient notes.</source>
         <translation>Speichern Sie Lieferantendaten, Chargendaten, Lagerangaben
 oder wichtige Notizen zur Zutat.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="212"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="263"/>
         <source>Lots and history</source>
         <translation>Lose und Verlauf</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="212"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="263"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
         <translation>Lose verwalten verfolgt Lose, Ablaufdaten und Bestandsbewegungen je Zutat.
 Der Buchungsverlauf listet jede erfasste Bestandsänderung.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="215"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="266"/>
         <source>Productivity shortcuts</source>
         <translation>Tastenkürzel</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="215"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="266"/>
         <source>Ctrl+A → select all rows
 Delete → remove selected items
 Ctrl+Z → undo last removal</source>
@@ -15819,98 +15979,98 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
         <translation>Umstellung</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="91"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="118"/>
         <source>Could not add lot (duplicate or invalid).</source>
         <translation>Los konnte nicht hinzugefügt werden (doppelt oder ungültig).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="113"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="140"/>
         <source>Could not archive lot.</source>
         <translation>Los konnte nicht archiviert werden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="124"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="151"/>
         <source>Migration failed.</source>
         <translation>Umstellung fehlgeschlagen.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="169"/>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="361"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="197"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="413"/>
         <source>Insufficient inventory quantity.</source>
         <translation>Nicht genug Lagermenge.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="195"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="223"/>
         <source>Insufficient hybrid stock (legacy + lots).</source>
         <translation>Nicht genug gemischter Bestand (alt + Lose).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="209"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="237"/>
         <source>Insufficient lot-tracked stock for batch commit.</source>
         <translation>Nicht genug Bestand mit Losverfolgung zum Buchen der Charge.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="226"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="254"/>
         <source>Lot not found for observation delta.</source>
         <translation>Los für die Beobachtungsänderung nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="235"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="263"/>
         <source>Insufficient lot quantity for delta consume.</source>
         <translation>Nicht genug Losmenge für den Verbrauch der Änderung.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="264"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="292"/>
         <source>Insufficient aggregate stock.</source>
         <translation>Nicht genug Gesamtbestand.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="309"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="353"/>
         <source>Inventory item not found.</source>
         <translation>Lagerartikel nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="410"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="464"/>
         <source>Non-finite quantity delta.</source>
         <translation>Mengenänderung ist keine endliche Zahl.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="415"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="469"/>
         <source>Inventory item missing for consumption.</source>
         <translation>Lagerartikel für den Verbrauch fehlt.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="540"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="594"/>
         <source>Original transaction not found.</source>
         <translation>Ursprüngliche Buchung nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="649"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="703"/>
         <source>Duplicate lot selection is not allowed.</source>
         <translation>Ein Los darf nicht doppelt gewählt werden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="653"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="707"/>
         <source>Selected lot was not found.</source>
         <translation>Das gewählte Los wurde nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="655"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="709"/>
         <source>Archived or quarantined lots cannot be selected.</source>
         <translation>Archivierte oder gesperrte Lose können nicht gewählt werden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="657"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="711"/>
         <source>Lot allocation exceeds available quantity.</source>
         <translation>Die Loszuteilung übersteigt die verfügbare Menge.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="659"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="713"/>
         <source>Selected lot is expired (warning only).</source>
         <translation>Das gewählte Los ist abgelaufen (nur Warnung).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="674"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="728"/>
         <source>Explicit lot selection does not cover required quantity.</source>
         <translation>Die ausdrückliche Loswahl deckt die benötigte Menge nicht.</translation>
     </message>
@@ -15918,98 +16078,104 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
 <context>
     <name>InventoryTransactionHistoryDialog</name>
     <message>
-        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="68"/>
+        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="25"/>
+        <source>Ingredient #%1</source>
+        <translation>Zutat Nr. %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="109"/>
         <source> (reversed)</source>
         <translation> (storniert)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="17"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="18"/>
         <source>Inventory Transaction History</source>
         <translation>Buchungsverlauf des Lagers</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="21"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="22"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
         <translation>Schreibgeschützter Prüfpfad. Gesamt- und Losbestände werden nur durch Rücknahme / Löschen der Charge der ursprünglichen Buchung wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="29"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="30"/>
         <source>All types</source>
         <translation>Alle Typen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="35"/>
-        <source>Ingredient index</source>
-        <translation>Zutatenindex</translation>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="36"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <source>Ingredient</source>
+        <translation>Zutat</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="37"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="38"/>
         <source>Batch ID</source>
         <translation>Chargen-ID</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="39"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="40"/>
         <source>Lot ID</source>
         <translation>Los-ID</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="41"/>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="42"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>Source</source>
         <translation>Quelle</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="45"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="46"/>
         <source>From (any)</source>
         <translation>Von (beliebig)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="50"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="51"/>
         <source>To</source>
         <translation>Bis</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Timestamp (UTC)</source>
         <translation>Zeitstempel (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Batch</source>
         <translation>Charge</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Lots</source>
         <translation>Lose</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>Quantity Δ</source>
         <translation>Menge Δ</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>Previous</source>
         <translation>Vorher</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="125"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="124"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Noch keine Lagerbewegungen erfasst. Chargen, Losänderungen, Korrekturen und Importe erscheinen hier.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="128"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="127"/>
         <source>No transactions match these filters.</source>
         <translation>Keine Buchungen passen zu diesen Filtern.</translation>
     </message>
@@ -16607,9 +16773,9 @@ Pfad:
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="823"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1045"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1053"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="272"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1050"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1058"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="270"/>
         <source>Data not saved</source>
         <translation>Daten nicht gespeichert</translation>
     </message>
@@ -16619,70 +16785,70 @@ Pfad:
         <translation>Sicherung anlegen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="839"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="844"/>
         <source>Backup Created</source>
         <translation>Sicherung angelegt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="840"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="845"/>
         <source>The backup was created successfully.</source>
         <translation>Die Sicherung wurde erfolgreich angelegt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="841"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="846"/>
         <source>File: %1</source>
         <translation>Datei: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="843"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="848"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation>Bewahren Sie diese Sicherung an einem sicheren Ort auf. Nutzen Sie Sicherung wiederherstellen nur, wenn Sie die aktuellen QVN-Daten ersetzen wollen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="848"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="853"/>
         <source>Could not create backup.</source>
         <translation>Sicherung konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="849"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="854"/>
         <source>Backup Failed</source>
         <translation>Sicherung fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="856"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="887"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="895"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="861"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="892"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="900"/>
         <source>Restore Backup</source>
         <translation>Sicherung wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="857"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="862"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation>QVN-Sicherung (*.zip);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="864"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="925"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="869"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="930"/>
         <source>Restore Failed</source>
         <translation>Wiederherstellung fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="865"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="870"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>Die gewählte Sicherung konnte nicht geprüft werden und wurde nicht wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="866"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="871"/>
         <source>Current QVN data was not changed.</source>
         <translation>Die aktuellen QVN-Daten wurden nicht geändert.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="867"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="872"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Wählen Sie eine gültige QVN-Sicherung (.zip), die mit Sicherung anlegen erstellt wurde, oder exportieren Sie ein Supportpaket, wenn Sie Hilfe brauchen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="873"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="878"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -16693,106 +16859,106 @@ Angelegt: %3
 Wiederherzustellende Dateien: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="888"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="893"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Diese Sicherung wiederherstellen und die aktuellen Quorvane-Daten ersetzen?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="890"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="895"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Aktuelle Rezepte, Lager, Einstellungen und zugehörige lokale Datendateien werden eventuell ersetzt. Nicht gespeicherte Änderungen im Speicher können verloren gehen. Nach erfolgreicher Wiederherstellung muss das Programm neu laden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="893"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="898"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Zuerst wird eine Schutzsicherung Ihrer aktuellen Daten angelegt. Diese Wiederherstellung lässt sich nur durch Wiederherstellen dieser Schutzsicherung (oder einer anderen Sicherung) rückgängig machen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="896"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="901"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="913"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="918"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Wiederherstellung fehlgeschlagen — Daten geschützt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="915"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="920"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>Die Wiederherstellung ist beim Anwenden der wiederhergestellten Dateien fehlgeschlagen. Quorvane hat versucht, die geänderten Dateien zurückzusetzen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="916"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="921"/>
         <source>Rolled back files: %1</source>
         <translation>Zurückgesetzte Dateien: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="918"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="923"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Vor der Wiederherstellung wurde eine Schutzsicherung Ihrer Daten angelegt:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="921"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="926"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation>Das automatische Zurücksetzen war unvollständig. Wiederherstellungsdateien liegen weiterhin in:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="923"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="928"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Wenn etwas nicht stimmt, starten Sie Quorvane neu und stellen Sie die oben genannte Schutzsicherung wieder her.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="926"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="931"/>
         <source>The backup could not be restored.</source>
         <translation>Die Sicherung konnte nicht wiederhergestellt werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="927"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="932"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>Die aktuellen Quorvane-Daten wurden nicht geändert.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="934"/>
         <source>Safety backup:</source>
         <translation>Schutzsicherung:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="930"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="935"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Wählen Sie die Sicherungsdatei erneut, prüfen Sie, dass sie nicht von einem anderen Programm verwendet wird, und versuchen Sie Sicherung wiederherstellen erneut.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="954"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="961"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="965"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="959"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="966"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="970"/>
         <source>Export Support Package</source>
         <translation>Supportpaket exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="964"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="969"/>
         <source>Could not create support package.</source>
         <translation>Supportpaket konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="980"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="986"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="985"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="991"/>
         <source>Save Data Health Report</source>
         <translation>Bericht zum Datenzustand speichern</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="989"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="994"/>
         <source>Save Failed</source>
         <translation>Speichern fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="990"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="995"/>
         <source>Could not write the data health report.</source>
         <translation>Der Bericht zum Datenzustand konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1036"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1041"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -16803,32 +16969,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Ihre Änderungen gehen beim Beenden von Quorvane verloren, sofern keine Kopie an anderer Stelle gespeichert wird.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1061"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1066"/>
         <source>Save Copy Elsewhere</source>
         <translation>Kopie an anderer Stelle speichern</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1069"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1074"/>
         <source>Copies Saved</source>
         <translation>Kopien gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1070"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1075"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>Von jeder nicht gespeicherten Datei wurde eine Kopie gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1071"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1076"/>
         <source>Folder: %1</source>
         <translation>Ordner: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1076"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1081"/>
         <source>Copies Not Saved</source>
         <translation>Kopien nicht gespeichert</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindow.cpp" line="1093"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1098"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -16839,24 +17005,24 @@ Ihre Änderungen gehen beim Beenden von Quorvane verloren, sofern keine Kopie an
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1171"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1176"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1181"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1186"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="58"/>
         <source>Inventory</source>
         <translation>Lager</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1182"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1187"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="59"/>
         <source>Price Intelligence</source>
         <translation>Preisintelligenz</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1186"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1191"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
@@ -17121,7 +17287,7 @@ Datei: %2</translation>
         <translation>Diese Zutat endgültig entfernen?</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="648"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="679"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="24"/>
         <source>All Categories</source>
         <translation>Alle Kategorien</translation>
@@ -17147,52 +17313,52 @@ Datei: %2</translation>
         <translation>Zuletzt verwendet</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="210"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
         <source>Recipe not locked</source>
         <translation>Rezept nicht gesperrt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="209"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Rezept „%1“ Version %2 ist NICHT gesperrt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="212"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="210"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Das Sperren verhindert versehentliche Änderungen in der Produktion.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
         <source>Commit anyway?</source>
         <translation>Trotzdem buchen?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="214"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="212"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="225"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="223"/>
         <source>Lot selection</source>
         <translation>Loswahl</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="231"/>
         <source>Insufficient Stock</source>
         <translation>Nicht genug Bestand</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="235"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
         <source>Inventory item highlighted.</source>
         <translation>Lagerartikel hervorgehoben.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="244"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="242"/>
         <source>Batch saved in memory only</source>
         <translation>Charge nur im Speicher gesichert</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="245"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="243"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -17201,7 +17367,7 @@ The records are kept and written again at the next save and when QVN closes.</so
 Die Einträge bleiben erhalten und werden beim nächsten Speichern und beim Schließen von QVN erneut geschrieben.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="273"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="271"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -17210,42 +17376,42 @@ It is kept and written again at the next save and when QVN closes.</source>
 Sie bleibt erhalten und wird beim nächsten Speichern und beim Schließen von QVN erneut geschrieben.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="320"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="355"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="373"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="379"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="318"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="353"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="371"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="377"/>
         <source>Production log</source>
         <translation>Produktionsprotokoll</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="320"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="318"/>
         <source>This batch is not in local batch history.</source>
         <translation>Diese Charge ist nicht im lokalen Chargenverlauf.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="326"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="324"/>
         <source>Batch label</source>
         <translation>Chargenetikett</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="335"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="333"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="355"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="373"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="380"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="353"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="371"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="378"/>
         <source>Export failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="359"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="357"/>
         <source>Export label as PDF</source>
         <translation>Etikett als PDF exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="359"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="357"/>
         <source>Export label as PNG</source>
         <translation>Etikett als PNG exportieren</translation>
     </message>
@@ -25738,22 +25904,22 @@ Trotzdem fortfahren?</translation>
 <context>
     <name>QvnExternalLinks</name>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="150"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="158"/>
         <source>Contact Support</source>
         <translation>Support kontaktieren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="151"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="159"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
         <translation>Ihr E-Mail-Programm konnte nicht automatisch geöffnet werden. Bitte schreiben Sie direkt an %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="162"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="170"/>
         <source>Open Website</source>
         <translation>Website öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="163"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="171"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
         <translation>Die Website konnte nicht automatisch geöffnet werden. Bitte öffnen Sie %1 in Ihrem Browser.</translation>
     </message>
@@ -38084,31 +38250,32 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="218"/>
         <source>Inventory changes accepted</source>
         <translation>Lageränderungen übernommen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="185"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="172"/>
         <source>Missing ingredients: %1</source>
         <translation>Fehlende Zutaten: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="175"/>
         <source>Inventory costs or units have changed</source>
         <translation>Lagerkosten oder -einheiten haben sich geändert</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="190"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="177"/>
         <source>Inventory changes detected:</source>
         <translation>Lageränderungen erkannt:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="192"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="179"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="319"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="274"/>
         <source>Change summary:
 %1</source>
@@ -38116,7 +38283,7 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="354"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="391"/>
         <source>The following ingredients are missing from Inventory:
 
 </source>
@@ -38125,34 +38292,34 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="395"/>
         <source>…and %1 more.
 </source>
         <translation>…und %1 weitere.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="396"/>
         <source>Add them to Inventory with quantity 0?</source>
         <translation>Mit Menge 0 zum Lager hinzufügen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="368"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="405"/>
         <source>Add Missing Ingredients</source>
         <translation>Fehlende Zutaten hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="370"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="407"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Alle Zutaten dieses Laborrezepts sind bereits in Ihrem Lager.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="385"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="422"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 Rezeptzutat konnte keiner Zutat im aktuellen Zutatenkatalog zugeordnet werden.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="386"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="423"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>%n Rezeptzutat konnte keiner Zutat im aktuellen Zutatenkatalog zugeordnet werden.</numerusform>
@@ -38230,7 +38397,7 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="252"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="271"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
@@ -39064,7 +39231,7 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="440"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="115"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation>Aus dieser Laborrezeptur ein gespeichertes Rezept in Meine Rezepte anlegen. Dadurch wird weder Produktion erfasst noch Lager verbraucht.</translation>
     </message>
@@ -39173,7 +39340,7 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="739"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="123"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Fehlende Lagerzeilen für Zutaten dieses Laborrezepts anlegen (Menge beginnt bei null). Vorhandene Lagerartikel bleiben unverändert.</translation>
     </message>
@@ -39235,102 +39402,102 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>Katalog durchsuchen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="99"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="230"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Dieses Rezept an die aktuellen Lagermengen und die Verfügbarkeit anpassen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="100"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="231"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>Das Lager passt zu diesem Rezept — nichts zu übernehmen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="101"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="232"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Wählen Sie ein Rezept, um Lageränderungen zu übernehmen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="117"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
         <translation>Öffnen Sie ein Laborrezept, bevor Sie es in Meine Rezepte speichern.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="118"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
         <translation>Wechseln Sie ins Rezeptlabor, um Als Mein Rezept speichern zu nutzen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="125"/>
         <source>Open a Lab recipe with ingredients first.</source>
         <translation>Öffnen Sie zuerst ein Laborrezept mit Zutaten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="134"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="126"/>
         <source>Switch to Recipe Lab to add missing ingredients to Inventory.</source>
         <translation>Wechseln Sie ins Rezeptlabor, um fehlende Zutaten zum Lager hinzuzufügen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="139"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="131"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
         <translation>Öffnen Sie den geführten Aufbau, um Rezepturmöglichkeiten im Rezeptlabor zu erkunden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="132"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
         <translation>Wechseln Sie ins Rezeptlabor, um den geführten Aufbau zu nutzen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="198"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="190"/>
         <source>Historical — read-only inspection</source>
         <translation>Historisch — schreibgeschützte Ansicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="199"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="191"/>
         <source>Current version (editable when unlocked)</source>
         <translation>Aktuelle Version (bearbeitbar, wenn entsperrt)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="204"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="196"/>
         <source>Older version: read-only. Back to Current returns to the version you can edit.</source>
         <translation>Ältere Version: schreibgeschützt. Zurück zur aktuellen führt zu der Version, die Sie bearbeiten können.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="206"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="198"/>
         <source>This version is locked (production-approved). Unlock it to edit.</source>
         <translation>Diese Version ist gesperrt (für die Produktion freigegeben). Entsperren Sie sie zum Bearbeiten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="224"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="216"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
         <translation>Die Prozentwerte beziehen sich auf trockene + Flavour-Zutaten. Solange noch keine Masse vorhanden ist, zeigen die Werte 0, bis Sie Mengen eingeben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="281"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="273"/>
         <source> 🔒 Production</source>
         <translation> 🔒 Produktion</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="281"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="273"/>
         <source> ✏ Draft</source>
         <translation> ✏ Entwurf</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="336"/>
         <source>Select a recipe</source>
         <translation>Rezept wählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="337"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Wählen Sie ein Rezept, um seine Zutaten, Diagnose und Produktionseinstellungen zu sehen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="347"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="339"/>
         <source>No ingredients in this recipe</source>
         <translation>Keine Zutaten in diesem Rezept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="348"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="340"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Fügen Sie Zutaten aus Katalog oder Lager hinzu, um mit der Rezeptur zu beginnen.</translation>
     </message>

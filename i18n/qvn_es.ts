@@ -1227,7 +1227,7 @@ Todos los derechos reservados.</translation>
         <translation>Solo se pueden quitar los ingredientes que usted añadió.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionSaving.cpp" line="88"/>
+        <location filename="../src/session/AppSessionSaving.cpp" line="89"/>
         <source>the file could not be read at start and was left as it is</source>
         <translation>el archivo no se pudo leer al iniciar y se dejó como estaba</translation>
     </message>
@@ -1897,7 +1897,7 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
     <name>BatchesTab</name>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="153"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="155"/>
         <source>Recipe</source>
         <translation>Receta</translation>
     </message>
@@ -1918,7 +1918,7 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="168"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="170"/>
         <source>Drying</source>
         <translation>Secado</translation>
     </message>
@@ -1934,7 +1934,7 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="202"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
         <source>Fresh eggs</source>
         <translation>Huevos frescos</translation>
     </message>
@@ -2000,67 +2000,95 @@ Nota: %1</translation>
         <translation>Duro de larga conservación</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="142"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="160"/>
         <source>No recipe selected.</source>
         <translation>No hay ninguna receta seleccionada.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="144"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="162"/>
         <source>Invalid recipe selection.</source>
         <translation>Selección de receta no válida.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="146"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="164"/>
         <source>Recipe has no ingredients.</source>
         <translation>La receta no tiene ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="149"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="167"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>El ingrediente «%1» no es válido.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="156"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="174"/>
         <source>Commit batch: %1 kg</source>
         <translation>Registrar lote de fabricación: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="174"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="40"/>
         <source>(Not in inventory)</source>
         <translation>(No está en el inventario)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="175"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="917"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="41"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="997"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediente n.º %1</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/production/BatchPlanning.cpp" line="197"/>
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="195"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="198"/>
+        <source>This batch draws on example stock that you did not enter: %1. Remove the example stock in My Inventory and enter your own before committing a real batch.</source>
+        <translation>Este lote de fabricación usa existencias de ejemplo que usted no introdujo: %1. Quite las existencias de ejemplo en Mi inventario e introduzca las suyas antes de registrar un lote real.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="231"/>
+        <source>Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.</source>
+        <translation>Faltan %1 %2: %3 %2 en existencias, el lote necesita %4 %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
         <source>Extra water</source>
         <translation>Agua extra</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="204"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="248"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 uds.)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="209"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="253"/>
         <source>Total cost
 %1</source>
         <translation>Coste total
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="238"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="267"/>
+        <source>The recipe&apos;s dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.</source>
+        <translation>Las líneas secas de la receta suman %1 g por kg, así que un lote de %2 kg son %3 kg de mezcla seca.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="274"/>
+        <source>This mix cannot form a dough: hydration %1 % (eggs and liquid), workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
+        <translation>Esta mezcla no puede formar una masa: hidratación %1 % (huevos y líquido), trabajable desde %2 %. El peso final, el rendimiento y el tiempo de secado suponen una masa que se mantiene.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="298"/>
         <source>Drying time
 %1 h</source>
         <translation>Tiempo de secado
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="299"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2069,434 +2097,468 @@ Rendimiento: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="243"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Humedad (est.): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="244"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="945"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="304"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1025"/>
         <source>Hydration: %1%</source>
         <translation>Hidratación: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="245"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="930"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="305"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1010"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix seco
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="935"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="306"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1015"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Fase líquida
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="249"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="309"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Huevos frescos: %1  •  Líquido: %2 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="124"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="331"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="332"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="348"/>
+        <source>Not enough stock for this batch:</source>
+        <translation>No hay existencias suficientes para este lote:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="350"/>
+        <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
+        <translation>• %1: necesita %2 %3, %4 %3 en existencias (faltan %5 %3)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="125"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="342"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="343"/>
         <source>About Batches</source>
         <translation>Acerca de los lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="147"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="149"/>
         <source>Required</source>
         <translation>Necesario</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="151"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="153"/>
         <source>Optional</source>
         <translation>Opcional</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="156"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="158"/>
         <source>Version</source>
         <translation>Versión</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="165"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="167"/>
         <source>Batch (kg)</source>
         <translation>Lote de fabricación (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="171"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="173"/>
         <source>Lot ID</source>
         <translation>ID de lote</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="174"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="176"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="184"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="186"/>
         <source>Batch ingredients</source>
         <translation>Ingredientes del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="191"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="194"/>
         <source>Cost breakdown</source>
         <translation>Desglose de costes</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="203"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="206"/>
         <source>Totals</source>
         <translation>Totales</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="209"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="931"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="212"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1011"/>
         <source>Dry mix
 —</source>
         <translation>Mix seco
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="210"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="936"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="213"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1016"/>
         <source>Liquid phase
 —</source>
         <translation>Fase líquida
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="211"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="214"/>
         <source>Fresh eggs
 —</source>
         <translation>Huevos frescos
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="214"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="217"/>
         <source>Hydration
 —</source>
         <translation>Hidratación
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="220"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="223"/>
         <source>Shelf life information</source>
         <translation>Información de vida útil</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="226"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="229"/>
         <source>Finished bait
 —</source>
         <translation>Cebo terminado
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="227"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="230"/>
         <source>Drying time
 —</source>
         <translation>Tiempo de secado
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="228"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="231"/>
         <source>Total cost
 —</source>
         <translation>Coste total
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="242"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="245"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="333"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="772"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="253"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="256"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="344"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="857"/>
         <source>Commit Batch</source>
         <translation>Registrar lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="255"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="266"/>
         <source>Cost share</source>
         <translation>Parte del coste</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="268"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="279"/>
         <source>Batch history</source>
         <translation>Historial de lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="288"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="299"/>
         <source>Delete selected batch…</source>
         <translation>Eliminar el lote de fabricación seleccionado…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="293"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="304"/>
         <source> Export CSV</source>
         <translation> Exportar CSV</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="297"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="308"/>
         <source> Export Excel</source>
         <translation> Exportar Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="330"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="981"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1061"/>
         <source>Batches</source>
         <translation>Lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="334"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="345"/>
         <source>Filter by recipe...</source>
         <translation>Filtrar por receta...</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="336"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
         <source>All time</source>
         <translation>Todo el tiempo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="336"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
         <source>Today</source>
         <translation>Hoy</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="336"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
         <source>Last 7 days</source>
         <translation>Últimos 7 días</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="336"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
         <source>Last 30 days</source>
         <translation>Últimos 30 días</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="476"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="490"/>
         <source>Finished bait: -</source>
         <translation>Cebo terminado: -</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="477"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="491"/>
         <source>Switched back to live recipe</source>
         <translation>Se volvió a la receta actual</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="549"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="959"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="554"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1039"/>
         <source>Not available</source>
         <translation>No disponible</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="549"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="959"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="554"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1039"/>
         <source>Shelf life: %1</source>
         <translation>Vida útil: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="558"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="559"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="563"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="564"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="558"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="563"/>
         <source>Amount</source>
         <translation>Cantidad</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="558"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="559"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="563"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="564"/>
         <source>Cost</source>
         <translation>Coste</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="644"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="578"/>
+        <source>⚠ %1</source>
+        <translation>⚠ %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="703"/>
         <source>No costs recorded</source>
         <translation>No hay costes registrados</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="657"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="716"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>No se puede registrar un lote de fabricación mientras se ve el historial del registro de producción. Seleccione un lote de fabricación planificado para registrar la producción.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="666"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="725"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Registrar este lote de fabricación en el registro de producción con las cantidades escaladas actuales y las reglas de inventario existentes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="738"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="798"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Cambios de inventario no aceptados</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="739"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="799"/>
         <source>This recipe was calculated with outdated inventory data.
 
-Open the recipe and click &apos;Accept Inventory Changes&apos; before committing the batch.</source>
+Accept the current inventory prices for this recipe and commit the batch?</source>
         <translation>Esta receta se calculó con datos de inventario desactualizados.
 
-Abra la receta y haga clic en «Aceptar cambios de inventario» antes de registrar el lote de fabricación.</translation>
+¿Aceptar los precios actuales del inventario para esta receta y registrar el lote?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="747"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="803"/>
+        <source>Accept and Commit</source>
+        <translation>Aceptar y registrar</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="822"/>
         <source>Batch Commit Failed</source>
         <translation>Error al registrar el lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="749"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="824"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>No se creó ningún registro de producción. El inventario no cambió.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="750"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="825"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Revise las cantidades del lote de fabricación y el inventario y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="769"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="844"/>
+        <source>Insufficient Stock</source>
+        <translation>Existencias insuficientes</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="845"/>
+        <source>%1
+
+Restock these ingredients in My Inventory before committing the batch.</source>
+        <translation>%1
+
+Reponga estos ingredientes en Mi inventario antes de registrar el lote.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="852"/>
         <source>Confirm Batch</source>
         <translation>Confirmar lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="771"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="854"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Esto descontará ingredientes del inventario.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="773"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="899"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="858"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="976"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="828"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="905"/>
         <source>No prepared batches</source>
         <translation>No hay lotes de fabricación preparados</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="829"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="906"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Escale una receta y cree un lote de fabricación para preparar la producción.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="866"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="943"/>
         <source>Batch ID: %1</source>
         <translation>ID del lote de fabricación: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="881"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="888"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="958"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="965"/>
         <source>Delete batch</source>
         <translation>Eliminar lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="888"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="965"/>
         <source>Could not resolve the selected batch.</source>
         <translation>No se pudo identificar el lote de fabricación seleccionado.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="893"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="970"/>
         <source>Delete Batch</source>
         <translation>Eliminar lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="894"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="971"/>
         <source>Delete batch %1?</source>
         <translation>¿Eliminar el lote de fabricación %1?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="895"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="972"/>
         <source>Recipe: %1</source>
         <translation>Receta: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="896"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="973"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>El inventario se restaura a partir de la transacción BatchCommit guardada (los descuentos no se recalculan). El registro de producción de este lote de fabricación no se elimina.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="898"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="928"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1008"/>
         <source>Total cost: %1</source>
         <translation>Coste total: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="942"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
         <source>Fresh eggs: %1</source>
         <translation>Huevos frescos: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="942"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
         <source>Not recorded</source>
         <translation>No registrado</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="946"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1026"/>
         <source>Hydration: —</source>
         <translation>Hidratación: —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="962"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1042"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Cebo terminado: %1 kg
 Rendimiento: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="982"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1062"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Los lotes de fabricación representan tandas reales de producción de una receta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="983"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1063"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Calculan el consumo exacto de ingredientes, el rendimiento, el comportamiento de secado y el coste.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="984"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1064"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Use los lotes de fabricación para planificar, producir y seguir la fabricación de cebos.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="985"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1065"/>
         <source>Selecting a recipe</source>
         <translation>Seleccionar una receta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="986"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1066"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Elija una receta para producir.
 El lote de fabricación usa la proyección actual de la receta, la hidratación y los costes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="987"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1067"/>
         <source>Batch size &amp; scaling</source>
         <translation>Tamaño del lote de fabricación y escalado</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="988"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1068"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Introduzca el peso de producción en kilogramos.
 Todas las cantidades de ingredientes se escalan de forma automática y precisa.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="989"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1069"/>
         <source>Committing a batch</source>
         <translation>Registrar un lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="990"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1070"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2505,12 +2567,12 @@ Los ingredientes se descuentan del inventario.
 Esta acción no se puede deshacer.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="991"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1071"/>
         <source>Batch history &amp; traceability</source>
         <translation>Historial y trazabilidad de lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="992"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1072"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2519,41 +2581,41 @@ Seleccione uno para ver un estado de producción de solo lectura.
 El historial incluye perfil de secado, rendimiento, coste y operario.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1097"/>
         <source>No Batch History</source>
         <translation>Sin historial de lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1097"/>
         <source>No batches have been committed yet.</source>
         <translation>Aún no se ha confirmado ningún lote de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1021"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1033"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1043"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1054"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1101"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1113"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1123"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1134"/>
         <source>Export Batch History</source>
         <translation>Exportar historial de lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1028"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1050"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1108"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1130"/>
         <source>Export Failed</source>
         <translation>Error de exportación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1029"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1109"/>
         <source>Could not write CSV file.</source>
         <translation>No se pudo escribir el archivo CSV.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1039"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1119"/>
         <source>No batches to export</source>
         <translation>No hay lotes de fabricación para exportar</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1051"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1131"/>
         <source>Could not write Excel file.</source>
         <translation>No se pudo escribir el archivo Excel.</translation>
     </message>
@@ -14481,22 +14543,22 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
 <context>
     <name>InventoryFile</name>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="208"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="213"/>
         <source>The inventory file is damaged.</source>
         <translation>El archivo de inventario está dañado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="211"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="216"/>
         <source>It is larger than %1 and was not read.</source>
         <translation>Es mayor que %1 y no se leyó.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="214"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="219"/>
         <source>It is not text.</source>
         <translation>No es texto.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/InventoryFile.cpp" line="224"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="229"/>
         <source>%n row(s) cannot be read.</source>
         <translation>
             <numerusform>No se puede leer %n fila.</numerusform>
@@ -14507,120 +14569,120 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="66"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="67"/>
         <source>line %1: %2</source>
         <translation>línea %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="91"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="92"/>
         <source>No index-format inventory lines were found.</source>
         <translation>No se encontraron líneas de inventario en formato de índice.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="103"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="112"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="104"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="113"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>El archivo CSV es demasiado grande para importarlo (más de %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="107"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="108"/>
         <source>Could not open the CSV file.</source>
         <translation>No se pudo abrir el archivo CSV.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="135"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="163"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="221"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="136"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="223"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="165"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
         <source>Qty</source>
         <translation>Cant.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="165"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
         <source>Quantity</source>
         <translation>Cantidad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
         <source>Unit</source>
         <translation>Unidad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
         <source>Cost</source>
         <translation>Coste</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="169"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
         <source>Min</source>
         <translation>Mín.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="169"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
         <source>Min Stock</source>
         <translation>Existencias mínimas</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="171"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="172"/>
         <source>Supplier</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="174"/>
         <source>Supplier Website</source>
         <translation>Sitio web del proveedor</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="174"/>
         <source>Website</source>
         <translation>Sitio web</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="176"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="177"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="190"/>
         <source>Summary</source>
         <translation>Resumen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="190"/>
         <source>Items</source>
         <translation>Artículos</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="189"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="191"/>
         <source>Low stock items</source>
         <translation>Artículos con pocas existencias</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="191"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="193"/>
         <source>Total value</source>
         <translation>Valor total</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="204"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="206"/>
         <source>Unsupported file type.</source>
         <translation>Tipo de archivo no admitido.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="205"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="207"/>
         <source>Inventory</source>
         <translation>Inventario</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="221"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="223"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>No se encontró la fila de encabezado. Se esperaba la columna A = &apos;%1&apos;.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="370"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="372"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -14631,7 +14693,7 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="375"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="377"/>
         <source>%n inventory entries had an unknown ingredientId and were skipped:
 %1</source>
         <translation>
@@ -14642,7 +14704,7 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="381"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="383"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -14659,7 +14721,7 @@ Puede añadirlos como ingredientes personalizados y usar “Buscar ingrediente d
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="388"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="390"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -14785,18 +14847,18 @@ Puede añadirlos como ingredientes personalizados y usar “Buscar ingrediente d
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="27"/>
-        <source>Aggregate only</source>
-        <translation>Solo agregado</translation>
+        <source>Stock without lots</source>
+        <translation>Existencias sin lotes</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="28"/>
-        <source>Lot tracked</source>
-        <translation>Seguimiento por lotes</translation>
+        <source>Stock in lots</source>
+        <translation>Existencias en lotes</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="29"/>
-        <source>Hybrid transition</source>
-        <translation>Transición híbrida</translation>
+        <source>Stock partly in lots</source>
+        <translation>Existencias en parte en lotes</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="33"/>
@@ -14832,6 +14894,21 @@ Puede añadirlos como ingredientes personalizados y usar “Buscar ingrediente d
         <location filename="../src/inventory/InventoryRecords.cpp" line="39"/>
         <source>Archived</source>
         <translation>Archivado</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="154"/>
+        <source>All stock of this ingredient is in lots; batches take it from the lots, the lot that expires first first.</source>
+        <translation>Todas las existencias de este ingrediente están en lotes; los lotes de fabricación las toman de los lotes, primero el que caduca antes.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="157"/>
+        <source>Part of the stock is not in any lot; batches use that part first, then the lots, the lot that expires first first.</source>
+        <translation>Parte de las existencias no está en ningún lote; los lotes de fabricación usan primero esa parte, luego los lotes, primero el que caduca antes.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="161"/>
+        <source>The stock is one quantity without lots; batches take from it directly.</source>
+        <translation>Las existencias son una sola cantidad sin lotes; los lotes de fabricación la toman directamente.</translation>
     </message>
 </context>
 <context>
@@ -14916,8 +14993,8 @@ Puede añadirlos como ingredientes personalizados y usar “Buscar ingrediente d
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="201"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="243"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="212"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="254"/>
         <source>Lot</source>
         <translation>Lote</translation>
     </message>
@@ -14948,8 +15025,64 @@ Puede añadirlos como ingredientes personalizados y usar “Buscar ingrediente d
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="54"/>
-        <source>No lots are recorded for this ingredient. Create a lot, or switch its stock to lot tracking with one of the migrations.</source>
-        <translation>No hay lotes registrados para este ingrediente. Cree un lote o pase sus existencias a seguimiento por lotes con una de las migraciones.</translation>
+        <source>No lots are recorded for this ingredient. Create a lot, or put the current stock into an opening lot.</source>
+        <translation>No hay lotes registrados para este ingrediente. Cree un lote o pase las existencias actuales a un lote de apertura.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="76"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="327"/>
+        <source>Put the current stock into an opening lot</source>
+        <translation>Pasar las existencias actuales a un lote de apertura</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="77"/>
+        <source>One lot takes the whole current stock; from then on batches draw on lots.</source>
+        <translation>Un lote recoge todas las existencias actuales; a partir de ahí los lotes de fabricación usan lotes.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="78"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="343"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="359"/>
+        <source>Set the stock without lots to zero</source>
+        <translation>Poner a cero las existencias sin lotes</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="79"/>
+        <source>The stock that is not in any lot is set to zero; only the lots you receive count.</source>
+        <translation>Las existencias que no están en ningún lote se ponen a cero; solo cuentan los lotes que reciba.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="132"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="133"/>
+        <source>In stock: %1 %2</source>
+        <translation>En existencias: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="135"/>
+        <source>In lots: %1 %2 (%3 available) in %n lot(s)</source>
+        <translation>
+            <numerusform>En lotes: %1 %2 (%3 disponibles) en %n lote</numerusform>
+            <numerusform>En lotes: %1 %2 (%3 disponibles) en %n lotes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="140"/>
+        <source>Not in any lot: %1 %2</source>
+        <translation>En ningún lote: %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="149"/>
+        <source>Lot ID: %1</source>
+        <translation>ID de lote: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="317"/>
+        <source>Opening lot</source>
+        <translation>Lote de apertura</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="69"/>
@@ -14972,102 +15105,79 @@ Puede añadirlos como ingredientes personalizados y usar “Buscar ingrediente d
         <translation>Ajustar…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="76"/>
-        <source>Migrate: opening lot</source>
-        <translation>Migrar: lote de apertura</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="77"/>
-        <source>Migrate: start from zero</source>
-        <translation>Migrar: empezar desde cero</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="78"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="80"/>
         <source>Suggest FIFO</source>
         <translation>Sugerir FIFO</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="79"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="81"/>
         <source>Suggest FEFO</source>
         <translation>Sugerir FEFO</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="84"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="86"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="123"/>
-        <source>Mode: %1
-Aggregate quantity: %2 %3
-Lot remaining: %4 | Available: %5 | Active lots: %6 | Legacy unallocated: %7</source>
-        <translation>Modo: %1
-Cantidad agregada: %2 %3
-Restante en lotes: %4 | Disponible: %5 | Lotes activos: %6 | Antiguo sin asignar: %7</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="147"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="158"/>
         <source>No expiry recorded</source>
         <translation>Sin caducidad registrada</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="265"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="276"/>
         <source>Archive</source>
         <translation>Archivar</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="281"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="290"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="292"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="301"/>
         <source>Adjust quantity</source>
         <translation>Ajustar cantidad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="291"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="302"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Variación de cantidad (negativa reduce las existencias):</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="296"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="307"/>
         <source>Reason</source>
         <translation>Motivo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="296"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="307"/>
         <source>Adjustment reason:</source>
         <translation>Motivo del ajuste:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="306"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="330"/>
-        <source>Migration</source>
-        <translation>Migración</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="316"/>
-        <source>Migration preview</source>
-        <translation>Vista previa de la migración</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="317"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="328"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>¿Crear un lote de apertura con la cantidad %1 %2?
 No se inventan proveedor ni caducidad. La cantidad no cambia.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="341"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="344"/>
+        <source>Set the %1 %2 of %3 that are not in any lot to zero?
+The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
+        <translation>¿Poner a cero los %1 %2 de %3 que no están en ningún lote?
+Las existencias serán solo lo que contienen sus lotes (%4 %2). El cambio queda registrado en el historial de movimientos.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="373"/>
         <source>(none)</source>
         <translation>(ninguno)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="342"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="374"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>Sugerencia FIFO (no aplicada):
 %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="343"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="375"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>Sugerencia FEFO (no aplicada):
@@ -15077,196 +15187,207 @@ No se inventan proveedor ni caducidad. La cantidad no cambia.</translation>
 <context>
     <name>InventoryTab</name>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="58"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="59"/>
         <source>The batch lists a different number of ingredients and amounts.</source>
         <translation>El lote de fabricación indica un número distinto de ingredientes y cantidades.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="63"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="64"/>
         <source>A batch needs an id before its stock can be deducted.</source>
         <translation>Un lote de fabricación necesita un ID antes de poder descontar sus existencias.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="99"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="100"/>
         <source>No BatchCommit transaction found for this batch.</source>
         <translation>No se encontró ninguna transacción BatchCommit para este lote de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="107"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="108"/>
         <source>Quantity for lot-tracked ingredients is managed via Manage Lots.</source>
         <translation>La cantidad de los ingredientes con seguimiento por lotes se gestiona en Gestionar lotes.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
         <source>L</source>
         <translation>L</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="63"/>
         <source>Cost per Unit</source>
         <translation>Coste por unidad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="63"/>
         <source>Total Value</source>
         <translation>Valor total</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <source>Low Stock</source>
         <translation>Pocas existencias</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="69"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
         <source>YES</source>
         <translation>SÍ</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="69"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
         <source>NO</source>
         <translation>NO</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="136"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="142"/>
         <source>Inventory Report</source>
         <translation>Informe de inventario</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="138"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="144"/>
         <source>Generated: %1</source>
         <translation>Generado: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="152"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="63"/>
         <source>kg</source>
         <translation>kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="63"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="141"/>
-        <source>Cost input mode: %1</source>
-        <translation>Modo de entrada de costes: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="152"/>
         <source>Cost (%1/%2)</source>
         <translation>Coste (%1/%2)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="147"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="153"/>
         <source>Value (%1)</source>
         <translation>Valor (%1)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="191"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="197"/>
         <source>Total value (%1)</source>
         <translation>Valor total (%1)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="70"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
         <source>Cost: %1/%2</source>
         <translation>Coste: %1/%2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="74"/>
         <source>kg or L</source>
         <translation>kg o L</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="74"/>
         <source>g or ml</source>
         <translation>g o ml</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="30"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="99"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="102"/>
         <source>Unknown ingredient</source>
         <translation>Ingrediente desconocido</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="114"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="119"/>
         <source>Stock quantity in millilitres.</source>
         <translation>Cantidad en existencias en mililitros.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="115"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="120"/>
         <source>Stock quantity in grams.</source>
         <translation>Cantidad en existencias en gramos.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="121"/>
         <source>Cost per %1 (internal storage is always per g or per ml).</source>
         <translation>Coste por %1 (internamente siempre se guarda por g o por ml).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="139"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="128"/>
+        <source>%1 (example)</source>
+        <translation>%1 (ejemplo)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="129"/>
+        <source>Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you entered; a quantity of your own or a lot makes it yours.</source>
+        <translation>Existencias de ejemplo: añadidas en el primer inicio para poder probar las recetas de muestra. No son existencias que usted haya introducido; una cantidad propia o un lote las hace suyas.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="141"/>
+        <source>%n item(s) are example stock, put in so the showcase recipes can be tried. Batches draw on them like on your own stock.</source>
+        <translation>
+            <numerusform>%n artículo es existencia de ejemplo, añadida para poder probar las recetas de muestra. Los lotes de fabricación la usan como sus propias existencias.</numerusform>
+            <numerusform>%n artículos son existencias de ejemplo, añadidas para poder probar las recetas de muestra. Los lotes de fabricación las usan como sus propias existencias.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="172"/>
         <source>No ingredients are currently in stock</source>
         <translation>No hay ingredientes en existencias</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="140"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="173"/>
         <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
         <translation>Haga doble clic en un ingrediente del catálogo de ingredientes para añadir existencias, o importe datos de inventario.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="142"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="175"/>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="41"/>
         <source>Import Inventory</source>
         <translation>Importar inventario</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="178"/>
         <source>No matching inventory items</source>
         <translation>No hay artículos de inventario coincidentes</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="146"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="179"/>
         <source>Change the search text or filters.</source>
         <translation>Cambie el texto de búsqueda o los filtros.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="147"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="180"/>
         <source>Clear Filters</source>
         <translation>Quitar filtros</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="166"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="199"/>
         <source>Only http and https web addresses are opened; &quot;%1&quot; was not opened.</source>
         <translation>Solo se abren direcciones web http y https; no se abrió «%1».</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="143"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
         <source>Quantity</source>
         <translation>Cantidad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="144"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
         <source>Qty</source>
         <translation>Cant.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="151"/>
         <source>Unit</source>
         <translation>Unidad</translation>
     </message>
@@ -15276,22 +15397,22 @@ No se inventan proveedor ni caducidad. La cantidad no cambia.</translation>
         <translation>Coste</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="186"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="192"/>
         <source>Summary</source>
         <translation>Resumen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="187"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="193"/>
         <source>Items</source>
         <translation>Artículos</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="189"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="195"/>
         <source>Low stock items</source>
         <translation>Artículos con pocas existencias</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="83"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="89"/>
         <source>Inventory</source>
         <translation>Inventario</translation>
     </message>
@@ -15301,36 +15422,41 @@ No se inventan proveedor ni caducidad. La cantidad no cambia.</translation>
         <translation>Valor</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="148"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="154"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
         <source>Min</source>
         <translation>Mín.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="63"/>
         <source>Min Stock</source>
         <translation>Existencias mínimas</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="48"/>
+        <source>Catalog ID (for re-import)</source>
+        <translation>ID del catálogo (para reimportar)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
         <source>Supplier</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="156"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="53"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="737"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="768"/>
         <source>Supplier Website</source>
         <translation>Sitio web del proveedor</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="53"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="343"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="829"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="837"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="363"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="860"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="868"/>
         <source>Price Intelligence</source>
         <translation>Inteligencia de precios</translation>
     </message>
@@ -15362,203 +15488,216 @@ No se inventan proveedor ni caducidad. La cantidad no cambia.</translation>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="128"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="129"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="328"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="329"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="347"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="348"/>
         <source>About My Inventory</source>
         <translation>Acerca de Mi inventario</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="59"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="151"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="238"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="65"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="256"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="261"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="244"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="262"/>
         <source>Notes for selected ingredient…</source>
         <translation>Notas del ingrediente seleccionado…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="279"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="337"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="660"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="684"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="298"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="356"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="691"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="715"/>
         <source>All Types</source>
         <translation>Todos los tipos</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="327"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="197"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="346"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="248"/>
         <source>My Inventory</source>
         <translation>Mi inventario</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="330"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="349"/>
         <source>Search…</source>
         <translation>Buscar…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="331"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="350"/>
         <source>Primary category</source>
         <translation>Categoría principal</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="332"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="351"/>
         <source>Secondary category</source>
         <translation>Categoría secundaria</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="333"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="352"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtrar por clase secundaria de ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="340"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="359"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="341"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="360"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="153"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="157"/>
+        <source>Remove example stock</source>
+        <translation>Quitar existencias de ejemplo</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="361"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
         <source>Manage Lots</source>
         <translation>Gestionar lotes</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="342"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="362"/>
         <source>Transaction History</source>
         <translation>Historial de transacciones</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="344"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="364"/>
         <source>Import</source>
         <translation>Importación</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="345"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="365"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="346"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="366"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="347"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="367"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="348"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="368"/>
         <source>Items:</source>
         <translation>Artículos:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="349"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="369"/>
         <source>Low stock:</source>
         <translation>Existencias bajas:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="350"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="370"/>
         <source>Total value:</source>
         <translation>Valor total:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="365"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="385"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Cambia entre coste por unidad base (g o ml) y por 1000 unidades (kg o L).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="366"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="386"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Lotes, su caducidad y los movimientos de existencias del ingrediente seleccionado.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="368"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="388"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Cada cambio de existencias registrado, del más reciente al más antiguo.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="369"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="389"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Filtrar el inventario por categoría principal del ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="487"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="515"/>
         <source>Open supplier website</source>
         <translation>Abrir la web del proveedor</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="840"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="871"/>
         <source>Ingredient identity is missing.</source>
         <translation>Falta la identidad del ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="845"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="876"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Se requiere un ID de ingrediente estable para los enlaces de precios de proveedor.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="852"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="883"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>El ingrediente no está en el inventario.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="640"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="671"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>Quitar los artículos de inventario seleccionados.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="641"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="672"/>
         <source>Select an inventory row to remove.</source>
         <translation>Seleccione una fila de inventario para quitarla.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="762"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="793"/>
         <source>Lot-tracked ingredient</source>
         <translation>Ingrediente con seguimiento por lotes</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="778"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="809"/>
         <source>Manual correction</source>
         <translation>Corrección manual</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="112"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="116"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="115"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="127"/>
         <source>Remove from Inventory</source>
         <translation>Quitar del inventario</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="114"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="121"/>
+        <source>Remove %1 from Inventory?</source>
+        <translation>¿Quitar %1 del inventario?</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="125"/>
         <source>Only Inventory rows are removed. Catalog ingredients are not deleted.</source>
         <translation>Solo se quitan filas del inventario. Los ingredientes del catálogo no se eliminan.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="115"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="126"/>
         <source>You can undo the last removal with Ctrl+Z while this tab remains open.</source>
         <translation>Puede deshacer la última eliminación con Ctrl+Z mientras esta pestaña siga abierta.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="117"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="128"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="158"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="152"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="184"/>
         <source>Lot selection</source>
         <translation>Selección de lotes</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="829"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="860"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Seleccione primero un ingrediente del inventario.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="113"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="124"/>
         <source>Remove %n selected ingredients from Inventory?</source>
         <translation>
             <numerusform>¿Quitar %n ingrediente seleccionado del inventario?</numerusform>
@@ -15566,35 +15705,56 @@ No se inventan proveedor ni caducidad. La cantidad no cambia.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="131"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="142"/>
         <source>%n item(s) removed</source>
         <translation>
             <numerusform>%n artículo quitado</numerusform>
             <numerusform>%n artículos quitados</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="154"/>
+        <source>Remove the %n example stock item(s) from Inventory?</source>
+        <translation>
+            <numerusform>¿Quitar del inventario el %n artículo de existencias de ejemplo?</numerusform>
+            <numerusform>¿Quitar del inventario los %n artículos de existencias de ejemplo?</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="198"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="155"/>
+        <source>Only the example stock put in at the first start is removed. Stock you entered, recipes and catalog ingredients stay as they are.</source>
+        <translation>Solo se quitan las existencias de ejemplo añadidas en el primer inicio. Sus existencias, recetas e ingredientes del catálogo quedan como están.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="163"/>
+        <source>%n example stock item(s) removed</source>
+        <translation>
+            <numerusform>%n artículo de ejemplo quitado</numerusform>
+            <numerusform>%n artículos de ejemplo quitados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="249"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Lleve el control de los ingredientes que tiene en existencias, con cantidad y coste.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="199"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="250"/>
         <source>Recipes, batch production, and cost calculations rely on this data.</source>
         <translation>Las recetas, la producción por lotes de fabricación y los cálculos de costes dependen de estos datos.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="200"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="251"/>
         <source>Keeping stock accurate ensures correct costs and prevents production issues.</source>
         <translation>Mantener las existencias al día garantiza costes correctos y evita problemas de producción.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="201"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="252"/>
         <source>Managing stock</source>
         <translation>Gestión de existencias</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="201"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="252"/>
         <source>Edit the quantity column to reflect your current stock.
 Units are fixed per ingredient (g or ml).
 Batch commits automatically deduct used amounts.</source>
@@ -15603,12 +15763,12 @@ Las unidades son fijas por ingrediente (g o ml).
 Al registrar lotes de fabricación se descuentan automáticamente las cantidades usadas.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="255"/>
         <source>Costs &amp; valuation</source>
         <translation>Costes y valoración</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="255"/>
         <source>Enter cost per gram or per kilogram.
 Switch units using the Cost button.
 Total inventory value updates automatically.</source>
@@ -15617,55 +15777,55 @@ Cambie de unidad con el botón Coste.
 El valor total del inventario se actualiza automáticamente.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="206"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="257"/>
         <source>Low stock warnings</source>
         <translation>Avisos de existencias bajas</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="206"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="257"/>
         <source>Set a minimum stock level to receive warnings.
 Rows are highlighted when stock is low or empty.</source>
         <translation>Indique un nivel mínimo de existencias para recibir avisos.
 Las filas se resaltan cuando las existencias son bajas o nulas.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="208"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="259"/>
         <source>Suppliers &amp; purchasing</source>
         <translation>Proveedores y compras</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="208"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="259"/>
         <source>Store supplier name and website for each ingredient.
 Click the website to open the supplier page instantly.</source>
         <translation>Guarde el nombre y la web del proveedor de cada ingrediente.
 Haga clic en la web para abrir al instante la página del proveedor.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="261"/>
         <source>Store supplier details, batch dates, storage info,
 or any important ingredient notes.</source>
         <translation>Guarde datos del proveedor, fechas de lote, información de almacenamiento
 o cualquier nota importante del ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="212"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="263"/>
         <source>Lots and history</source>
         <translation>Lotes e historial</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="212"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="263"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
         <translation>Gestionar lotes controla los lotes, la caducidad y los movimientos de existencias por ingrediente.
 El historial de transacciones muestra cada cambio de existencias registrado.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="215"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="266"/>
         <source>Productivity shortcuts</source>
         <translation>Atajos de productividad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="215"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="266"/>
         <source>Ctrl+A → select all rows
 Delete → remove selected items
 Ctrl+Z → undo last removal</source>
@@ -15819,98 +15979,98 @@ Ctrl+Z → deshacer la última eliminación</translation>
         <translation>Migración</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="91"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="118"/>
         <source>Could not add lot (duplicate or invalid).</source>
         <translation>No se pudo añadir el lote (duplicado o no válido).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="113"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="140"/>
         <source>Could not archive lot.</source>
         <translation>No se pudo archivar el lote.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="124"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="151"/>
         <source>Migration failed.</source>
         <translation>La migración falló.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="169"/>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="361"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="197"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="413"/>
         <source>Insufficient inventory quantity.</source>
         <translation>Cantidad de inventario insuficiente.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="195"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="223"/>
         <source>Insufficient hybrid stock (legacy + lots).</source>
         <translation>Existencias híbridas insuficientes (antiguas + lotes).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="209"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="237"/>
         <source>Insufficient lot-tracked stock for batch commit.</source>
         <translation>Existencias con seguimiento por lotes insuficientes para registrar el lote de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="226"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="254"/>
         <source>Lot not found for observation delta.</source>
         <translation>No se encontró el lote para la variación de la observación.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="235"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="263"/>
         <source>Insufficient lot quantity for delta consume.</source>
         <translation>Cantidad del lote insuficiente para consumir la variación.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="264"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="292"/>
         <source>Insufficient aggregate stock.</source>
         <translation>Existencias agregadas insuficientes.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="309"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="353"/>
         <source>Inventory item not found.</source>
         <translation>No se encontró el artículo de inventario.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="410"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="464"/>
         <source>Non-finite quantity delta.</source>
         <translation>Variación de cantidad no finita.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="415"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="469"/>
         <source>Inventory item missing for consumption.</source>
         <translation>Falta el artículo de inventario para el consumo.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="540"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="594"/>
         <source>Original transaction not found.</source>
         <translation>No se encontró la transacción original.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="649"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="703"/>
         <source>Duplicate lot selection is not allowed.</source>
         <translation>No se permite seleccionar el mismo lote dos veces.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="653"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="707"/>
         <source>Selected lot was not found.</source>
         <translation>No se encontró el lote seleccionado.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="655"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="709"/>
         <source>Archived or quarantined lots cannot be selected.</source>
         <translation>No se pueden seleccionar lotes archivados o en cuarentena.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="657"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="711"/>
         <source>Lot allocation exceeds available quantity.</source>
         <translation>La asignación de lotes supera la cantidad disponible.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="659"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="713"/>
         <source>Selected lot is expired (warning only).</source>
         <translation>El lote seleccionado está caducado (solo aviso).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="674"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="728"/>
         <source>Explicit lot selection does not cover required quantity.</source>
         <translation>La selección explícita de lotes no cubre la cantidad necesaria.</translation>
     </message>
@@ -15918,98 +16078,104 @@ Ctrl+Z → deshacer la última eliminación</translation>
 <context>
     <name>InventoryTransactionHistoryDialog</name>
     <message>
-        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="68"/>
+        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="25"/>
+        <source>Ingredient #%1</source>
+        <translation>Ingrediente n.º %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="109"/>
         <source> (reversed)</source>
         <translation> (anulada)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="17"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="18"/>
         <source>Inventory Transaction History</source>
         <translation>Historial de transacciones del inventario</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="21"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="22"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
         <translation>Registro de auditoría de solo lectura. Los saldos agregados y por lote solo se restauran mediante la reversión / eliminación del lote de fabricación de la transacción original.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="29"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="30"/>
         <source>All types</source>
         <translation>Todos los tipos</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="35"/>
-        <source>Ingredient index</source>
-        <translation>Índice de ingredientes</translation>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="36"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <source>Ingredient</source>
+        <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="37"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="38"/>
         <source>Batch ID</source>
         <translation>ID del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="39"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="40"/>
         <source>Lot ID</source>
         <translation>ID de lote</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="41"/>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="42"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>Source</source>
         <translation>Origen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="45"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="46"/>
         <source>From (any)</source>
         <translation>Desde (cualquiera)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="50"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="51"/>
         <source>To</source>
         <translation>Hasta</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Timestamp (UTC)</source>
         <translation>Marca de tiempo (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Batch</source>
         <translation>Lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Lots</source>
         <translation>Lotes</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>Quantity Δ</source>
         <translation>Cantidad Δ</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>Previous</source>
         <translation>Anterior</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>New</source>
         <translation>Nuevo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="125"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="124"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Aún no hay movimientos de existencias. Aquí aparecen lotes de producción, cambios de lote, correcciones e importaciones.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="128"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="127"/>
         <source>No transactions match these filters.</source>
         <translation>Ninguna transacción coincide con estos filtros.</translation>
     </message>
@@ -16607,9 +16773,9 @@ Ruta:
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="823"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1045"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1053"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="272"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1050"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1058"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="270"/>
         <source>Data not saved</source>
         <translation>Datos no guardados</translation>
     </message>
@@ -16619,70 +16785,70 @@ Ruta:
         <translation>Crear copia de seguridad</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="839"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="844"/>
         <source>Backup Created</source>
         <translation>Copia de seguridad creada</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="840"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="845"/>
         <source>The backup was created successfully.</source>
         <translation>La copia de seguridad se creó correctamente.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="841"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="846"/>
         <source>File: %1</source>
         <translation>Archivo: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="843"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="848"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation>Guarde esta copia de seguridad en un lugar seguro. Use Restaurar copia de seguridad solo cuando quiera sustituir los datos actuales de QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="848"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="853"/>
         <source>Could not create backup.</source>
         <translation>No se pudo crear la copia de seguridad.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="849"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="854"/>
         <source>Backup Failed</source>
         <translation>Error en la copia de seguridad</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="856"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="887"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="895"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="861"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="892"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="900"/>
         <source>Restore Backup</source>
         <translation>Restaurar copia de seguridad</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="857"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="862"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation>Copia de seguridad de QVN (*.zip);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="864"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="925"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="869"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="930"/>
         <source>Restore Failed</source>
         <translation>Error al restaurar</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="865"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="870"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>No se pudo validar la copia de seguridad seleccionada y no se restauró.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="866"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="871"/>
         <source>Current QVN data was not changed.</source>
         <translation>Los datos actuales de QVN no cambiaron.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="867"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="872"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Elija una copia de seguridad de QVN válida (.zip) creada con Crear copia de seguridad, o exporte un paquete de soporte si necesita ayuda.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="873"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="878"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -16693,106 +16859,106 @@ Creada: %3
 Archivos a restaurar: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="888"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="893"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>¿Restaurar esta copia de seguridad y sustituir los datos actuales de Quorvane?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="890"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="895"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Las recetas, el inventario, los ajustes y los archivos de datos locales relacionados pueden sustituirse. Pueden perderse los cambios en memoria no guardados. El programa deberá recargarse tras una restauración correcta.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="893"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="898"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Primero se creará una copia de seguridad de protección de sus datos actuales. Esta restauración solo se puede deshacer restaurando esa copia de protección (u otra copia).</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="896"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="901"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="913"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="918"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Error al restaurar — datos protegidos</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="915"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="920"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>La restauración falló al aplicar los archivos restaurados. Quorvane intentó revertir los archivos modificados.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="916"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="921"/>
         <source>Rolled back files: %1</source>
         <translation>Archivos revertidos: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="918"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="923"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Se creó una copia de seguridad de protección de sus datos antes de restaurar:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="921"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="926"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation>La reversión automática fue incompleta. Quedan archivos de recuperación en:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="923"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="928"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Si algo no parece correcto, reinicie Quorvane y restaure la copia de protección indicada arriba.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="926"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="931"/>
         <source>The backup could not be restored.</source>
         <translation>No se pudo restaurar la copia de seguridad.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="927"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="932"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>Los datos actuales de Quorvane no cambiaron.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="934"/>
         <source>Safety backup:</source>
         <translation>Copia de protección:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="930"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="935"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Vuelva a elegir el archivo de copia de seguridad, compruebe que no lo esté usando otro programa e intente de nuevo Restaurar copia de seguridad.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="954"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="961"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="965"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="959"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="966"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="970"/>
         <source>Export Support Package</source>
         <translation>Exportar paquete de soporte</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="964"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="969"/>
         <source>Could not create support package.</source>
         <translation>No se pudo crear el paquete de soporte.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="980"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="986"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="985"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="991"/>
         <source>Save Data Health Report</source>
         <translation>Guardar informe de estado de los datos</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="989"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="994"/>
         <source>Save Failed</source>
         <translation>Error al guardar</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="990"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="995"/>
         <source>Could not write the data health report.</source>
         <translation>No se pudo escribir el informe de estado de los datos.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1036"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1041"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -16803,32 +16969,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Sus cambios se perderán al cerrar Quorvane salvo que guarde una copia en otro lugar.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1061"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1066"/>
         <source>Save Copy Elsewhere</source>
         <translation>Guardar copia en otro lugar</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1069"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1074"/>
         <source>Copies Saved</source>
         <translation>Copias guardadas</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1070"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1075"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>Se guardó una copia de cada archivo no guardado.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1071"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1076"/>
         <source>Folder: %1</source>
         <translation>Carpeta: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1076"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1081"/>
         <source>Copies Not Saved</source>
         <translation>Copias no guardadas</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindow.cpp" line="1093"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1098"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -16839,24 +17005,24 @@ Sus cambios se perderán al cerrar Quorvane salvo que guarde una copia en otro l
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1171"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1176"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1181"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1186"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="58"/>
         <source>Inventory</source>
         <translation>Inventario</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1182"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1187"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="59"/>
         <source>Price Intelligence</source>
         <translation>Inteligencia de precios</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1186"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1191"/>
         <source>Ready</source>
         <translation>Listo</translation>
     </message>
@@ -17121,7 +17287,7 @@ Archivo: %2</translation>
         <translation>¿Quitar este ingrediente definitivamente?</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="648"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="679"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="24"/>
         <source>All Categories</source>
         <translation>Todas las categorías</translation>
@@ -17147,52 +17313,52 @@ Archivo: %2</translation>
         <translation>Recientes</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="210"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
         <source>Recipe not locked</source>
         <translation>Receta no bloqueada</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="209"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>La receta «%1» versión %2 NO está bloqueada.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="212"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="210"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>El bloqueo evita cambios accidentales en la producción.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
         <source>Commit anyway?</source>
         <translation>¿Registrar de todos modos?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="214"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="212"/>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="225"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="223"/>
         <source>Lot selection</source>
         <translation>Selección de lotes</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="231"/>
         <source>Insufficient Stock</source>
         <translation>Existencias insuficientes</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="235"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
         <source>Inventory item highlighted.</source>
         <translation>Artículo de inventario resaltado.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="244"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="242"/>
         <source>Batch saved in memory only</source>
         <translation>Lote de fabricación guardado solo en memoria</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="245"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="243"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -17201,7 +17367,7 @@ The records are kept and written again at the next save and when QVN closes.</so
 Los registros se conservan y se volverán a escribir en el próximo guardado y al cerrar QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="273"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="271"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -17210,42 +17376,42 @@ It is kept and written again at the next save and when QVN closes.</source>
 Se conserva y se volverá a escribir en el próximo guardado y al cerrar QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="320"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="355"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="373"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="379"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="318"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="353"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="371"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="377"/>
         <source>Production log</source>
         <translation>Registro de producción</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="320"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="318"/>
         <source>This batch is not in local batch history.</source>
         <translation>Este lote de fabricación no está en el historial local.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="326"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="324"/>
         <source>Batch label</source>
         <translation>Etiqueta del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="335"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="333"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="355"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="373"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="380"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="353"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="371"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="378"/>
         <source>Export failed</source>
         <translation>La exportación falló</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="359"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="357"/>
         <source>Export label as PDF</source>
         <translation>Exportar etiqueta como PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="359"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="357"/>
         <source>Export label as PNG</source>
         <translation>Exportar etiqueta como PNG</translation>
     </message>
@@ -25738,22 +25904,22 @@ Esto puede afectar al análisis de la receta.
 <context>
     <name>QvnExternalLinks</name>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="150"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="158"/>
         <source>Contact Support</source>
         <translation>Contactar con soporte</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="151"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="159"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
         <translation>No se pudo abrir automáticamente su cliente de correo. Escriba directamente a %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="162"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="170"/>
         <source>Open Website</source>
         <translation>Abrir sitio web</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="163"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="171"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
         <translation>No se pudo abrir automáticamente el sitio web. Visite %1 en su navegador.</translation>
     </message>
@@ -38084,31 +38250,32 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="218"/>
         <source>Inventory changes accepted</source>
         <translation>Cambios de inventario aceptados</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="185"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="172"/>
         <source>Missing ingredients: %1</source>
         <translation>Ingredientes que faltan: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="175"/>
         <source>Inventory costs or units have changed</source>
         <translation>Los costes o unidades del inventario han cambiado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="190"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="177"/>
         <source>Inventory changes detected:</source>
         <translation>Cambios de inventario detectados:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="192"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="179"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="319"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="274"/>
         <source>Change summary:
 %1</source>
@@ -38116,7 +38283,7 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="354"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="391"/>
         <source>The following ingredients are missing from Inventory:
 
 </source>
@@ -38125,34 +38292,34 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="395"/>
         <source>…and %1 more.
 </source>
         <translation>…y %1 más.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="396"/>
         <source>Add them to Inventory with quantity 0?</source>
         <translation>¿Añadirlos al inventario con cantidad 0?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="368"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="405"/>
         <source>Add Missing Ingredients</source>
         <translation>Añadir ingredientes que faltan</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="370"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="407"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Todos los ingredientes de esta receta de laboratorio ya están en su inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="385"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="422"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 ingrediente de la receta no se pudo asignar al catálogo de ingredientes actual.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="386"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="423"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>%n ingrediente de la receta no se pudo asignar al catálogo de ingredientes actual.</numerusform>
@@ -38230,7 +38397,7 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="252"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="271"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
@@ -39064,7 +39231,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="440"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="115"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation>Crear una receta guardada en Mis recetas a partir de esta fórmula de laboratorio. No registra producción ni consume inventario.</translation>
     </message>
@@ -39173,7 +39340,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="739"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="123"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Crear las filas de inventario que faltan para los ingredientes de esta receta de laboratorio (la cantidad empieza en cero). Los artículos de inventario existentes no cambian.</translation>
     </message>
@@ -39235,102 +39402,102 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Buscar en el catálogo…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="99"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="230"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Actualizar esta receta según las cantidades y la disponibilidad actuales del inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="100"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="231"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>El inventario coincide con esta receta — no hay nada que aceptar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="101"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="232"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Seleccione una receta para aceptar los cambios de inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="117"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
         <translation>Abra una receta de laboratorio antes de guardarla en Mis recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="118"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
         <translation>Cambie al laboratorio de recetas para usar Guardar como Mi receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="125"/>
         <source>Open a Lab recipe with ingredients first.</source>
         <translation>Abra primero una receta de laboratorio con ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="134"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="126"/>
         <source>Switch to Recipe Lab to add missing ingredients to Inventory.</source>
         <translation>Cambie al laboratorio de recetas para añadir al inventario los ingredientes que faltan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="139"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="131"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
         <translation>Abra el constructor guiado para explorar opciones de formulación en el laboratorio de recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="132"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
         <translation>Cambie al laboratorio de recetas para usar el constructor guiado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="198"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="190"/>
         <source>Historical — read-only inspection</source>
         <translation>Histórica — inspección de solo lectura</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="199"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="191"/>
         <source>Current version (editable when unlocked)</source>
         <translation>Versión actual (editable cuando está desbloqueada)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="204"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="196"/>
         <source>Older version: read-only. Back to Current returns to the version you can edit.</source>
         <translation>Versión anterior: solo lectura. Volver a la actual lleva a la versión que puede editar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="206"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="198"/>
         <source>This version is locked (production-approved). Unlock it to edit.</source>
         <translation>Esta versión está bloqueada (aprobada para producción). Desbloquéela para editarla.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="224"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="216"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
         <translation>Los porcentajes son relativos a los ingredientes secos + aromas. Mientras no haya masa, los valores se muestran como 0 hasta que añada cantidades.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="281"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="273"/>
         <source> 🔒 Production</source>
         <translation> 🔒 Producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="281"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="273"/>
         <source> ✏ Draft</source>
         <translation> ✏ Borrador</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="336"/>
         <source>Select a recipe</source>
         <translation>Seleccione una receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="337"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Elija una receta para ver sus ingredientes, su diagnóstico y los controles de producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="347"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="339"/>
         <source>No ingredients in this recipe</source>
         <translation>No hay ingredientes en esta receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="348"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="340"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Añada ingredientes del catálogo o del inventario para empezar la fórmula.</translation>
     </message>

@@ -1227,7 +1227,7 @@ Sva prava pridržana.</translation>
         <translation>Mogu se ukloniti samo sastojci koje ste sami dodali.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionSaving.cpp" line="88"/>
+        <location filename="../src/session/AppSessionSaving.cpp" line="89"/>
         <source>the file could not be read at start and was left as it is</source>
         <translation>datoteku nije bilo moguće pročitati pri pokretanju i ostavljena je kako jest</translation>
     </message>
@@ -1898,7 +1898,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     <name>BatchesTab</name>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="153"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="155"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
@@ -1919,7 +1919,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="168"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="170"/>
         <source>Drying</source>
         <translation>Sušenje</translation>
     </message>
@@ -1935,7 +1935,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="202"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
         <source>Fresh eggs</source>
         <translation>Svježa jaja</translation>
     </message>
@@ -2001,67 +2001,96 @@ Bilješka: %1</translation>
         <translation>Tvrdi, trajan na polici</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="142"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="160"/>
         <source>No recipe selected.</source>
         <translation>Nije odabran recept.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="144"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="162"/>
         <source>Invalid recipe selection.</source>
         <translation>Nevaljan odabir recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="146"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="164"/>
         <source>Recipe has no ingredients.</source>
         <translation>Recept nema sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="149"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="167"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Sastojak „%1” nije valjan.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="156"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="174"/>
         <source>Commit batch: %1 kg</source>
         <translation>Potvrdi proizvodnu seriju: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="174"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="40"/>
         <source>(Not in inventory)</source>
         <translation>(Nije u zalihi)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="175"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="917"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="41"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="997"/>
         <source>Ingredient #%1</source>
         <translation>Sastojak br. %1</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/production/BatchPlanning.cpp" line="197"/>
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 i još %n</numerusform>
+            <numerusform>%1 i još %n</numerusform>
+            <numerusform>%1 i još %n</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="195"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="198"/>
+        <source>This batch draws on example stock that you did not enter: %1. Remove the example stock in My Inventory and enter your own before committing a real batch.</source>
+        <translation>Ova proizvodna serija troši primjer zalihe koju niste unijeli: %1. Uklonite primjer zalihe u Moja zaliha i unesite svoju prije nego što potvrdite pravu seriju.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="231"/>
+        <source>Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.</source>
+        <translation>Nedostaje %1 %2: %3 %2 na zalihi, serija treba %4 %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
         <source>Extra water</source>
         <translation>Dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="204"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="248"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 kom)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="209"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="253"/>
         <source>Total cost
 %1</source>
         <translation>Ukupni trošak
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="238"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="267"/>
+        <source>The recipe&apos;s dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.</source>
+        <translation>Suhi redovi recepta daju %1 g po kg, pa je serija od %2 kg zapravo %3 kg suhe smjese.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="274"/>
+        <source>This mix cannot form a dough: hydration %1 % (eggs and liquid), workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
+        <translation>Ova smjesa ne može oblikovati tijesto: hidratacija %1 % (jaja i tekućina), obradiva od %2 %. Gotova masa, prinos i vrijeme sušenja pretpostavljaju tijesto koje drži oblik.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="298"/>
         <source>Drying time
 %1 h</source>
         <translation>Vrijeme sušenja
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="299"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2070,434 +2099,468 @@ Prinos: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="243"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Vlaga (procjena): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="244"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="945"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="304"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1025"/>
         <source>Hydration: %1%</source>
         <translation>Hidratacija: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="245"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="930"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="305"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1010"/>
         <source>Dry mix
 %1 g</source>
         <translation>Suha smjesa
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="935"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="306"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1015"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Tekuća faza
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="249"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="309"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Svježa jaja: %1  •  Tekućina: %2 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="124"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="331"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="332"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="348"/>
+        <source>Not enough stock for this batch:</source>
+        <translation>Nema dovoljno zalihe za ovu seriju:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="350"/>
+        <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
+        <translation>• %1: treba %2 %3, na zalihi %4 %3 (nedostaje %5 %3)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="125"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="342"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="343"/>
         <source>About Batches</source>
         <translation>O proizvodnim serijama</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="147"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="149"/>
         <source>Required</source>
         <translation>Obavezno</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="151"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="153"/>
         <source>Optional</source>
         <translation>Neobavezno</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="156"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="158"/>
         <source>Version</source>
         <translation>Verzija</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="165"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="167"/>
         <source>Batch (kg)</source>
         <translation>Proizvodna serija (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="171"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="173"/>
         <source>Lot ID</source>
         <translation>ID serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="174"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="176"/>
         <source>Note</source>
         <translation>Bilješka</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="184"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="186"/>
         <source>Batch ingredients</source>
         <translation>Sastojci proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="191"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="194"/>
         <source>Cost breakdown</source>
         <translation>Raščlamba troškova</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="203"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="206"/>
         <source>Totals</source>
         <translation>Ukupno</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="209"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="931"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="212"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1011"/>
         <source>Dry mix
 —</source>
         <translation>Suha smjesa
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="210"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="936"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="213"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1016"/>
         <source>Liquid phase
 —</source>
         <translation>Tekuća faza
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="211"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="214"/>
         <source>Fresh eggs
 —</source>
         <translation>Svježa jaja
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="214"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="217"/>
         <source>Hydration
 —</source>
         <translation>Hidratacija
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="220"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="223"/>
         <source>Shelf life information</source>
         <translation>Podaci o roku trajanja</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="226"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="229"/>
         <source>Finished bait
 —</source>
         <translation>Gotov mamac
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="227"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="230"/>
         <source>Drying time
 —</source>
         <translation>Vrijeme sušenja
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="228"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="231"/>
         <source>Total cost
 —</source>
         <translation>Ukupni trošak
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="242"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="245"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="333"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="772"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="253"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="256"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="344"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="857"/>
         <source>Commit Batch</source>
         <translation>Potvrdi proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="255"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="266"/>
         <source>Cost share</source>
         <translation>Udio troška</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="268"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="279"/>
         <source>Batch history</source>
         <translation>Povijest proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="288"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="299"/>
         <source>Delete selected batch…</source>
         <translation>Izbriši odabranu proizvodnu seriju…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="293"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="304"/>
         <source> Export CSV</source>
         <translation> Izvezi CSV</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="297"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="308"/>
         <source> Export Excel</source>
         <translation> Izvezi Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="330"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="981"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1061"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="334"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="345"/>
         <source>Filter by recipe...</source>
         <translation>Filtriraj po receptu...</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="336"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
         <source>All time</source>
         <translation>Cijelo vrijeme</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="336"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
         <source>Today</source>
         <translation>Danas</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="336"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
         <source>Last 7 days</source>
         <translation>Posljednjih 7 dana</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="336"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
         <source>Last 30 days</source>
         <translation>Posljednjih 30 dana</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="476"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="490"/>
         <source>Finished bait: -</source>
         <translation>Gotov mamac: -</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="477"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="491"/>
         <source>Switched back to live recipe</source>
         <translation>Vraćeno na živi recept</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="549"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="959"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="554"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1039"/>
         <source>Not available</source>
         <translation>Nije dostupno</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="549"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="959"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="554"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1039"/>
         <source>Shelf life: %1</source>
         <translation>Rok trajanja: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="558"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="559"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="563"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="564"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="558"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="563"/>
         <source>Amount</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="558"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="559"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="563"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="564"/>
         <source>Cost</source>
         <translation>Trošak</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="644"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="578"/>
+        <source>⚠ %1</source>
+        <translation>⚠ %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="703"/>
         <source>No costs recorded</source>
         <translation>Nema zabilježenih troškova</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="657"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="716"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Nije moguće potvrditi proizvodnu seriju dok pregledavate povijest dnevnika proizvodnje. Odaberite planiranu proizvodnu seriju kako biste zabilježili proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="666"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="725"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Zabilježite ovu proizvodnu seriju u dnevnik proizvodnje koristeći trenutne skalirane količine i postojeća pravila zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="738"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="798"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Promjene zalihe nisu prihvaćene</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="739"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="799"/>
         <source>This recipe was calculated with outdated inventory data.
 
-Open the recipe and click &apos;Accept Inventory Changes&apos; before committing the batch.</source>
-        <translation>Ovaj recept izračunat je sa zastarjelim podacima o zalihi.
+Accept the current inventory prices for this recipe and commit the batch?</source>
+        <translation>Ovaj je recept izračunan sa zastarjelim podacima o zalihi.
 
-Otvorite recept i kliknite „Prihvati promjene zalihe” prije potvrde proizvodne serije.</translation>
+Prihvatiti trenutačne cijene zalihe za ovaj recept i potvrditi seriju?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="747"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="803"/>
+        <source>Accept and Commit</source>
+        <translation>Prihvati i potvrdi</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="822"/>
         <source>Batch Commit Failed</source>
         <translation>Potvrda proizvodne serije nije uspjela</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="749"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="824"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Nije izrađen zapis o proizvodnji. Zaliha nije promijenjena.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="750"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="825"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Pregledajte količine proizvodne serije i zalihu, a zatim pokušajte ponovno.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="769"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="844"/>
+        <source>Insufficient Stock</source>
+        <translation>Nedovoljna zaliha</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="845"/>
+        <source>%1
+
+Restock these ingredients in My Inventory before committing the batch.</source>
+        <translation>%1
+
+Nadopunite ove sastojke u Moja zaliha prije nego što potvrdite seriju.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="852"/>
         <source>Confirm Batch</source>
         <translation>Potvrdi proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="771"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="854"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Ovo će oduzeti sastojke iz zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="773"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="899"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="858"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="976"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="828"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="905"/>
         <source>No prepared batches</source>
         <translation>Nema pripremljenih proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="829"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="906"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Skalirajte recept i izradite proizvodnu seriju kako biste pripremili proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="866"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="943"/>
         <source>Batch ID: %1</source>
         <translation>ID proizvodne serije: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="881"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="888"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="958"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="965"/>
         <source>Delete batch</source>
         <translation>Izbriši proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="888"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="965"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Nije moguće pronaći odabranu proizvodnu seriju.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="893"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="970"/>
         <source>Delete Batch</source>
         <translation>Izbriši proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="894"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="971"/>
         <source>Delete batch %1?</source>
         <translation>Izbrisati proizvodnu seriju %1?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="895"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="972"/>
         <source>Recipe: %1</source>
         <translation>Recept: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="896"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="973"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Zaliha se vraća iz pohranjene transakcije BatchCommit (odbici se ne preračunavaju). Zapis o ovoj proizvodnoj seriji u dnevniku proizvodnje ne briše se.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="898"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
         <source>Delete</source>
         <translation>Izbriši</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="928"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1008"/>
         <source>Total cost: %1</source>
         <translation>Ukupni trošak: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="942"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
         <source>Fresh eggs: %1</source>
         <translation>Svježa jaja: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="942"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
         <source>Not recorded</source>
         <translation>Nije zabilježeno</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="946"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1026"/>
         <source>Hydration: —</source>
         <translation>Hidratacija: —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="962"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1042"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Gotov mamac: %1 kg
 Prinos: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="982"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1062"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Proizvodne serije predstavljaju stvarne proizvodne cikluse recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="983"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1063"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Izračunavaju točnu potrošnju sastojaka, prinos, ponašanje pri sušenju i trošak.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="984"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1064"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Koristite proizvodne serije za planiranje, proizvodnju i praćenje izrade mamaca.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="985"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1065"/>
         <source>Selecting a recipe</source>
         <translation>Odabir recepta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="986"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1066"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Odaberite recept za proizvodnju.
 Proizvodna serija koristi trenutnu projekciju recepta, hidrataciju i troškove.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="987"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1067"/>
         <source>Batch size &amp; scaling</source>
         <translation>Veličina proizvodne serije &amp; skaliranje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="988"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1068"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Unesite proizvodnu težinu u kilogramima.
 Sve količine sastojaka skaliraju se automatski i precizno.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="989"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1069"/>
         <source>Committing a batch</source>
         <translation>Potvrda proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="990"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1070"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2506,12 +2569,12 @@ Sastojci se oduzimaju iz zalihe.
 Ova se radnja ne može poništiti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="991"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1071"/>
         <source>Batch history &amp; traceability</source>
         <translation>Povijest proizvodnih serija &amp; sljedivost</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="992"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1072"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2520,41 +2583,41 @@ Odaberite proizvodnu seriju za prikaz snimke proizvodnje samo za čitanje.
 Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1097"/>
         <source>No Batch History</source>
         <translation>Nema povijesti proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1097"/>
         <source>No batches have been committed yet.</source>
         <translation>Još nije potvrđena nijedna proizvodna serija.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1021"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1033"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1043"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1054"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1101"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1113"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1123"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1134"/>
         <source>Export Batch History</source>
         <translation>Izvezi povijest proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1028"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1050"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1108"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1130"/>
         <source>Export Failed</source>
         <translation>Izvoz nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1029"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1109"/>
         <source>Could not write CSV file.</source>
         <translation>Nije moguće zapisati CSV datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1039"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1119"/>
         <source>No batches to export</source>
         <translation>Nema proizvodnih serija za izvoz</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1051"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1131"/>
         <source>Could not write Excel file.</source>
         <translation>Nije moguće zapisati Excel datoteku.</translation>
     </message>
@@ -14483,22 +14546,22 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
 <context>
     <name>InventoryFile</name>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="208"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="213"/>
         <source>The inventory file is damaged.</source>
         <translation>Datoteka zalihe je oštećena.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="211"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="216"/>
         <source>It is larger than %1 and was not read.</source>
         <translation>Veća je od %1 i nije pročitana.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="214"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="219"/>
         <source>It is not text.</source>
         <translation>Nije tekst.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/InventoryFile.cpp" line="224"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="229"/>
         <source>%n row(s) cannot be read.</source>
         <translation>
             <numerusform>%n redak ne može se pročitati.</numerusform>
@@ -14510,120 +14573,120 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="66"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="67"/>
         <source>line %1: %2</source>
         <translation>redak %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="91"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="92"/>
         <source>No index-format inventory lines were found.</source>
         <translation>Nisu pronađeni retci zalihe u indeksnom formatu.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="103"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="112"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="104"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="113"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>CSV datoteka prevelika je za uvoz (više od %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="107"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="108"/>
         <source>Could not open the CSV file.</source>
         <translation>Nije moguće otvoriti CSV datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="135"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="163"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="221"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="136"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="223"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="165"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
         <source>Qty</source>
         <translation>Kol.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="165"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
         <source>Quantity</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
         <source>Unit</source>
         <translation>Jedinica</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
         <source>Cost</source>
         <translation>Trošak</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="169"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="169"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
         <source>Min Stock</source>
         <translation>Min. zaliha</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="171"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="172"/>
         <source>Supplier</source>
         <translation>Dobavljač</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="174"/>
         <source>Supplier Website</source>
         <translation>Web-stranica dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="174"/>
         <source>Website</source>
         <translation>Web-stranica</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="176"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="177"/>
         <source>Notes</source>
         <translation>Bilješke</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="190"/>
         <source>Summary</source>
         <translation>Sažetak</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="190"/>
         <source>Items</source>
         <translation>Stavke</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="189"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="191"/>
         <source>Low stock items</source>
         <translation>Stavke s niskom zalihom</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="191"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="193"/>
         <source>Total value</source>
         <translation>Ukupna vrijednost</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="204"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="206"/>
         <source>Unsupported file type.</source>
         <translation>Nepodržana vrsta datoteke.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="205"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="207"/>
         <source>Inventory</source>
         <translation>Zaliha</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="221"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="223"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>Nije pronađen redak zaglavlja. Očekivani stupac A = &apos;%1&apos;.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="370"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="372"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -14636,7 +14699,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="375"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="377"/>
         <source>%n inventory entries had an unknown ingredientId and were skipped:
 %1</source>
         <translation>
@@ -14649,7 +14712,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="381"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="383"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -14670,7 +14733,7 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="388"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="390"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -14798,18 +14861,18 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="27"/>
-        <source>Aggregate only</source>
-        <translation>Samo ukupno</translation>
+        <source>Stock without lots</source>
+        <translation>Zaliha bez serija</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="28"/>
-        <source>Lot tracked</source>
-        <translation>Praćeno po serijama</translation>
+        <source>Stock in lots</source>
+        <translation>Zaliha u serijama</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="29"/>
-        <source>Hybrid transition</source>
-        <translation>Hibridni prijelaz</translation>
+        <source>Stock partly in lots</source>
+        <translation>Zaliha djelomično u serijama</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="33"/>
@@ -14845,6 +14908,21 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
         <location filename="../src/inventory/InventoryRecords.cpp" line="39"/>
         <source>Archived</source>
         <translation>Arhivirano</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="154"/>
+        <source>All stock of this ingredient is in lots; batches take it from the lots, the lot that expires first first.</source>
+        <translation>Sva zaliha ovog sastojka je u serijama; proizvodne serije uzimaju iz serija, najprije onu kojoj rok ističe prva.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="157"/>
+        <source>Part of the stock is not in any lot; batches use that part first, then the lots, the lot that expires first first.</source>
+        <translation>Dio zalihe nije ni u jednoj seriji; proizvodne serije najprije troše taj dio, zatim serije, najprije onu kojoj rok ističe prva.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="161"/>
+        <source>The stock is one quantity without lots; batches take from it directly.</source>
+        <translation>Zaliha je jedna količina bez serija; proizvodne serije uzimaju izravno iz nje.</translation>
     </message>
 </context>
 <context>
@@ -14929,8 +15007,8 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="201"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="243"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="212"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="254"/>
         <source>Lot</source>
         <translation>Serija</translation>
     </message>
@@ -14961,8 +15039,65 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="54"/>
-        <source>No lots are recorded for this ingredient. Create a lot, or switch its stock to lot tracking with one of the migrations.</source>
-        <translation>Za ovaj sastojak nije zabilježena nijedna serija. Izradite seriju ili jednom od migracija prebacite njegovu zalihu na praćenje po serijama.</translation>
+        <source>No lots are recorded for this ingredient. Create a lot, or put the current stock into an opening lot.</source>
+        <translation>Za ovaj sastojak nisu zabilježene serije. Stvorite seriju ili prebacite trenutačnu zalihu u početnu seriju.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="76"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="327"/>
+        <source>Put the current stock into an opening lot</source>
+        <translation>Prebaci trenutačnu zalihu u početnu seriju</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="77"/>
+        <source>One lot takes the whole current stock; from then on batches draw on lots.</source>
+        <translation>Jedna serija preuzima cijelu trenutačnu zalihu; nakon toga proizvodne serije uzimaju iz serija.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="78"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="343"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="359"/>
+        <source>Set the stock without lots to zero</source>
+        <translation>Postavi zalihu bez serija na nulu</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="79"/>
+        <source>The stock that is not in any lot is set to zero; only the lots you receive count.</source>
+        <translation>Zaliha koja nije ni u jednoj seriji postavlja se na nulu; broje se samo serije koje zaprimite.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="132"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="133"/>
+        <source>In stock: %1 %2</source>
+        <translation>Na zalihi: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="135"/>
+        <source>In lots: %1 %2 (%3 available) in %n lot(s)</source>
+        <translation>
+            <numerusform>U serijama: %1 %2 (%3 dostupno) u %n seriji</numerusform>
+            <numerusform>U serijama: %1 %2 (%3 dostupno) u %n serije</numerusform>
+            <numerusform>U serijama: %1 %2 (%3 dostupno) u %n serija</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="140"/>
+        <source>Not in any lot: %1 %2</source>
+        <translation>Izvan serija: %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="149"/>
+        <source>Lot ID: %1</source>
+        <translation>ID serije: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="317"/>
+        <source>Opening lot</source>
+        <translation>Početna serija</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="69"/>
@@ -14985,102 +15120,79 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
         <translation>Prilagodi…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="76"/>
-        <source>Migrate: opening lot</source>
-        <translation>Migracija: početna serija</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="77"/>
-        <source>Migrate: start from zero</source>
-        <translation>Migracija: početak od nule</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="78"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="80"/>
         <source>Suggest FIFO</source>
         <translation>Predloži FIFO</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="79"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="81"/>
         <source>Suggest FEFO</source>
         <translation>Predloži FEFO</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="84"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="86"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="123"/>
-        <source>Mode: %1
-Aggregate quantity: %2 %3
-Lot remaining: %4 | Available: %5 | Active lots: %6 | Legacy unallocated: %7</source>
-        <translation>Način: %1
-Ukupna količina: %2 %3
-Preostalo u serijama: %4 | Dostupno: %5 | Aktivne serije: %6 | Naslijeđeno nedodijeljeno: %7</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="147"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="158"/>
         <source>No expiry recorded</source>
         <translation>Nije zabilježen rok trajanja</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="265"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="276"/>
         <source>Archive</source>
         <translation>Arhiviraj</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="281"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="290"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="292"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="301"/>
         <source>Adjust quantity</source>
         <translation>Prilagodi količinu</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="291"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="302"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Promjena količine (negativna smanjuje zalihu):</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="296"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="307"/>
         <source>Reason</source>
         <translation>Razlog</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="296"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="307"/>
         <source>Adjustment reason:</source>
         <translation>Razlog prilagodbe:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="306"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="330"/>
-        <source>Migration</source>
-        <translation>Migracija</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="316"/>
-        <source>Migration preview</source>
-        <translation>Pregled migracije</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="317"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="328"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>Izraditi jednu početnu seriju s količinom %1 %2?
 Dobavljač i rok trajanja ne izmišljaju se. Količina ostaje nepromijenjena.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="341"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="344"/>
+        <source>Set the %1 %2 of %3 that are not in any lot to zero?
+The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
+        <translation>Postaviti na nulu %1 %2 sastojka %3 koji nisu ni u jednoj seriji?
+Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promjena se bilježi u povijesti transakcija.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="373"/>
         <source>(none)</source>
         <translation>(nema)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="342"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="374"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>FIFO prijedlog (nije primijenjen):
 %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="343"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="375"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>FEFO prijedlog (nije primijenjen):
@@ -15090,196 +15202,208 @@ Dobavljač i rok trajanja ne izmišljaju se. Količina ostaje nepromijenjena.</t
 <context>
     <name>InventoryTab</name>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="58"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="59"/>
         <source>The batch lists a different number of ingredients and amounts.</source>
         <translation>Proizvodna serija navodi različit broj sastojaka i količina.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="63"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="64"/>
         <source>A batch needs an id before its stock can be deducted.</source>
         <translation>Proizvodna serija treba ID prije nego što se njezina zaliha može oduzeti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="99"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="100"/>
         <source>No BatchCommit transaction found for this batch.</source>
         <translation>Za ovu proizvodnu seriju nije pronađena transakcija BatchCommit.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="107"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="108"/>
         <source>Quantity for lot-tracked ingredients is managed via Manage Lots.</source>
         <translation>Količinom sastojaka koji se prate po serijama upravlja se putem Upravljanja serijama.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
         <source>L</source>
         <translation>L</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="63"/>
         <source>Cost per Unit</source>
         <translation>Trošak po jedinici</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="63"/>
         <source>Total Value</source>
         <translation>Ukupna vrijednost</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <source>Low Stock</source>
         <translation>Niska zaliha</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="69"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
         <source>YES</source>
         <translation>DA</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="69"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
         <source>NO</source>
         <translation>NE</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="136"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="142"/>
         <source>Inventory Report</source>
         <translation>Izvješće o zalihi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="138"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="144"/>
         <source>Generated: %1</source>
         <translation>Izrađeno: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="152"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="63"/>
         <source>kg</source>
         <translation>kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="63"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="141"/>
-        <source>Cost input mode: %1</source>
-        <translation>Način unosa troška: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="152"/>
         <source>Cost (%1/%2)</source>
         <translation>Trošak (%1/%2)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="147"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="153"/>
         <source>Value (%1)</source>
         <translation>Vrijednost (%1)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="191"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="197"/>
         <source>Total value (%1)</source>
         <translation>Ukupna vrijednost (%1)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="70"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
         <source>Cost: %1/%2</source>
         <translation>Trošak: %1/%2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="74"/>
         <source>kg or L</source>
         <translation>kg ili L</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="74"/>
         <source>g or ml</source>
         <translation>g ili ml</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="30"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="99"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="102"/>
         <source>Unknown ingredient</source>
         <translation>Nepoznat sastojak</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="114"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="119"/>
         <source>Stock quantity in millilitres.</source>
         <translation>Količina zalihe u mililitrima.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="115"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="120"/>
         <source>Stock quantity in grams.</source>
         <translation>Količina zalihe u gramima.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="121"/>
         <source>Cost per %1 (internal storage is always per g or per ml).</source>
         <translation>Trošak po %1 (interno se uvijek pohranjuje po g ili po ml).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="139"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="128"/>
+        <source>%1 (example)</source>
+        <translation>%1 (primjer)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="129"/>
+        <source>Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you entered; a quantity of your own or a lot makes it yours.</source>
+        <translation>Primjer zalihe: dodan pri prvom pokretanju da se mogu isprobati pokazni recepti. To nije zaliha koju ste unijeli; vlastita količina ili serija čini je vašom.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="141"/>
+        <source>%n item(s) are example stock, put in so the showcase recipes can be tried. Batches draw on them like on your own stock.</source>
+        <translation>
+            <numerusform>%n stavka je primjer zalihe, dodana za isprobavanje pokaznih recepata. Proizvodne serije troše je kao vašu zalihu.</numerusform>
+            <numerusform>%n stavke su primjer zalihe, dodane za isprobavanje pokaznih recepata. Proizvodne serije troše ih kao vašu zalihu.</numerusform>
+            <numerusform>%n stavki je primjer zalihe, dodanih za isprobavanje pokaznih recepata. Proizvodne serije troše ih kao vašu zalihu.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="172"/>
         <source>No ingredients are currently in stock</source>
         <translation>Trenutno nema sastojaka na zalihi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="140"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="173"/>
         <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
         <translation>Dvaput kliknite sastojak u katalogu sastojaka kako biste dodali zalihu ili uvezite podatke o zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="142"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="175"/>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="41"/>
         <source>Import Inventory</source>
         <translation>Uvezi zalihu</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="178"/>
         <source>No matching inventory items</source>
         <translation>Nema odgovarajućih stavki zalihe</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="146"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="179"/>
         <source>Change the search text or filters.</source>
         <translation>Promijenite tekst pretraživanja ili filtre.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="147"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="180"/>
         <source>Clear Filters</source>
         <translation>Očisti filtre</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="166"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="199"/>
         <source>Only http and https web addresses are opened; &quot;%1&quot; was not opened.</source>
         <translation>Otvaraju se samo http i https web-adrese; „%1” nije otvoreno.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="143"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
         <source>Quantity</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="144"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
         <source>Qty</source>
         <translation>Kol.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="151"/>
         <source>Unit</source>
         <translation>Jedinica</translation>
     </message>
@@ -15289,22 +15413,22 @@ Dobavljač i rok trajanja ne izmišljaju se. Količina ostaje nepromijenjena.</t
         <translation>Trošak</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="186"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="192"/>
         <source>Summary</source>
         <translation>Sažetak</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="187"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="193"/>
         <source>Items</source>
         <translation>Stavke</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="189"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="195"/>
         <source>Low stock items</source>
         <translation>Stavke s niskom zalihom</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="83"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="89"/>
         <source>Inventory</source>
         <translation>Zaliha</translation>
     </message>
@@ -15314,36 +15438,41 @@ Dobavljač i rok trajanja ne izmišljaju se. Količina ostaje nepromijenjena.</t
         <translation>Vrijednost</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="148"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="154"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="63"/>
         <source>Min Stock</source>
         <translation>Min. zaliha</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="48"/>
+        <source>Catalog ID (for re-import)</source>
+        <translation>ID kataloga (za ponovni uvoz)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
         <source>Supplier</source>
         <translation>Dobavljač</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="156"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="53"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="737"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="768"/>
         <source>Supplier Website</source>
         <translation>Web-stranica dobavljača</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="53"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="343"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="829"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="837"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="363"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="860"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="868"/>
         <source>Price Intelligence</source>
         <translation>Cjenovna analitika</translation>
     </message>
@@ -15375,203 +15504,216 @@ Dobavljač i rok trajanja ne izmišljaju se. Količina ostaje nepromijenjena.</t
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="128"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="129"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="328"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="329"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="347"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="348"/>
         <source>About My Inventory</source>
         <translation>O mojoj zalihi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="59"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="151"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="238"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="65"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="256"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="261"/>
         <source>Notes</source>
         <translation>Bilješke</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="244"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="262"/>
         <source>Notes for selected ingredient…</source>
         <translation>Bilješke za odabrani sastojak…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="279"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="337"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="660"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="684"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="298"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="356"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="691"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="715"/>
         <source>All Types</source>
         <translation>Sve vrste</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="327"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="197"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="346"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="248"/>
         <source>My Inventory</source>
         <translation>Moja zaliha</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="330"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="349"/>
         <source>Search…</source>
         <translation>Pretraži…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="331"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="350"/>
         <source>Primary category</source>
         <translation>Primarna kategorija</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="332"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="351"/>
         <source>Secondary category</source>
         <translation>Sekundarna kategorija</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="333"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="352"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtriraj prema sekundarnoj klasi sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="340"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="359"/>
         <source>Remove</source>
         <translation>Ukloni</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="341"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="360"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="153"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="157"/>
+        <source>Remove example stock</source>
+        <translation>Ukloni primjer zalihe</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="361"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
         <source>Manage Lots</source>
         <translation>Upravljanje serijama</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="342"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="362"/>
         <source>Transaction History</source>
         <translation>Povijest transakcija</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="344"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="364"/>
         <source>Import</source>
         <translation>Uvezi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="345"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="365"/>
         <source>Export</source>
         <translation>Izvezi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="346"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="366"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="347"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="367"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="348"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="368"/>
         <source>Items:</source>
         <translation>Stavke:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="349"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="369"/>
         <source>Low stock:</source>
         <translation>Niska zaliha:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="350"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="370"/>
         <source>Total value:</source>
         <translation>Ukupna vrijednost:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="365"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="385"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Prebacuje između troška po osnovnoj jedinici (g ili ml) i po 1000 jedinica (kg ili L).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="366"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="386"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Serije, njihov rok trajanja i kretanja zalihe odabranog sastojka.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="368"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="388"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Svaka zabilježena promjena zalihe, najnovije prvo.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="369"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="389"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Filtriraj zalihu prema primarnoj kategoriji sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="487"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="515"/>
         <source>Open supplier website</source>
         <translation>Otvori web-stranicu dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="840"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="871"/>
         <source>Ingredient identity is missing.</source>
         <translation>Nedostaje identitet sastojka.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="845"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="876"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Za poveznice na cijene dobavljača potreban je stalni ID sastojka.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="852"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="883"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>Sastojak nije u zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="640"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="671"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>Ukloni odabrane stavke zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="641"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="672"/>
         <source>Select an inventory row to remove.</source>
         <translation>Odaberite redak zalihe za uklanjanje.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="762"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="793"/>
         <source>Lot-tracked ingredient</source>
         <translation>Sastojak praćen po serijama</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="778"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="809"/>
         <source>Manual correction</source>
         <translation>Ručna korekcija</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="112"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="116"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="115"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="127"/>
         <source>Remove from Inventory</source>
         <translation>Ukloni iz zalihe</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="114"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="121"/>
+        <source>Remove %1 from Inventory?</source>
+        <translation>Ukloniti %1 iz zalihe?</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="125"/>
         <source>Only Inventory rows are removed. Catalog ingredients are not deleted.</source>
         <translation>Uklanjaju se samo retci zalihe. Sastojci iz kataloga ne brišu se.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="115"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="126"/>
         <source>You can undo the last removal with Ctrl+Z while this tab remains open.</source>
         <translation>Posljednje uklanjanje možete poništiti tipkama Ctrl+Z dok je ova kartica otvorena.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="117"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="128"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="158"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="152"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="184"/>
         <source>Lot selection</source>
         <translation>Odabir serije</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="829"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="860"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Najprije odaberite sastojak iz zalihe.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="113"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="124"/>
         <source>Remove %n selected ingredients from Inventory?</source>
         <translation>
             <numerusform>Ukloniti %n odabrani sastojak iz zalihe?</numerusform>
@@ -15580,7 +15722,7 @@ Dobavljač i rok trajanja ne izmišljaju se. Količina ostaje nepromijenjena.</t
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="131"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="142"/>
         <source>%n item(s) removed</source>
         <translation>
             <numerusform>Uklonjena je %n stavka</numerusform>
@@ -15588,28 +15730,51 @@ Dobavljač i rok trajanja ne izmišljaju se. Količina ostaje nepromijenjena.</t
             <numerusform>Uklonjeno je %n stavki</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="154"/>
+        <source>Remove the %n example stock item(s) from Inventory?</source>
+        <translation>
+            <numerusform>Ukloniti iz zalihe %n stavku primjera zalihe?</numerusform>
+            <numerusform>Ukloniti iz zalihe %n stavke primjera zalihe?</numerusform>
+            <numerusform>Ukloniti iz zalihe %n stavki primjera zalihe?</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="198"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="155"/>
+        <source>Only the example stock put in at the first start is removed. Stock you entered, recipes and catalog ingredients stay as they are.</source>
+        <translation>Uklanja se samo primjer zalihe dodan pri prvom pokretanju. Vaša zaliha, recepti i sastojci kataloga ostaju kakvi jesu.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="163"/>
+        <source>%n example stock item(s) removed</source>
+        <translation>
+            <numerusform>Uklonjena je %n stavka primjera zalihe</numerusform>
+            <numerusform>Uklonjene su %n stavke primjera zalihe</numerusform>
+            <numerusform>Uklonjeno je %n stavki primjera zalihe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="249"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Pratite sastojke koje trenutno imate na zalihi, uključujući količinu i trošak.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="199"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="250"/>
         <source>Recipes, batch production, and cost calculations rely on this data.</source>
         <translation>Recepti, proizvodnja serija i izračuni troškova oslanjaju se na ove podatke.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="200"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="251"/>
         <source>Keeping stock accurate ensures correct costs and prevents production issues.</source>
         <translation>Točna zaliha osigurava ispravne troškove i sprječava probleme u proizvodnji.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="201"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="252"/>
         <source>Managing stock</source>
         <translation>Upravljanje zalihom</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="201"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="252"/>
         <source>Edit the quantity column to reflect your current stock.
 Units are fixed per ingredient (g or ml).
 Batch commits automatically deduct used amounts.</source>
@@ -15618,12 +15783,12 @@ Jedinice su fiksne po sastojku (g ili ml).
 Potvrde proizvodnih serija automatski oduzimaju utrošene količine.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="255"/>
         <source>Costs &amp; valuation</source>
         <translation>Troškovi &amp; vrednovanje</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="255"/>
         <source>Enter cost per gram or per kilogram.
 Switch units using the Cost button.
 Total inventory value updates automatically.</source>
@@ -15632,55 +15797,55 @@ Jedinice promijenite gumbom Trošak.
 Ukupna vrijednost zalihe ažurira se automatski.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="206"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="257"/>
         <source>Low stock warnings</source>
         <translation>Upozorenja o niskoj zalihi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="206"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="257"/>
         <source>Set a minimum stock level to receive warnings.
 Rows are highlighted when stock is low or empty.</source>
         <translation>Postavite minimalnu razinu zalihe kako biste primali upozorenja.
 Retci se ističu kada je zaliha niska ili prazna.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="208"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="259"/>
         <source>Suppliers &amp; purchasing</source>
         <translation>Dobavljači &amp; nabava</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="208"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="259"/>
         <source>Store supplier name and website for each ingredient.
 Click the website to open the supplier page instantly.</source>
         <translation>Pohranite naziv i web-stranicu dobavljača za svaki sastojak.
 Kliknite web-stranicu kako biste odmah otvorili stranicu dobavljača.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="261"/>
         <source>Store supplier details, batch dates, storage info,
 or any important ingredient notes.</source>
         <translation>Pohranite podatke o dobavljaču, datume serija, podatke o skladištenju
 ili bilo koje važne bilješke o sastojku.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="212"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="263"/>
         <source>Lots and history</source>
         <translation>Serije i povijest</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="212"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="263"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
         <translation>Upravljanje serijama prati serije, rokove trajanja i kretanja zalihe po sastojku.
 Povijest transakcija navodi svaku zabilježenu promjenu zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="215"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="266"/>
         <source>Productivity shortcuts</source>
         <translation>Prečaci za produktivnost</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="215"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="266"/>
         <source>Ctrl+A → select all rows
 Delete → remove selected items
 Ctrl+Z → undo last removal</source>
@@ -15835,98 +16000,98 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
         <translation>Migracija</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="91"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="118"/>
         <source>Could not add lot (duplicate or invalid).</source>
         <translation>Nije moguće dodati seriju (duplikat ili nevaljana).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="113"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="140"/>
         <source>Could not archive lot.</source>
         <translation>Nije moguće arhivirati seriju.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="124"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="151"/>
         <source>Migration failed.</source>
         <translation>Migracija nije uspjela.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="169"/>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="361"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="197"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="413"/>
         <source>Insufficient inventory quantity.</source>
         <translation>Nedovoljna količina zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="195"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="223"/>
         <source>Insufficient hybrid stock (legacy + lots).</source>
         <translation>Nedovoljna hibridna zaliha (naslijeđeno + serije).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="209"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="237"/>
         <source>Insufficient lot-tracked stock for batch commit.</source>
         <translation>Nedovoljna zaliha praćena po serijama za potvrdu proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="226"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="254"/>
         <source>Lot not found for observation delta.</source>
         <translation>Serija za razliku zapažanja nije pronađena.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="235"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="263"/>
         <source>Insufficient lot quantity for delta consume.</source>
         <translation>Nedovoljna količina serije za potrošnju razlike.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="264"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="292"/>
         <source>Insufficient aggregate stock.</source>
         <translation>Nedovoljna ukupna zaliha.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="309"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="353"/>
         <source>Inventory item not found.</source>
         <translation>Stavka zalihe nije pronađena.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="410"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="464"/>
         <source>Non-finite quantity delta.</source>
         <translation>Razlika količine nije konačan broj.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="415"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="469"/>
         <source>Inventory item missing for consumption.</source>
         <translation>Stavka zalihe za potrošnju nedostaje.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="540"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="594"/>
         <source>Original transaction not found.</source>
         <translation>Izvorna transakcija nije pronađena.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="649"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="703"/>
         <source>Duplicate lot selection is not allowed.</source>
         <translation>Dvostruki odabir serije nije dopušten.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="653"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="707"/>
         <source>Selected lot was not found.</source>
         <translation>Odabrana serija nije pronađena.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="655"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="709"/>
         <source>Archived or quarantined lots cannot be selected.</source>
         <translation>Arhivirane serije i serije u karanteni ne mogu se odabrati.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="657"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="711"/>
         <source>Lot allocation exceeds available quantity.</source>
         <translation>Dodjela serije premašuje dostupnu količinu.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="659"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="713"/>
         <source>Selected lot is expired (warning only).</source>
         <translation>Odabrana serija je istekla (samo upozorenje).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="674"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="728"/>
         <source>Explicit lot selection does not cover required quantity.</source>
         <translation>Izričit odabir serija ne pokriva potrebnu količinu.</translation>
     </message>
@@ -15934,98 +16099,104 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
 <context>
     <name>InventoryTransactionHistoryDialog</name>
     <message>
-        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="68"/>
+        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="25"/>
+        <source>Ingredient #%1</source>
+        <translation>Sastojak br. %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="109"/>
         <source> (reversed)</source>
         <translation> (poništeno)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="17"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="18"/>
         <source>Inventory Transaction History</source>
         <translation>Povijest transakcija zalihe</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="21"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="22"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
         <translation>Revizijski trag samo za čitanje. Ukupna stanja i stanja serija vraćaju se samo poništavanjem / brisanjem proizvodne serije izvorne transakcije.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="29"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="30"/>
         <source>All types</source>
         <translation>Sve vrste</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="35"/>
-        <source>Ingredient index</source>
-        <translation>Indeks sastojka</translation>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="36"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <source>Ingredient</source>
+        <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="37"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="38"/>
         <source>Batch ID</source>
         <translation>ID proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="39"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="40"/>
         <source>Lot ID</source>
         <translation>ID serije</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="41"/>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="42"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>Source</source>
         <translation>Izvor</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="45"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="46"/>
         <source>From (any)</source>
         <translation>Od (bilo koji)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="50"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="51"/>
         <source>To</source>
         <translation>Do</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Timestamp (UTC)</source>
         <translation>Vremenska oznaka (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Type</source>
         <translation>Vrsta</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Batch</source>
         <translation>Proizvodna serija</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Lots</source>
         <translation>Serije</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>Quantity Δ</source>
         <translation>Količina Δ</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>Previous</source>
         <translation>Prethodno</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>New</source>
         <translation>Novo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="125"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="124"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Još nema zabilježenih kretanja zalihe. Ovdje se prikazuju proizvodne serije, promjene serija sirovina, ispravci i uvozi.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="128"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="127"/>
         <source>No transactions match these filters.</source>
         <translation>Nijedna transakcija ne odgovara ovim filtrima.</translation>
     </message>
@@ -16623,9 +16794,9 @@ Putanja:
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="823"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1045"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1053"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="272"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1050"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1058"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="270"/>
         <source>Data not saved</source>
         <translation>Podaci nisu spremljeni</translation>
     </message>
@@ -16635,70 +16806,70 @@ Putanja:
         <translation>Izradi sigurnosnu kopiju</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="839"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="844"/>
         <source>Backup Created</source>
         <translation>Sigurnosna kopija izrađena</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="840"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="845"/>
         <source>The backup was created successfully.</source>
         <translation>Sigurnosna kopija uspješno je izrađena.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="841"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="846"/>
         <source>File: %1</source>
         <translation>Datoteka: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="843"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="848"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation>Čuvajte ovu sigurnosnu kopiju na sigurnom mjestu. Vraćanje sigurnosne kopije koristite samo kada namjeravate zamijeniti trenutne podatke QVN-a.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="848"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="853"/>
         <source>Could not create backup.</source>
         <translation>Nije moguće izraditi sigurnosnu kopiju.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="849"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="854"/>
         <source>Backup Failed</source>
         <translation>Izrada sigurnosne kopije nije uspjela</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="856"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="887"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="895"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="861"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="892"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="900"/>
         <source>Restore Backup</source>
         <translation>Vrati sigurnosnu kopiju</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="857"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="862"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation>QVN sigurnosna kopija (*.zip);;Sve datoteke (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="864"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="925"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="869"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="930"/>
         <source>Restore Failed</source>
         <translation>Vraćanje nije uspjelo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="865"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="870"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>Odabranu sigurnosnu kopiju nije bilo moguće provjeriti i nije vraćena.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="866"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="871"/>
         <source>Current QVN data was not changed.</source>
         <translation>Trenutni podaci QVN-a nisu promijenjeni.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="867"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="872"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Odaberite valjanu QVN sigurnosnu kopiju (.zip) izrađenu naredbom Izradi sigurnosnu kopiju ili izvezite paket za podršku ako vam treba pomoć.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="873"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="878"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -16709,106 +16880,106 @@ Izrađeno: %3
 Datoteke za vraćanje: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="888"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="893"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Vratiti ovu sigurnosnu kopiju i zamijeniti trenutne podatke Quorvanea?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="890"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="895"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Trenutni recepti, zaliha, postavke i povezane lokalne datoteke podataka mogu biti zamijenjeni. Nespremljene izmjene u memoriji mogu se izgubiti. Nakon uspješnog vraćanja aplikacija će se morati ponovno učitati.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="893"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="898"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Najprije će se izraditi zaštitna sigurnosna kopija vaših trenutnih podataka. Ovo vraćanje ne može se poništiti osim vraćanjem te zaštitne kopije (ili druge sigurnosne kopije).</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="896"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="901"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="913"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="918"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Vraćanje nije uspjelo — podaci zaštićeni</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="915"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="920"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>Vraćanje nije uspjelo tijekom primjene vraćenih datoteka. Quorvane je pokušao poništiti promijenjene datoteke.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="916"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="921"/>
         <source>Rolled back files: %1</source>
         <translation>Poništene datoteke: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="918"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="923"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Prije vraćanja izrađena je zaštitna sigurnosna kopija vaših podataka:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="921"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="926"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation>Automatsko poništavanje nije dovršeno. Datoteke za oporavak nalaze se u:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="923"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="928"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Ako nešto izgleda pogrešno, ponovno pokrenite Quorvane i vratite gore prikazanu zaštitnu kopiju.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="926"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="931"/>
         <source>The backup could not be restored.</source>
         <translation>Sigurnosnu kopiju nije bilo moguće vratiti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="927"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="932"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>Trenutni podaci Quorvanea nisu promijenjeni.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="934"/>
         <source>Safety backup:</source>
         <translation>Zaštitna sigurnosna kopija:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="930"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="935"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Ponovno odaberite datoteku sigurnosne kopije, provjerite da je ne koristi druga aplikacija i ponovno pokušajte Vrati sigurnosnu kopiju.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="954"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="961"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="965"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="959"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="966"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="970"/>
         <source>Export Support Package</source>
         <translation>Izvezi paket za podršku</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="964"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="969"/>
         <source>Could not create support package.</source>
         <translation>Nije moguće izraditi paket za podršku.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="980"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="986"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="985"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="991"/>
         <source>Save Data Health Report</source>
         <translation>Spremi izvješće o stanju podataka</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="989"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="994"/>
         <source>Save Failed</source>
         <translation>Spremanje nije uspjelo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="990"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="995"/>
         <source>Could not write the data health report.</source>
         <translation>Nije moguće zapisati izvješće o stanju podataka.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1036"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1041"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -16819,32 +16990,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Njihove se izmjene gube kada se Quorvane zatvori, osim ako se kopija ne spremi negdje drugdje.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1061"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1066"/>
         <source>Save Copy Elsewhere</source>
         <translation>Spremi kopiju drugdje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1069"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1074"/>
         <source>Copies Saved</source>
         <translation>Kopije spremljene</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1070"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1075"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>Spremljena je kopija svake nespremljene datoteke.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1071"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1076"/>
         <source>Folder: %1</source>
         <translation>Mapa: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1076"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1081"/>
         <source>Copies Not Saved</source>
         <translation>Kopije nisu spremljene</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindow.cpp" line="1093"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1098"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -16857,24 +17028,24 @@ Njihove se izmjene gube kada se Quorvane zatvori, osim ako se kopija ne spremi n
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1171"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1176"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1181"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1186"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="58"/>
         <source>Inventory</source>
         <translation>Zaliha</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1182"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1187"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="59"/>
         <source>Price Intelligence</source>
         <translation>Cjenovna analitika</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1186"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1191"/>
         <source>Ready</source>
         <translation>Spremno</translation>
     </message>
@@ -17145,7 +17316,7 @@ Datoteka: %2</translation>
         <translation>Trajno ukloniti ovaj sastojak?</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="648"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="679"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="24"/>
         <source>All Categories</source>
         <translation>Sve kategorije</translation>
@@ -17171,52 +17342,52 @@ Datoteka: %2</translation>
         <translation>Nedavni</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="210"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
         <source>Recipe not locked</source>
         <translation>Recept nije zaključan</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="209"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Recept „%1” verzija %2 NIJE zaključan.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="212"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="210"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Zaključavanje sprječava slučajne izmjene proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
         <source>Commit anyway?</source>
         <translation>Ipak potvrditi?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="214"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="212"/>
         <source>Yes</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="225"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="223"/>
         <source>Lot selection</source>
         <translation>Odabir serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="231"/>
         <source>Insufficient Stock</source>
         <translation>Nedovoljna zaliha</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="235"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
         <source>Inventory item highlighted.</source>
         <translation>Stavka zalihe je istaknuta.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="244"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="242"/>
         <source>Batch saved in memory only</source>
         <translation>Proizvodna serija spremljena samo u memoriji</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="245"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="243"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -17225,7 +17396,7 @@ The records are kept and written again at the next save and when QVN closes.</so
 Zapisi su sačuvani i ponovno se zapisuju pri sljedećem spremanju i kada se QVN zatvori.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="273"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="271"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -17234,42 +17405,42 @@ It is kept and written again at the next save and when QVN closes.</source>
 Sačuvana je i ponovno se zapisuje pri sljedećem spremanju i kada se QVN zatvori.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="320"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="355"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="373"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="379"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="318"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="353"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="371"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="377"/>
         <source>Production log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="320"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="318"/>
         <source>This batch is not in local batch history.</source>
         <translation>Ova proizvodna serija nije u lokalnoj povijesti serija.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="326"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="324"/>
         <source>Batch label</source>
         <translation>Oznaka proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="335"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="333"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="355"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="373"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="380"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="353"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="371"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="378"/>
         <source>Export failed</source>
         <translation>Izvoz nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="359"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="357"/>
         <source>Export label as PDF</source>
         <translation>Izvezi oznaku kao PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="359"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="357"/>
         <source>Export label as PNG</source>
         <translation>Izvezi oznaku kao PNG</translation>
     </message>
@@ -25775,22 +25946,22 @@ Ipak nastaviti?</translation>
 <context>
     <name>QvnExternalLinks</name>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="150"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="158"/>
         <source>Contact Support</source>
         <translation>Kontaktiraj podršku</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="151"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="159"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
         <translation>Nije moguće automatski otvoriti vaš klijent e-pošte. Pošaljite e-poruku izravno na %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="162"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="170"/>
         <source>Open Website</source>
         <translation>Otvori web-stranicu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="163"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="171"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
         <translation>Nije moguće automatski otvoriti web-stranicu. Posjetite %1 u pregledniku.</translation>
     </message>
@@ -38130,31 +38301,32 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="218"/>
         <source>Inventory changes accepted</source>
         <translation>Promjene zalihe prihvaćene</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="185"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="172"/>
         <source>Missing ingredients: %1</source>
         <translation>Nedostajući sastojci: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="175"/>
         <source>Inventory costs or units have changed</source>
         <translation>Troškovi ili jedinice zalihe su se promijenili</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="190"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="177"/>
         <source>Inventory changes detected:</source>
         <translation>Otkrivene promjene zalihe:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="192"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="179"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="319"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="274"/>
         <source>Change summary:
 %1</source>
@@ -38162,7 +38334,7 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="354"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="391"/>
         <source>The following ingredients are missing from Inventory:
 
 </source>
@@ -38171,34 +38343,34 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="395"/>
         <source>…and %1 more.
 </source>
         <translation>…i još %1.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="396"/>
         <source>Add them to Inventory with quantity 0?</source>
         <translation>Dodati ih u zalihu s količinom 0?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="368"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="405"/>
         <source>Add Missing Ingredients</source>
         <translation>Dodaj nedostajuće sastojke</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="370"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="407"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Svi sastojci iz ovog laboratorijskog recepta već su u vašoj zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="385"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="422"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 sastojak recepta nije bilo moguće povezati s trenutnim katalogom sastojaka.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="386"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="423"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>%n sastojak recepta nije bilo moguće povezati s trenutnim katalogom sastojaka.</numerusform>
@@ -38277,7 +38449,7 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="252"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="271"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
@@ -39111,7 +39283,7 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="440"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="115"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation>Izradite spremljeni recept u Mojim receptima iz ove laboratorijske formulacije. Ovo ne bilježi proizvodnju niti troši zalihu.</translation>
     </message>
@@ -39220,7 +39392,7 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="739"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="123"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Izradite nedostajuće retke zalihe za sastojke ovog laboratorijskog recepta (količina počinje od nule). Postojeće stavke zalihe ostaju nepromijenjene.</translation>
     </message>
@@ -39282,102 +39454,102 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>Pretraži katalog…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="99"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="230"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Ažurirajte ovaj recept prema trenutnim količinama i dostupnosti u zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="100"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="231"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>Zaliha odgovara ovom receptu — nema se što prihvatiti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="101"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="232"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Odaberite recept kako biste prihvatili promjene zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="117"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
         <translation>Otvorite laboratorijski recept prije spremanja u Moje recepte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="118"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
         <translation>Prebacite se na Laboratorij recepata kako biste koristili Spremi kao Moj recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="125"/>
         <source>Open a Lab recipe with ingredients first.</source>
         <translation>Najprije otvorite laboratorijski recept sa sastojcima.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="134"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="126"/>
         <source>Switch to Recipe Lab to add missing ingredients to Inventory.</source>
         <translation>Prebacite se na Laboratorij recepata kako biste dodali nedostajuće sastojke u zalihu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="139"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="131"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
         <translation>Otvorite vođeni graditelj kako biste istražili mogućnosti formulacije u Laboratoriju recepata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="132"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
         <translation>Prebacite se na Laboratorij recepata kako biste koristili vođeni graditelj.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="198"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="190"/>
         <source>Historical — read-only inspection</source>
         <translation>Povijesna — pregled samo za čitanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="199"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="191"/>
         <source>Current version (editable when unlocked)</source>
         <translation>Trenutna verzija (može se uređivati kada je otključana)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="204"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="196"/>
         <source>Older version: read-only. Back to Current returns to the version you can edit.</source>
         <translation>Starija verzija: samo za čitanje. Natrag na trenutnu vraća vas na verziju koju možete uređivati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="206"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="198"/>
         <source>This version is locked (production-approved). Unlock it to edit.</source>
         <translation>Ova verzija je zaključana (odobrena za proizvodnju). Otključajte je kako biste je uređivali.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="224"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="216"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
         <translation>Postoci su relativni u odnosu na suhe i aromatske sastojke. Dok još nema mase, vrijednosti se prikazuju kao 0 dok ne dodate količine.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="281"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="273"/>
         <source> 🔒 Production</source>
         <translation> 🔒 Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="281"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="273"/>
         <source> ✏ Draft</source>
         <translation> ✏ Nacrt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="336"/>
         <source>Select a recipe</source>
         <translation>Odaberite recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="337"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Odaberite recept kako biste vidjeli njegove sastojke, dijagnozu i kontrole proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="347"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="339"/>
         <source>No ingredients in this recipe</source>
         <translation>U ovom receptu nema sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="348"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="340"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Dodajte sastojke iz kataloga ili zalihe kako biste započeli formulaciju.</translation>
     </message>

@@ -1227,7 +1227,7 @@ Tutti i diritti riservati.</translation>
         <translation>Si possono rimuovere solo gli ingredienti aggiunti da te.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionSaving.cpp" line="88"/>
+        <location filename="../src/session/AppSessionSaving.cpp" line="89"/>
         <source>the file could not be read at start and was left as it is</source>
         <translation>il file non è stato letto all&apos;avvio ed è stato lasciato com&apos;è</translation>
     </message>
@@ -1897,7 +1897,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     <name>BatchesTab</name>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="153"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="155"/>
         <source>Recipe</source>
         <translation>Ricetta</translation>
     </message>
@@ -1918,7 +1918,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="168"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="170"/>
         <source>Drying</source>
         <translation>Essiccazione</translation>
     </message>
@@ -1934,7 +1934,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="202"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
         <source>Fresh eggs</source>
         <translation>Uova fresche</translation>
     </message>
@@ -2000,67 +2000,95 @@ Nota: %1</translation>
         <translation>Dura a lunga conservazione</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="142"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="160"/>
         <source>No recipe selected.</source>
         <translation>Nessuna ricetta selezionata.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="144"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="162"/>
         <source>Invalid recipe selection.</source>
         <translation>Selezione della ricetta non valida.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="146"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="164"/>
         <source>Recipe has no ingredients.</source>
         <translation>La ricetta non contiene ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="149"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="167"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>L&apos;ingrediente &quot;%1&quot; non è valido.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="156"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="174"/>
         <source>Commit batch: %1 kg</source>
         <translation>Registra lotto di produzione: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="174"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="40"/>
         <source>(Not in inventory)</source>
         <translation>(Non in magazzino)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="175"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="917"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="41"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="997"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediente n. %1</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/production/BatchPlanning.cpp" line="197"/>
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 e %n altro</numerusform>
+            <numerusform>%1 e altri %n</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="195"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="198"/>
+        <source>This batch draws on example stock that you did not enter: %1. Remove the example stock in My Inventory and enter your own before committing a real batch.</source>
+        <translation>Questo lotto di produzione usa scorte di esempio che non hai inserito: %1. Rimuovi le scorte di esempio in Il mio magazzino e inserisci le tue prima di registrare un lotto vero.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="231"/>
+        <source>Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.</source>
+        <translation>Mancano %1 %2: %3 %2 in magazzino, il lotto ne richiede %4 %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
         <source>Extra water</source>
         <translation>Acqua aggiuntiva</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="204"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="248"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 pz)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="209"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="253"/>
         <source>Total cost
 %1</source>
         <translation>Costo totale
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="238"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="267"/>
+        <source>The recipe&apos;s dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.</source>
+        <translation>Le righe secche della ricetta fanno %1 g per kg, quindi un lotto di %2 kg sono %3 kg di mix secco.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="274"/>
+        <source>This mix cannot form a dough: hydration %1 % (eggs and liquid), workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
+        <translation>Questo impasto non può formarsi: idratazione %1 % (uova e liquido), lavorabile da %2 %. Peso finito, resa e tempo di asciugatura presuppongono un impasto che tiene.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="298"/>
         <source>Drying time
 %1 h</source>
         <translation>Tempo di essiccazione
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="299"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2069,434 +2097,468 @@ Resa: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="243"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Umidità (stima): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="244"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="945"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="304"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1025"/>
         <source>Hydration: %1%</source>
         <translation>Idratazione: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="245"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="930"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="305"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1010"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix secco
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="935"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="306"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1015"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Fase liquida
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="249"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="309"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Uova fresche: %1  •  Liquido: %2 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="124"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="331"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="332"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="348"/>
+        <source>Not enough stock for this batch:</source>
+        <translation>Scorte insufficienti per questo lotto:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="350"/>
+        <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
+        <translation>• %1: servono %2 %3, %4 %3 in magazzino (mancano %5 %3)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="125"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="342"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="343"/>
         <source>About Batches</source>
         <translation>Informazioni sui lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="147"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="149"/>
         <source>Required</source>
         <translation>Obbligatorio</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="151"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="153"/>
         <source>Optional</source>
         <translation>Facoltativo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="156"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="158"/>
         <source>Version</source>
         <translation>Versione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="165"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="167"/>
         <source>Batch (kg)</source>
         <translation>Lotto di produzione (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="171"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="173"/>
         <source>Lot ID</source>
         <translation>ID lotto</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="174"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="176"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="184"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="186"/>
         <source>Batch ingredients</source>
         <translation>Ingredienti del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="191"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="194"/>
         <source>Cost breakdown</source>
         <translation>Ripartizione dei costi</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="203"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="206"/>
         <source>Totals</source>
         <translation>Totali</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="209"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="931"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="212"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1011"/>
         <source>Dry mix
 —</source>
         <translation>Mix secco
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="210"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="936"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="213"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1016"/>
         <source>Liquid phase
 —</source>
         <translation>Fase liquida
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="211"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="214"/>
         <source>Fresh eggs
 —</source>
         <translation>Uova fresche
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="214"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="217"/>
         <source>Hydration
 —</source>
         <translation>Idratazione
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="220"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="223"/>
         <source>Shelf life information</source>
         <translation>Informazioni sulla conservabilità</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="226"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="229"/>
         <source>Finished bait
 —</source>
         <translation>Esca finita
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="227"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="230"/>
         <source>Drying time
 —</source>
         <translation>Tempo di essiccazione
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="228"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="231"/>
         <source>Total cost
 —</source>
         <translation>Costo totale
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="242"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="245"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="333"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="772"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="253"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="256"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="344"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="857"/>
         <source>Commit Batch</source>
         <translation>Registra lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="255"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="266"/>
         <source>Cost share</source>
         <translation>Quota di costo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="268"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="279"/>
         <source>Batch history</source>
         <translation>Storico dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="288"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="299"/>
         <source>Delete selected batch…</source>
         <translation>Elimina il lotto di produzione selezionato…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="293"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="304"/>
         <source> Export CSV</source>
         <translation> Esporta CSV</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="297"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="308"/>
         <source> Export Excel</source>
         <translation> Esporta Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="330"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="981"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1061"/>
         <source>Batches</source>
         <translation>Lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="334"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="345"/>
         <source>Filter by recipe...</source>
         <translation>Filtra per ricetta...</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="336"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
         <source>All time</source>
         <translation>Sempre</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="336"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
         <source>Today</source>
         <translation>Oggi</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="336"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
         <source>Last 7 days</source>
         <translation>Ultimi 7 giorni</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="336"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
         <source>Last 30 days</source>
         <translation>Ultimi 30 giorni</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="476"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="490"/>
         <source>Finished bait: -</source>
         <translation>Esca finita: -</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="477"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="491"/>
         <source>Switched back to live recipe</source>
         <translation>Tornato alla ricetta attuale</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="549"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="959"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="554"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1039"/>
         <source>Not available</source>
         <translation>Non disponibile</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="549"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="959"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="554"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1039"/>
         <source>Shelf life: %1</source>
         <translation>Conservabilità: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="558"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="559"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="563"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="564"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="558"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="563"/>
         <source>Amount</source>
         <translation>Quantità</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="558"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="559"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="563"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="564"/>
         <source>Cost</source>
         <translation>Costo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="644"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="578"/>
+        <source>⚠ %1</source>
+        <translation>⚠ %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="703"/>
         <source>No costs recorded</source>
         <translation>Nessun costo registrato</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="657"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="716"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Non è possibile registrare il lotto di produzione mentre si consulta lo storico del registro di produzione. Seleziona un lotto pianificato per registrare la produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="666"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="725"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Registra questo lotto di produzione nel registro di produzione con le quantità scalate attuali e le regole di magazzino esistenti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="738"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="798"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Modifiche al magazzino non accettate</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="739"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="799"/>
         <source>This recipe was calculated with outdated inventory data.
 
-Open the recipe and click &apos;Accept Inventory Changes&apos; before committing the batch.</source>
+Accept the current inventory prices for this recipe and commit the batch?</source>
         <translation>Questa ricetta è stata calcolata con dati di magazzino non aggiornati.
 
-Apri la ricetta e fai clic su &apos;Accetta modifiche al magazzino&apos; prima di registrare il lotto di produzione.</translation>
+Accettare i prezzi attuali del magazzino per questa ricetta e registrare il lotto?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="747"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="803"/>
+        <source>Accept and Commit</source>
+        <translation>Accetta e registra</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="822"/>
         <source>Batch Commit Failed</source>
         <translation>Registrazione del lotto di produzione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="749"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="824"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Non è stato creato alcun dato di produzione. Il magazzino non è stato modificato.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="750"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="825"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Rivedi le quantità del lotto di produzione e il magazzino, poi riprova.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="769"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="844"/>
+        <source>Insufficient Stock</source>
+        <translation>Scorte insufficienti</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="845"/>
+        <source>%1
+
+Restock these ingredients in My Inventory before committing the batch.</source>
+        <translation>%1
+
+Rifornisci questi ingredienti in Il mio magazzino prima di registrare il lotto.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="852"/>
         <source>Confirm Batch</source>
         <translation>Conferma lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="771"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="854"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Gli ingredienti verranno scalati dal magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="773"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="899"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="858"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="976"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="828"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="905"/>
         <source>No prepared batches</source>
         <translation>Nessun lotto di produzione preparato</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="829"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="906"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Scala una ricetta e crea un lotto di produzione per preparare la produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="866"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="943"/>
         <source>Batch ID: %1</source>
         <translation>ID lotto di produzione: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="881"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="888"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="958"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="965"/>
         <source>Delete batch</source>
         <translation>Elimina lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="888"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="965"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Impossibile individuare il lotto di produzione selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="893"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="970"/>
         <source>Delete Batch</source>
         <translation>Elimina lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="894"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="971"/>
         <source>Delete batch %1?</source>
         <translation>Eliminare il lotto di produzione %1?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="895"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="972"/>
         <source>Recipe: %1</source>
         <translation>Ricetta: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="896"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="973"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Il magazzino viene ripristinato dal movimento BatchCommit memorizzato (gli scarichi non vengono ricalcolati). La voce del registro di produzione per questo lotto non viene eliminata.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="898"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="928"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1008"/>
         <source>Total cost: %1</source>
         <translation>Costo totale: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="942"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
         <source>Fresh eggs: %1</source>
         <translation>Uova fresche: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="942"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
         <source>Not recorded</source>
         <translation>Non registrato</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="946"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1026"/>
         <source>Hydration: —</source>
         <translation>Idratazione: —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="962"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1042"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Esca finita: %1 kg
 Resa: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="982"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1062"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>I lotti di produzione rappresentano produzioni reali di una ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="983"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1063"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Calcolano con precisione uso degli ingredienti, resa, comportamento in essiccazione e costo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="984"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1064"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Usa i lotti di produzione per pianificare, produrre e tracciare la preparazione delle esche.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="985"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1065"/>
         <source>Selecting a recipe</source>
         <translation>Selezione di una ricetta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="986"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1066"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Scegli una ricetta da produrre.
 Il lotto di produzione usa la proiezione, l&apos;idratazione e i costi attuali della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="987"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1067"/>
         <source>Batch size &amp; scaling</source>
         <translation>Dimensione del lotto e scalatura</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="988"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1068"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Inserisci il peso di produzione in chilogrammi.
 Tutte le quantità degli ingredienti si scalano automaticamente e con precisione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="989"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1069"/>
         <source>Committing a batch</source>
         <translation>Registrazione di un lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="990"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1070"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2505,12 +2567,12 @@ Gli ingredienti vengono scalati dal magazzino.
 Questa azione non può essere annullata.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="991"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1071"/>
         <source>Batch history &amp; traceability</source>
         <translation>Storico e tracciabilità dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="992"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1072"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2519,41 +2581,41 @@ Seleziona un lotto per vedere un&apos;istantanea di produzione in sola lettura.
 Lo storico include profilo di essiccazione, resa, costo e operatore.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1097"/>
         <source>No Batch History</source>
         <translation>Nessuno storico dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1097"/>
         <source>No batches have been committed yet.</source>
         <translation>Non è ancora stato registrato alcun lotto di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1021"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1033"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1043"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1054"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1101"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1113"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1123"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1134"/>
         <source>Export Batch History</source>
         <translation>Esporta storico dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1028"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1050"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1108"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1130"/>
         <source>Export Failed</source>
         <translation>Esportazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1029"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1109"/>
         <source>Could not write CSV file.</source>
         <translation>Impossibile scrivere il file CSV.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1039"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1119"/>
         <source>No batches to export</source>
         <translation>Nessun lotto di produzione da esportare</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1051"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1131"/>
         <source>Could not write Excel file.</source>
         <translation>Impossibile scrivere il file Excel.</translation>
     </message>
@@ -14481,22 +14543,22 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
 <context>
     <name>InventoryFile</name>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="208"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="213"/>
         <source>The inventory file is damaged.</source>
         <translation>Il file del magazzino è danneggiato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="211"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="216"/>
         <source>It is larger than %1 and was not read.</source>
         <translation>È più grande di %1 e non è stato letto.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="214"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="219"/>
         <source>It is not text.</source>
         <translation>Non è un file di testo.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/InventoryFile.cpp" line="224"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="229"/>
         <source>%n row(s) cannot be read.</source>
         <translation>
             <numerusform>%n riga non può essere letta.</numerusform>
@@ -14507,120 +14569,120 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="66"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="67"/>
         <source>line %1: %2</source>
         <translation>riga %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="91"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="92"/>
         <source>No index-format inventory lines were found.</source>
         <translation>Non sono state trovate righe di magazzino nel formato a indice.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="103"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="112"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="104"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="113"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>Il file CSV è troppo grande per essere importato (più di %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="107"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="108"/>
         <source>Could not open the CSV file.</source>
         <translation>Impossibile aprire il file CSV.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="135"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="163"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="221"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="136"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="223"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="165"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
         <source>Qty</source>
         <translation>Qtà</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="165"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
         <source>Quantity</source>
         <translation>Quantità</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
         <source>Unit</source>
         <translation>Unità</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
         <source>Cost</source>
         <translation>Costo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="169"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="169"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
         <source>Min Stock</source>
         <translation>Scorta min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="171"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="172"/>
         <source>Supplier</source>
         <translation>Fornitore</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="174"/>
         <source>Supplier Website</source>
         <translation>Sito web del fornitore</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="174"/>
         <source>Website</source>
         <translation>Sito web</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="176"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="177"/>
         <source>Notes</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="190"/>
         <source>Summary</source>
         <translation>Riepilogo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="190"/>
         <source>Items</source>
         <translation>Articoli</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="189"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="191"/>
         <source>Low stock items</source>
         <translation>Articoli con scorta bassa</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="191"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="193"/>
         <source>Total value</source>
         <translation>Valore totale</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="204"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="206"/>
         <source>Unsupported file type.</source>
         <translation>Tipo di file non supportato.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="205"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="207"/>
         <source>Inventory</source>
         <translation>Magazzino</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="221"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="223"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>Impossibile trovare la riga di intestazione. Prevista colonna A = &apos;%1&apos;.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="370"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="372"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -14631,7 +14693,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="375"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="377"/>
         <source>%n inventory entries had an unknown ingredientId and were skipped:
 %1</source>
         <translation>
@@ -14642,7 +14704,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="381"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="383"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -14659,7 +14721,7 @@ Puoi aggiungerli come ingredienti personalizzati e usare «Trova ingrediente QVN
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="388"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="390"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -14785,18 +14847,18 @@ Puoi aggiungerli come ingredienti personalizzati e usare «Trova ingrediente QVN
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="27"/>
-        <source>Aggregate only</source>
-        <translation>Solo complessivo</translation>
+        <source>Stock without lots</source>
+        <translation>Scorte senza lotti</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="28"/>
-        <source>Lot tracked</source>
-        <translation>Gestito a lotti</translation>
+        <source>Stock in lots</source>
+        <translation>Scorte in lotti</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="29"/>
-        <source>Hybrid transition</source>
-        <translation>Transizione ibrida</translation>
+        <source>Stock partly in lots</source>
+        <translation>Scorte in parte in lotti</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="33"/>
@@ -14832,6 +14894,21 @@ Puoi aggiungerli come ingredienti personalizzati e usare «Trova ingrediente QVN
         <location filename="../src/inventory/InventoryRecords.cpp" line="39"/>
         <source>Archived</source>
         <translation>Archiviato</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="154"/>
+        <source>All stock of this ingredient is in lots; batches take it from the lots, the lot that expires first first.</source>
+        <translation>Tutte le scorte di questo ingrediente sono in lotti; i lotti di produzione le prendono dai lotti, prima quello che scade prima.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="157"/>
+        <source>Part of the stock is not in any lot; batches use that part first, then the lots, the lot that expires first first.</source>
+        <translation>Parte delle scorte non è in alcun lotto; i lotti di produzione usano prima quella parte, poi i lotti, prima quello che scade prima.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="161"/>
+        <source>The stock is one quantity without lots; batches take from it directly.</source>
+        <translation>Le scorte sono una sola quantità senza lotti; i lotti di produzione ne prelevano direttamente.</translation>
     </message>
 </context>
 <context>
@@ -14916,8 +14993,8 @@ Puoi aggiungerli come ingredienti personalizzati e usare «Trova ingrediente QVN
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="201"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="243"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="212"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="254"/>
         <source>Lot</source>
         <translation>Lotto</translation>
     </message>
@@ -14948,8 +15025,64 @@ Puoi aggiungerli come ingredienti personalizzati e usare «Trova ingrediente QVN
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="54"/>
-        <source>No lots are recorded for this ingredient. Create a lot, or switch its stock to lot tracking with one of the migrations.</source>
-        <translation>Nessun lotto registrato per questo ingrediente. Crea un lotto, oppure passa le sue scorte alla gestione a lotti con una delle migrazioni.</translation>
+        <source>No lots are recorded for this ingredient. Create a lot, or put the current stock into an opening lot.</source>
+        <translation>Nessun lotto registrato per questo ingrediente. Crea un lotto, oppure metti le scorte attuali in un lotto di apertura.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="76"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="327"/>
+        <source>Put the current stock into an opening lot</source>
+        <translation>Metti le scorte attuali in un lotto di apertura</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="77"/>
+        <source>One lot takes the whole current stock; from then on batches draw on lots.</source>
+        <translation>Un lotto raccoglie tutte le scorte attuali; da lì in poi i lotti di produzione prelevano dai lotti.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="78"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="343"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="359"/>
+        <source>Set the stock without lots to zero</source>
+        <translation>Azzera le scorte senza lotti</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="79"/>
+        <source>The stock that is not in any lot is set to zero; only the lots you receive count.</source>
+        <translation>Le scorte che non sono in alcun lotto vengono azzerate; contano solo i lotti che ricevi.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="132"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="133"/>
+        <source>In stock: %1 %2</source>
+        <translation>In magazzino: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="135"/>
+        <source>In lots: %1 %2 (%3 available) in %n lot(s)</source>
+        <translation>
+            <numerusform>In lotti: %1 %2 (%3 disponibili) in %n lotto</numerusform>
+            <numerusform>In lotti: %1 %2 (%3 disponibili) in %n lotti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="140"/>
+        <source>Not in any lot: %1 %2</source>
+        <translation>In nessun lotto: %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="149"/>
+        <source>Lot ID: %1</source>
+        <translation>ID lotto: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="317"/>
+        <source>Opening lot</source>
+        <translation>Lotto di apertura</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="69"/>
@@ -14972,102 +15105,79 @@ Puoi aggiungerli come ingredienti personalizzati e usare «Trova ingrediente QVN
         <translation>Rettifica…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="76"/>
-        <source>Migrate: opening lot</source>
-        <translation>Migra: lotto di apertura</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="77"/>
-        <source>Migrate: start from zero</source>
-        <translation>Migra: parti da zero</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="78"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="80"/>
         <source>Suggest FIFO</source>
         <translation>Suggerisci FIFO</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="79"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="81"/>
         <source>Suggest FEFO</source>
         <translation>Suggerisci FEFO</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="84"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="86"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="123"/>
-        <source>Mode: %1
-Aggregate quantity: %2 %3
-Lot remaining: %4 | Available: %5 | Active lots: %6 | Legacy unallocated: %7</source>
-        <translation>Modalità: %1
-Quantità complessiva: %2 %3
-Residuo dei lotti: %4 | Disponibile: %5 | Lotti attivi: %6 | Non assegnato precedente: %7</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="147"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="158"/>
         <source>No expiry recorded</source>
         <translation>Nessuna scadenza registrata</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="265"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="276"/>
         <source>Archive</source>
         <translation>Archivia</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="281"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="290"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="292"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="301"/>
         <source>Adjust quantity</source>
         <translation>Rettifica quantità</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="291"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="302"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Variazione della quantità (un valore negativo riduce le scorte):</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="296"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="307"/>
         <source>Reason</source>
         <translation>Motivo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="296"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="307"/>
         <source>Adjustment reason:</source>
         <translation>Motivo della rettifica:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="306"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="330"/>
-        <source>Migration</source>
-        <translation>Migrazione</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="316"/>
-        <source>Migration preview</source>
-        <translation>Anteprima della migrazione</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="317"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="328"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>Creare un lotto di apertura con quantità %1 %2?
 Fornitore e scadenza non vengono inventati. La quantità resta invariata.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="341"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="344"/>
+        <source>Set the %1 %2 of %3 that are not in any lot to zero?
+The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
+        <translation>Azzerare i %1 %2 di %3 che non sono in alcun lotto?
+Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica viene registrata nello storico dei movimenti.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="373"/>
         <source>(none)</source>
         <translation>(nessuno)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="342"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="374"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>Suggerimento FIFO (non applicato):
 %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="343"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="375"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>Suggerimento FEFO (non applicato):
@@ -15077,196 +15187,207 @@ Fornitore e scadenza non vengono inventati. La quantità resta invariata.</trans
 <context>
     <name>InventoryTab</name>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="58"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="59"/>
         <source>The batch lists a different number of ingredients and amounts.</source>
         <translation>Il lotto di produzione elenca un numero diverso di ingredienti e quantità.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="63"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="64"/>
         <source>A batch needs an id before its stock can be deducted.</source>
         <translation>Un lotto di produzione deve avere un ID prima che le sue scorte possano essere scalate.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="99"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="100"/>
         <source>No BatchCommit transaction found for this batch.</source>
         <translation>Nessun movimento BatchCommit trovato per questo lotto di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="107"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="108"/>
         <source>Quantity for lot-tracked ingredients is managed via Manage Lots.</source>
         <translation>La quantità degli ingredienti gestiti a lotti si gestisce con Gestisci lotti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
         <source>L</source>
         <translation>L</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="63"/>
         <source>Cost per Unit</source>
         <translation>Costo per unità</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="63"/>
         <source>Total Value</source>
         <translation>Valore totale</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <source>Low Stock</source>
         <translation>Scorta bassa</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="69"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
         <source>YES</source>
         <translation>SÌ</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="69"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
         <source>NO</source>
         <translation>NO</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="136"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="142"/>
         <source>Inventory Report</source>
         <translation>Rapporto di magazzino</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="138"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="144"/>
         <source>Generated: %1</source>
         <translation>Generato: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="152"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="63"/>
         <source>kg</source>
         <translation>kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="63"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="141"/>
-        <source>Cost input mode: %1</source>
-        <translation>Modalità di inserimento del costo: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="152"/>
         <source>Cost (%1/%2)</source>
         <translation>Costo (%1/%2)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="147"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="153"/>
         <source>Value (%1)</source>
         <translation>Valore (%1)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="191"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="197"/>
         <source>Total value (%1)</source>
         <translation>Valore totale (%1)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="70"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
         <source>Cost: %1/%2</source>
         <translation>Costo: %1/%2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="74"/>
         <source>kg or L</source>
         <translation>kg o L</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="74"/>
         <source>g or ml</source>
         <translation>g o ml</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="30"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="99"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="102"/>
         <source>Unknown ingredient</source>
         <translation>Ingrediente sconosciuto</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="114"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="119"/>
         <source>Stock quantity in millilitres.</source>
         <translation>Quantità in scorta in millilitri.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="115"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="120"/>
         <source>Stock quantity in grams.</source>
         <translation>Quantità in scorta in grammi.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="121"/>
         <source>Cost per %1 (internal storage is always per g or per ml).</source>
         <translation>Costo per %1 (la memorizzazione interna è sempre per g o per ml).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="139"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="128"/>
+        <source>%1 (example)</source>
+        <translation>%1 (esempio)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="129"/>
+        <source>Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you entered; a quantity of your own or a lot makes it yours.</source>
+        <translation>Scorte di esempio: aggiunte al primo avvio per poter provare le ricette dimostrative. Non sono scorte che hai inserito; una quantità tua o un lotto le rende tue.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="141"/>
+        <source>%n item(s) are example stock, put in so the showcase recipes can be tried. Batches draw on them like on your own stock.</source>
+        <translation>
+            <numerusform>%n articolo è scorta di esempio, aggiunta per provare le ricette dimostrative. I lotti di produzione la usano come le tue scorte.</numerusform>
+            <numerusform>%n articoli sono scorte di esempio, aggiunte per provare le ricette dimostrative. I lotti di produzione le usano come le tue scorte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="172"/>
         <source>No ingredients are currently in stock</source>
         <translation>Nessun ingrediente attualmente in scorta</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="140"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="173"/>
         <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
         <translation>Fai doppio clic su un ingrediente nel catalogo ingredienti per aggiungere scorte, oppure importa dati di magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="142"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="175"/>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="41"/>
         <source>Import Inventory</source>
         <translation>Importa magazzino</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="178"/>
         <source>No matching inventory items</source>
         <translation>Nessun articolo di magazzino corrispondente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="146"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="179"/>
         <source>Change the search text or filters.</source>
         <translation>Modifica il testo di ricerca o i filtri.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="147"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="180"/>
         <source>Clear Filters</source>
         <translation>Cancella filtri</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="166"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="199"/>
         <source>Only http and https web addresses are opened; &quot;%1&quot; was not opened.</source>
         <translation>Vengono aperti solo indirizzi web http e https; &quot;%1&quot; non è stato aperto.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="143"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
         <source>Quantity</source>
         <translation>Quantità</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="144"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
         <source>Qty</source>
         <translation>Qtà</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="151"/>
         <source>Unit</source>
         <translation>Unità</translation>
     </message>
@@ -15276,22 +15397,22 @@ Fornitore e scadenza non vengono inventati. La quantità resta invariata.</trans
         <translation>Costo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="186"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="192"/>
         <source>Summary</source>
         <translation>Riepilogo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="187"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="193"/>
         <source>Items</source>
         <translation>Articoli</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="189"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="195"/>
         <source>Low stock items</source>
         <translation>Articoli con scorta bassa</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="83"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="89"/>
         <source>Inventory</source>
         <translation>Magazzino</translation>
     </message>
@@ -15301,36 +15422,41 @@ Fornitore e scadenza non vengono inventati. La quantità resta invariata.</trans
         <translation>Valore</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="148"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="154"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="63"/>
         <source>Min Stock</source>
         <translation>Scorta min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="48"/>
+        <source>Catalog ID (for re-import)</source>
+        <translation>ID catalogo (per reimportare)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
         <source>Supplier</source>
         <translation>Fornitore</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="156"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="53"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="737"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="768"/>
         <source>Supplier Website</source>
         <translation>Sito web del fornitore</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="53"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="343"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="829"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="837"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="363"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="860"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="868"/>
         <source>Price Intelligence</source>
         <translation>Analisi dei prezzi</translation>
     </message>
@@ -15362,203 +15488,216 @@ Fornitore e scadenza non vengono inventati. La quantità resta invariata.</trans
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="128"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="129"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="328"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="329"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="347"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="348"/>
         <source>About My Inventory</source>
         <translation>Informazioni su Il mio magazzino</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="59"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="151"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="238"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="65"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="256"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="261"/>
         <source>Notes</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="244"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="262"/>
         <source>Notes for selected ingredient…</source>
         <translation>Note per l&apos;ingrediente selezionato…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="279"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="337"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="660"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="684"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="298"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="356"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="691"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="715"/>
         <source>All Types</source>
         <translation>Tutti i tipi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="327"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="197"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="346"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="248"/>
         <source>My Inventory</source>
         <translation>Il mio magazzino</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="330"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="349"/>
         <source>Search…</source>
         <translation>Cerca…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="331"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="350"/>
         <source>Primary category</source>
         <translation>Categoria principale</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="332"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="351"/>
         <source>Secondary category</source>
         <translation>Categoria secondaria</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="333"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="352"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtra per classe secondaria dell&apos;ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="340"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="359"/>
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="341"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="360"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="153"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="157"/>
+        <source>Remove example stock</source>
+        <translation>Rimuovi scorte di esempio</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="361"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
         <source>Manage Lots</source>
         <translation>Gestisci lotti</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="342"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="362"/>
         <source>Transaction History</source>
         <translation>Storico movimenti</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="344"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="364"/>
         <source>Import</source>
         <translation>Importa</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="345"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="365"/>
         <source>Export</source>
         <translation>Esporta</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="346"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="366"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="347"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="367"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="348"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="368"/>
         <source>Items:</source>
         <translation>Articoli:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="349"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="369"/>
         <source>Low stock:</source>
         <translation>Scorte basse:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="350"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="370"/>
         <source>Total value:</source>
         <translation>Valore totale:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="365"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="385"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Passa dal costo per unità base (g o ml) al costo per 1000 unità (kg o L).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="366"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="386"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Lotti, scadenze e movimenti di scorta dell&apos;ingrediente selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="368"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="388"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Ogni variazione di scorta registrata, dalla più recente.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="369"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="389"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Filtra il magazzino per categoria principale dell&apos;ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="487"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="515"/>
         <source>Open supplier website</source>
         <translation>Apri il sito web del fornitore</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="840"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="871"/>
         <source>Ingredient identity is missing.</source>
         <translation>Manca l&apos;identità dell&apos;ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="845"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="876"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Per i collegamenti ai prezzi dei fornitori serve un ID stabile dell&apos;ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="852"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="883"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>L&apos;ingrediente non è in magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="640"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="671"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>Rimuovi gli articoli di magazzino selezionati.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="641"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="672"/>
         <source>Select an inventory row to remove.</source>
         <translation>Seleziona una riga del magazzino da rimuovere.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="762"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="793"/>
         <source>Lot-tracked ingredient</source>
         <translation>Ingrediente gestito a lotti</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="778"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="809"/>
         <source>Manual correction</source>
         <translation>Correzione manuale</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="112"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="116"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="115"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="127"/>
         <source>Remove from Inventory</source>
         <translation>Rimuovi dal magazzino</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="114"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="121"/>
+        <source>Remove %1 from Inventory?</source>
+        <translation>Rimuovere %1 dal magazzino?</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="125"/>
         <source>Only Inventory rows are removed. Catalog ingredients are not deleted.</source>
         <translation>Vengono rimosse solo le righe del magazzino. Gli ingredienti del catalogo non vengono eliminati.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="115"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="126"/>
         <source>You can undo the last removal with Ctrl+Z while this tab remains open.</source>
         <translation>Puoi annullare l&apos;ultima rimozione con Ctrl+Z finché questa scheda resta aperta.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="117"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="128"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="158"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="152"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="184"/>
         <source>Lot selection</source>
         <translation>Selezione dei lotti</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="829"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="860"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Seleziona prima un ingrediente del magazzino.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="113"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="124"/>
         <source>Remove %n selected ingredients from Inventory?</source>
         <translation>
             <numerusform>Rimuovere %n ingrediente selezionato dal magazzino?</numerusform>
@@ -15566,35 +15705,56 @@ Fornitore e scadenza non vengono inventati. La quantità resta invariata.</trans
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="131"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="142"/>
         <source>%n item(s) removed</source>
         <translation>
             <numerusform>%n articolo rimosso</numerusform>
             <numerusform>%n articoli rimossi</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="154"/>
+        <source>Remove the %n example stock item(s) from Inventory?</source>
+        <translation>
+            <numerusform>Rimuovere dal magazzino %n articolo di scorte di esempio?</numerusform>
+            <numerusform>Rimuovere dal magazzino %n articoli di scorte di esempio?</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="198"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="155"/>
+        <source>Only the example stock put in at the first start is removed. Stock you entered, recipes and catalog ingredients stay as they are.</source>
+        <translation>Vengono rimosse solo le scorte di esempio aggiunte al primo avvio. Le tue scorte, le ricette e gli ingredienti del catalogo restano come sono.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="163"/>
+        <source>%n example stock item(s) removed</source>
+        <translation>
+            <numerusform>%n articolo di esempio rimosso</numerusform>
+            <numerusform>%n articoli di esempio rimossi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="249"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Tieni traccia degli ingredienti che hai in scorta, con quantità e costo.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="199"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="250"/>
         <source>Recipes, batch production, and cost calculations rely on this data.</source>
         <translation>Ricette, produzione dei lotti e calcolo dei costi si basano su questi dati.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="200"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="251"/>
         <source>Keeping stock accurate ensures correct costs and prevents production issues.</source>
         <translation>Tenere le scorte aggiornate garantisce costi corretti ed evita problemi di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="201"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="252"/>
         <source>Managing stock</source>
         <translation>Gestione delle scorte</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="201"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="252"/>
         <source>Edit the quantity column to reflect your current stock.
 Units are fixed per ingredient (g or ml).
 Batch commits automatically deduct used amounts.</source>
@@ -15603,12 +15763,12 @@ Le unità sono fisse per ingrediente (g o ml).
 La registrazione dei lotti di produzione scala automaticamente le quantità usate.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="255"/>
         <source>Costs &amp; valuation</source>
         <translation>Costi e valorizzazione</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="255"/>
         <source>Enter cost per gram or per kilogram.
 Switch units using the Cost button.
 Total inventory value updates automatically.</source>
@@ -15617,55 +15777,55 @@ Cambia unità con il pulsante Costo.
 Il valore totale del magazzino si aggiorna automaticamente.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="206"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="257"/>
         <source>Low stock warnings</source>
         <translation>Avvisi di scorta bassa</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="206"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="257"/>
         <source>Set a minimum stock level to receive warnings.
 Rows are highlighted when stock is low or empty.</source>
         <translation>Imposta un livello minimo di scorta per ricevere avvisi.
 Le righe vengono evidenziate quando la scorta è bassa o esaurita.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="208"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="259"/>
         <source>Suppliers &amp; purchasing</source>
         <translation>Fornitori e acquisti</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="208"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="259"/>
         <source>Store supplier name and website for each ingredient.
 Click the website to open the supplier page instantly.</source>
         <translation>Memorizza nome e sito web del fornitore per ogni ingrediente.
 Fai clic sul sito web per aprire subito la pagina del fornitore.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="261"/>
         <source>Store supplier details, batch dates, storage info,
 or any important ingredient notes.</source>
         <translation>Memorizza dettagli del fornitore, date dei lotti, informazioni di conservazione
 o qualsiasi nota importante sull&apos;ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="212"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="263"/>
         <source>Lots and history</source>
         <translation>Lotti e storico</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="212"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="263"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
         <translation>Gestisci lotti tiene traccia di lotti, scadenze e movimenti di scorta per ingrediente.
 Storico movimenti elenca ogni variazione di scorta registrata.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="215"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="266"/>
         <source>Productivity shortcuts</source>
         <translation>Scorciatoie utili</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="215"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="266"/>
         <source>Ctrl+A → select all rows
 Delete → remove selected items
 Ctrl+Z → undo last removal</source>
@@ -15819,98 +15979,98 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <translation>Migrazione</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="91"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="118"/>
         <source>Could not add lot (duplicate or invalid).</source>
         <translation>Impossibile aggiungere il lotto (duplicato o non valido).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="113"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="140"/>
         <source>Could not archive lot.</source>
         <translation>Impossibile archiviare il lotto.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="124"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="151"/>
         <source>Migration failed.</source>
         <translation>Migrazione non riuscita.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="169"/>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="361"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="197"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="413"/>
         <source>Insufficient inventory quantity.</source>
         <translation>Quantità di magazzino insufficiente.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="195"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="223"/>
         <source>Insufficient hybrid stock (legacy + lots).</source>
         <translation>Scorte ibride insufficienti (precedenti + lotti).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="209"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="237"/>
         <source>Insufficient lot-tracked stock for batch commit.</source>
         <translation>Scorte gestite a lotti insufficienti per registrare il lotto di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="226"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="254"/>
         <source>Lot not found for observation delta.</source>
         <translation>Lotto non trovato per la variazione dell&apos;osservazione.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="235"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="263"/>
         <source>Insufficient lot quantity for delta consume.</source>
         <translation>Quantità del lotto insufficiente per il consumo della variazione.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="264"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="292"/>
         <source>Insufficient aggregate stock.</source>
         <translation>Scorte complessive insufficienti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="309"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="353"/>
         <source>Inventory item not found.</source>
         <translation>Articolo di magazzino non trovato.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="410"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="464"/>
         <source>Non-finite quantity delta.</source>
         <translation>Variazione di quantità non finita.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="415"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="469"/>
         <source>Inventory item missing for consumption.</source>
         <translation>Articolo di magazzino mancante per il consumo.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="540"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="594"/>
         <source>Original transaction not found.</source>
         <translation>Movimento originale non trovato.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="649"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="703"/>
         <source>Duplicate lot selection is not allowed.</source>
         <translation>Non è consentito selezionare due volte lo stesso lotto.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="653"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="707"/>
         <source>Selected lot was not found.</source>
         <translation>Il lotto selezionato non è stato trovato.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="655"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="709"/>
         <source>Archived or quarantined lots cannot be selected.</source>
         <translation>I lotti archiviati o in quarantena non possono essere selezionati.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="657"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="711"/>
         <source>Lot allocation exceeds available quantity.</source>
         <translation>L&apos;assegnazione ai lotti supera la quantità disponibile.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="659"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="713"/>
         <source>Selected lot is expired (warning only).</source>
         <translation>Il lotto selezionato è scaduto (solo avviso).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="674"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="728"/>
         <source>Explicit lot selection does not cover required quantity.</source>
         <translation>La selezione esplicita dei lotti non copre la quantità richiesta.</translation>
     </message>
@@ -15918,98 +16078,104 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
 <context>
     <name>InventoryTransactionHistoryDialog</name>
     <message>
-        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="68"/>
+        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="25"/>
+        <source>Ingredient #%1</source>
+        <translation>Ingrediente n. %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="109"/>
         <source> (reversed)</source>
         <translation> (stornato)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="17"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="18"/>
         <source>Inventory Transaction History</source>
         <translation>Storico movimenti di magazzino</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="21"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="22"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
         <translation>Registro di controllo in sola lettura. I saldi complessivi e dei lotti vengono ripristinati solo tramite storno / eliminazione del lotto di produzione del movimento originale.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="29"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="30"/>
         <source>All types</source>
         <translation>Tutti i tipi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="35"/>
-        <source>Ingredient index</source>
-        <translation>Indice dell&apos;ingrediente</translation>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="36"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <source>Ingredient</source>
+        <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="37"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="38"/>
         <source>Batch ID</source>
         <translation>ID lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="39"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="40"/>
         <source>Lot ID</source>
         <translation>ID lotto</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="41"/>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="42"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>Source</source>
         <translation>Fonte</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="45"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="46"/>
         <source>From (any)</source>
         <translation>Da (qualsiasi)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="50"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="51"/>
         <source>To</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Timestamp (UTC)</source>
         <translation>Data e ora (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Batch</source>
         <translation>Lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Lots</source>
         <translation>Lotti</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>Quantity Δ</source>
         <translation>Quantità Δ</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>Previous</source>
         <translation>Precedente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>New</source>
         <translation>Nuova</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="125"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="124"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Nessun movimento di magazzino registrato. Qui compaiono lotti di produzione, cambi di lotto, correzioni e importazioni.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="128"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="127"/>
         <source>No transactions match these filters.</source>
         <translation>Nessuna transazione corrisponde a questi filtri.</translation>
     </message>
@@ -16607,9 +16773,9 @@ Percorso:
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="823"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1045"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1053"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="272"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1050"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1058"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="270"/>
         <source>Data not saved</source>
         <translation>Dati non salvati</translation>
     </message>
@@ -16619,70 +16785,70 @@ Percorso:
         <translation>Crea backup</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="839"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="844"/>
         <source>Backup Created</source>
         <translation>Backup creato</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="840"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="845"/>
         <source>The backup was created successfully.</source>
         <translation>Il backup è stato creato correttamente.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="841"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="846"/>
         <source>File: %1</source>
         <translation>File: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="843"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="848"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation>Conserva questo backup in un luogo sicuro. Usa Ripristina backup solo quando intendi sostituire i dati attuali di QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="848"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="853"/>
         <source>Could not create backup.</source>
         <translation>Impossibile creare il backup.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="849"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="854"/>
         <source>Backup Failed</source>
         <translation>Backup non riuscito</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="856"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="887"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="895"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="861"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="892"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="900"/>
         <source>Restore Backup</source>
         <translation>Ripristina backup</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="857"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="862"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation>Backup QVN (*.zip);;Tutti i file (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="864"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="925"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="869"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="930"/>
         <source>Restore Failed</source>
         <translation>Ripristino non riuscito</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="865"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="870"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>Non è stato possibile convalidare il backup selezionato, che non è stato ripristinato.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="866"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="871"/>
         <source>Current QVN data was not changed.</source>
         <translation>I dati attuali di QVN non sono stati modificati.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="867"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="872"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Scegli un backup QVN valido (.zip) creato con Crea backup, oppure esporta un pacchetto di assistenza se ti serve aiuto.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="873"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="878"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -16693,106 +16859,106 @@ Creato: %3
 File da ripristinare: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="888"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="893"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Ripristinare questo backup e sostituire i dati attuali di Quorvane?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="890"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="895"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Ricette, magazzino, impostazioni e relativi file di dati locali attuali potrebbero essere sostituiti. Le modifiche non salvate in memoria potrebbero andare perse. Dopo un ripristino riuscito l&apos;applicazione dovrà essere ricaricata.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="893"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="898"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Prima verrà creato un backup di sicurezza dei dati attuali. Questo ripristino non può essere annullato se non ripristinando quel backup di sicurezza (o un altro backup).</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="896"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="901"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="913"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="918"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Ripristino non riuscito — dati protetti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="915"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="920"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>Il ripristino non è riuscito durante l&apos;applicazione dei file ripristinati. Quorvane ha tentato di annullare le modifiche ai file.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="916"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="921"/>
         <source>Rolled back files: %1</source>
         <translation>File riportati allo stato precedente: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="918"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="923"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Prima del ripristino è stato creato un backup di sicurezza dei tuoi dati:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="921"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="926"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation>Il ripristino automatico dello stato precedente è incompleto. I file di recupero si trovano in:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="923"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="928"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Se qualcosa non sembra corretto, riavvia Quorvane e ripristina il backup di sicurezza indicato sopra.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="926"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="931"/>
         <source>The backup could not be restored.</source>
         <translation>Non è stato possibile ripristinare il backup.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="927"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="932"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>I dati attuali di Quorvane non sono stati modificati.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="934"/>
         <source>Safety backup:</source>
         <translation>Backup di sicurezza:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="930"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="935"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Scegli di nuovo il file di backup, verifica che non sia in uso da un&apos;altra applicazione e riprova Ripristina backup.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="954"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="961"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="965"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="959"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="966"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="970"/>
         <source>Export Support Package</source>
         <translation>Esporta pacchetto di assistenza</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="964"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="969"/>
         <source>Could not create support package.</source>
         <translation>Impossibile creare il pacchetto di assistenza.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="980"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="986"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="985"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="991"/>
         <source>Save Data Health Report</source>
         <translation>Salva rapporto sullo stato dei dati</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="989"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="994"/>
         <source>Save Failed</source>
         <translation>Salvataggio non riuscito</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="990"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="995"/>
         <source>Could not write the data health report.</source>
         <translation>Impossibile scrivere il rapporto sullo stato dei dati.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1036"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1041"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -16803,32 +16969,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Le loro modifiche andranno perse alla chiusura di Quorvane, a meno che non se ne salvi una copia altrove.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1061"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1066"/>
         <source>Save Copy Elsewhere</source>
         <translation>Salva copia altrove</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1069"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1074"/>
         <source>Copies Saved</source>
         <translation>Copie salvate</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1070"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1075"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>È stata salvata una copia di ogni file non salvato.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1071"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1076"/>
         <source>Folder: %1</source>
         <translation>Cartella: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1076"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1081"/>
         <source>Copies Not Saved</source>
         <translation>Copie non salvate</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindow.cpp" line="1093"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1098"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -16839,24 +17005,24 @@ Le loro modifiche andranno perse alla chiusura di Quorvane, a meno che non se ne
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1171"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1176"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1181"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1186"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="58"/>
         <source>Inventory</source>
         <translation>Magazzino</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1182"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1187"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="59"/>
         <source>Price Intelligence</source>
         <translation>Analisi dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1186"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1191"/>
         <source>Ready</source>
         <translation>Pronto</translation>
     </message>
@@ -17121,7 +17287,7 @@ File: %2</translation>
         <translation>Rimuovere definitivamente questo ingrediente?</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="648"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="679"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="24"/>
         <source>All Categories</source>
         <translation>Tutte le categorie</translation>
@@ -17147,52 +17313,52 @@ File: %2</translation>
         <translation>Recenti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="210"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
         <source>Recipe not locked</source>
         <translation>Ricetta non bloccata</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="209"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>La ricetta &quot;%1&quot; versione %2 NON è bloccata.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="212"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="210"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Il blocco evita modifiche accidentali in produzione.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
         <source>Commit anyway?</source>
         <translation>Registrare comunque?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="214"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="212"/>
         <source>Yes</source>
         <translation>Sì</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="225"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="223"/>
         <source>Lot selection</source>
         <translation>Selezione dei lotti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="231"/>
         <source>Insufficient Stock</source>
         <translation>Scorte insufficienti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="235"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
         <source>Inventory item highlighted.</source>
         <translation>Articolo di magazzino evidenziato.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="244"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="242"/>
         <source>Batch saved in memory only</source>
         <translation>Lotto di produzione salvato solo in memoria</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="245"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="243"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -17201,7 +17367,7 @@ The records are kept and written again at the next save and when QVN closes.</so
 I dati vengono conservati e scritti di nuovo al prossimo salvataggio e alla chiusura di QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="273"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="271"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -17210,42 +17376,42 @@ It is kept and written again at the next save and when QVN closes.</source>
 La modifica viene conservata e scritta di nuovo al prossimo salvataggio e alla chiusura di QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="320"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="355"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="373"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="379"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="318"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="353"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="371"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="377"/>
         <source>Production log</source>
         <translation>Registro di produzione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="320"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="318"/>
         <source>This batch is not in local batch history.</source>
         <translation>Questo lotto di produzione non è nello storico locale dei lotti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="326"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="324"/>
         <source>Batch label</source>
         <translation>Etichetta del lotto</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="335"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="333"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="355"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="373"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="380"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="353"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="371"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="378"/>
         <source>Export failed</source>
         <translation>Esportazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="359"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="357"/>
         <source>Export label as PDF</source>
         <translation>Esporta etichetta come PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="359"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="357"/>
         <source>Export label as PNG</source>
         <translation>Esporta etichetta come PNG</translation>
     </message>
@@ -25738,22 +25904,22 @@ Continuare comunque?</translation>
 <context>
     <name>QvnExternalLinks</name>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="150"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="158"/>
         <source>Contact Support</source>
         <translation>Contatta l&apos;assistenza</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="151"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="159"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
         <translation>Impossibile aprire automaticamente il client di posta. Scrivi direttamente a %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="162"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="170"/>
         <source>Open Website</source>
         <translation>Apri sito web</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="163"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="171"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
         <translation>Impossibile aprire automaticamente il sito web. Visita %1 nel tuo browser.</translation>
     </message>
@@ -38084,31 +38250,32 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="218"/>
         <source>Inventory changes accepted</source>
         <translation>Modifiche al magazzino accettate</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="185"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="172"/>
         <source>Missing ingredients: %1</source>
         <translation>Ingredienti mancanti: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="175"/>
         <source>Inventory costs or units have changed</source>
         <translation>I costi o le unità del magazzino sono cambiati</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="190"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="177"/>
         <source>Inventory changes detected:</source>
         <translation>Modifiche al magazzino rilevate:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="192"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="179"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="319"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="274"/>
         <source>Change summary:
 %1</source>
@@ -38116,7 +38283,7 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="354"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="391"/>
         <source>The following ingredients are missing from Inventory:
 
 </source>
@@ -38125,34 +38292,34 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="395"/>
         <source>…and %1 more.
 </source>
         <translation>…e altri %1.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="396"/>
         <source>Add them to Inventory with quantity 0?</source>
         <translation>Aggiungerli al magazzino con quantità 0?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="368"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="405"/>
         <source>Add Missing Ingredients</source>
         <translation>Aggiungi ingredienti mancanti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="370"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="407"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Tutti gli ingredienti di questa ricetta di laboratorio sono già nel tuo magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="385"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="422"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 ingrediente della ricetta non corrisponde al catalogo ingredienti attuale.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="386"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="423"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>%n ingrediente della ricetta non corrisponde al catalogo ingredienti attuale.</numerusform>
@@ -38230,7 +38397,7 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="252"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="271"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
@@ -39064,7 +39231,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="440"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="115"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation>Crea una ricetta salvata in Le mie ricette da questa formulazione di laboratorio. Non registra produzione né consuma magazzino.</translation>
     </message>
@@ -39173,7 +39340,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="739"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="123"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Crea le righe di magazzino mancanti per gli ingredienti di questa ricetta di laboratorio (la quantità parte da zero). Gli articoli di magazzino esistenti restano invariati.</translation>
     </message>
@@ -39235,102 +39402,102 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Cerca nel catalogo…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="99"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="230"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Aggiorna questa ricetta in base alle quantità e alla disponibilità attuali del magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="100"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="231"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>Il magazzino corrisponde a questa ricetta — niente da accettare.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="101"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="232"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Seleziona una ricetta per accettare le modifiche al magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="117"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
         <translation>Apri una ricetta di laboratorio prima di salvarla in Le mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="118"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
         <translation>Passa al Laboratorio ricette per usare Salva in Le mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="125"/>
         <source>Open a Lab recipe with ingredients first.</source>
         <translation>Apri prima una ricetta di laboratorio con ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="134"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="126"/>
         <source>Switch to Recipe Lab to add missing ingredients to Inventory.</source>
         <translation>Passa al Laboratorio ricette per aggiungere gli ingredienti mancanti al magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="139"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="131"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
         <translation>Apri il Costruttore guidato per esplorare opzioni di formulazione nel Laboratorio ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="132"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
         <translation>Passa al Laboratorio ricette per usare il Costruttore guidato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="198"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="190"/>
         <source>Historical — read-only inspection</source>
         <translation>Storica — consultazione in sola lettura</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="199"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="191"/>
         <source>Current version (editable when unlocked)</source>
         <translation>Versione attuale (modificabile se sbloccata)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="204"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="196"/>
         <source>Older version: read-only. Back to Current returns to the version you can edit.</source>
         <translation>Versione precedente: sola lettura. Torna all&apos;attuale riporta alla versione modificabile.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="206"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="198"/>
         <source>This version is locked (production-approved). Unlock it to edit.</source>
         <translation>Questa versione è bloccata (approvata per la produzione). Sbloccala per modificarla.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="224"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="216"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
         <translation>Le percentuali sono relative agli ingredienti secchi + aromi. Finché non c&apos;è massa, i valori restano a 0 fino a quando aggiungi quantità.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="281"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="273"/>
         <source> 🔒 Production</source>
         <translation> 🔒 Produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="281"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="273"/>
         <source> ✏ Draft</source>
         <translation> ✏ Bozza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="336"/>
         <source>Select a recipe</source>
         <translation>Seleziona una ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="337"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Scegli una ricetta per vederne ingredienti, diagnosi e controlli di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="347"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="339"/>
         <source>No ingredients in this recipe</source>
         <translation>Nessun ingrediente in questa ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="348"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="340"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Aggiungi ingredienti dal catalogo o dal magazzino per iniziare la formulazione.</translation>
     </message>

@@ -1227,7 +1227,7 @@ Vse pravice pridržane.</translation>
         <translation>Odstranite lahko samo sestavine, ki ste jih dodali sami.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionSaving.cpp" line="88"/>
+        <location filename="../src/session/AppSessionSaving.cpp" line="89"/>
         <source>the file could not be read at start and was left as it is</source>
         <translation>datoteke ob zagonu ni bilo mogoče prebrati, zato je ostala nespremenjena</translation>
     </message>
@@ -1899,7 +1899,7 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
     <name>BatchesTab</name>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="153"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="155"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
@@ -1920,7 +1920,7 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="168"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="170"/>
         <source>Drying</source>
         <translation>Sušenje</translation>
     </message>
@@ -1936,7 +1936,7 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="202"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
         <source>Fresh eggs</source>
         <translation>Sveža jajca</translation>
     </message>
@@ -2002,67 +2002,97 @@ Opomba: %1</translation>
         <translation>Trda, obstojna pri sobni temperaturi</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="142"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="160"/>
         <source>No recipe selected.</source>
         <translation>Noben recept ni izbran.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="144"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="162"/>
         <source>Invalid recipe selection.</source>
         <translation>Neveljavna izbira recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="146"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="164"/>
         <source>Recipe has no ingredients.</source>
         <translation>Recept nima sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="149"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="167"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Sestavina »%1« ni veljavna.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="156"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="174"/>
         <source>Commit batch: %1 kg</source>
         <translation>Potrdi proizvodno serijo: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="174"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="40"/>
         <source>(Not in inventory)</source>
         <translation>(Ni na zalogi)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="175"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="917"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="41"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="997"/>
         <source>Ingredient #%1</source>
         <translation>Sestavina št. %1</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/production/BatchPlanning.cpp" line="197"/>
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 in še %n</numerusform>
+            <numerusform>%1 in še %n</numerusform>
+            <numerusform>%1 in še %n</numerusform>
+            <numerusform>%1 in še %n</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="195"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="198"/>
+        <source>This batch draws on example stock that you did not enter: %1. Remove the example stock in My Inventory and enter your own before committing a real batch.</source>
+        <translation>Ta proizvodna serija porabi vzorčno zalogo, ki je niste vnesli: %1. Odstranite vzorčno zalogo v Moja zaloga in vnesite svojo, preden potrdite pravo serijo.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="231"/>
+        <source>Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.</source>
+        <translation>Manjka %1 %2: %3 %2 na zalogi, serija potrebuje %4 %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
         <source>Extra water</source>
         <translation>Dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="204"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="248"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 kos.)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="209"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="253"/>
         <source>Total cost
 %1</source>
         <translation>Skupni stroški
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="238"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="267"/>
+        <source>The recipe&apos;s dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.</source>
+        <translation>Suhe vrstice recepta dajo %1 g na kg, zato je serija %2 kg v resnici %3 kg suhe mešanice.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="274"/>
+        <source>This mix cannot form a dough: hydration %1 % (eggs and liquid), workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
+        <translation>Ta mešanica ne more oblikovati testa: hidracija %1 % (jajca in tekočina), obdelovalna od %2 %. Končna masa, izkoristek in čas sušenja predpostavljajo testo, ki drži obliko.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="298"/>
         <source>Drying time
 %1 h</source>
         <translation>Čas sušenja
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="299"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2071,434 +2101,468 @@ Izkoristek: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="243"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Vlaga (ocena): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="244"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="945"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="304"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1025"/>
         <source>Hydration: %1%</source>
         <translation>Hidracija: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="245"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="930"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="305"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1010"/>
         <source>Dry mix
 %1 g</source>
         <translation>Suha mešanica
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="935"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="306"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1015"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Tekoča faza
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="249"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="309"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Sveža jajca: %1  •  Tekočina: %2 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="124"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="331"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="332"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="348"/>
+        <source>Not enough stock for this batch:</source>
+        <translation>Zaloga za to serijo ne zadostuje:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="350"/>
+        <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
+        <translation>• %1: potrebuje %2 %3, na zalogi %4 %3 (manjka %5 %3)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="125"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="342"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="343"/>
         <source>About Batches</source>
         <translation>O proizvodnih serijah</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="147"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="149"/>
         <source>Required</source>
         <translation>Obvezno</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="151"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="153"/>
         <source>Optional</source>
         <translation>Neobvezno</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="156"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="158"/>
         <source>Version</source>
         <translation>Različica</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="165"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="167"/>
         <source>Batch (kg)</source>
         <translation>Proizvodna serija (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="171"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="173"/>
         <source>Lot ID</source>
         <translation>ID serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="174"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="176"/>
         <source>Note</source>
         <translation>Opomba</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="184"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="186"/>
         <source>Batch ingredients</source>
         <translation>Sestavine proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="191"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="194"/>
         <source>Cost breakdown</source>
         <translation>Razčlenitev stroškov</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="203"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="206"/>
         <source>Totals</source>
         <translation>Skupaj</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="209"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="931"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="212"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1011"/>
         <source>Dry mix
 —</source>
         <translation>Suha mešanica
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="210"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="936"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="213"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1016"/>
         <source>Liquid phase
 —</source>
         <translation>Tekoča faza
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="211"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="214"/>
         <source>Fresh eggs
 —</source>
         <translation>Sveža jajca
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="214"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="217"/>
         <source>Hydration
 —</source>
         <translation>Hidracija
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="220"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="223"/>
         <source>Shelf life information</source>
         <translation>Podatki o obstojnosti</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="226"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="229"/>
         <source>Finished bait
 —</source>
         <translation>Končana vaba
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="227"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="230"/>
         <source>Drying time
 —</source>
         <translation>Čas sušenja
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="228"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="231"/>
         <source>Total cost
 —</source>
         <translation>Skupni stroški
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="242"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="245"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="333"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="772"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="253"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="256"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="344"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="857"/>
         <source>Commit Batch</source>
         <translation>Potrdi proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="255"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="266"/>
         <source>Cost share</source>
         <translation>Delež stroškov</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="268"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="279"/>
         <source>Batch history</source>
         <translation>Zgodovina proizvodnih serij</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="288"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="299"/>
         <source>Delete selected batch…</source>
         <translation>Izbriši izbrano proizvodno serijo …</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="293"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="304"/>
         <source> Export CSV</source>
         <translation> Izvozi CSV</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="297"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="308"/>
         <source> Export Excel</source>
         <translation> Izvozi Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="330"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="981"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1061"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="334"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="345"/>
         <source>Filter by recipe...</source>
         <translation>Filtriraj po receptu ...</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="336"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
         <source>All time</source>
         <translation>Ves čas</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="336"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
         <source>Today</source>
         <translation>Danes</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="336"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
         <source>Last 7 days</source>
         <translation>Zadnjih 7 dni</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="336"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
         <source>Last 30 days</source>
         <translation>Zadnjih 30 dni</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="476"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="490"/>
         <source>Finished bait: -</source>
         <translation>Končana vaba: -</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="477"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="491"/>
         <source>Switched back to live recipe</source>
         <translation>Preklopljeno nazaj na aktualni recept</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="549"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="959"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="554"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1039"/>
         <source>Not available</source>
         <translation>Ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="549"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="959"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="554"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1039"/>
         <source>Shelf life: %1</source>
         <translation>Obstojnost: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="558"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="559"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="563"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="564"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="558"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="563"/>
         <source>Amount</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="558"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="559"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="563"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="564"/>
         <source>Cost</source>
         <translation>Stroški</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="644"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="578"/>
+        <source>⚠ %1</source>
+        <translation>⚠ %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="703"/>
         <source>No costs recorded</source>
         <translation>Ni zabeleženih stroškov</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="657"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="716"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Proizvodne serije ni mogoče potrditi med ogledom zgodovine v dnevniku proizvodnje. Za zapis proizvodnje izberite načrtovano proizvodno serijo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="666"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="725"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Zabeleži to proizvodno serijo v dnevnik proizvodnje s trenutnimi prilagojenimi količinami in obstoječimi pravili zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="738"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="798"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Spremembe zaloge niso sprejete</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="739"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="799"/>
         <source>This recipe was calculated with outdated inventory data.
 
-Open the recipe and click &apos;Accept Inventory Changes&apos; before committing the batch.</source>
+Accept the current inventory prices for this recipe and commit the batch?</source>
         <translation>Ta recept je bil izračunan z zastarelimi podatki o zalogi.
 
-Odprite recept in kliknite »Sprejmi spremembe zaloge«, preden potrdite proizvodno serijo.</translation>
+Sprejmem trenutne cene zaloge za ta recept in potrdim serijo?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="747"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="803"/>
+        <source>Accept and Commit</source>
+        <translation>Sprejmi in potrdi</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="822"/>
         <source>Batch Commit Failed</source>
         <translation>Potrditev proizvodne serije ni uspela</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="749"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="824"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Zapis o proizvodnji ni bil ustvarjen. Zaloga ni bila spremenjena.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="750"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="825"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Preglejte količine proizvodne serije in zalogo ter poskusite znova.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="769"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="844"/>
+        <source>Insufficient Stock</source>
+        <translation>Zaloga ne zadostuje</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="845"/>
+        <source>%1
+
+Restock these ingredients in My Inventory before committing the batch.</source>
+        <translation>%1
+
+Dopolnite te sestavine v Moja zaloga, preden potrdite serijo.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="852"/>
         <source>Confirm Batch</source>
         <translation>Potrdi proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="771"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="854"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>S tem boste sestavine odšteli od zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="773"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="899"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="858"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="976"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="828"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="905"/>
         <source>No prepared batches</source>
         <translation>Ni pripravljenih proizvodnih serij</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="829"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="906"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Prilagodite recept in ustvarite proizvodno serijo za pripravo proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="866"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="943"/>
         <source>Batch ID: %1</source>
         <translation>ID proizvodne serije: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="881"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="888"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="958"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="965"/>
         <source>Delete batch</source>
         <translation>Izbriši proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="888"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="965"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Izbrane proizvodne serije ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="893"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="970"/>
         <source>Delete Batch</source>
         <translation>Izbriši proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="894"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="971"/>
         <source>Delete batch %1?</source>
         <translation>Izbrišem proizvodno serijo %1?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="895"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="972"/>
         <source>Recipe: %1</source>
         <translation>Recept: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="896"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="973"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Zaloga se obnovi iz shranjene transakcije BatchCommit (odbitki se ne preračunajo). Zapis te proizvodne serije v dnevniku proizvodnje se ne izbriše.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="898"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
         <source>Delete</source>
         <translation>Izbriši</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="928"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1008"/>
         <source>Total cost: %1</source>
         <translation>Skupni stroški: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="942"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
         <source>Fresh eggs: %1</source>
         <translation>Sveža jajca: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="942"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
         <source>Not recorded</source>
         <translation>Ni zabeleženo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="946"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1026"/>
         <source>Hydration: —</source>
         <translation>Hidracija: —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="962"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1042"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Končana vaba: %1 kg
 Izkoristek: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="982"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1062"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Proizvodne serije predstavljajo dejanske proizvodne zagone recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="983"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1063"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Izračunajo natančno porabo sestavin, izkoristek, potek sušenja in stroške.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="984"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1064"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Proizvodne serije uporabite za načrtovanje, izdelavo in sledenje izdelave vab.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="985"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1065"/>
         <source>Selecting a recipe</source>
         <translation>Izbira recepta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="986"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1066"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Izberite recept za proizvodnjo.
 Proizvodna serija uporabi trenutno projekcijo recepta, hidracijo in stroške.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="987"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1067"/>
         <source>Batch size &amp; scaling</source>
         <translation>Velikost proizvodne serije in prilagajanje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="988"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1068"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Vnesite proizvodno težo v kilogramih.
 Vse količine sestavin se samodejno in natančno prilagodijo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="989"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1069"/>
         <source>Committing a batch</source>
         <translation>Potrjevanje proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="990"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1070"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2507,12 +2571,12 @@ Sestavine se odštejejo od zaloge.
 Tega dejanja ni mogoče razveljaviti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="991"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1071"/>
         <source>Batch history &amp; traceability</source>
         <translation>Zgodovina proizvodnih serij in sledljivost</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="992"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1072"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2521,41 +2585,41 @@ Izberite proizvodno serijo za ogled posnetka proizvodnje samo za branje.
 Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1097"/>
         <source>No Batch History</source>
         <translation>Ni zgodovine proizvodnih serij</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1097"/>
         <source>No batches have been committed yet.</source>
         <translation>Nobena proizvodna serija še ni bila potrjena.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1021"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1033"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1043"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1054"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1101"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1113"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1123"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1134"/>
         <source>Export Batch History</source>
         <translation>Izvozi zgodovino proizvodnih serij</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1028"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1050"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1108"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1130"/>
         <source>Export Failed</source>
         <translation>Izvoz ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1029"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1109"/>
         <source>Could not write CSV file.</source>
         <translation>Datoteke CSV ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1039"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1119"/>
         <source>No batches to export</source>
         <translation>Ni proizvodnih serij za izvoz</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1051"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1131"/>
         <source>Could not write Excel file.</source>
         <translation>Datoteke Excel ni bilo mogoče zapisati.</translation>
     </message>
@@ -14485,22 +14549,22 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
 <context>
     <name>InventoryFile</name>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="208"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="213"/>
         <source>The inventory file is damaged.</source>
         <translation>Datoteka zaloge je poškodovana.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="211"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="216"/>
         <source>It is larger than %1 and was not read.</source>
         <translation>Večja je od %1 in ni bila prebrana.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="214"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="219"/>
         <source>It is not text.</source>
         <translation>Ni besedilo.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/InventoryFile.cpp" line="224"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="229"/>
         <source>%n row(s) cannot be read.</source>
         <translation>
             <numerusform>%n vrstica ni berljiva.</numerusform>
@@ -14513,120 +14577,120 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="66"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="67"/>
         <source>line %1: %2</source>
         <translation>vrstica %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="91"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="92"/>
         <source>No index-format inventory lines were found.</source>
         <translation>Ni najdenih vrstic zaloge v indeksni obliki.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="103"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="112"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="104"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="113"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>Datoteka CSV je prevelika za uvoz (več kot %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="107"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="108"/>
         <source>Could not open the CSV file.</source>
         <translation>Datoteke CSV ni bilo mogoče odpreti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="135"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="163"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="221"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="136"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="223"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="165"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
         <source>Qty</source>
         <translation>Kol.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="165"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
         <source>Quantity</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
         <source>Unit</source>
         <translation>Enota</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
         <source>Cost</source>
         <translation>Stroški</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="169"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="169"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
         <source>Min Stock</source>
         <translation>Najm. zaloga</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="171"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="172"/>
         <source>Supplier</source>
         <translation>Dobavitelj</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="174"/>
         <source>Supplier Website</source>
         <translation>Spletna stran dobavitelja</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="174"/>
         <source>Website</source>
         <translation>Spletna stran</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="176"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="177"/>
         <source>Notes</source>
         <translation>Opombe</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="190"/>
         <source>Summary</source>
         <translation>Povzetek</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="190"/>
         <source>Items</source>
         <translation>Postavke</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="189"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="191"/>
         <source>Low stock items</source>
         <translation>Postavke z nizko zalogo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="191"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="193"/>
         <source>Total value</source>
         <translation>Skupna vrednost</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="204"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="206"/>
         <source>Unsupported file type.</source>
         <translation>Nepodprta vrsta datoteke.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="205"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="207"/>
         <source>Inventory</source>
         <translation>Zaloga</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="221"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="223"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>Vrstice z glavo ni bilo mogoče najti. Pričakovani stolpec A = &apos;%1&apos;.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="370"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="372"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -14641,7 +14705,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="375"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="377"/>
         <source>%n inventory entries had an unknown ingredientId and were skipped:
 %1</source>
         <translation>
@@ -14656,7 +14720,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="381"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="383"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -14681,7 +14745,7 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="388"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="390"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -14811,18 +14875,18 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="27"/>
-        <source>Aggregate only</source>
-        <translation>Samo skupno</translation>
+        <source>Stock without lots</source>
+        <translation>Zaloga brez serij</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="28"/>
-        <source>Lot tracked</source>
-        <translation>Spremljanje po serijah</translation>
+        <source>Stock in lots</source>
+        <translation>Zaloga v serijah</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="29"/>
-        <source>Hybrid transition</source>
-        <translation>Hibridni prehod</translation>
+        <source>Stock partly in lots</source>
+        <translation>Zaloga delno v serijah</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="33"/>
@@ -14858,6 +14922,21 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
         <location filename="../src/inventory/InventoryRecords.cpp" line="39"/>
         <source>Archived</source>
         <translation>Arhivirano</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="154"/>
+        <source>All stock of this ingredient is in lots; batches take it from the lots, the lot that expires first first.</source>
+        <translation>Vsa zaloga te sestavine je v serijah; proizvodne serije jemljejo iz serij, najprej iz tiste, ki ji rok poteče prva.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="157"/>
+        <source>Part of the stock is not in any lot; batches use that part first, then the lots, the lot that expires first first.</source>
+        <translation>Del zaloge ni v nobeni seriji; proizvodne serije najprej porabijo ta del, nato serije, najprej tisto, ki ji rok poteče prva.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="161"/>
+        <source>The stock is one quantity without lots; batches take from it directly.</source>
+        <translation>Zaloga je ena količina brez serij; proizvodne serije jemljejo neposredno iz nje.</translation>
     </message>
 </context>
 <context>
@@ -14942,8 +15021,8 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="201"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="243"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="212"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="254"/>
         <source>Lot</source>
         <translation>Serija</translation>
     </message>
@@ -14974,8 +15053,66 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="54"/>
-        <source>No lots are recorded for this ingredient. Create a lot, or switch its stock to lot tracking with one of the migrations.</source>
-        <translation>Za to sestavino ni zabeleženih serij. Ustvarite serijo ali z eno od migracij preklopite njeno zalogo na spremljanje po serijah.</translation>
+        <source>No lots are recorded for this ingredient. Create a lot, or put the current stock into an opening lot.</source>
+        <translation>Za to sestavino ni zabeleženih serij. Ustvarite serijo ali prenesite trenutno zalogo v začetno serijo.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="76"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="327"/>
+        <source>Put the current stock into an opening lot</source>
+        <translation>Prenesi trenutno zalogo v začetno serijo</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="77"/>
+        <source>One lot takes the whole current stock; from then on batches draw on lots.</source>
+        <translation>Ena serija prevzame vso trenutno zalogo; nato proizvodne serije jemljejo iz serij.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="78"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="343"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="359"/>
+        <source>Set the stock without lots to zero</source>
+        <translation>Nastavi zalogo brez serij na nič</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="79"/>
+        <source>The stock that is not in any lot is set to zero; only the lots you receive count.</source>
+        <translation>Zaloga, ki ni v nobeni seriji, se nastavi na nič; štejejo le serije, ki jih prejmete.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="132"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="133"/>
+        <source>In stock: %1 %2</source>
+        <translation>Na zalogi: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="135"/>
+        <source>In lots: %1 %2 (%3 available) in %n lot(s)</source>
+        <translation>
+            <numerusform>V serijah: %1 %2 (na voljo %3) v serijah: %n</numerusform>
+            <numerusform>V serijah: %1 %2 (na voljo %3) v serijah: %n</numerusform>
+            <numerusform>V serijah: %1 %2 (na voljo %3) v serijah: %n</numerusform>
+            <numerusform>V serijah: %1 %2 (na voljo %3) v serijah: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="140"/>
+        <source>Not in any lot: %1 %2</source>
+        <translation>Zunaj serij: %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="149"/>
+        <source>Lot ID: %1</source>
+        <translation>ID serije: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="317"/>
+        <source>Opening lot</source>
+        <translation>Začetna serija</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="69"/>
@@ -14998,102 +15135,79 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
         <translation>Prilagodi …</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="76"/>
-        <source>Migrate: opening lot</source>
-        <translation>Migracija: začetna serija</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="77"/>
-        <source>Migrate: start from zero</source>
-        <translation>Migracija: začni od nič</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="78"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="80"/>
         <source>Suggest FIFO</source>
         <translation>Predlagaj FIFO</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="79"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="81"/>
         <source>Suggest FEFO</source>
         <translation>Predlagaj FEFO</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="84"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="86"/>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="123"/>
-        <source>Mode: %1
-Aggregate quantity: %2 %3
-Lot remaining: %4 | Available: %5 | Active lots: %6 | Legacy unallocated: %7</source>
-        <translation>Način: %1
-Skupna količina: %2 %3
-Preostanek v serijah: %4 | Na voljo: %5 | Aktivne serije: %6 | Stara nedodeljena količina: %7</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="147"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="158"/>
         <source>No expiry recorded</source>
         <translation>Rok uporabe ni zabeležen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="265"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="276"/>
         <source>Archive</source>
         <translation>Arhiviraj</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="281"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="290"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="292"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="301"/>
         <source>Adjust quantity</source>
         <translation>Prilagodi količino</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="291"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="302"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Sprememba količine (negativna zmanjša zalogo):</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="296"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="307"/>
         <source>Reason</source>
         <translation>Razlog</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="296"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="307"/>
         <source>Adjustment reason:</source>
         <translation>Razlog prilagoditve:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="306"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="330"/>
-        <source>Migration</source>
-        <translation>Migracija</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="316"/>
-        <source>Migration preview</source>
-        <translation>Predogled migracije</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="317"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="328"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>Ustvarim eno začetno serijo s količino %1 %2?
 Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="341"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="344"/>
+        <source>Set the %1 %2 of %3 that are not in any lot to zero?
+The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
+        <translation>Nastavim na nič %1 %2 sestavine %3, ki niso v nobeni seriji?
+Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se zabeleži v zgodovini transakcij.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="373"/>
         <source>(none)</source>
         <translation>(brez)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="342"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="374"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>Predlog FIFO (ni uporabljen):
 %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="343"/>
+        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="375"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>Predlog FEFO (ni uporabljen):
@@ -15103,196 +15217,209 @@ Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</tran
 <context>
     <name>InventoryTab</name>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="58"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="59"/>
         <source>The batch lists a different number of ingredients and amounts.</source>
         <translation>Proizvodna serija navaja drugačno število sestavin in količin.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="63"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="64"/>
         <source>A batch needs an id before its stock can be deducted.</source>
         <translation>Proizvodna serija potrebuje ID, preden se lahko odšteje od zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="99"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="100"/>
         <source>No BatchCommit transaction found for this batch.</source>
         <translation>Za to proizvodno serijo ni bilo najdene transakcije BatchCommit.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryStockActions.cpp" line="107"/>
+        <location filename="../src/inventory/InventoryStockActions.cpp" line="108"/>
         <source>Quantity for lot-tracked ingredients is managed via Manage Lots.</source>
         <translation>Količino sestavin, ki se spremljajo po serijah, upravljate prek Upravljaj serije.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
         <source>L</source>
         <translation>L</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="63"/>
         <source>Cost per Unit</source>
         <translation>Cena na enoto</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="63"/>
         <source>Total Value</source>
         <translation>Skupna vrednost</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <source>Low Stock</source>
         <translation>Nizka zaloga</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="69"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
         <source>YES</source>
         <translation>DA</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="69"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
         <source>NO</source>
         <translation>NE</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="136"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="142"/>
         <source>Inventory Report</source>
         <translation>Poročilo o zalogi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="138"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="144"/>
         <source>Generated: %1</source>
         <translation>Ustvarjeno: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="152"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="63"/>
         <source>kg</source>
         <translation>kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="63"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="141"/>
-        <source>Cost input mode: %1</source>
-        <translation>Način vnosa cene: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="152"/>
         <source>Cost (%1/%2)</source>
         <translation>Cena (%1/%2)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="147"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="153"/>
         <source>Value (%1)</source>
         <translation>Vrednost (%1)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="191"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="197"/>
         <source>Total value (%1)</source>
         <translation>Skupna vrednost (%1)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="70"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
         <source>Cost: %1/%2</source>
         <translation>Cena: %1/%2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="74"/>
         <source>kg or L</source>
         <translation>kg ali L</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="74"/>
         <source>g or ml</source>
         <translation>g ali ml</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="30"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="99"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="102"/>
         <source>Unknown ingredient</source>
         <translation>Neznana sestavina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="114"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="119"/>
         <source>Stock quantity in millilitres.</source>
         <translation>Količina na zalogi v mililitrih.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="115"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="120"/>
         <source>Stock quantity in grams.</source>
         <translation>Količina na zalogi v gramih.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="121"/>
         <source>Cost per %1 (internal storage is always per g or per ml).</source>
         <translation>Cena na %1 (interno se vedno hrani na g ali na ml).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="139"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="128"/>
+        <source>%1 (example)</source>
+        <translation>%1 (vzorec)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="129"/>
+        <source>Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you entered; a quantity of your own or a lot makes it yours.</source>
+        <translation>Vzorčna zaloga: dodana ob prvem zagonu, da lahko preizkusite predstavitvene recepte. To ni zaloga, ki ste jo vnesli; lastna količina ali serija jo naredi vašo.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="141"/>
+        <source>%n item(s) are example stock, put in so the showcase recipes can be tried. Batches draw on them like on your own stock.</source>
+        <translation>
+            <numerusform>Postavke vzorčne zaloge: %n. Dodane so za preizkus predstavitvenih receptov; proizvodne serije jih porabijo kot vašo zalogo.</numerusform>
+            <numerusform>Postavke vzorčne zaloge: %n. Dodane so za preizkus predstavitvenih receptov; proizvodne serije jih porabijo kot vašo zalogo.</numerusform>
+            <numerusform>Postavke vzorčne zaloge: %n. Dodane so za preizkus predstavitvenih receptov; proizvodne serije jih porabijo kot vašo zalogo.</numerusform>
+            <numerusform>Postavke vzorčne zaloge: %n. Dodane so za preizkus predstavitvenih receptov; proizvodne serije jih porabijo kot vašo zalogo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="172"/>
         <source>No ingredients are currently in stock</source>
         <translation>Trenutno ni nobene sestavine na zalogi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="140"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="173"/>
         <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
         <translation>Dvakrat kliknite sestavino v katalogu sestavin, da dodate zalogo, ali uvozite podatke o zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="142"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="175"/>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="41"/>
         <source>Import Inventory</source>
         <translation>Uvozi zalogo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="178"/>
         <source>No matching inventory items</source>
         <translation>Ni ujemajočih se postavk zaloge</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="146"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="179"/>
         <source>Change the search text or filters.</source>
         <translation>Spremenite iskalno besedilo ali filtre.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="147"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="180"/>
         <source>Clear Filters</source>
         <translation>Počisti filtre</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="166"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="199"/>
         <source>Only http and https web addresses are opened; &quot;%1&quot; was not opened.</source>
         <translation>Odpirajo se samo spletni naslovi http in https; »%1« ni bil odprt.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="143"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
         <source>Quantity</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="144"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
         <source>Qty</source>
         <translation>Kol.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="151"/>
         <source>Unit</source>
         <translation>Enota</translation>
     </message>
@@ -15302,22 +15429,22 @@ Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</tran
         <translation>Stroški</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="186"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="192"/>
         <source>Summary</source>
         <translation>Povzetek</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="187"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="193"/>
         <source>Items</source>
         <translation>Postavke</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="189"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="195"/>
         <source>Low stock items</source>
         <translation>Postavke z nizko zalogo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="83"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="89"/>
         <source>Inventory</source>
         <translation>Zaloga</translation>
     </message>
@@ -15327,36 +15454,41 @@ Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</tran
         <translation>Vrednost</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="148"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="154"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="63"/>
         <source>Min Stock</source>
         <translation>Najm. zaloga</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="48"/>
+        <source>Catalog ID (for re-import)</source>
+        <translation>ID kataloga (za ponovni uvoz)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
         <source>Supplier</source>
         <translation>Dobavitelj</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="156"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="53"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="737"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="768"/>
         <source>Supplier Website</source>
         <translation>Spletna stran dobavitelja</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="53"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="343"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="829"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="837"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="363"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="860"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="868"/>
         <source>Price Intelligence</source>
         <translation>Cenovni vpogledi</translation>
     </message>
@@ -15388,203 +15520,216 @@ Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</tran
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="128"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="129"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="328"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="329"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="347"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="348"/>
         <source>About My Inventory</source>
         <translation>O Moji zalogi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="59"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="151"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="238"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="65"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="256"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="261"/>
         <source>Notes</source>
         <translation>Opombe</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="244"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="262"/>
         <source>Notes for selected ingredient…</source>
         <translation>Opombe za izbrano sestavino …</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="279"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="337"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="660"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="684"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="298"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="356"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="691"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="715"/>
         <source>All Types</source>
         <translation>Vse vrste</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="327"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="197"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="346"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="248"/>
         <source>My Inventory</source>
         <translation>Moja zaloga</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="330"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="349"/>
         <source>Search…</source>
         <translation>Iskanje …</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="331"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="350"/>
         <source>Primary category</source>
         <translation>Glavna kategorija</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="332"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="351"/>
         <source>Secondary category</source>
         <translation>Sekundarna kategorija</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="333"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="352"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtriraj po sekundarnem razredu sestavin</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="340"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="359"/>
         <source>Remove</source>
         <translation>Odstrani</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="341"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="360"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="153"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="157"/>
+        <source>Remove example stock</source>
+        <translation>Odstrani vzorčno zalogo</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="361"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
         <source>Manage Lots</source>
         <translation>Upravljaj serije</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="342"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="362"/>
         <source>Transaction History</source>
         <translation>Zgodovina transakcij</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="344"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="364"/>
         <source>Import</source>
         <translation>Uvozi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="345"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="365"/>
         <source>Export</source>
         <translation>Izvozi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="346"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="366"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="347"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="367"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="348"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="368"/>
         <source>Items:</source>
         <translation>Postavke:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="349"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="369"/>
         <source>Low stock:</source>
         <translation>Nizka zaloga:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="350"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="370"/>
         <source>Total value:</source>
         <translation>Skupna vrednost:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="365"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="385"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Preklaplja med ceno na osnovno enoto (g ali ml) in na 1000 enot (kg ali L).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="366"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="386"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Serije, njihov rok uporabe in gibanja zaloge izbrane sestavine.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="368"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="388"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Vsaka zabeležena sprememba zaloge, najnovejše najprej.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="369"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="389"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Filtriraj zalogo po glavni kategoriji sestavin</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="487"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="515"/>
         <source>Open supplier website</source>
         <translation>Odpri spletno stran dobavitelja</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="840"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="871"/>
         <source>Ingredient identity is missing.</source>
         <translation>Identiteta sestavine manjka.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="845"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="876"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Za povezave do cen dobaviteljev je potreben stalen ID sestavine.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="852"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="883"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>Sestavine ni v zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="640"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="671"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>Odstrani izbrane postavke zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="641"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="672"/>
         <source>Select an inventory row to remove.</source>
         <translation>Izberite vrstico zaloge, ki jo želite odstraniti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="762"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="793"/>
         <source>Lot-tracked ingredient</source>
         <translation>Sestavina, ki se spremlja po serijah</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="778"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="809"/>
         <source>Manual correction</source>
         <translation>Ročni popravek</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="112"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="116"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="115"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="127"/>
         <source>Remove from Inventory</source>
         <translation>Odstrani iz zaloge</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="114"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="121"/>
+        <source>Remove %1 from Inventory?</source>
+        <translation>Odstranim %1 iz zaloge?</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="125"/>
         <source>Only Inventory rows are removed. Catalog ingredients are not deleted.</source>
         <translation>Odstranijo se samo vrstice zaloge. Sestavine v katalogu se ne izbrišejo.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="115"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="126"/>
         <source>You can undo the last removal with Ctrl+Z while this tab remains open.</source>
         <translation>Zadnjo odstranitev lahko razveljavite s Ctrl+Z, dokler je ta zavihek odprt.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="117"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="128"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="158"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="152"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="184"/>
         <source>Lot selection</source>
         <translation>Izbira serije</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="829"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="860"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Najprej izberite sestavino v zalogi.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="113"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="124"/>
         <source>Remove %n selected ingredients from Inventory?</source>
         <translation>
             <numerusform>Odstranim iz zaloge izbrane sestavine (%n)?</numerusform>
@@ -15594,7 +15739,7 @@ Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</tran
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="131"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="142"/>
         <source>%n item(s) removed</source>
         <translation>
             <numerusform>Odstranjene postavke: %n</numerusform>
@@ -15603,28 +15748,53 @@ Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</tran
             <numerusform>Odstranjene postavke: %n</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="154"/>
+        <source>Remove the %n example stock item(s) from Inventory?</source>
+        <translation>
+            <numerusform>Odstranim iz zaloge postavke vzorčne zaloge (%n)?</numerusform>
+            <numerusform>Odstranim iz zaloge postavke vzorčne zaloge (%n)?</numerusform>
+            <numerusform>Odstranim iz zaloge postavke vzorčne zaloge (%n)?</numerusform>
+            <numerusform>Odstranim iz zaloge postavke vzorčne zaloge (%n)?</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="198"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="155"/>
+        <source>Only the example stock put in at the first start is removed. Stock you entered, recipes and catalog ingredients stay as they are.</source>
+        <translation>Odstrani se le vzorčna zaloga, dodana ob prvem zagonu. Vaša zaloga, recepti in sestavine kataloga ostanejo, kot so.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="163"/>
+        <source>%n example stock item(s) removed</source>
+        <translation>
+            <numerusform>Odstranjene postavke vzorčne zaloge: %n</numerusform>
+            <numerusform>Odstranjene postavke vzorčne zaloge: %n</numerusform>
+            <numerusform>Odstranjene postavke vzorčne zaloge: %n</numerusform>
+            <numerusform>Odstranjene postavke vzorčne zaloge: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="249"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Spremljajte sestavine, ki jih imate trenutno na zalogi, vključno s količino in ceno.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="199"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="250"/>
         <source>Recipes, batch production, and cost calculations rely on this data.</source>
         <translation>Recepti, proizvodnja proizvodnih serij in izračuni stroškov temeljijo na teh podatkih.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="200"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="251"/>
         <source>Keeping stock accurate ensures correct costs and prevents production issues.</source>
         <translation>Natančna zaloga zagotavlja pravilne stroške in preprečuje težave v proizvodnji.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="201"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="252"/>
         <source>Managing stock</source>
         <translation>Upravljanje zaloge</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="201"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="252"/>
         <source>Edit the quantity column to reflect your current stock.
 Units are fixed per ingredient (g or ml).
 Batch commits automatically deduct used amounts.</source>
@@ -15633,12 +15803,12 @@ Enote so določene za vsako sestavino (g ali ml).
 Potrditve proizvodnih serij samodejno odštejejo porabljene količine.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="255"/>
         <source>Costs &amp; valuation</source>
         <translation>Stroški in vrednotenje</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="255"/>
         <source>Enter cost per gram or per kilogram.
 Switch units using the Cost button.
 Total inventory value updates automatically.</source>
@@ -15647,55 +15817,55 @@ Enote preklopite z gumbom Cena.
 Skupna vrednost zaloge se posodobi samodejno.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="206"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="257"/>
         <source>Low stock warnings</source>
         <translation>Opozorila o nizki zalogi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="206"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="257"/>
         <source>Set a minimum stock level to receive warnings.
 Rows are highlighted when stock is low or empty.</source>
         <translation>Nastavite najmanjšo raven zaloge za prejemanje opozoril.
 Vrstice so označene, ko je zaloga nizka ali prazna.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="208"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="259"/>
         <source>Suppliers &amp; purchasing</source>
         <translation>Dobavitelji in nabava</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="208"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="259"/>
         <source>Store supplier name and website for each ingredient.
 Click the website to open the supplier page instantly.</source>
         <translation>Za vsako sestavino shranite ime in spletno stran dobavitelja.
 Kliknite spletno stran, da takoj odprete stran dobavitelja.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="261"/>
         <source>Store supplier details, batch dates, storage info,
 or any important ingredient notes.</source>
         <translation>Shranite podatke o dobavitelju, datume serij, podatke o shranjevanju
 ali katere koli pomembne opombe o sestavini.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="212"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="263"/>
         <source>Lots and history</source>
         <translation>Serije in zgodovina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="212"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="263"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
         <translation>Upravljaj serije spremlja serije, roke uporabe in gibanja zaloge za vsako sestavino.
 Zgodovina transakcij navaja vsako zabeleženo spremembo zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="215"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="266"/>
         <source>Productivity shortcuts</source>
         <translation>Bližnjice za produktivnost</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="215"/>
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="266"/>
         <source>Ctrl+A → select all rows
 Delete → remove selected items
 Ctrl+Z → undo last removal</source>
@@ -15851,98 +16021,98 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
         <translation>Migracija</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="91"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="118"/>
         <source>Could not add lot (duplicate or invalid).</source>
         <translation>Serije ni bilo mogoče dodati (podvojena ali neveljavna).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="113"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="140"/>
         <source>Could not archive lot.</source>
         <translation>Serije ni bilo mogoče arhivirati.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="124"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="151"/>
         <source>Migration failed.</source>
         <translation>Migracija ni uspela.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="169"/>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="361"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="197"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="413"/>
         <source>Insufficient inventory quantity.</source>
         <translation>Količina v zalogi ne zadostuje.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="195"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="223"/>
         <source>Insufficient hybrid stock (legacy + lots).</source>
         <translation>Hibridna zaloga ne zadostuje (stara količina + serije).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="209"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="237"/>
         <source>Insufficient lot-tracked stock for batch commit.</source>
         <translation>Zaloga, ki se spremlja po serijah, ne zadostuje za potrditev proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="226"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="254"/>
         <source>Lot not found for observation delta.</source>
         <translation>Serije za spremembo opažanja ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="235"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="263"/>
         <source>Insufficient lot quantity for delta consume.</source>
         <translation>Količina serije ne zadostuje za porabo spremembe.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="264"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="292"/>
         <source>Insufficient aggregate stock.</source>
         <translation>Skupna zaloga ne zadostuje.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="309"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="353"/>
         <source>Inventory item not found.</source>
         <translation>Postavke zaloge ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="410"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="464"/>
         <source>Non-finite quantity delta.</source>
         <translation>Nekončna sprememba količine.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="415"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="469"/>
         <source>Inventory item missing for consumption.</source>
         <translation>Postavka zaloge za porabo manjka.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="540"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="594"/>
         <source>Original transaction not found.</source>
         <translation>Izvirne transakcije ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="649"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="703"/>
         <source>Duplicate lot selection is not allowed.</source>
         <translation>Podvojena izbira serije ni dovoljena.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="653"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="707"/>
         <source>Selected lot was not found.</source>
         <translation>Izbrane serije ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="655"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="709"/>
         <source>Archived or quarantined lots cannot be selected.</source>
         <translation>Arhiviranih serij ali serij v karanteni ni mogoče izbrati.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="657"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="711"/>
         <source>Lot allocation exceeds available quantity.</source>
         <translation>Dodelitev serije presega razpoložljivo količino.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="659"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="713"/>
         <source>Selected lot is expired (warning only).</source>
         <translation>Izbrani seriji je potekel rok uporabe (samo opozorilo).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="674"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="728"/>
         <source>Explicit lot selection does not cover required quantity.</source>
         <translation>Izrecna izbira serij ne pokrije potrebne količine.</translation>
     </message>
@@ -15950,98 +16120,104 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
 <context>
     <name>InventoryTransactionHistoryDialog</name>
     <message>
-        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="68"/>
+        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="25"/>
+        <source>Ingredient #%1</source>
+        <translation>Sestavina št. %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryHistoryRows.cpp" line="109"/>
         <source> (reversed)</source>
         <translation> (stornirano)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="17"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="18"/>
         <source>Inventory Transaction History</source>
         <translation>Zgodovina transakcij zaloge</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="21"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="22"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
         <translation>Revizijska sled samo za branje. Skupna stanja in stanja serij se obnovijo samo s povrnitvijo / izbrisom proizvodne serije izvirne transakcije.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="29"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="30"/>
         <source>All types</source>
         <translation>Vse vrste</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="35"/>
-        <source>Ingredient index</source>
-        <translation>Indeks sestavine</translation>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="36"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <source>Ingredient</source>
+        <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="37"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="38"/>
         <source>Batch ID</source>
         <translation>ID proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="39"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="40"/>
         <source>Lot ID</source>
         <translation>ID serije</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="41"/>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="42"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>Source</source>
         <translation>Vir</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="45"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="46"/>
         <source>From (any)</source>
         <translation>Od (katero koli)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="50"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="51"/>
         <source>To</source>
         <translation>Do</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Timestamp (UTC)</source>
         <translation>Časovni žig (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Type</source>
         <translation>Vrsta</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Batch</source>
         <translation>Proizvodna serija</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="61"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Lots</source>
         <translation>Serije</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>Quantity Δ</source>
         <translation>Količina Δ</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>Previous</source>
         <translation>Prejšnje</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>New</source>
         <translation>Nov</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="125"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="124"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Premikov zaloge še ni zabeleženih. Tu se prikažejo proizvodne serije, spremembe serij surovin, popravki in uvozi.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="128"/>
+        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="127"/>
         <source>No transactions match these filters.</source>
         <translation>Nobena transakcija ne ustreza tem filtrom.</translation>
     </message>
@@ -16639,9 +16815,9 @@ Pot:
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="823"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1045"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1053"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="272"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1050"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1058"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="270"/>
         <source>Data not saved</source>
         <translation>Podatki niso shranjeni</translation>
     </message>
@@ -16651,70 +16827,70 @@ Pot:
         <translation>Ustvari varnostno kopijo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="839"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="844"/>
         <source>Backup Created</source>
         <translation>Varnostna kopija je ustvarjena</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="840"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="845"/>
         <source>The backup was created successfully.</source>
         <translation>Varnostna kopija je bila uspešno ustvarjena.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="841"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="846"/>
         <source>File: %1</source>
         <translation>Datoteka: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="843"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="848"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation>To varnostno kopijo hranite na varnem mestu. Obnovi varnostno kopijo uporabite le, kadar želite zamenjati trenutne podatke QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="848"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="853"/>
         <source>Could not create backup.</source>
         <translation>Varnostne kopije ni bilo mogoče ustvariti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="849"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="854"/>
         <source>Backup Failed</source>
         <translation>Varnostno kopiranje ni uspelo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="856"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="887"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="895"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="861"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="892"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="900"/>
         <source>Restore Backup</source>
         <translation>Obnovi varnostno kopijo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="857"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="862"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation>Varnostna kopija QVN (*.zip);;Vse datoteke (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="864"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="925"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="869"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="930"/>
         <source>Restore Failed</source>
         <translation>Obnovitev ni uspela</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="865"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="870"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>Izbrane varnostne kopije ni bilo mogoče preveriti, zato ni bila obnovljena.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="866"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="871"/>
         <source>Current QVN data was not changed.</source>
         <translation>Trenutni podatki QVN niso bili spremenjeni.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="867"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="872"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Izberite veljavno varnostno kopijo QVN (.zip), ustvarjeno z Ustvari varnostno kopijo, ali izvozite paket za podporo, če potrebujete pomoč.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="873"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="878"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -16725,106 +16901,106 @@ Ustvarjeno: %3
 Datoteke za obnovitev: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="888"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="893"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Obnovim to varnostno kopijo in zamenjam trenutne podatke Quorvane?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="890"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="895"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Trenutni recepti, zaloga, nastavitve in povezane lokalne podatkovne datoteke bodo morda zamenjani. Neshranjene spremembe v pomnilniku se lahko izgubijo. Po uspešni obnovitvi bo treba program znova naložiti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="893"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="898"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Najprej bo ustvarjena varnostna kopija vaših trenutnih podatkov. Te obnovitve ni mogoče razveljaviti, razen z obnovitvijo te varnostne kopije (ali druge varnostne kopije).</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="896"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="901"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="913"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="918"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Obnovitev ni uspela – podatki so zaščiteni</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="915"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="920"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>Obnovitev ni uspela med uveljavljanjem obnovljenih datotek. Quorvane je poskusil povrniti spremenjene datoteke.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="916"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="921"/>
         <source>Rolled back files: %1</source>
         <translation>Povrnjene datoteke: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="918"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="923"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Pred obnovitvijo je bila ustvarjena varnostna kopija vaših podatkov:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="921"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="926"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation>Samodejna povrnitev ni bila dokončana. Datoteke za obnovitev ostajajo v:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="923"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="928"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Če se kaj zdi narobe, znova zaženite Quorvane in obnovite zgoraj prikazano varnostno kopijo.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="926"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="931"/>
         <source>The backup could not be restored.</source>
         <translation>Varnostne kopije ni bilo mogoče obnoviti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="927"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="932"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>Trenutni podatki Quorvane niso bili spremenjeni.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="934"/>
         <source>Safety backup:</source>
         <translation>Varnostna kopija:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="930"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="935"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Znova izberite datoteko varnostne kopije, preverite, da je ne uporablja drug program, in ponovno poskusite Obnovi varnostno kopijo.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="954"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="961"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="965"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="959"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="966"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="970"/>
         <source>Export Support Package</source>
         <translation>Izvozi paket za podporo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="964"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="969"/>
         <source>Could not create support package.</source>
         <translation>Paketa za podporo ni bilo mogoče ustvariti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="980"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="986"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="985"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="991"/>
         <source>Save Data Health Report</source>
         <translation>Shrani poročilo o stanju podatkov</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="989"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="994"/>
         <source>Save Failed</source>
         <translation>Shranjevanje ni uspelo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="990"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="995"/>
         <source>Could not write the data health report.</source>
         <translation>Poročila o stanju podatkov ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1036"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1041"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -16835,32 +17011,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Njihove spremembe se ob zaprtju programa Quorvane izgubijo, razen če kopijo shranite drugam.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1061"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1066"/>
         <source>Save Copy Elsewhere</source>
         <translation>Shrani kopijo drugam</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1069"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1074"/>
         <source>Copies Saved</source>
         <translation>Kopije so shranjene</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1070"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1075"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>Kopija vsake neshranjene datoteke je bila shranjena.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1071"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1076"/>
         <source>Folder: %1</source>
         <translation>Mapa: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1076"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1081"/>
         <source>Copies Not Saved</source>
         <translation>Kopije niso shranjene</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindow.cpp" line="1093"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1098"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -16875,24 +17051,24 @@ Njihove spremembe se ob zaprtju programa Quorvane izgubijo, razen če kopijo shr
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1171"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1176"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1181"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1186"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="58"/>
         <source>Inventory</source>
         <translation>Zaloga</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1182"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1187"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="59"/>
         <source>Price Intelligence</source>
         <translation>Cenovni vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1186"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1191"/>
         <source>Ready</source>
         <translation>Pripravljen</translation>
     </message>
@@ -17169,7 +17345,7 @@ Datoteka: %2</translation>
         <translation>Trajno odstranim to sestavino?</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="648"/>
+        <location filename="../src/inventory/ui/InventoryTab.cpp" line="679"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="24"/>
         <source>All Categories</source>
         <translation>Vse kategorije</translation>
@@ -17195,52 +17371,52 @@ Datoteka: %2</translation>
         <translation>Nedavne</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="210"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
         <source>Recipe not locked</source>
         <translation>Recept ni zaklenjen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="209"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Recept »%1«, različica %2, NI zaklenjen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="212"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="210"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Zaklepanje preprečuje nenamerne spremembe v proizvodnji.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
         <source>Commit anyway?</source>
         <translation>Vseeno potrdim?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="214"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="212"/>
         <source>Yes</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="225"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="223"/>
         <source>Lot selection</source>
         <translation>Izbira serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="231"/>
         <source>Insufficient Stock</source>
         <translation>Zaloga ne zadostuje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="235"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
         <source>Inventory item highlighted.</source>
         <translation>Postavka zaloge je označena.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="244"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="242"/>
         <source>Batch saved in memory only</source>
         <translation>Proizvodna serija je shranjena samo v pomnilniku</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="245"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="243"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -17249,7 +17425,7 @@ The records are kept and written again at the next save and when QVN closes.</so
 Zapisi so ohranjeni in bodo znova zapisani ob naslednjem shranjevanju in ob zaprtju QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="273"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="271"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -17258,42 +17434,42 @@ It is kept and written again at the next save and when QVN closes.</source>
 Ohranjena je in bo znova zapisana ob naslednjem shranjevanju in ob zaprtju QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="320"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="355"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="373"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="379"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="318"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="353"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="371"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="377"/>
         <source>Production log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="320"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="318"/>
         <source>This batch is not in local batch history.</source>
         <translation>Te proizvodne serije ni v lokalni zgodovini proizvodnih serij.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="326"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="324"/>
         <source>Batch label</source>
         <translation>Oznaka proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="335"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="333"/>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="355"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="373"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="380"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="353"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="371"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="378"/>
         <source>Export failed</source>
         <translation>Izvoz ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="359"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="357"/>
         <source>Export label as PDF</source>
         <translation>Izvozi oznako kot PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="359"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="357"/>
         <source>Export label as PNG</source>
         <translation>Izvozi oznako kot PNG</translation>
     </message>
@@ -25812,22 +25988,22 @@ Vseeno nadaljujem?</translation>
 <context>
     <name>QvnExternalLinks</name>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="150"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="158"/>
         <source>Contact Support</source>
         <translation>Stik s podporo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="151"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="159"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
         <translation>E-poštnega odjemalca ni bilo mogoče samodejno odpreti. Pišite neposredno na %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="162"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="170"/>
         <source>Open Website</source>
         <translation>Odpri spletno stran</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="163"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="171"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
         <translation>Spletne strani ni bilo mogoče samodejno odpreti. Obiščite %1 v brskalniku.</translation>
     </message>
@@ -38176,31 +38352,32 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="218"/>
         <source>Inventory changes accepted</source>
         <translation>Spremembe zaloge so sprejete</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="185"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="172"/>
         <source>Missing ingredients: %1</source>
         <translation>Manjkajoče sestavine: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="175"/>
         <source>Inventory costs or units have changed</source>
         <translation>Cene ali enote v zalogi so se spremenile</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="190"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="177"/>
         <source>Inventory changes detected:</source>
         <translation>Zaznane spremembe zaloge:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="192"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="179"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="319"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="274"/>
         <source>Change summary:
 %1</source>
@@ -38208,7 +38385,7 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="354"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="391"/>
         <source>The following ingredients are missing from Inventory:
 
 </source>
@@ -38217,34 +38394,34 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="395"/>
         <source>…and %1 more.
 </source>
         <translation>… in še %1.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="396"/>
         <source>Add them to Inventory with quantity 0?</source>
         <translation>Jih dodam v zalogo s količino 0?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="368"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="405"/>
         <source>Add Missing Ingredients</source>
         <translation>Dodaj manjkajoče sestavine</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="370"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="407"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Vse sestavine iz tega laboratorijskega recepta so že v vaši zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="385"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="422"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 sestavine recepta ni bilo mogoče povezati s trenutnim katalogom sestavin.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="386"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="423"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>Sestavine recepta, ki jih ni bilo mogoče povezati s trenutnim katalogom sestavin: %n.</numerusform>
@@ -38324,7 +38501,7 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="252"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="271"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
@@ -39158,7 +39335,7 @@ Za brisanje ga najprej odklenite.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="440"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="115"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation>Iz te laboratorijske sestave ustvari shranjen recept v Mojih receptih. To ne zabeleži proizvodnje in ne porabi zaloge.</translation>
     </message>
@@ -39267,7 +39444,7 @@ Za brisanje ga najprej odklenite.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="739"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="123"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Ustvari manjkajoče vrstice zaloge za sestavine v tem laboratorijskem receptu (količina se začne pri nič). Obstoječe postavke zaloge ostanejo nespremenjene.</translation>
     </message>
@@ -39329,102 +39506,102 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>Iskanje v katalogu …</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="99"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="230"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Posodobi ta recept, da se ujema s trenutnimi količinami in razpoložljivostjo v zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="100"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="231"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>Zaloga se ujema s tem receptom – ničesar ni treba sprejeti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="101"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="232"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Za sprejem sprememb zaloge izberite recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="117"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
         <translation>Odprite laboratorijski recept, preden ga shranite v Moje recepte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="118"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
         <translation>Za Shrani kot Moj recept preklopite v Laboratorij receptov.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="125"/>
         <source>Open a Lab recipe with ingredients first.</source>
         <translation>Najprej odprite laboratorijski recept s sestavinami.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="134"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="126"/>
         <source>Switch to Recipe Lab to add missing ingredients to Inventory.</source>
         <translation>Za dodajanje manjkajočih sestavin v zalogo preklopite v Laboratorij receptov.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="139"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="131"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
         <translation>Odprite vodeni graditelj za raziskovanje možnosti sestave v Laboratoriju receptov.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="132"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
         <translation>Za uporabo vodenega graditelja preklopite v Laboratorij receptov.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="198"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="190"/>
         <source>Historical — read-only inspection</source>
         <translation>Zgodovinska – pregled samo za branje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="199"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="191"/>
         <source>Current version (editable when unlocked)</source>
         <translation>Trenutna različica (urejanje mogoče, ko je odklenjena)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="204"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="196"/>
         <source>Older version: read-only. Back to Current returns to the version you can edit.</source>
         <translation>Starejša različica: samo za branje. Nazaj na trenutno vas vrne na različico, ki jo lahko urejate.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="206"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="198"/>
         <source>This version is locked (production-approved). Unlock it to edit.</source>
         <translation>Ta različica je zaklenjena (odobrena za proizvodnjo). Za urejanje jo odklenite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="224"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="216"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
         <translation>Deleži so relativni glede na suhe sestavine + arome. Dokler ni mase, so vrednosti prikazane kot 0, dokler ne dodate količin.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="281"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="273"/>
         <source> 🔒 Production</source>
         <translation> 🔒 Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="281"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="273"/>
         <source> ✏ Draft</source>
         <translation> ✏ Osnutek</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="336"/>
         <source>Select a recipe</source>
         <translation>Izberite recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="337"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Izberite recept za ogled sestavin, diagnoze in proizvodnih kontrol.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="347"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="339"/>
         <source>No ingredients in this recipe</source>
         <translation>Ta recept nima sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="348"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="340"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Za začetek sestave dodajte sestavine iz kataloga ali zaloge.</translation>
     </message>

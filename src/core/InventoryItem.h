@@ -27,6 +27,12 @@ struct InventoryItem
      * and keeps a row whose ingredient is no longer in the catalog.
      */
     QString ingredientId;
+    /**
+     * Stock nobody entered: put in at a first start so the showcase recipes can
+     * be tried. Shown as example stock until the user removes it or makes it
+     * theirs (a quantity of their own, a lot).
+     */
+    bool isExample = false;
 
     /** True when a minimum is set and the stock is below it (equal is not low). */
     bool isLowStock() const { return minStock > 0.0 && quantity < minStock; }

@@ -2,6 +2,7 @@
 
 #include "core/XlsxReader.h"
 #include "inventory/InventoryRecords.h"
+#include "inventory/InventorySpreadsheets.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -175,7 +176,8 @@ Columns findColumns(const XlsxSheet &sheet, int headerRow)
                          -1);
     c.notes = columnOf(sheet, headerRow, {Text::tr("Notes"), QStringLiteral("Notes"), QStringLiteral("Notizen")}, -1);
     c.id = columnOf(sheet, headerRow,
-                    {QStringLiteral("ingredientId"), QStringLiteral("IngredientId"), QStringLiteral("ingredient_id"),
+                    {InventorySpreadsheets::catalogIdHeader(), QStringLiteral("Catalog ID (for re-import)"),
+                     QStringLiteral("ingredientId"), QStringLiteral("IngredientId"), QStringLiteral("ingredient_id"),
                      QStringLiteral("canonicalId"), QStringLiteral("catalogId")},
                     -1);
     return c;

@@ -24,9 +24,9 @@ struct Word
 };
 
 constexpr std::array<Word, 3> kModes = {{
-    {"AggregateOnly", QT_TRANSLATE_NOOP("InventoryLot", "Aggregate only")},
-    {"LotTracked", QT_TRANSLATE_NOOP("InventoryLot", "Lot tracked")},
-    {"HybridTransition", QT_TRANSLATE_NOOP("InventoryLot", "Hybrid transition")},
+    {"AggregateOnly", QT_TRANSLATE_NOOP("InventoryLot", "Stock without lots")},
+    {"LotTracked", QT_TRANSLATE_NOOP("InventoryLot", "Stock in lots")},
+    {"HybridTransition", QT_TRANSLATE_NOOP("InventoryLot", "Stock partly in lots")},
 }};
 
 constexpr std::array<Word, 7> kStatuses = {{
@@ -147,6 +147,21 @@ QString lotTrackingModeLabel(LotTrackingMode mode)
     return InventoryLotText::tr(wordAt(kModes, int(mode), 0).label);
 }
 
+QString lotTrackingModeExplanation(LotTrackingMode mode)
+{
+    switch (mode) {
+    case LotTrackingMode::LotTracked:
+        return InventoryLotText::tr("All stock of this ingredient is in lots; batches take it from the lots, the "
+                                    "lot that expires first first.");
+    case LotTrackingMode::HybridTransition:
+        return InventoryLotText::tr("Part of the stock is not in any lot; batches use that part first, then the "
+                                    "lots, the lot that expires first first.");
+    case LotTrackingMode::AggregateOnly:
+    default:
+        return InventoryLotText::tr("The stock is one quantity without lots; batches take from it directly.");
+    }
+}
+
 QString lotStatusLabel(InventoryLotStatus status)
 {
     return InventoryLotText::tr(wordAt(kStatuses, int(status), 0).label);
@@ -184,4 +199,13 @@ LotExpiryState InventoryLot::expiryState(const QDate &day, int warningDays) cons
     if (expiryDate < day)
         return LotExpiryState::Expired;
     return day.daysTo(expiryDate) <= warningDays ? LotExpiryState::ExpiringSoon : LotExpiryState::NotExpiring;
+}
+
+QString InventoryLot::numberText() const
+{
+    if (!internalLotNumber.trimmed().isEmpty())
+        return internalLotNumber.trimmed();
+    if (!supplierLotNumber.trimmed().isEmpty())
+        return supplierLotNumber.trimmed();
+    return lotId.left(12);
 }

@@ -84,6 +84,8 @@ InventoryTransactionType inventoryTransactionTypeFromText(const QString &text);
 
 /** Translated labels (contexts "InventoryLot" and "InventoryTransaction"). */
 QString lotTrackingModeLabel(LotTrackingMode mode);
+/** One translated line that says what the mode means for the stock and for a batch. */
+QString lotTrackingModeExplanation(LotTrackingMode mode);
 QString lotStatusLabel(InventoryLotStatus status);
 QString inventoryTransactionTypeLabel(InventoryTransactionType type);
 
@@ -154,6 +156,12 @@ struct InventoryLot
     LotExpiryState expiryState(const QDate &day, int warningDays) const;
     /** Remaining minus reserved: what a consumption may take. */
     double unreservedQuantity() const { return remainingQuantity - reservedQuantity; }
+    /**
+     * The number the user knows the lot by: the internal lot number, else the
+     * supplier's, else the start of the generated id (the order the batch lot
+     * choice uses, so both name a lot alike).
+     */
+    QString numberText() const;
 };
 
 /** One movement of one lot. */

@@ -42,6 +42,12 @@ QString itemId(const InventoryExportRequest &request, const InventoryItem &item)
 
 namespace InventorySpreadsheets {
 
+QString catalogIdHeader()
+{
+    // Named for what it is and kept last: the user's columns come first, and a re-import finds its row by it.
+    return Text::tr("Catalog ID (for re-import)");
+}
+
 QString currencySymbol(const QString &currencyCode)
 {
     if (currencyCode == QLatin1String("USD"))
@@ -56,7 +62,7 @@ QString csvText(const InventoryExportRequest &request)
     QString text = QStringList{Text::tr("Ingredient"),    Text::tr("Quantity"),          Text::tr("Unit"),
                                Text::tr("Cost per Unit"), Text::tr("Total Value"),       Text::tr("Min Stock"),
                                Text::tr("Low Stock"),     Text::tr("Supplier"),          Text::tr("Supplier Website"),
-                               Text::tr("Notes"),         QStringLiteral("ingredientId")}
+                               Text::tr("Notes"),         catalogIdHeader()}
                        .join(QLatin1Char(','))
                    + QLatin1Char('\n');
     for (const InventoryItem &item : request.items) {
@@ -137,8 +143,8 @@ OperationStatus writeReport(const QString &path, const InventoryExportRequest &r
     writer.mergeText(2, 1, 2, 10,
                      Text::tr("Generated: %1").arg(request.generatedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm"))),
                      subtitle);
-    const QString costMode = QStringLiteral("%1/%2").arg(symbol, request.costPerKg ? Text::tr("kg") : Text::tr("g"));
-    writer.mergeText(3, 1, 3, 10, Text::tr("Cost input mode: %1").arg(costMode), subtitle);
+    // The cost unit is said once, in its column's header: a "per g" line above a "per kg" column
+    // gave two units for one column.
 
     const QStringList headers{Text::tr("Ingredient"),
                               Text::tr("Qty"),
@@ -149,7 +155,7 @@ OperationStatus writeReport(const QString &path, const InventoryExportRequest &r
                               Text::tr("Supplier"),
                               Text::tr("Supplier Website"),
                               Text::tr("Notes"),
-                              QStringLiteral("ingredientId")};
+                              catalogIdHeader()};
     for (int column = 0; column < headers.size(); ++column)
         writer.writeText(5, column + 1, headers.at(column), header);
     writer.setRowHeight(5, 22);

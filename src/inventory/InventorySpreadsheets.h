@@ -26,13 +26,16 @@ struct InventoryExportRequest
     std::function<QString(const Ingredient &)> displayName;
     /** The settings' currency code. */
     QString currencyCode;
-    /** The tab shows costs per kilogram (the report's row 3 says so). */
+    /** The tab shows costs per kilogram; the report's cost column is per kg (or L) either way. */
     bool costPerKg = false;
     /** "Generated:" time of the report. */
     QDateTime generatedAt;
 };
 
 namespace InventorySpreadsheets {
+
+/** Header of the last column of both exports, the catalog id an import matches rows by. */
+QString catalogIdHeader();
 
 /** "$" for "USD", "£" for "GBP", "€" otherwise. */
 QString currencySymbol(const QString &currencyCode);

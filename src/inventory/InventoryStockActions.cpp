@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -153,4 +154,39 @@ InventoryTransactionRequest pendingRestoreRequest(const InventoryTransactionCont
     request.idempotencyKey = InventoryTransactionService::makeIdempotencyKey(
         InventoryTransactionType::Restore, QStringLiteral("backup"), QString::number(flagModifiedSecs));
     return request;
+}
+
+bool fillRowFromLots(InventoryItem &item, const InventoryLotStore &lotStore)
+{
+    const QList<const InventoryLot *> lots = lotStore.lotsForIngredient(item.ingredientIndex, false);
+    bool filled = false;
+    if (item.supplier.trimmed().isEmpty()) {
+        const InventoryLot *newest = nullptr;
+        for (const InventoryLot *lot : lots) {
+            if (lot->status == InventoryLotStatus::Archived || lot->supplierName.trimmed().isEmpty())
+                continue;
+            if (!newest || lot->receivedDate > newest->receivedDate)
+                newest = lot;
+        }
+        if (newest) {
+            item.supplier = newest->supplierName.trimmed();
+            filled = true;
+        }
+    }
+    if (!(item.costPerUnit > 0.0)) {
+        double quantity = 0.0;
+        double value = 0.0;
+        for (const InventoryLot *lot : lots) {
+            if (lot->status == InventoryLotStatus::Archived || !lot->hasUnitCost || !(lot->remainingQuantity > 0.0)
+                || !std::isfinite(lot->unitCost) || lot->unitCost < 0.0)
+                continue;
+            quantity += lot->remainingQuantity;
+            value += lot->remainingQuantity * lot->unitCost;
+        }
+        if (quantity > 0.0 && value > 0.0) {
+            item.costPerUnit = value / quantity;
+            filled = true;
+        }
+    }
+    return filled;
 }

@@ -79,6 +79,15 @@ bool ensureMinimumQuantity(QList<InventoryItem> &items, int ingredientIndex, con
                            double quantity);
 
 /**
+ * What a received lot tells its row where the row says nothing itself: a row
+ * without a supplier takes the supplier of its newest open lot that names one,
+ * and a row without a cost of its own (0) takes the cost of its open lots with
+ * a unit cost, weighted by their remaining quantity. A row's own supplier or
+ * cost is never replaced. True when a field was filled.
+ */
+bool fillRowFromLots(InventoryItem &item, const InventoryLotStore &lotStore);
+
+/**
  * The Restore record of a backup restore. Its key's reference is the restore
  * flag's modification time in UTC seconds: every new restore is recorded once,
  * and a flag that survived a start is a repeat.

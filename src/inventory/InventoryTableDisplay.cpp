@@ -21,6 +21,9 @@ bool isLiquidUnit(const QString &unit)
            || unit.compare(QLatin1String("l"), Qt::CaseInsensitive) == 0;
 }
 
+// A cost per gram needs four to five decimals to be told apart (0.0125 vs 0.012); six keeps a cent per kilogram.
+constexpr int kCostCellDecimals = 6;
+
 } // namespace
 
 QString formatTrimmedNumber(double value, int maxDecimals, int minDecimals)
@@ -104,7 +107,9 @@ InventoryRowDisplay inventoryRowDisplay(const InventoryItem &item, const Ingredi
     row.minimum = item.minStock;
     const int costDecimals = std::max(std::clamp(precision, 0, 6), 2);
     row.cells[int(InventoryColumn::Quantity)] = QString::number(item.quantity, 'f', 1) + QLatin1Char(' ') + row.unit;
-    row.cells[int(InventoryColumn::Cost)] = formatTrimmedNumber(row.cost, costDecimals, 2);
+    // The decimals setting rounds money, not the stored cost: a cost of 0.012 per gram shown as "0.01" reads
+    // as another price, and 0.002 as free. Up to six decimals, trailing zeros dropped, show it as typed.
+    row.cells[int(InventoryColumn::Cost)] = formatTrimmedNumber(row.cost, std::max(costDecimals, kCostCellDecimals), 2);
     row.cells[int(InventoryColumn::Value)] = formatInventoryMoney(item.quantity * item.costPerUnit, currency, precision);
     row.cells[int(InventoryColumn::Min)] = QString::number(item.minStock, 'f', 1);
     row.cells[int(InventoryColumn::Supplier)] = item.supplier;
@@ -117,7 +122,35 @@ InventoryRowDisplay inventoryRowDisplay(const InventoryItem &item, const Ingredi
                           .arg(inventoryCostUnitLabel(row.unit, perThousand));
     row.lowStock = item.isLowStock();
     row.empty = item.quantity <= 0.0;
+    row.example = item.isExample;
+    if (row.example) {
+        row.cells[int(InventoryColumn::Ingredient)] =
+            InventoryTabText::tr("%1 (example)").arg(row.cells[int(InventoryColumn::Ingredient)]);
+        row.ingredientToolTip = InventoryTabText::tr(
+            "Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you "
+            "entered; a quantity of your own or a lot makes it yours.");
+    }
     return row;
+}
+
+QString inventoryExampleStockNote(const QList<InventoryItem> &items)
+{
+    const auto count = std::count_if(items.cbegin(), items.cend(), [](const InventoryItem &i) { return i.isExample; });
+    if (count == 0)
+        return {};
+    return InventoryTabText::tr("%n item(s) are example stock, put in so the showcase recipes can be tried. Batches "
+                                "draw on them like on your own stock.",
+                                nullptr, int(count));
+}
+
+QList<InventoryItem> withoutExampleStock(const QList<InventoryItem> &items)
+{
+    QList<InventoryItem> kept;
+    for (const InventoryItem &item : items) {
+        if (!item.isExample)
+            kept.append(item);
+    }
+    return kept;
 }
 
 bool inventoryRowMatchesSearch(const InventoryRowDisplay &row, const QString &needle)

@@ -69,7 +69,18 @@ struct InventoryRowDisplay
     /** Canonical key of the catalog ingredient; empty outside the catalog. */
     QString canonicalKey;
     bool inCatalog = false;
+    /** Example stock: the Ingredient cell says so and `ingredientToolTip` explains it. */
+    bool example = false;
+    QString ingredientToolTip;
 };
+
+/**
+ * The note above the table while example stock is in the inventory ("42 items
+ * are example stock …"); empty when there is none.
+ */
+QString inventoryExampleStockNote(const QList<InventoryItem> &items);
+/** The items without the example stock; the user's own stock stays as it is, in its order. */
+QList<InventoryItem> withoutExampleStock(const QList<InventoryItem> &items);
 
 /** What one row of `item` shows, with `priceStatus` as the price intelligence text. */
 InventoryRowDisplay inventoryRowDisplay(const InventoryItem &item, const IngredientCatalog &catalog,

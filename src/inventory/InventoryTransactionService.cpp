@@ -68,6 +68,7 @@ public:
 
     QString run()
     {
+        rememberBalancesBeforeLotChanges();
         if (QString refusal = createLots(); !refusal.isEmpty())
             return refusal;
         if (QString refusal = archiveLots(); !refusal.isEmpty())
@@ -83,6 +84,32 @@ public:
 
 private:
     void sync(int index) { InventoryTransactionService::syncAggregateFromLots(m_work, index); }
+
+    /*
+     * Lot creations, archives and migrations change an item before its line is
+     * applied. The line's snapshot has to start from the balance before them, or
+     * a received lot of 2000 g reads as "3000 before, 3000 after".
+     */
+    void rememberBalancesBeforeLotChanges()
+    {
+        QList<int> indices;
+        for (const InventoryLot &lot : m_request.lotsToCreate)
+            indices << lot.canonicalIngredientIndex;
+        for (const QString &lotId : m_request.lotIdsToArchive) {
+            if (const InventoryLot *lot = m_work.lotStore.findLot(lotId))
+                indices << lot->canonicalIngredientIndex;
+        }
+        if (m_request.migrateWithOpeningLot || m_request.migrateStartFromZero)
+            indices << m_request.ingredientIndex;
+        for (int index : std::as_const(indices)) {
+            if (m_before.contains(index))
+                continue;
+            const InventoryItem *item = InventoryTransactionService::findItem(std::as_const(m_work), index);
+            if (!item)
+                continue;
+            m_before.insert(index, {item->quantity, InventoryTransactionService::lotBalancesFor(m_work.lotStore, index)});
+        }
+    }
 
     QString createLots()
     {
@@ -135,10 +162,11 @@ private:
             inventoryTransactionDiagEnabled(QStringLiteral("lot_update"), QStringLiteral("migrate_opening"));
         }
         if (m_request.migrateStartFromZero) {
-            const InventoryItem *item = InventoryTransactionService::findItem(std::as_const(m_work), index);
             QString error;
-            if (!InventoryLotStore::migrateStartFromZero(&m_work.lotStore, index, inventoryItemIdFor(index),
-                                                         item ? item->quantity : 0.0, &error))
+            // "Start from zero" means what it says: the stock not in lots is set to zero, the item then holds
+            // what its lots hold. Kept as legacy stock it went on feeding batches before the real lots.
+            if (!InventoryLotStore::migrateStartFromZero(&m_work.lotStore, index, inventoryItemIdFor(index), 0.0,
+                                                         &error))
                 return failed(error);
             sync(index);
             inventoryTransactionDiagEnabled(QStringLiteral("lot_update"), QStringLiteral("migrate_zero"));
@@ -285,6 +313,22 @@ private:
             sync(line.ingredientIndex);
     }
 
+    // A quantity the user set, a lot received or an import makes example stock the user's own; a batch
+    // drawing on it does not.
+    void claimExampleStock(int pos)
+    {
+        switch (m_rules) {
+        case InventoryTransactionType::ManualCorrection:
+        case InventoryTransactionType::LotAdjustment:
+        case InventoryTransactionType::Import:
+        case InventoryTransactionType::Migration:
+            m_work.items[pos].isExample = false;
+            break;
+        default:
+            break;
+        }
+    }
+
     QString applyLine(const InventoryTransactionLine &line)
     {
         const int index = line.ingredientIndex;
@@ -310,6 +354,12 @@ private:
         }
         snapshot.previousAggregate = m_work.items[pos].quantity;
         snapshot.previousLotBalances = InventoryTransactionService::lotBalancesFor(m_work.lotStore, index);
+        if (const auto before = m_before.constFind(index); before != m_before.cend()) {
+            snapshot.previousAggregate = before->first;
+            snapshot.previousLotBalances = before->second;
+            // Only the first line of the item starts before the lot changes.
+            m_before.erase(before);
+        }
         const auto finish = [&] {
             snapshot.newAggregate = m_work.items[pos].quantity;
             snapshot.newLotBalances = InventoryTransactionService::lotBalancesFor(m_work.lotStore, index);
@@ -330,6 +380,7 @@ private:
                 value = item.quantity + line.quantityDelta;
             item.quantity = value < 0.0 ? 0.0 : value;
             finish();
+            claimExampleStock(pos);
             inventoryTransactionDiagEnabled(QStringLiteral("import"), QString::number(index));
             return {};
         }
@@ -338,6 +389,7 @@ private:
             && std::abs(line.quantityDelta) <= kLotEmptyTolerance && line.lotUsages.isEmpty()) {
             sync(index);
             finish();
+            claimExampleStock(pos);
             return {};
         }
         switch (m_rules) {
@@ -364,6 +416,7 @@ private:
         }
         }
         finish();
+        claimExampleStock(pos);
         inventoryTransactionDiagEnabled(QStringLiteral("apply_line"),
                                         QStringLiteral("ing=%1 delta=%2")
                                             .arg(index)
@@ -376,6 +429,7 @@ private:
     const InventoryTransactionRequest &m_request;
     InventoryTransactionType m_rules;
     bool m_reversal;
+    QHash<int, std::pair<double, QList<InventoryLotBalance>>> m_before;
 };
 
 InventoryTransactionResult applyWithRules(const InventoryTransactionContext &context,

@@ -33,6 +33,24 @@ QString fixed(double value, int decimals)
     return QString::number(value, 'f', decimals);
 }
 
+// The name the recipes tab shows: the catalog's name in the interface language unless the user named it.
+QString lineDisplayName(const RecipeLine &line)
+{
+    if (line.name.trimmed().isEmpty())
+        return line.ingredientIndex < 0 ? Text::tr("(Not in inventory)")
+                                        : Text::tr("Ingredient #%1").arg(line.ingredientIndex);
+    return IngredientNameLocalizer::displayNameForMode(line.ingredientId.trimmed(), line.name,
+                                                       IngredientNameMode::Automatic);
+}
+
+QString lineUnit(const RecipeLine &line)
+{
+    return line.type == QLatin1String("dry") ? QStringLiteral("g") : QStringLiteral("ml");
+}
+
+// The same tolerance as the deduction's, so the planner never calls short what the commit takes.
+constexpr double kShortTolerance = 1e-9;
+
 } // namespace
 
 namespace BatchPlanning {
@@ -163,16 +181,31 @@ PlanState buildPlan(const PlanRequest &request)
     const double batchKg = request.batchKg;
     const double eggLiquid = request.settings.eggLiquidMl;
     const QString currency = request.settings.currency;
+    plan.shortages = shortIngredients(snapshot.items, batchKg, request.inventoryRows);
+    plan.shortageSummaryText = shortageText(plan.shortages);
+    QStringList exampleNames;
+    for (const RecipeLine &line : snapshot.items) {
+        if (line.ingredientIndex >= 0 && line.gramsPerKg > 0.0 && request.exampleStockIndices.contains(line.ingredientIndex)
+            && !exampleNames.contains(lineDisplayName(line)))
+            exampleNames << lineDisplayName(line);
+    }
+    if (!exampleNames.isEmpty()) {
+        // Three names say which; a list of twenty would bury the advice.
+        constexpr int kNamesShown = 3;
+        QString names = exampleNames.mid(0, kNamesShown).join(QStringLiteral(", "));
+        if (exampleNames.size() > kNamesShown)
+            names = Text::tr("%1 and %n more", nullptr, int(exampleNames.size()) - kNamesShown).arg(names);
+        plan.exampleStockText = Text::tr("This batch draws on example stock that you did not enter: %1. Remove the "
+                                         "example stock in My Inventory and enter your own before committing a real "
+                                         "batch.")
+                                    .arg(names);
+        plan.notes << plan.exampleStockText;
+    }
 
     for (const RecipeLine &line : snapshot.items) {
         if (line.name.trimmed().isEmpty() && !(line.gramsPerKg > 0.0))
             continue;
-        // The name the recipes tab shows: the catalog's name in the interface language unless the user named it.
-        QString name = IngredientNameLocalizer::displayNameForMode(line.ingredientId.trimmed(), line.name,
-                                                                   IngredientNameMode::Automatic);
-        if (line.name.trimmed().isEmpty())
-            name = line.ingredientIndex < 0 ? Text::tr("(Not in inventory)")
-                                            : Text::tr("Ingredient #%1").arg(line.ingredientIndex);
+        const QString name = lineDisplayName(line);
         const double amount = batchKg * line.gramsPerKg;
         double cost = 0.0;
         QString costText = QStringLiteral("—");
@@ -187,21 +220,32 @@ PlanState buildPlan(const PlanRequest &request)
             existing->second = cost;
         else
             plan.costShare.append({name, cost});
-        const QString unit = line.type == QLatin1String("dry") ? QStringLiteral("g") : QStringLiteral("ml");
-        plan.ingredientRows.append({name, QStringLiteral("%1 %2").arg(fixed(amount, 1), unit), costText});
+        PlanIngredientRow row{name, QStringLiteral("%1 %2").arg(fixed(amount, 1), lineUnit(line)), costText, false, {}};
+        const auto shortage = std::find_if(plan.shortages.cbegin(), plan.shortages.cend(),
+                                           [&line](const ShortIngredient &s) {
+                                               return line.ingredientIndex >= 0
+                                                      && s.ingredientIndex == line.ingredientIndex;
+                                           });
+        if (shortage != plan.shortages.cend()) {
+            row.isShort = true;
+            row.shortText = Text::tr("Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.")
+                                .arg(fixed(shortage->missing(), 1), shortage->unit, fixed(shortage->available, 1),
+                                     fixed(shortage->required, 1));
+        }
+        plan.ingredientRows.append(row);
         plan.costRows.append({name, costText});
     }
     if (snapshot.extraWaterMlPerKg > 0.0)
         plan.ingredientRows.append({Text::tr("Extra water"),
                                     QStringLiteral("%1 ml").arg(fixed(batchKg * snapshot.extraWaterMlPerKg, 0)),
-                                    QStringLiteral("-")});
+                                    QStringLiteral("-"), false, {}});
     if (snapshot.eggsPerKg > 0.0) {
         const double eggs = batchKg * snapshot.eggsPerKg;
         const double eggCost = request.settings.eggCostPerUnit * eggs;
         const QString eggCostText = formatMoney(eggCost, currency);
         const QString name = Text::tr("Fresh eggs");
         plan.ingredientRows.append(
-            {name, Text::tr("%1 ml (%2 pcs)").arg(fixed(eggs * eggLiquid, 0), fixed(eggs, 1)), eggCostText});
+            {name, Text::tr("%1 ml (%2 pcs)").arg(fixed(eggs * eggLiquid, 0), fixed(eggs, 1)), eggCostText, false, {}});
         plan.costRows.append({name, eggCostText});
         plan.costShare.append({name, eggCost});
         plan.totalCost += eggCost;
@@ -215,6 +259,22 @@ PlanState buildPlan(const PlanRequest &request)
     plan.eggs = totals.eggs;
     plan.hydrationPct = totals.hydrationPct;
     plan.wetMixKg = (eggLiquid * totals.eggs + totals.liquidGrams + totals.dryGrams) / 1000.0;
+
+    // The batch size scales grams per kilogram, so a mix whose dry lines add up to more or less than a
+    // kilogram weighs more or less than the size typed; 0.5 %: below a weighing error of a kitchen scale.
+    const double dryPerKg = totals.dryGrams / batchKg;
+    if (dryPerKg > 0.0 && std::abs(dryPerKg - 1000.0) > 5.0)
+        plan.notes << Text::tr("The recipe's dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.")
+                          .arg(fixed(dryPerKg, 0), fixed(batchKg, 2), fixed(totals.dryGrams / 1000.0, 2));
+    if (totals.dryGrams > 0.0) {
+        double workableFromPct = 0.0;
+        double workableToPct = 0.0;
+        RecipeMath::normalHydrationRange(snapshot.baitType, &workableFromPct, &workableToPct);
+        if (RecipeMath::classifyHydrationBand(totals.hydrationPct, snapshot.baitType) == 0)
+            plan.notes << Text::tr("This mix cannot form a dough: hydration %1 % (eggs and liquid), workable from "
+                                   "%2 %. The finished weight, yield and drying time assume a dough that holds.")
+                              .arg(fixed(totals.hydrationPct, 1), fixed(workableFromPct, 0));
+    }
 
     const Recipe recipe = recipeFromBatchSnapshot(snapshot);
     const MoistureInputs inputs = MoistureModel::scaleInputs(
@@ -248,6 +308,48 @@ PlanState buildPlan(const PlanRequest &request)
     plan.freshEggsText =
         Text::tr("Fresh eggs: %1  •  Liquid: %2 ml").arg(eggsText, fixed(totals.eggs * eggLiquid, 0));
     return plan;
+}
+
+QList<ShortIngredient> shortIngredients(const QList<RecipeLine> &lines, double batchKg,
+                                        const QList<InventoryIngredientRow> &inventoryRows)
+{
+    QList<ShortIngredient> needs;
+    for (const RecipeLine &line : lines) {
+        if (line.ingredientIndex < 0 || !(line.gramsPerKg > 0.0))
+            continue;
+        auto need = std::find_if(needs.begin(), needs.end(), [&line](const ShortIngredient &s) {
+            return s.ingredientIndex == line.ingredientIndex;
+        });
+        if (need == needs.end()) {
+            ShortIngredient fresh;
+            fresh.ingredientIndex = line.ingredientIndex;
+            fresh.name = lineDisplayName(line);
+            fresh.unit = lineUnit(line);
+            const auto row = std::find_if(inventoryRows.cbegin(), inventoryRows.cend(),
+                                          [&line](const InventoryIngredientRow &r) {
+                                              return r.ingredientIndex == line.ingredientIndex;
+                                          });
+            fresh.available = row != inventoryRows.cend() ? std::max(0.0, row->quantity) : 0.0;
+            needs.append(fresh);
+            need = needs.end() - 1;
+        }
+        need->required += batchKg * line.gramsPerKg;
+    }
+    needs.erase(std::remove_if(needs.begin(), needs.end(),
+                               [](const ShortIngredient &s) { return s.missing() <= kShortTolerance; }),
+                needs.end());
+    return needs;
+}
+
+QString shortageText(const QList<ShortIngredient> &shortages)
+{
+    if (shortages.isEmpty())
+        return {};
+    QStringList lines{Text::tr("Not enough stock for this batch:")};
+    for (const ShortIngredient &s : shortages)
+        lines << Text::tr("• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)")
+                     .arg(s.name, fixed(s.required, 1), s.unit, fixed(s.available, 1), fixed(s.missing(), 1));
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString shelfLifeRange(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,

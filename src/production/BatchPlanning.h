@@ -76,6 +76,8 @@ struct PlanRequest
     QList<InventoryIngredientRow> inventoryRows;
     const QList<Ingredient> *catalog = nullptr;
     QHash<int, double> costPerUnit;
+    /** Catalog indices whose stock is example stock (nobody entered it). */
+    QList<int> exampleStockIndices;
 };
 
 struct PlanIngredientRow
@@ -83,7 +85,42 @@ struct PlanIngredientRow
     QString name;
     QString amountText;
     QString costText;
+    /** The stock of the line's ingredient does not cover what the whole batch needs of it. */
+    bool isShort = false;
+    /** Translated "Short by …" explanation of a short row; empty otherwise. */
+    QString shortText;
 };
+
+/**
+ * An ingredient whose stock does not cover the batch. Lines of the same
+ * ingredient count together: two lines of 300 g over 500 g in stock are short
+ * by 100 g, although each alone would fit.
+ */
+struct ShortIngredient
+{
+    int ingredientIndex = -1;
+    QString name;
+    QString unit;
+    double required = 0.0;
+    double available = 0.0;
+    double missing() const { return required - available; }
+};
+
+/**
+ * The ingredients of `lines` at `batchKg` that `inventoryRows` hold too little
+ * of (stock is the first row of each catalog index; no row is no stock), in
+ * first-line order. Lines without a catalog index are not stock items and are
+ * left out. A gap up to 1e-9 is not short, as in the deduction.
+ */
+QList<ShortIngredient> shortIngredients(const QList<RecipeLine> &lines, double batchKg,
+                                        const QList<InventoryIngredientRow> &inventoryRows);
+
+/**
+ * All short ingredients in one text, one line each with the missing amount:
+ * "Not enough stock for this batch:\n• CPSP: needs 500.0 g, 120.0 g in stock (250.0 g missing)".
+ * Empty when nothing is short.
+ */
+QString shortageText(const QList<ShortIngredient> &shortages);
 
 /** The scaled plan as the tab shows it. */
 struct PlanState
@@ -114,6 +151,19 @@ struct PlanState
     QString hydrationText;
     QString finishedBaitText;
     QString dryingTimeText;
+    /** Every ingredient the stock does not cover; the rows of these carry `isShort`. */
+    QList<ShortIngredient> shortages;
+    /** `shortageText` of `shortages`, shown beside the totals; empty when the stock covers the batch. */
+    QString shortageSummaryText;
+    /** "This batch draws on example stock: …"; empty when every line stands on the user's own stock. */
+    QString exampleStockText;
+    /**
+     * What the figures mean for this mix, translated: a dough too dry to form
+     * (its finished weight and drying time then describe nothing real), and
+     * what the batch size weighs when the dry lines do not add up to 1000 g per kg,
+     * and `exampleStockText` when it is not empty.
+     */
+    QStringList notes;
 };
 
 /** Computes the plan of a snapshot at a batch size; nothing is shown or stored. */

@@ -24,6 +24,12 @@ struct BatchRecipeSource
      * changes". Without it the stored inventory fingerprint is compared.
      */
     std::function<bool(int familyIndex, int versionIndex)> inventoryChangesPending;
+    /**
+     * Accepts those changes for the version, as the recipes tab's button does;
+     * true when the version was stamped. Lets the commit's refusal offer the
+     * action in place.
+     */
+    std::function<bool(int familyIndex, int versionIndex)> acceptInventoryChanges;
 
     bool isSet() const { return bool(familyIndexForRow) && bool(versionCount) && bool(snapshotForVersion); }
 };

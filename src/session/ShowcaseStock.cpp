@@ -26,6 +26,7 @@ int ensureMinimumShowcaseStock(const QList<Recipe> &recipes, const QList<Ingredi
                 created.ingredientId = catalog.at(index).id;
                 created.unit = catalog.at(index).unit;
                 created.quantity = minimum;
+                created.isExample = true;
                 items.append(created);
                 ++changed;
             } else if (item->quantity < minimum) {

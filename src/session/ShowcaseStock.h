@@ -11,7 +11,8 @@ inline constexpr double kShowcaseSeedQuantity = 1000.0;
 
 /**
  * Raises the stock of every ingredient that `recipes` use to at least
- * `minimum`: a missing item is created with it, a lower quantity is raised,
+ * `minimum`: a missing item is created with it (marked as example stock), a
+ * lower quantity is raised (the item stays the user's),
  * a higher one is never lowered. Lines are matched to the catalog by id,
  * ignoring case; lines without an id or whose id the catalog lacks are
  * skipped. Returns the number of items created or raised.

@@ -121,7 +121,7 @@ QByteArray inventoryAutosaveCsv(const QList<InventoryItem> &items, const QString
             && !catalogIdsByIndex.at(item.ingredientIndex).trimmed().isEmpty()) {
             id = catalogIdsByIndex.at(item.ingredientIndex).trimmed();
         }
-        const QStringList fields = {
+        QStringList fields = {
             QString::number(item.ingredientIndex),
             formatCsvNumber(item.quantity),
             csvQuoteField(item.unit),
@@ -132,6 +132,10 @@ QByteArray inventoryAutosaveCsv(const QList<InventoryItem> &items, const QString
             csvQuoteField(item.supplierWebsite),
             csvQuoteField(id),
         };
+        // A tenth field only when set: files without example stock stay as they were, and a reader that
+        // knows nine fields passes over the tenth.
+        if (item.isExample)
+            fields.append(QStringLiteral("example"));
         text += fields.join(QLatin1Char(','));
         text += QLatin1String(kLineEnd);
     }
@@ -168,6 +172,7 @@ InventoryAutosaveReadResult parseInventoryAutosaveCsv(const QByteArray &bytes,
             item.supplierWebsite = fields.at(7);
         }
         const QString storedId = fields.size() > 8 ? fields.at(8).trimmed() : QString();
+        item.isExample = fields.size() > 9 && fields.at(9).trimmed() == QLatin1String("example");
 
         if (!storedId.isEmpty() && canRelink) {
             const int position = lookup.find(storedId);

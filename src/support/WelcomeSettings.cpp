@@ -1,5 +1,10 @@
 #include "support/WelcomeSettings.h"
 
+#include "core/InventoryItem.h"
+#include "core/RecipeFamily.h"
+
+#include <algorithm>
+
 namespace WelcomeSettings {
 
 bool doNotShowAgain(const QSettings &store)
@@ -66,3 +71,16 @@ void apply(const WelcomeStore &store, const QVariantMap &changes)
 }
 
 } // namespace WelcomeSettings
+
+int WelcomeSettings::userRecipeCount(const QList<RecipeFamily> &families)
+{
+    return int(std::count_if(families.cbegin(), families.cend(), [](const RecipeFamily &family) {
+        return std::any_of(family.versions.cbegin(), family.versions.cend(),
+                           [](const RecipeVersion &version) { return !version.isBuiltInShowcase(); });
+    }));
+}
+
+int WelcomeSettings::userStockCount(const QList<InventoryItem> &items)
+{
+    return int(std::count_if(items.cbegin(), items.cend(), [](const InventoryItem &item) { return !item.isExample; }));
+}

@@ -7,6 +7,9 @@
 
 #include <functional>
 
+struct InventoryItem;
+struct RecipeFamily;
+
 /** What the welcome dialog asks the main window to do once it has closed. */
 enum class WelcomeAction : int {
     OpenMyRecipes = 0,
@@ -42,6 +45,16 @@ namespace WelcomeSettings {
 inline const QString kDoNotShowAgain = QStringLiteral("Welcome/DoNotShowAgain");
 inline const QString kShown = QStringLiteral("Welcome/Shown");
 inline const QString kChecklistAcknowledged = QStringLiteral("Welcome/ChecklistAcknowledged");
+/** The checklist key a finished backup ticks. */
+inline const QString kCreateBackupKey = QStringLiteral("create_backup");
+
+/**
+ * The recipe families the user made: the built-in showcases (every version
+ * carries the showcase note) are not the user's doing and are not counted.
+ */
+int userRecipeCount(const QList<RecipeFamily> &families);
+/** The stock items the user entered: example stock put in at the first start is not counted. */
+int userStockCount(const QList<InventoryItem> &items);
 
 /** "Welcome/DoNotShowAgain" when stored, else the older "Welcome/Shown", else false. */
 bool doNotShowAgain(const QSettings &store);

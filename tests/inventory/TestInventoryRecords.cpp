@@ -25,10 +25,10 @@ void TestInventoryRecords::storedWords_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("readsAs");
     QTest::addColumn<QString>("label");
-    QTest::addRow("mode exact") << "mode" << "HybridTransition" << "HybridTransition" << "Hybrid transition";
-    QTest::addRow("mode lower case") << "mode" << "lottracked" << "AggregateOnly" << "Aggregate only";
-    QTest::addRow("mode leading blank") << "mode" << " LotTracked" << "AggregateOnly" << "Aggregate only";
-    QTest::addRow("mode empty") << "mode" << "" << "AggregateOnly" << "Aggregate only";
+    QTest::addRow("mode exact") << "mode" << "HybridTransition" << "HybridTransition" << "Stock partly in lots";
+    QTest::addRow("mode lower case") << "mode" << "lottracked" << "AggregateOnly" << "Stock without lots";
+    QTest::addRow("mode leading blank") << "mode" << " LotTracked" << "AggregateOnly" << "Stock without lots";
+    QTest::addRow("mode empty") << "mode" << "" << "AggregateOnly" << "Stock without lots";
     QTest::addRow("status archived word") << "status" << "Archived" << "Archived" << "Archived";
     QTest::addRow("status lower case") << "status" << "archived" << "Available" << "Available";
     QTest::addRow("status quarantined") << "status" << "Quarantined" << "Quarantined" << "Quarantined";

@@ -53,7 +53,7 @@ void TestInventorySpreadsheets::csvLine()
     QLocale::setDefault(previous);
     QVERIFY(text.endsWith(QLatin1Char('\n')));
     QCOMPARE(text, QStringLiteral("Ingredient,Quantity,Unit,Cost per Unit,Total Value,Min Stock,Low Stock,Supplier,"
-                                  "Supplier Website,Notes,ingredientId\n")
+                                  "Supplier Website,Notes,Catalog ID (for re-import)\n")
                        + line + QLatin1Char('\n'));
 }
 
@@ -77,7 +77,7 @@ void TestInventorySpreadsheets::reportCells()
     QCOMPARE(sheet.cell(QStringLiteral("A1")), QStringLiteral("Inventory Report"));
     QCOMPARE(sheet.cell(QStringLiteral("A2")), QStringLiteral("Generated: 2026-05-04 07:15"));
     QVERIFY(sheet.mergedRanges().contains(QStringLiteral("A1:J1")));
-    QCOMPARE(sheet.cell(QStringLiteral("J5")), QStringLiteral("ingredientId"));
+    QCOMPARE(sheet.cell(QStringLiteral("J5")), QStringLiteral("Catalog ID (for re-import)"));
     QCOMPARE(sheet.rowHeight(5), 22.0);
     QCOMPARE(sheet.rowHeight(6), 26.0);
     // Low-stock row: D = cost per kg, E = value, red on pink, no quantity format.
@@ -119,11 +119,10 @@ void TestInventorySpreadsheets::reportCurrencyAndMode_data()
     QTest::addColumn<QString>("currency");
     QTest::addColumn<bool>("perKg");
     QTest::addColumn<QString>("costHeader");
-    QTest::addColumn<QString>("modeLine");
-    QTest::addRow("pound, per gram") << "GBP" << false << "Cost (£/kg)" << "Cost input mode: £/g";
-    QTest::addRow("dollar, per kg") << "USD" << true << "Cost ($/kg)" << "Cost input mode: $/kg";
-    QTest::addRow("euro code") << "EUR" << false << "Cost (€/kg)" << "Cost input mode: €/g";
-    QTest::addRow("any other code") << "CHF" << true << "Cost (€/kg)" << "Cost input mode: €/kg";
+    QTest::addRow("pound, per gram") << "GBP" << false << "Cost (£/kg)";
+    QTest::addRow("dollar, per kg") << "USD" << true << "Cost ($/kg)";
+    QTest::addRow("euro code") << "EUR" << false << "Cost (€/kg)";
+    QTest::addRow("any other code") << "CHF" << true << "Cost (€/kg)";
 }
 
 void TestInventorySpreadsheets::reportCurrencyAndMode()
@@ -131,7 +130,6 @@ void TestInventorySpreadsheets::reportCurrencyAndMode()
     QFETCH(QString, currency);
     QFETCH(bool, perKg);
     QFETCH(QString, costHeader);
-    QFETCH(QString, modeLine);
     InventoryExportRequest request = exportOf({item(0, 1000, 0.002, 0)}, currency);
     request.costPerKg = perKg;
     const QString path = m_dir.filePath(QStringLiteral("currency.xlsx"));
@@ -139,7 +137,8 @@ void TestInventorySpreadsheets::reportCurrencyAndMode()
     XlsxSheetReader sheet;
     QVERIFY(sheet.open(path));
     QCOMPARE(sheet.cell(QStringLiteral("D5")), costHeader);
-    QCOMPARE(sheet.cell(QStringLiteral("A3")), modeLine);
+    // One unit for the cost column, said in its header only: no "per g" line above a "per kg" column.
+    QVERIFY2(!sheet.hasCell(QStringLiteral("A3")), qPrintable(sheet.cell(QStringLiteral("A3"))));
     // Column D is per 1000 units in both modes.
     QCOMPARE(sheet.number(QStringLiteral("D6")), 2.0);
 }

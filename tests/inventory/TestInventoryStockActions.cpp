@@ -18,6 +18,9 @@ private slots:
     void pendingRestoreIsRecordedOncePerFlag();
     void historyOrderAndFilters_data();
     void historyOrderAndFilters();
+    void historyNamesEachIngredient();
+    void lotsFillARowThatSaysNothing_data();
+    void lotsFillARowThatSaysNothing();
 };
 
 void TestInventoryStockActions::sameBatchTwiceDeductsOnce()
@@ -183,6 +186,89 @@ void TestInventoryStockActions::historyOrderAndFilters()
     for (const InventoryHistoryRow &row : inventoryHistoryRows(ledger, filter))
         found << row.transactionId;
     QCOMPARE(found, ids);
+}
+
+void TestInventoryStockActions::historyNamesEachIngredient()
+{
+    // A batch of fishmeal (g) and salmon oil (ml): two rows, one per ingredient, never a sum of g and ml.
+    InventoryTransaction batch;
+    batch.transactionId = QStringLiteral("itx.batch");
+    batch.transactionType = InventoryTransactionType::BatchCommit;
+    batch.createdAtUtc = QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC);
+    batch.inventoryLotIds = {QStringLiteral("ilot.aa"), QStringLiteral("ilot.bb")};
+    InventoryBalanceSnapshot fishmeal;
+    fishmeal.ingredientIndex = 3;
+    fishmeal.previousAggregate = 3000;
+    fishmeal.newAggregate = 2000;
+    fishmeal.previousLotBalances = {{QStringLiteral("ilot.aa"), 2000}, {QStringLiteral("ilot.bb"), 1000}};
+    fishmeal.newLotBalances = {{QStringLiteral("ilot.aa"), 1000}, {QStringLiteral("ilot.bb"), 1000}};
+    InventoryBalanceSnapshot oil;
+    oil.ingredientIndex = 7;
+    oil.previousAggregate = 500;
+    oil.newAggregate = 435;
+    batch.balanceSnapshots = {fishmeal, oil};
+    InventoryHistoryLabels labels;
+    labels.ingredientName = [](int index) { return index == 3 ? QStringLiteral("Fishmeal LT94") : QString(); };
+    labels.unit = [](int index) { return index == 7 ? QStringLiteral("ml") : QStringLiteral("g"); };
+    labels.lotText = [](const QString &id) { return id == QLatin1String("ilot.aa") ? QStringLiteral("BC-2412") : QString(); };
+
+    const QList<InventoryHistoryRow> rows = inventoryHistoryRows({batch}, {}, labels);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[0].ingredient, QStringLiteral("Fishmeal LT94"));
+    QCOMPARE(rows[0].unit, QStringLiteral("g"));
+    QCOMPARE(rows[0].delta, -1000.0);
+    QCOMPARE(rows[0].previous, 3000.0);
+    QCOMPARE(rows[0].lots, QStringLiteral("BC-2412, ilot.bb"));
+    // No name known: the row still says which ingredient it is.
+    QCOMPARE(rows[1].ingredient, QStringLiteral("Ingredient #7"));
+    QCOMPARE(rows[1].unit, QStringLiteral("ml"));
+    QCOMPARE(rows[1].delta, -65.0);
+    QVERIFY(rows[1].lots.isEmpty());
+
+    InventoryHistoryFilter byName;
+    byName.ingredient = QStringLiteral("lt94");
+    QCOMPARE(inventoryHistoryRows({batch}, byName, labels).size(), 1);
+    InventoryHistoryFilter byLotNumber;
+    byLotNumber.lot = QStringLiteral("bc-24");
+    QCOMPARE(inventoryHistoryRows({batch}, byLotNumber, labels).size(), 2);
+}
+
+void TestInventoryStockActions::lotsFillARowThatSaysNothing_data()
+{
+    QTest::addColumn<QString>("rowSupplier");
+    QTest::addColumn<double>("rowCost");
+    QTest::addColumn<QString>("supplier");
+    QTest::addColumn<double>("cost");
+    // Lots: 2000 g at 0.012 from Mill (older), 1000 g at 0.015 from Dock (newer), an archived lot at 1.0.
+    // Weighted: (2000 × 0.012 + 1000 × 0.015) / 3000 = 0.013.
+    QTest::addRow("row says nothing") << "" << 0.0 << "Dock" << 0.013;
+    QTest::addRow("own supplier kept") << "Farm" << 0.0 << "Farm" << 0.013;
+    QTest::addRow("own cost kept") << "" << 0.02 << "Dock" << 0.02;
+}
+
+void TestInventoryStockActions::lotsFillARowThatSaysNothing()
+{
+    QFETCH(QString, rowSupplier);
+    QFETCH(double, rowCost);
+    QFETCH(QString, supplier);
+    QFETCH(double, cost);
+    InventoryLotStore store;
+    const auto priced = [](const char *id, double remaining, double unitCost, const char *from, int daysAgo) {
+        InventoryLot lot = stockLot(QLatin1String(id), 2, remaining);
+        lot.hasUnitCost = true;
+        lot.unitCost = unitCost;
+        lot.supplierName = QLatin1String(from);
+        lot.receivedDate = QDate(2026, 3, 10).addDays(-daysAgo);
+        return lot;
+    };
+    InventoryLot archived = priced("C", 500, 1.0, "Gone", 0);
+    archived.status = InventoryLotStatus::Archived;
+    store.lots = {priced("A", 2000, 0.012, "Mill", 20), priced("B", 1000, 0.015, "Dock", 5), archived};
+    InventoryItem item = stockItem(2, 3000, rowCost);
+    item.supplier = rowSupplier;
+    fillRowFromLots(item, store);
+    QCOMPARE(item.supplier, supplier);
+    QVERIFY2(std::abs(item.costPerUnit - cost) < 1e-12, qPrintable(QString::number(item.costPerUnit, 'g', 17)));
 }
 
 QTEST_GUILESS_MAIN(TestInventoryStockActions)

@@ -33,6 +33,8 @@ private slots:
     void costModeText_data();
     void costModeText();
     void perThousandCost();
+    void costCellKeepsTypedDigits_data();
+    void costCellKeepsTypedDigits();
     void summaryAndLowStock();
     void rowOutsideCatalog();
     void search();
@@ -140,6 +142,32 @@ void TestInventoryTableDisplay::perThousandCost()
     QCOMPARE(inventoryCostFromEntry(12.5, true), 0.0125);
     QCOMPARE(inventoryCostFromEntry(0.0125, false), 0.0125);
     QCOMPARE(summarizeInventory({item}).totalValue, 2.5);
+}
+
+void TestInventoryTableDisplay::costCellKeepsTypedDigits_data()
+{
+    QTest::addColumn<double>("costPerGram");
+    QTest::addColumn<bool>("perKg");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("value");
+    // 1000 g in stock, two display decimals: the value is money, the cost is the price as typed.
+    QTest::addRow("fishmeal per g") << 0.012 << false << "0.012" << "€ 12.00";
+    QTest::addRow("semolina per g") << 0.002 << false << "0.002" << "€ 2.00";
+    QTest::addRow("four decimals per g") << 0.0125 << false << "0.0125" << "€ 12.50";
+    QTest::addRow("per kg") << 0.012 << true << "12.00" << "€ 12.00";
+    QTest::addRow("free") << 0.0 << false << "0.00" << "€ 0.00";
+}
+
+void TestInventoryTableDisplay::costCellKeepsTypedDigits()
+{
+    QFETCH(double, costPerGram);
+    QFETCH(bool, perKg);
+    QFETCH(QString, cell);
+    QFETCH(QString, value);
+    const InventoryRowDisplay row =
+        inventoryRowDisplay(stockItem(0, 1000, costPerGram), catalogOf(1), perKg, 2, "EUR", QString());
+    QCOMPARE(row.cells[int(InventoryColumn::Cost)], cell);
+    QCOMPARE(row.cells[int(InventoryColumn::Value)], value);
 }
 
 void TestInventoryTableDisplay::summaryAndLowStock()

@@ -286,12 +286,17 @@ void TestInventoryTransactionService::createArchiveAndMigrate()
     QVERIFY2(created.committed(), qPrintable(created.message));
     QCOMPARE(created.context.lotStore.trackingMode(5), LotTrackingMode::HybridTransition);
     QCOMPARE(quantity(created.context, 5), 50.0);
+    // The entry carries the receipt: 40 before the lot, 50 after, the new lot at 10.
+    QCOMPARE(created.transaction.balanceSnapshots[0].previousAggregate, 40.0);
     QCOMPARE(created.transaction.balanceSnapshots[0].newAggregate, 50.0);
+    QVERIFY(created.transaction.balanceSnapshots[0].previousLotBalances.isEmpty());
+    QCOMPARE(created.transaction.balanceSnapshots[0].newLotBalances.size(), 1);
     QCOMPARE(apply(created.context, makeCreateLotRequest(stockLot("N", 5, 10), 5, 40, "user")).idempotentHit, true);
 
     const InventoryTransactionResult archived = apply(created.context, makeArchiveLotRequest(5, "N", "user"));
     QVERIFY(archived.committed());
     QCOMPARE(quantity(archived.context, 5), 40.0);
+    QCOMPARE(archived.transaction.balanceSnapshots[0].previousAggregate, 50.0);
     QCOMPARE(archived.transaction.balanceSnapshots[0].newAggregate, 40.0);
     QCOMPARE(apply(created.context, makeArchiveLotRequest(5, "gone", "user")).message,
              QStringLiteral("Lot not found."));
@@ -305,8 +310,16 @@ void TestInventoryTransactionService::createArchiveAndMigrate()
     const InventoryTransactionResult twice =
         apply(opening.context, makeMigrateStartFromZeroRequest(5));
     QVERIFY(twice.committed());
-    QCOMPARE(twice.context.lotStore.findItemState(5)->unallocatedLegacyQuantity, 40.0);
-    QCOMPARE(quantity(twice.context, 5), 80.0);
+    // Starting from zero sets the stock outside lots to zero: the item holds its opening lot, not twice it.
+    QCOMPARE(twice.context.lotStore.findItemState(5)->unallocatedLegacyQuantity, 0.0);
+    QCOMPARE(quantity(twice.context, 5), 40.0);
+
+    // An item without lots started from zero drops its 40 g, and the entry says so.
+    const InventoryTransactionResult zero = apply(context, makeMigrateStartFromZeroRequest(5));
+    QVERIFY2(zero.committed(), qPrintable(zero.message));
+    QCOMPARE(quantity(zero.context, 5), 0.0);
+    QCOMPARE(zero.transaction.balanceSnapshots[0].previousAggregate, 40.0);
+    QCOMPARE(zero.transaction.balanceSnapshots[0].newAggregate, 0.0);
     const InventoryTransactionResult refused =
         apply(twice.context, makeMigrateWithOpeningLotRequest(5, "Krill", "krill", 40, "g", "Acme"));
     QVERIFY(refused.idempotentHit);

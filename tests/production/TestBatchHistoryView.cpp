@@ -29,6 +29,8 @@ private slots:
     void newestFirstWithIndices();
     void cells_data();
     void cells();
+    void eggSourceIsWhatTheBatchUsed_data();
+    void eggSourceIsWhatTheBatchUsed();
     void filter_data();
     void filter();
     void chart_data();
@@ -78,6 +80,38 @@ void TestBatchHistoryView::cells()
     QCOMPARE(row.cells.at(3), perKgCell);
     QCOMPARE(row.cells.at(5), QStringLiteral("-"));
     QVERIFY(row.toolTip.endsWith(QStringLiteral("\nLot: 251215-001")));
+}
+
+void TestBatchHistoryView::eggSourceIsWhatTheBatchUsed_data()
+{
+    QTest::addColumn<double>("eggs");
+    QTest::addColumn<double>("eggPowderGrams");
+    QTest::addColumn<QString>("source");
+    QTest::addRow("40 fresh eggs") << 40.0 << 0.0 << "Fresh eggs";
+    QTest::addRow("egg powder only") << 0.0 << 250.0 << "Whole egg powder";
+    QTest::addRow("both") << 20.0 << 250.0 << "Mixed egg source";
+}
+
+void TestBatchHistoryView::eggSourceIsWhatTheBatchUsed()
+{
+    QFETCH(double, eggs);
+    QFETCH(double, eggPowderGrams);
+    QFETCH(QString, source);
+    // A batch with no frozen egg record (an older batch, or none written): its own items and eggs say it.
+    BatchRecord b = batch("Spring mix", QDateTime());
+    b.hasEggs = true;
+    b.eggsUsed = eggs;
+    if (eggPowderGrams > 0.0) {
+        BatchItem powder;
+        powder.ingredientId = QStringLiteral("whole_egg_powder");
+        powder.ingredientName = QStringLiteral("Whole egg powder");
+        powder.amount = eggPowderGrams;
+        b.items = {powder};
+    }
+    const BatchHistoryView::Row row = BatchHistoryView::rows({b}, AppSettings(), {}, nullptr).first();
+    const int column = int(BatchHistoryView::headers().indexOf(QStringLiteral("Egg source")));
+    QVERIFY(column >= 0);
+    QCOMPARE(row.cells.at(column), source);
 }
 
 void TestBatchHistoryView::filter_data()

@@ -57,6 +57,10 @@ private slots:
     void scaledPlan();
     void planCostsAndRepeatedNames();
     void planWithoutEggs();
+    void shortLinesAreMarkedTogether_data();
+    void shortLinesAreMarkedTogether();
+    void notesSayWhatTheFiguresMean_data();
+    void notesSayWhatTheFiguresMean();
     void planShowsNamesInTheInterfaceLanguage();
     void textureGradeInTheInterfaceLanguage_data();
     void textureGradeInTheInterfaceLanguage();
@@ -249,6 +253,96 @@ void TestBatchPlanning::planWithoutEggs()
     const BatchPlanning::PlanState plan = BatchPlanning::buildPlan(request);
     QCOMPARE(plan.freshEggsText, QStringLiteral("Fresh eggs: 0  •  Liquid: 0 ml"));
     QCOMPARE(plan.ingredientRows.size(), 1);
+}
+
+void TestBatchPlanning::shortLinesAreMarkedTogether_data()
+{
+    QTest::addColumn<double>("cpspStock");
+    QTest::addColumn<double>("semolinaStock");
+    QTest::addColumn<QStringList>("shortNames");
+    QTest::addColumn<QString>("summary");
+    // 5 kg of 110 g/kg CPSP (550 g), 117 g/kg semolina (585 g) and 13 ml/kg oil (65 ml, stocked).
+    QTest::addRow("one short") << 300.0 << 1000.0 << QStringList{"CPSP"}
+                               << "Not enough stock for this batch:\n"
+                                  "• CPSP: needs 550.0 g, 300.0 g in stock (250.0 g missing)";
+    QTest::addRow("both short, listed at once")
+        << 300.0 << 500.0 << QStringList{"CPSP", "Semolina"}
+        << "Not enough stock for this batch:\n• CPSP: needs 550.0 g, 300.0 g in stock (250.0 g missing)\n"
+           "• Semolina: needs 585.0 g, 500.0 g in stock (85.0 g missing)";
+    QTest::addRow("no row is no stock") << -1.0 << 1000.0 << QStringList{"CPSP"}
+                                        << "Not enough stock for this batch:\n"
+                                           "• CPSP: needs 550.0 g, 0.0 g in stock (550.0 g missing)";
+    QTest::addRow("exactly enough") << 550.0 << 585.0 << QStringList{} << "";
+}
+
+void TestBatchPlanning::shortLinesAreMarkedTogether()
+{
+    QFETCH(double, cpspStock);
+    QFETCH(double, semolinaStock);
+    QFETCH(QStringList, shortNames);
+    QFETCH(QString, summary);
+    const auto row = [](int index, double quantity) {
+        InventoryIngredientRow r;
+        r.ingredientIndex = index;
+        r.quantity = quantity;
+        return r;
+    };
+    BatchPlanning::PlanRequest request;
+    // Semolina on two lines: 100 + 17 g/kg count together.
+    request.snapshot.items = {line(1, "CPSP", "dry", 110), line(2, "Semolina", "dry", 100),
+                              line(3, "Salmon oil", "liquid", 13), line(2, "Semolina", "dry", 17)};
+    request.batchKg = 5.0;
+    request.inventoryRows = {row(2, semolinaStock), row(3, 100.0)};
+    if (cpspStock >= 0.0)
+        request.inventoryRows.prepend(row(1, cpspStock));
+    const BatchPlanning::PlanState plan = BatchPlanning::buildPlan(request);
+    QStringList names;
+    for (const BatchPlanning::ShortIngredient &s : plan.shortages)
+        names << s.name;
+    QCOMPARE(names, shortNames);
+    QCOMPARE(plan.shortageSummaryText, summary);
+    // Every row of a short ingredient is marked, with the missing amount in its tool tip.
+    for (const BatchPlanning::PlanIngredientRow &r : plan.ingredientRows) {
+        QCOMPARE(r.isShort, shortNames.contains(r.name));
+        QCOMPARE(r.shortText.contains(QLatin1String("Short by")), r.isShort);
+    }
+}
+
+void TestBatchPlanning::notesSayWhatTheFiguresMean_data()
+{
+    QTest::addColumn<QList<double>>("dryLines");
+    QTest::addColumn<double>("eggsPerKg");
+    QTest::addColumn<double>("liquidPerKg");
+    QTest::addColumn<QStringList>("notesContain");
+    // A powder mix: 1000 g/kg, no eggs, 30 ml/kg liquid: 3 % hydration, far below the 50 % a boilie dough needs.
+    QTest::addRow("cannot form a dough") << QList<double>{600, 400} << 0.0 << 30.0
+                                         << QStringList{"cannot form a dough", "hydration 3.0 %"};
+    // 1050 g/kg of dry lines: 5 kg of recipe is 5.25 kg of powder.
+    QTest::addRow("mix over a kilogram") << QList<double>{600, 450} << 10.0 << 0.0
+                                         << QStringList{"1050 g per kg", "5.00 kg batch is 5.25 kg of dry mix"};
+    QTest::addRow("a dough of one kilogram") << QList<double>{600, 400} << 10.0 << 0.0 << QStringList{};
+}
+
+void TestBatchPlanning::notesSayWhatTheFiguresMean()
+{
+    QFETCH(QList<double>, dryLines);
+    QFETCH(double, eggsPerKg);
+    QFETCH(double, liquidPerKg);
+    QFETCH(QStringList, notesContain);
+    BatchPlanning::PlanRequest request;
+    for (int i = 0; i < dryLines.size(); ++i)
+        request.snapshot.items << line(i, QStringLiteral("Dry %1").arg(i), "dry", dryLines.at(i));
+    if (liquidPerKg > 0.0)
+        request.snapshot.items << line(9, "Water", "liquid", liquidPerKg);
+    request.snapshot.eggsPerKg = eggsPerKg;
+    request.snapshot.baitType = QStringLiteral("boilie");
+    request.settings.eggLiquidMl = 55;
+    request.batchKg = 5.0;
+    const QString notes = BatchPlanning::buildPlan(request).notes.join(QLatin1Char('\n'));
+    for (const QString &part : notesContain)
+        QVERIFY2(notes.contains(part), qPrintable(notes));
+    if (notesContain.isEmpty())
+        QVERIFY2(notes.isEmpty(), qPrintable(notes));
 }
 
 void TestBatchPlanning::planShowsNamesInTheInterfaceLanguage()

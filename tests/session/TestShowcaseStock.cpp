@@ -99,6 +99,8 @@ void TestShowcaseStock::raisesButNeverLowers()
     QCOMPARE(items.size(), 1);
     if (before < 0.0)
         QCOMPARE(items.first().ingredientId, QStringLiteral("krill_meal"));
+    // Only the item nobody entered is example stock; a raised item stays the user's.
+    QCOMPARE(items.first().isExample, before < 0.0);
 }
 
 void TestShowcaseStock::linesWithoutACatalogIdAreSkipped()

@@ -34,6 +34,7 @@ void compareItems(const InventoryItem &a, const InventoryItem &b)
     QCOMPARE(a.notes, b.notes);
     QCOMPARE(a.supplier, b.supplier);
     QCOMPARE(a.supplierWebsite, b.supplierWebsite);
+    QCOMPARE(a.isExample, b.isExample);
 }
 
 } // namespace
@@ -93,6 +94,9 @@ void TestInventoryFile::roundTrip_data()
     InventoryItem tiny = item(4, 1e-7);
     tiny.costPerUnit = 0.0123456789012345;
     QTest::addRow("small and long numbers") << tiny;
+    InventoryItem example = item(4, 1000);
+    example.isExample = true;
+    QTest::addRow("example stock") << example;
 }
 
 void TestInventoryFile::roundTrip()
@@ -144,6 +148,9 @@ void TestInventoryFile::legacyRows_data()
     QTest::addRow("crlf") << "2,5,g,1,0,n,Mill,w\r\n" << 1 << 2 << 5.0 << "n" << "Mill" << "w" << "ing_2";
     QTest::addRow("empty id column") << "2,5,g,1,0,n,Mill,w," << 1 << 2 << 5.0 << "n" << "Mill" << "w" << "ing_2";
     QTest::addRow("byte order mark") << "\xEF\xBB\xBF" "2,5,g,1,0,n" << 1 << 2 << 5.0 << "n" << "" << "" << "ing_2";
+    // A later field this reader does not know (as an older reader meets the example mark) is passed over.
+    QTest::addRow("unknown tenth field") << "2,5,g,1,0,n,Mill,w,ing_2,later" << 1 << 2 << 5.0 << "n" << "Mill" << "w"
+                                         << "ing_2";
 }
 
 void TestInventoryFile::legacyRows()
@@ -169,6 +176,7 @@ void TestInventoryFile::legacyRows()
     QCOMPARE(it.supplier, supplier);
     QCOMPARE(it.supplierWebsite, website);
     QCOMPARE(it.ingredientId, id);
+    QCOMPARE(it.isExample, false);
     QCOMPARE(read.relinkedById, 0);
 }
 

@@ -308,6 +308,14 @@ EggPreparationSummary RecipeMath::batchEggSummary(const BatchRecord &batch, cons
     summary.eggCompoundEquivalent = summary.hasEggCompound ? summary.eggCompoundG / kEggCompoundPerEggG : 0.0;
     summary.totalWholeEggEquivalent = summary.wepEggEquivalent + summary.eggCompoundEquivalent;
     summary.complete = 0;
+    // No source was frozen with the batch: the source is what the batch used, not "None" beside its eggs.
+    const bool powder = summary.hasWholeEggPowder || summary.hasEggCompound;
+    if (summary.hasFreshEggs || powder) {
+        summary.eggSourceMode = summary.hasFreshEggs && powder ? EggSourceMode::Mixed
+                                : summary.hasFreshEggs         ? EggSourceMode::FreshEggs
+                                                               : EggSourceMode::WholeEggPowder;
+        summary.eggSourceEffectiveMode = summary.eggSourceMode;
+    }
     if (batch.hasEggCostAtCommit) {
         summary.eggCostRecorded = true;
         summary.eggCostPerUnitAtCommit = batch.eggCostPerUnitAtCommit;

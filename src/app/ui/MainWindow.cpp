@@ -835,6 +835,11 @@ void MainWindow::onCreateBackupRequested()
         return;
     const OperationStatus created = m_dataSafety->createBackup(target.path);
     if (created.ok) {
+        // The welcome checklist's backup item is the user's action: it ticks when a backup was made.
+        const WelcomeStore store = welcomeStore();
+        WelcomeSettings::apply(store, {{WelcomeSettings::kChecklistAcknowledged,
+                                        WelcomeSettings::withAcknowledgement(WelcomeSettings::acknowledged(store),
+                                                                             WelcomeSettings::kCreateBackupKey, true)}});
         UiCompletedMessage message;
         message.title = tr("Backup Created");
         message.message = tr("The backup was created successfully.");

@@ -159,6 +159,8 @@ public:
     void openProductWebsite();
     /** Where the welcome dialog keeps its choices (tests give a scope of their own). */
     void setWelcomeStore(const WelcomeStore &store) { m_welcomeStore = store; }
+    /** The welcome store with the session's writer when the store has none of its own. */
+    WelcomeStore welcomeStore() const;
     /** Takes the user where a quick-start step key leads; keys compare exactly, unknown ones do nothing. */
     void openQuickStartStep(const QString &key);
 

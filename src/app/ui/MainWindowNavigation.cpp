@@ -111,16 +111,8 @@ void MainWindow::maybeShowWelcomeDialog()
         showWelcomeDialog();
 }
 
-void MainWindow::showWelcomeDialog()
+WelcomeStore MainWindow::welcomeStore() const
 {
-    MainWindowPrompts::WelcomeCounts counts;
-    if (m_recipesTab)
-        counts.recipes = int(m_recipesTab->currentWorkspace() == RecipeWorkspace::RecipeLab
-                                 ? m_recipesTab->labRecipeFamilies().size()
-                                 : m_recipesTab->getMyRecipeFamilies().size());
-    // The session's stock, whether or not its page was built.
-    counts.inventoryItems = int(m_session->inventoryItems().size());
-    counts.productionRecords = int(m_session->productionRecords().size());
     // The dialog's choices travel on the session's writer, like every platform setting.
     WelcomeStore store = m_welcomeStore;
     if (!store.write) {
@@ -128,8 +120,24 @@ void MainWindow::showWelcomeDialog()
             persistence->writePlatformSettings(changes);
         };
     }
+    return store;
+}
+
+void MainWindow::showWelcomeDialog()
+{
+    MainWindowPrompts::WelcomeCounts counts;
+    // Only what the user did ticks the list: the showcase recipes and the example stock of a first
+    // start are there before any action.
+    if (m_recipesTab)
+        counts.recipes = WelcomeSettings::userRecipeCount(m_recipesTab->currentWorkspace() == RecipeWorkspace::RecipeLab
+                                                              ? m_recipesTab->labRecipeFamilies()
+                                                              : m_recipesTab->getMyRecipeFamilies());
+    // The session's stock, whether or not its page was built.
+    counts.inventoryItems = WelcomeSettings::userStockCount(m_session->inventoryItems());
+    counts.productionRecords = int(m_session->productionRecords().size());
+    // The dialog's choices travel on the session's writer, like every platform setting.
     const WelcomeAction action =
-        m_prompts->welcome(this, store, diagnosticSwitchInt("QVN_SHOW_WELCOME"), counts);
+        m_prompts->welcome(this, welcomeStore(), diagnosticSwitchInt("QVN_SHOW_WELCOME"), counts);
     handleWelcomeAction(int(action));
     // The tab's own start-up box reads the store: the choice must have landed first.
     m_session->persistenceManager()->writer().waitForIdle();

@@ -136,13 +136,11 @@ void MainWindow::connectBatchesTab()
         source.snapshotForVersion = [recipes](int family, int version) {
             return recipes->batchSnapshotForVersion(family, version);
         };
-        source.inventoryChangesPending = [this, recipes](int family, int version) {
-            const QList<RecipeFamily> &families = m_session->myRecipeFamilies();
-            if (family < 0 || family >= families.size() || version < 0
-                || version >= families.at(family).versions.size())
-                return false;
-            const Recipe recipe = Recipe::fromVersion(families.at(family).versions.at(version), families.at(family).type);
-            return !recipes->changedInventoryLines(recipe).isEmpty();
+        source.inventoryChangesPending = [recipes](int family, int version) {
+            return recipes->inventoryChangesPendingAt(family, version);
+        };
+        source.acceptInventoryChanges = [recipes](int family, int version) {
+            return recipes->acceptInventoryChangesAt(family, version);
         };
         m_batchesTab->setRecipeSource(source);
         connect(m_batchesTab, &::BatchesTab::batchCommitted, m_recipesTab, &::RecipesTab::finalizeProductionVersion);

@@ -51,8 +51,8 @@ InventoryLotManagerDialog::InventoryLotManagerDialog(int ingredientIndex, const 
     for (const auto &[column, width] : {std::pair{0, 130}, {1, 160}, {2, 100}, {3, 60}, {4, 150}})
         m_table->setColumnWidth(column, width);
     layout->addWidget(m_table, 1);
-    m_emptyLots = new QLabel(tr("No lots are recorded for this ingredient. Create a lot, or switch its stock to "
-                                "lot tracking with one of the migrations."),
+    m_emptyLots = new QLabel(tr("No lots are recorded for this ingredient. Create a lot, or put the current stock "
+                                "into an opening lot."),
                              this);
     m_emptyLots->setWordWrap(true);
     m_emptyLots->setObjectName(QStringLiteral("lotEmptyNote"));
@@ -73,8 +73,10 @@ InventoryLotManagerDialog::InventoryLotManagerDialog(int ingredientIndex, const 
     m_actions->addStretch();
     m_actions = new QHBoxLayout();
     actionRows->addLayout(m_actions);
-    addActionButton(tr("Migrate: opening lot"), [this] { migrateWithOpeningLot(); });
-    addActionButton(tr("Migrate: start from zero"), [this] { migrateStartFromZero(); });
+    addActionButton(tr("Put the current stock into an opening lot"), [this] { migrateWithOpeningLot(); },
+                    tr("One lot takes the whole current stock; from then on batches draw on lots."));
+    addActionButton(tr("Set the stock without lots to zero"), [this] { confirmStartFromZero(); },
+                    tr("The stock that is not in any lot is set to zero; only the lots you receive count."));
     addActionButton(tr("Suggest FIFO"), [this] { suggestFifo(); });
     addActionButton(tr("Suggest FEFO"), [this] { suggestFefo(); });
     m_actions->addStretch();
@@ -87,9 +89,11 @@ InventoryLotManagerDialog::InventoryLotManagerDialog(int ingredientIndex, const 
     refresh();
 }
 
-void InventoryLotManagerDialog::addActionButton(const QString &text, const std::function<void()> &action)
+void InventoryLotManagerDialog::addActionButton(const QString &text, const std::function<void()> &action,
+                                                const QString &toolTip)
 {
     auto *button = new QPushButton(text, this);
+    button->setToolTip(toolTip);
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, action);
     m_actions->addWidget(button);
@@ -120,22 +124,29 @@ void InventoryLotManagerDialog::refresh()
         return;
     const InventoryLotStore &store = m_context->lotStore;
     const InventoryLotSummary summary = store.lotSummary(m_ingredientIndex, QDate::currentDate());
-    m_summary->setText(tr("Mode: %1\nAggregate quantity: %2 %3\nLot remaining: %4 | Available: %5 | Active lots: %6 | "
-                          "Legacy unallocated: %7")
-                           .arg(lotTrackingModeLabel(store.trackingMode(m_ingredientIndex)))
-                           .arg(itemQuantity(), 0, 'f', 2)
-                           .arg(m_unit)
-                           .arg(summary.onHandQuantity, 0, 'f', 2)
-                           .arg(summary.availableQuantity, 0, 'f', 2)
-                           .arg(summary.activeLotCount)
-                           .arg(summary.unallocatedLegacyQuantity, 0, 'f', 2));
+    LotTrackingMode mode = store.trackingMode(m_ingredientIndex);
+    // Nothing left outside the lots (started from zero, or used up): the stock is in lots, whatever
+    // the stored mode says; "partly in lots" would send the user looking for stock that is not there.
+    if (mode == LotTrackingMode::HybridTransition && summary.unallocatedLegacyQuantity <= kLotEmptyTolerance)
+        mode = LotTrackingMode::LotTracked;
+    QStringList lines{tr("%1: %2").arg(lotTrackingModeLabel(mode), lotTrackingModeExplanation(mode)),
+                      tr("In stock: %1 %2").arg(itemQuantity(), 0, 'f', 2).arg(m_unit)};
+    if (summary.activeLotCount > 0 || summary.onHandQuantity > 0.0)
+        lines << tr("In lots: %1 %2 (%3 available) in %n lot(s)", nullptr, summary.activeLotCount)
+                     .arg(summary.onHandQuantity, 0, 'f', 2)
+                     .arg(m_unit)
+                     .arg(summary.availableQuantity, 0, 'f', 2);
+    if (mode == LotTrackingMode::HybridTransition)
+        lines << tr("Not in any lot: %1 %2").arg(summary.unallocatedLegacyQuantity, 0, 'f', 2).arg(m_unit);
+    m_summary->setText(lines.join(QLatin1Char('\n')));
     const QList<const InventoryLot *> lots = store.lotsForIngredient(m_ingredientIndex, true);
     m_table->setRowCount(int(lots.size()));
     for (int row = 0; row < lots.size(); ++row) {
         const InventoryLot &lot = *lots[row];
-        auto *name = new QTableWidgetItem(lot.internalLotNumber.isEmpty() ? lot.lotId.left(12) : lot.internalLotNumber);
+        // The user's own number in the table; the generated id only in the details.
+        auto *name = new QTableWidgetItem(lot.numberText());
         name->setData(Qt::UserRole, lot.lotId);
-        name->setToolTip(lot.lotId);
+        name->setToolTip(tr("Lot ID: %1").arg(lot.lotId));
         m_table->setItem(row, 0, name);
         m_table->setItem(row, 1, new QTableWidgetItem(lot.supplierName));
         auto *remaining = new QTableWidgetItem(QString::number(lot.remainingQuantity, 'f', 3));
@@ -303,7 +314,7 @@ bool InventoryLotManagerDialog::migrateWithOpeningLotNow()
 {
     return runTransaction(InventoryTransactionService::makeMigrateWithOpeningLotRequest(
                               m_ingredientIndex, m_ingredientName, m_ingredientId, itemQuantity(), m_unit, m_supplier),
-                          tr("Migration"));
+                          tr("Opening lot"));
 }
 
 void InventoryLotManagerDialog::migrateWithOpeningLot()
@@ -313,7 +324,7 @@ void InventoryLotManagerDialog::migrateWithOpeningLot()
     const InventoryLot preview = makeOpeningLot(m_ingredientIndex, inventoryItemIdFor(m_ingredientIndex),
                                                 m_ingredientName, m_ingredientId, itemQuantity(), m_unit, m_supplier);
     const QMessageBox::StandardButton answer = QMessageBox::question(
-        this, tr("Migration preview"),
+        this, tr("Put the current stock into an opening lot"),
         tr("Create one opening lot with quantity %1 %2?\nSupplier and expiry are not invented. Quantity is unchanged.")
             .arg(preview.initialQuantity, 0, 'f', 3)
             .arg(m_unit),
@@ -322,12 +333,30 @@ void InventoryLotManagerDialog::migrateWithOpeningLot()
         migrateWithOpeningLotNow();
 }
 
+void InventoryLotManagerDialog::confirmStartFromZero()
+{
+    if (!m_context)
+        return;
+    const InventoryLotSummary summary = m_context->lotStore.lotSummary(m_ingredientIndex, QDate::currentDate());
+    const double outsideLots = std::max(0.0, itemQuantity() - summary.onHandQuantity);
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, tr("Set the stock without lots to zero"),
+        tr("Set the %1 %2 of %3 that are not in any lot to zero?\nThe stock then holds only what its lots hold "
+           "(%4 %2). The change is recorded in the transaction history.")
+            .arg(outsideLots, 0, 'f', 2)
+            .arg(m_unit, m_ingredientName)
+            .arg(summary.onHandQuantity, 0, 'f', 2),
+        QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
+    if (answer == QMessageBox::Yes)
+        migrateStartFromZero();
+}
+
 bool InventoryLotManagerDialog::migrateStartFromZero()
 {
     if (!m_context)
         return false;
     return runTransaction(InventoryTransactionService::makeMigrateStartFromZeroRequest(m_ingredientIndex),
-                          tr("Migration"));
+                          tr("Set the stock without lots to zero"));
 }
 
 void InventoryLotManagerDialog::suggest(LotSuggestionPolicy policy)
@@ -337,7 +366,10 @@ void InventoryLotManagerDialog::suggest(LotSuggestionPolicy policy)
     QStringList lines;
     for (const InventoryLotSuggestion &suggestion : InventoryLotStore::suggestLots(
              m_context->lotStore, m_ingredientIndex, policy, QDate::currentDate(), kExpiryWarningDays))
-        lines << suggestion.lotId.left(12) + QStringLiteral(" — ") + suggestion.reason;
+    {
+        const InventoryLot *lot = m_context->lotStore.findLot(suggestion.lotId);
+        lines << (lot ? lot->numberText() : suggestion.lotId.left(12)) + QStringLiteral(" — ") + suggestion.reason;
+    }
     const QString body = lines.isEmpty() ? tr("(none)") : lines.join(QLatin1Char('\n'));
     m_suggestion->setText(policy == LotSuggestionPolicy::FIFO ? tr("FIFO suggestion (not applied):\n%1").arg(body)
                                                               : tr("FEFO suggestion (not applied):\n%1").arg(body));

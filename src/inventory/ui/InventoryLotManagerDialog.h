@@ -54,6 +54,8 @@ public slots:
     void archiveSelectedLot();
     void adjustSelectedLot();
     void migrateWithOpeningLot();
+    /** Asks, with the quantity outside the lots, then sets that quantity to zero (`migrateStartFromZero`). */
+    void confirmStartFromZero();
     void suggestFifo() { suggest(LotSuggestionPolicy::FIFO); }
     void suggestFefo() { suggest(LotSuggestionPolicy::FEFO); }
 
@@ -62,7 +64,7 @@ private:
     bool runTransaction(const InventoryTransactionRequest &request, const QString &title);
     QString selectedLotId() const;
     double itemQuantity() const;
-    void addActionButton(const QString &text, const std::function<void()> &action);
+    void addActionButton(const QString &text, const std::function<void()> &action, const QString &toolTip = {});
 
     int m_ingredientIndex;
     QString m_ingredientName;

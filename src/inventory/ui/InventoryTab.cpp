@@ -179,6 +179,22 @@ void InventoryTab::buildUi()
     summary->addStretch();
     left->addLayout(summary);
 
+    // Stock nobody entered is said to be so where the stock is, with the one action that clears it.
+    m_exampleBanner = new QWidget(this);
+    m_exampleBanner->setObjectName(QStringLiteral("exampleStockBanner"));
+    auto *banner = new QHBoxLayout(m_exampleBanner);
+    banner->setContentsMargins(0, 0, 0, 0);
+    m_exampleNote = new QLabel(m_exampleBanner);
+    m_exampleNote->setWordWrap(true);
+    m_exampleNote->setProperty("role", QStringLiteral("warning"));
+    m_removeExampleButton = new QPushButton(m_exampleBanner);
+    m_removeExampleButton->setObjectName(QStringLiteral("removeExampleStockButton"));
+    m_removeExampleButton->setProperty("role", QStringLiteral("secondary"));
+    banner->addWidget(m_exampleNote, 1);
+    banner->addWidget(m_removeExampleButton);
+    m_exampleBanner->hide();
+    left->addWidget(m_exampleBanner);
+
     m_table = new QTableWidget(0, int(InventoryColumn::Count), this);
     m_table->setObjectName(QStringLiteral("inventoryTable"));
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -206,7 +222,9 @@ void InventoryTab::buildUi()
     m_removeButton = new QPushButton(this);
     m_removeButton->setProperty("role", QStringLiteral("danger"));
     m_lotsButton = new QPushButton(this);
+    m_lotsButton->setObjectName(QStringLiteral("manageLotsButton"));
     m_historyButton = new QPushButton(this);
+    m_historyButton->setObjectName(QStringLiteral("transactionHistoryButton"));
     m_priceButton = new QPushButton(this);
     m_priceButton->setObjectName(QStringLiteral("priceIntelligenceButton"));
     for (QPushButton *button : {m_removeButton, m_lotsButton, m_historyButton, m_priceButton})
@@ -268,6 +286,7 @@ void InventoryTab::buildUi()
     connect(m_tagButton, &IngredientTagFilterButton::tagsChanged, this, &InventoryTab::applyFilters);
     connect(m_costModeButton, &QPushButton::clicked, this, &InventoryTab::toggleCostMode);
     connect(m_removeButton, &QPushButton::clicked, this, &InventoryTab::removeSelectedInventoryItem);
+    connect(m_removeExampleButton, &QPushButton::clicked, this, &InventoryTab::removeExampleStock);
     connect(m_lotsButton, &QPushButton::clicked, this, &InventoryTab::openManageLots);
     connect(m_historyButton, &QPushButton::clicked, this, &InventoryTab::openTransactionHistory);
     connect(m_priceButton, &QPushButton::clicked, this, &InventoryTab::openPriceIntelligence);
@@ -338,6 +357,7 @@ void InventoryTab::retranslateUi()
     }
     m_tagButton->retranslate();
     m_removeButton->setText(tr("Remove"));
+    m_removeExampleButton->setText(tr("Remove example stock"));
     m_lotsButton->setText(tr("Manage Lots"));
     m_historyButton->setText(tr("Transaction History"));
     m_priceButton->setText(tr("Price Intelligence"));
@@ -380,7 +400,8 @@ void InventoryTab::installNumericDelegates()
         if (delegate)
             delegate->deleteLater();
     }
-    const int costDecimals = std::clamp(m_session->settings().precision, 0, 6);
+    // The editor keeps what is typed: rounded to the display decimals, 0.012 per gram was stored as 0.01.
+    const int costDecimals = 6;
     m_delegates[0] = new NumericDelegate(1, 0.0, kEditorMaximum, m_table);
     m_delegates[1] = new NumericDelegate(costDecimals, 0.0, kEditorMaximum, m_table);
     m_delegates[2] = new NumericDelegate(1, 0.0, kEditorMaximum, m_table);
@@ -468,7 +489,14 @@ void InventoryTab::renderRow(int row)
                                                             settings.currency, priceText.label);
     if (row < m_rows.size())
         m_rows[row] = display;
-    m_table->setItem(row, int(InventoryColumn::Ingredient), cell(display.cells[0], false));
+    QTableWidgetItem *name = cell(display.cells[0], false);
+    if (display.example) {
+        name->setToolTip(display.ingredientToolTip);
+        QFont italic = name->font();
+        italic.setItalic(true);
+        name->setFont(italic);
+    }
+    m_table->setItem(row, int(InventoryColumn::Ingredient), name);
     QTableWidgetItem *quantity = numberCell(display.quantity, display.cells[int(InventoryColumn::Quantity)]);
     quantity->setData(Qt::UserRole, display.unit);
     quantity->setToolTip(display.quantityToolTip);
@@ -629,6 +657,9 @@ void InventoryTab::updateInventorySummary()
             label->setText(format(target));
         label->animateTo(target, duration, format);
     };
+    const QString exampleNote = inventoryExampleStockNote(m_session->inventoryItems());
+    m_exampleNote->setText(exampleNote);
+    m_exampleBanner->setVisible(!exampleNote.isEmpty());
     show(m_itemsNumber, summary.itemCount, 300, whole);
     show(m_lowNumber, summary.lowStockCount, 300, whole);
     show(m_valueNumber, summary.totalValue, 350, money);

@@ -142,6 +142,8 @@ public slots:
     void exportInventoryCSV();
     void exportInventoryExcel();
     void removeSelectedInventoryItem();
+    /** Asks, then removes every example stock item at once; the user's own stock stays. */
+    void removeExampleStock();
     void undoLastRemoval();
     void openManageLots();
     void openTransactionHistory();
@@ -212,6 +214,9 @@ private:
     UiEmptyStateWidget *m_emptyState = nullptr;
     QPushButton *m_costModeButton = nullptr;
     QPushButton *m_removeButton = nullptr;
+    QWidget *m_exampleBanner = nullptr;
+    QLabel *m_exampleNote = nullptr;
+    QPushButton *m_removeExampleButton = nullptr;
     QPushButton *m_lotsButton = nullptr;
     QPushButton *m_historyButton = nullptr;
     QPushButton *m_priceButton = nullptr;

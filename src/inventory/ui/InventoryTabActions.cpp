@@ -4,7 +4,9 @@
 // with one undo, the batch deduction and its reversal, and the dialogs.
 
 #include "catalog/CanonicalIngredientKey.h"
+#include "catalog/IngredientNameLocalizer.h"
 #include "inventory/InventoryLog.h"
+#include "inventory/InventoryTableDisplay.h"
 #include "inventory/ui/InventoryLotManagerDialog.h"
 #include "inventory/ui/InventoryTransactionHistoryDialog.h"
 #include "session/AppSession.h"
@@ -107,10 +109,19 @@ void InventoryTab::removeSelectedInventoryItem()
         rows << index.row();
     if (rows.isEmpty())
         return;
-    if (rows.size() > 1) {
+    // One row is asked about as well: a Delete key pressed by mistake took a row with its stock and lots.
+    {
         UiDestructiveConfirmation confirmation;
         confirmation.title = tr("Remove from Inventory");
-        confirmation.question = tr("Remove %n selected ingredients from Inventory?", nullptr, static_cast<int>(rows.size()));
+        const QList<InventoryItem> &current = m_session->inventoryItems();
+        const IngredientCatalog &catalog = m_session->catalog();
+        const int only = rows.size() == 1 ? rows.first() : -1;
+        const int onlyIndex = only >= 0 && only < current.size() ? current[only].ingredientIndex : -1;
+        if (onlyIndex >= 0 && onlyIndex < catalog.size())
+            confirmation.question = tr("Remove %1 from Inventory?").arg(IngredientNameLocalizer::displayName(catalog[onlyIndex]));
+        else
+            confirmation.question =
+                tr("Remove %n selected ingredients from Inventory?", nullptr, static_cast<int>(rows.size()));
         confirmation.impact = tr("Only Inventory rows are removed. Catalog ingredients are not deleted.");
         confirmation.note = tr("You can undo the last removal with Ctrl+Z while this tab remains open.");
         confirmation.confirmLabel = tr("Remove from Inventory");
@@ -129,6 +140,27 @@ void InventoryTab::removeSelectedInventoryItem()
     storeItems(items);
     updateRemoveButtonState();
     showToast(this, tr("%n item(s) removed", nullptr, static_cast<int>(rows.size())), ToastWidget::Info);
+}
+
+void InventoryTab::removeExampleStock()
+{
+    const QList<InventoryItem> &items = m_session->inventoryItems();
+    const QList<InventoryItem> kept = withoutExampleStock(items);
+    const int removed = int(items.size() - kept.size());
+    if (removed == 0)
+        return;
+    UiDestructiveConfirmation confirmation;
+    confirmation.title = tr("Remove example stock");
+    confirmation.question = tr("Remove the %n example stock item(s) from Inventory?", nullptr, removed);
+    confirmation.impact = tr("Only the example stock put in at the first start is removed. Stock you entered, "
+                             "recipes and catalog ingredients stay as they are.");
+    confirmation.confirmLabel = tr("Remove example stock");
+    confirmation.cancelLabel = tr("Cancel");
+    if (!(m_confirmRemoval ? m_confirmRemoval(confirmation) : confirmDestructiveAction(this, confirmation)))
+        return;
+    m_table->clearSelection();
+    storeItems(kept);
+    showToast(this, tr("%n example stock item(s) removed", nullptr, removed), ToastWidget::Info);
 }
 
 void InventoryTab::undoLastRemoval()
@@ -181,13 +213,32 @@ void InventoryTab::openManageLots()
                                      item.supplier, &context, this);
     dialog.setMessagePresenter(m_presentMessage);
     dialog.exec();
-    if (dialog.changed())
-        m_session->applyTransactionContext(context);
+    if (!dialog.changed())
+        return;
+    // The lot's supplier and cost reach a row that has none of its own, so the row's value and the
+    // recipes' costs are not left at zero after a priced lot.
+    for (InventoryItem &stocked : context.items) {
+        if (stocked.ingredientIndex == item.ingredientIndex)
+            fillRowFromLots(stocked, context.lotStore);
+    }
+    m_session->applyTransactionContext(context);
 }
 
 void InventoryTab::openTransactionHistory()
 {
-    InventoryTransactionHistoryDialog dialog(m_session->inventoryLedger(), this);
+    // The dialog works on copies: it outlives nothing, but the session may change while it is open.
+    const IngredientCatalog catalog = m_session->catalog();
+    const InventoryLotStore lots = m_session->inventoryLotStore();
+    InventoryHistoryLabels labels;
+    labels.ingredientName = [catalog](int index) {
+        return index >= 0 && index < catalog.size() ? IngredientNameLocalizer::displayName(catalog[index]) : QString();
+    };
+    labels.unit = [catalog](int index) { return index >= 0 && index < catalog.size() ? catalog[index].unit : QString(); };
+    labels.lotText = [lots](const QString &lotId) {
+        const InventoryLot *lot = lots.findLot(lotId);
+        return lot ? lot->numberText() : QString();
+    };
+    InventoryTransactionHistoryDialog dialog(m_session->inventoryLedger(), this, labels);
     dialog.exec();
 }
 

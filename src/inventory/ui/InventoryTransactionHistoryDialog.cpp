@@ -11,12 +11,13 @@
 #include <QVBoxLayout>
 
 InventoryTransactionHistoryDialog::InventoryTransactionHistoryDialog(const QList<InventoryTransaction> &ledger,
-                                                                     QWidget *parent)
-    : QDialog(parent), m_ledger(ledger)
+                                                                     QWidget *parent,
+                                                                     const InventoryHistoryLabels &labels)
+    : QDialog(parent), m_ledger(ledger), m_labels(labels)
 {
     setWindowTitle(tr("Inventory Transaction History"));
-    // Wide enough for all eight columns without sideways scrolling; still fits a 1280 × 800 screen.
-    resize(1000, 500);
+    // Wide enough for all nine columns without sideways scrolling; still fits a 1280 × 800 screen.
+    resize(1180, 520);
     auto *layout = new QVBoxLayout(this);
     auto *note = new QLabel(tr("Read-only audit trail. Aggregate and lot balances are restored only via rollback / "
                                "batch delete of the original transaction."),
@@ -32,7 +33,7 @@ InventoryTransactionHistoryDialog::InventoryTransactionHistoryDialog(const QList
         m_type->addItem(inventoryTransactionTypeLabel(type), inventoryTransactionTypeText(type));
     }
     m_ingredient = new QLineEdit(this);
-    m_ingredient->setPlaceholderText(tr("Ingredient index"));
+    m_ingredient->setPlaceholderText(tr("Ingredient"));
     m_batch = new QLineEdit(this);
     m_batch->setPlaceholderText(tr("Batch ID"));
     m_lot = new QLineEdit(this);
@@ -57,16 +58,16 @@ InventoryTransactionHistoryDialog::InventoryTransactionHistoryDialog(const QList
     filters->addWidget(m_to);
     layout->addLayout(filters);
 
-    m_table = new QTableWidget(0, 8, this);
-    m_table->setHorizontalHeaderLabels({tr("Timestamp (UTC)"), tr("Source"), tr("Type"), tr("Batch"), tr("Lots"),
-                                        tr("Quantity Δ"), tr("Previous"), tr("New")});
+    m_table = new QTableWidget(0, 9, this);
+    m_table->setHorizontalHeaderLabels({tr("Timestamp (UTC)"), tr("Ingredient"), tr("Type"), tr("Batch"), tr("Lots"),
+                                        tr("Quantity Δ"), tr("Previous"), tr("New"), tr("Source")});
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->setVisible(false);
     for (const auto &[column, width] :
-         {std::pair{0, 165}, {1, 70}, {2, 130}, {3, 110}, {4, 170}, {5, 105}, {6, 105}})
+         {std::pair{0, 160}, {1, 180}, {2, 120}, {3, 110}, {4, 150}, {5, 110}, {6, 110}, {7, 110}})
         m_table->setColumnWidth(column, width);
     layout->addWidget(m_table, 1);
     m_empty = new QLabel(this);
@@ -96,23 +97,21 @@ void InventoryTransactionHistoryDialog::rebuildTable()
     filter.source = m_source->text().trimmed();
     filter.from = m_from->date();
     filter.to = m_to->date();
-    const QList<InventoryHistoryRow> rows = inventoryHistoryRows(m_ledger, filter);
+    const QList<InventoryHistoryRow> rows = inventoryHistoryRows(m_ledger, filter, m_labels);
     m_table->setRowCount(0);
     m_table->setRowCount(int(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
         const InventoryHistoryRow &row = rows[i];
-        const QStringList cells{row.timestamp,
-                                row.source,
-                                row.type,
-                                row.batch,
-                                row.lots,
-                                QString::number(row.delta, 'f', 4),
-                                QString::number(row.previous, 'f', 4),
-                                QString::number(row.next, 'f', 4)};
+        const auto amount = [&row](double value) {
+            const QString number = QString::number(value, 'f', 4);
+            return row.unit.isEmpty() ? number : number + QLatin1Char(' ') + row.unit;
+        };
+        const QStringList cells{row.timestamp, row.ingredient,     row.type,          row.batch, row.lots,
+                                amount(row.delta), amount(row.previous), amount(row.next), row.source};
         for (int column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
             item->setToolTip(cells[column]);
-            if (column >= 5)
+            if (column >= 5 && column <= 7)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (column == 0)
                 item->setData(Qt::UserRole, row.transactionId);

@@ -19,7 +19,9 @@ class InventoryTransactionHistoryDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit InventoryTransactionHistoryDialog(const QList<InventoryTransaction> &ledger, QWidget *parent = nullptr);
+    /** `labels` names the ingredients and lots of the rows (see `InventoryHistoryLabels`). */
+    explicit InventoryTransactionHistoryDialog(const QList<InventoryTransaction> &ledger, QWidget *parent = nullptr,
+                                               const InventoryHistoryLabels &labels = {});
 
     QTableWidget *table() const { return m_table; }
     QLineEdit *ingredientFilter() const { return m_ingredient; }
@@ -31,6 +33,7 @@ private:
     void rebuildTable();
 
     QList<InventoryTransaction> m_ledger;
+    InventoryHistoryLabels m_labels;
     QComboBox *m_type = nullptr;
     QLineEdit *m_ingredient = nullptr;
     QLineEdit *m_batch = nullptr;

@@ -12,6 +12,7 @@
 #include "ui/common/InfoPanel.h"
 #include "ui/common/ManagedFileDialogs.h"
 #include "ui/common/StandardMessages.h"
+#include "ui/common/StyleManager.h"
 #include "ui/common/TabInfoButton.h"
 #include "ui/common/TintedIcon.h"
 #include "ui/common/ToastWidget.h"
@@ -137,6 +138,7 @@ void BatchesTab::buildUi()
     m_versionCombo->setMinimumWidth(200);
     m_versionCombo->setMaximumWidth(280);
     m_batchSize = new QDoubleSpinBox(inner);
+    m_batchSize->setObjectName(QStringLiteral("batchSizeSpin"));
     m_batchSize->setRange(0.1, 1000.0);
     m_batchSize->setDecimals(2);
     m_batchSize->setSingleStep(0.25);
@@ -186,6 +188,7 @@ void BatchesTab::buildUi()
     ingredientsBox->setMaximumWidth(420);
     auto *ingredientsLayout = new QVBoxLayout(ingredientsBox);
     m_ingredientsTable = makeTable(ingredientsBox);
+    m_ingredientsTable->setObjectName(QStringLiteral("batchIngredientsTable"));
     m_ingredientsTable->setMinimumHeight(200);
     ingredientsLayout->addWidget(m_ingredientsTable);
     auto *costBox = new QGroupBox(tr("Cost breakdown"), inner);
@@ -237,6 +240,14 @@ void BatchesTab::buildUi()
     for (int c = 0; c < 4; ++c)
         grid->setColumnStretch(c, c == 3 ? 2 : 1);
     left->addWidget(totalsBox);
+    // What the stock or the recipe says against this batch, said before Commit rather than after it.
+    m_planNotice = new QLabel(inner);
+    m_planNotice->setObjectName(QStringLiteral("batchPlanNotice"));
+    m_planNotice->setWordWrap(true);
+    m_planNotice->setProperty("role", "warning");
+    m_planNotice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_planNotice->hide();
+    left->addWidget(m_planNotice);
 
     auto *commitRow = new QHBoxLayout;
     m_commitButton = new QPushButton(tr("Commit Batch"), inner);
@@ -389,6 +400,7 @@ void BatchesTab::rebuildPresentationFromStoredRecipes()
     QString targetName = m_pendingRecipeName;
     if (targetName.isEmpty() && m_recipeCombo->count() > 0)
         targetName = m_recipeCombo->currentText();
+    const QString shownName = m_recipeCombo->count() > 0 ? m_recipeCombo->currentText() : QString();
     {
         const QSignalBlocker block(m_recipeCombo);
         m_recipeCombo->clear();
@@ -417,7 +429,9 @@ void BatchesTab::rebuildPresentationFromStoredRecipes()
         }
     }
     const int row = m_recipeCombo->currentIndex();
-    if (row >= 0 && row < m_storedSnapshots.size()) {
+    // A rebuild of the recipe already shown (every stock change brings one) keeps the size the user
+    // typed: put back to the recipe's own size, a 5 kg plan was committed as 1 kg after a restock.
+    if (row >= 0 && row < m_storedSnapshots.size() && (shownName.isEmpty() || shownName != m_recipeCombo->currentText())) {
         const QSignalBlocker block(m_batchSize);
         m_batchSize->setValue(m_storedSnapshots.at(row).batchWeightKg);
     }
@@ -521,19 +535,10 @@ void BatchesTab::refreshBatchTable()
     if (!(batchKg > 0.0))
         return;
 
-    BatchPlanning::PlanRequest request;
-    request.snapshot = m_liveSnapshot;
-    request.batchKg = batchKg;
-    request.dryingCode = BatchPlanning::dryingCodeForIndex(m_dryingCombo->currentIndex());
-    request.settings = m_session->settings();
-    request.inventoryRows = m_session->inventoryRows();
-    request.catalog = &m_session->catalog();
-    for (const RecipeLine &line : std::as_const(m_liveSnapshot.items)) {
-        if (line.ingredientIndex >= 0 && m_inventory)
-            request.costPerUnit.insert(line.ingredientIndex, m_inventory->costPerUnit(line.ingredientIndex));
-    }
+    const BatchPlanning::PlanRequest request = planRequest(batchKg);
     const BatchPlanning::PlanState plan = BatchPlanning::buildPlan(request);
     fillTables(plan.ingredientRows, plan.costRows);
+    showPlanNotice(plan);
     m_totalCost->setText(plan.totalCostText);
     updateCostChart(plan.costShare);
     m_dryMix->setText(plan.dryMixText);
@@ -560,11 +565,65 @@ void BatchesTab::fillTables(const QList<BatchPlanning::PlanIngredientRow> &rows,
     for (const BatchPlanning::PlanIngredientRow &row : rows) {
         appendRow(m_ingredientsTable, {row.name, row.amountText, row.costText});
         alignNumbersRight(m_ingredientsTable);
+        if (row.isShort) {
+            const int r = m_ingredientsTable->rowCount() - 1;
+            for (int c = 0; c < m_ingredientsTable->columnCount(); ++c) {
+                if (QTableWidgetItem *item = m_ingredientsTable->item(r, c)) {
+                    item->setForeground(StyleManager::criticalColor());
+                    item->setData(Qt::UserRole, true);
+                    item->setToolTip(row.shortText);
+                }
+            }
+            if (QTableWidgetItem *first = m_ingredientsTable->item(r, 0))
+                first->setText(tr("⚠ %1").arg(row.name));
+        }
     }
     for (const auto &[name, cost] : costRows) {
         appendRow(m_costTable, {name, cost});
         alignNumbersRight(m_costTable);
     }
+}
+
+BatchPlanning::PlanRequest BatchesTab::planRequest(double batchKg) const
+{
+    BatchPlanning::PlanRequest request;
+    request.snapshot = m_liveSnapshot;
+    request.batchKg = batchKg;
+    request.dryingCode = BatchPlanning::dryingCodeForIndex(m_dryingCombo->currentIndex());
+    request.settings = m_session->settings();
+    request.inventoryRows = m_session->inventoryRows();
+    request.catalog = &m_session->catalog();
+    for (const RecipeLine &line : std::as_const(m_liveSnapshot.items)) {
+        if (line.ingredientIndex >= 0 && m_inventory)
+            request.costPerUnit.insert(line.ingredientIndex, m_inventory->costPerUnit(line.ingredientIndex));
+    }
+    request.exampleStockIndices = exampleStockIndices();
+    return request;
+}
+
+QList<int> BatchesTab::exampleStockIndices() const
+{
+    QList<int> indices;
+    for (const InventoryItem &item : m_session->inventoryItems()) {
+        if (item.isExample)
+            indices << item.ingredientIndex;
+    }
+    return indices;
+}
+
+void BatchesTab::showPlanNotice(const BatchPlanning::PlanState &plan)
+{
+    QStringList parts;
+    if (!plan.shortageSummaryText.isEmpty())
+        parts << plan.shortageSummaryText;
+    parts << plan.notes;
+    m_planNotice->setText(parts.join(QStringLiteral("\n\n")));
+    m_planNotice->setVisible(!parts.isEmpty());
+}
+
+QString BatchesTab::planNoticeText() const
+{
+    return m_planNotice->isHidden() ? QString() : m_planNotice->text();
 }
 
 void BatchesTab::updateCostChart(const QList<QPair<QString, double>> &costShare)
@@ -735,10 +794,26 @@ void BatchesTab::commitBatch()
                               ? m_source.inventoryChangesPending(currentFamilyIndex(), currentVersionIndex())
                               : fingerprint != m_liveSnapshot.inventoryFingerprint;
     if (outdated) {
-        QMessageBox::warning(this, tr("Inventory Changes Not Accepted"),
-                             tr("This recipe was calculated with outdated inventory data.\n\n"
-                                "Open the recipe and click 'Accept Inventory Changes' before committing the batch."));
-        return;
+        // The way forward is offered in place: sending the user to another tab for one click lost them.
+        QMessageBox box(QMessageBox::Warning, tr("Inventory Changes Not Accepted"),
+                        tr("This recipe was calculated with outdated inventory data.\n\n"
+                           "Accept the current inventory prices for this recipe and commit the batch?"),
+                        QMessageBox::NoButton, this);
+        QPushButton *acceptAndCommit =
+            m_source.acceptInventoryChanges ? box.addButton(tr("Accept and Commit"), QMessageBox::AcceptRole) : nullptr;
+        box.addButton(QMessageBox::Cancel);
+        if (acceptAndCommit)
+            box.setDefaultButton(acceptAndCommit);
+        box.exec();
+        if (!acceptAndCommit || box.clickedButton() != acceptAndCommit)
+            return;
+        const int family = currentFamilyIndex();
+        const int version = currentVersionIndex();
+        if (!m_source.acceptInventoryChanges(family, version))
+            return;
+        rebuildLiveSnapshot();
+        if (!selectedRecipeEntry())
+            return;
     }
     leaveCommittedView();
     const QString problem = recipeProblem();
@@ -763,26 +838,28 @@ void BatchesTab::commitBatch()
     }
     if (request.ingredientIndices.isEmpty())
         return;
+    const BatchPlanning::PlanState plan = BatchPlanning::buildPlan(planRequest(batchKg));
+    // Every short ingredient at once: one box per ingredient sent the user back and forth.
+    if (!plan.shortages.isEmpty()) {
+        QMessageBox::warning(this, tr("Insufficient Stock"),
+                             tr("%1\n\nRestock these ingredients in My Inventory before committing the batch.")
+                                 .arg(plan.shortageSummaryText));
+        return;
+    }
     m_lotId->setText(nextLotId());
 
     UiDestructiveConfirmation confirm;
     confirm.title = tr("Confirm Batch");
     confirm.question = BatchPlanning::commitConfirmationText(batchKg);
     confirm.impact = tr("This will deduct ingredients from inventory.");
+    // Said again where the commit is confirmed: the notice under the totals may be out of sight.
+    confirm.note = plan.exampleStockText;
     confirm.confirmLabel = tr("Commit Batch");
     confirm.cancelLabel = tr("Cancel");
     confirm.irreversible = true;
     if (!confirmDestructiveAction(this, confirm))
         return;
 
-    BatchPlanning::PlanRequest planRequest;
-    planRequest.snapshot = m_liveSnapshot;
-    planRequest.batchKg = batchKg;
-    planRequest.dryingCode = BatchPlanning::dryingCodeForIndex(m_dryingCombo->currentIndex());
-    planRequest.settings = m_session->settings();
-    planRequest.inventoryRows = m_session->inventoryRows();
-    planRequest.catalog = &m_session->catalog();
-    const BatchPlanning::PlanState plan = BatchPlanning::buildPlan(planRequest);
     request.recipeName = m_liveSnapshot.name;
     request.batchKg = batchKg;
     request.wetMixKg = plan.wetMixKg;
@@ -905,6 +982,9 @@ void BatchesTab::deleteSelectedCommittedBatch()
 void BatchesTab::showCommittedBatch(const BatchRecord &batch, const ProductionRecord *production)
 {
     m_viewingCommittedBatch = true;
+    // The notice speaks of the plan, not of a batch already made.
+    m_planNotice->clear();
+    m_planNotice->hide();
     const QString currency = m_session->settings().currency;
     QList<BatchPlanning::PlanIngredientRow> rows;
     QList<QPair<QString, QString>> costRows;
@@ -916,7 +996,7 @@ void BatchesTab::showCommittedBatch(const BatchRecord &batch, const ProductionRe
         if (name.isEmpty())
             name = tr("Ingredient #%1").arg(item.ingredientIndex);
         const QString money = BatchPlanning::formatMoney(item.cost, currency);
-        rows.append({name, QStringLiteral("%1 g").arg(QString::number(item.amount, 'f', 1)), money});
+        rows.append({name, QStringLiteral("%1 g").arg(QString::number(item.amount, 'f', 1)), money, false, {}});
         costRows.append({name, money});
         const auto existing = std::find_if(share.begin(), share.end(), [&name](const auto &e) { return e.first == name; });
         if (existing != share.end())

@@ -56,6 +56,8 @@ public:
     int currentVersionIndex() const;
     /** The recipe check; empty when the plan can be committed. */
     QString recipeProblem() const;
+    /** The short stock and the notes on the mix shown under the totals; empty when none is shown. */
+    QString planNoticeText() const;
 
     /** Shows a committed batch read-only in the tables, totals and chart. */
     void showCommittedBatch(const BatchRecord &batch, const ProductionRecord *production);
@@ -102,6 +104,11 @@ private:
     void fillTables(const QList<BatchPlanning::PlanIngredientRow> &rows,
                     const QList<QPair<QString, QString>> &costRows);
     void updateCostChart(const QList<QPair<QString, double>> &costShare);
+    void showPlanNotice(const BatchPlanning::PlanState &plan);
+    /** What the plan of the live snapshot at `batchKg` is computed from (the tab's choices, the session's stock). */
+    BatchPlanning::PlanRequest planRequest(double batchKg) const;
+    /** Catalog indices of the example stock items. */
+    QList<int> exampleStockIndices() const;
     void showAboutPanel();
     bool rowInsideSnapshots() const;
 
@@ -138,6 +145,7 @@ private:
     QLabel *m_finishedBait = nullptr;
     QLabel *m_dryingTime = nullptr;
     QLabel *m_totalCost = nullptr;
+    QLabel *m_planNotice = nullptr;
     QPushButton *m_commitButton = nullptr;
     QChartView *m_chartView = nullptr;
     QLineEdit *m_historyFilter = nullptr;

@@ -148,7 +148,7 @@ QWidget *WelcomeDialog::buildChecklist(QWidget *parent)
         {tr("Prepared a production batch"), QString()},
         {tr("Explored the Ingredient Catalog"), QStringLiteral("explore_catalog")},
         {tr("Reviewed recipe diagnosis"), QStringLiteral("review_diagnosis")},
-        {tr("Created a data backup"), QStringLiteral("create_backup")},
+        {tr("Created a data backup"), WelcomeSettings::kCreateBackupKey},
     };
     for (const auto &[text, key] : items) {
         auto *box = new QCheckBox(text, widget);

@@ -438,6 +438,25 @@ public:
     /** Price changes of the rows the recipe's lines stand on since its cost snapshot, one text each. */
     QStringList changedInventoryLines(const Recipe &recipe) const;
     /**
+     * Whether the recipe has inventory changes to accept: a row one of its lines
+     * stands on was priced differently since its cost snapshot or, without a
+     * snapshot (read from file), its stored fingerprint is not the inventory's.
+     * The one rule behind the accept button, the recipe list's mark and the
+     * batch commit's refusal, so the refusal never points at a disabled button.
+     * Missing lines are not counted: accepting cannot make them resolve.
+     */
+    bool inventoryChangesPending(const Recipe &recipe) const;
+    /** `inventoryChangesPending` of version `versionIndex` of "My Recipes" family `familyIndex`; false out of range. */
+    bool inventoryChangesPendingAt(int familyIndex, int versionIndex) const;
+    /**
+     * Accepts the inventory changes of that version as the accept button does for
+     * the current one (stamp, toast, change signal); false out of range or
+     * before the fingerprint provider is installed.
+     */
+    bool acceptInventoryChangesAt(int familyIndex, int versionIndex);
+    /** Enables the accept button exactly when the current version has changes to accept. */
+    void refreshAcceptInventoryButton();
+    /**
      * Recalculates the costs of every active version of `families` whose lines all
      * resolve (and stamps its time), marks the others not calculated. `changed`
      * (optional) is set when a version was recalculated.

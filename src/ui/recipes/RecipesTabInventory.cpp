@@ -7,6 +7,7 @@
 #include "inventory/InventoryLineChanges.h"
 #include "platform/Clock.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
+#include "ui/common/ActionAvailability.h"
 #include "ui/common/ToastWidget.h"
 #include "workbench/RecipeWorkbench.h"
 
@@ -138,8 +139,7 @@ void RecipesTab::acceptInventoryChanges()
         return;
     rebaseInventoryFingerprint(version);
 
-    if (acceptInventoryButton)
-        acceptInventoryButton->setEnabled(false);
+    refreshAcceptInventoryButton();
     showToast(this, tr("Inventory changes accepted"), ToastWidget::Success);
     // The stamp belongs to the workspace the version lives in: announcing the
     // other one would leave an accepted Lab recipe unsaved and stale after a restart.
@@ -161,21 +161,8 @@ bool RecipesTab::evaluateInventoryChanges(const Recipe &recipe, QString *details
         if (!ingredientRowForLine(line))
             missing.append(line.name);
     }
-    // Out of date only when a row one of the lines stands on really changed. The fingerprint covers the
-    // whole stock, so it also moves for rows this recipe does not use; it is only consulted when no
-    // snapshot exists (a recipe read from file), and a recipe never priced (a showcase) has nothing to
-    // be out of date against.
-    QStringList changes;
-    bool changed = false;
-    if (inventoryFingerprintProvider) {
-        if (!recipe.costLines.isEmpty()) {
-            changes = changedInventoryLines(recipe);
-            changed = !changes.isEmpty();
-        } else {
-            changed = !recipe.inventoryFingerprint.isEmpty()
-                && inventoryFingerprintProvider() != recipe.inventoryFingerprint;
-        }
-    }
+    const bool changed = inventoryChangesPending(recipe);
+    const QStringList changes = changed && !recipe.costLines.isEmpty() ? changedInventoryLines(recipe) : QStringList();
     if (missing.isEmpty() && !changed)
         return false;
 
@@ -195,6 +182,54 @@ bool RecipesTab::evaluateInventoryChanges(const Recipe &recipe, QString *details
         *details = lines.join(QLatin1Char('\n'));
     }
     return true;
+}
+
+bool RecipesTab::inventoryChangesPending(const Recipe &recipe) const
+{
+    if (recipe.items.isEmpty() || !inventoryFingerprintProvider)
+        return false;
+    // Out of date only when a row one of the lines stands on really changed. The fingerprint covers the
+    // whole stock, so it also moves for rows this recipe does not use; it is only consulted when no
+    // snapshot exists (a recipe read from file), and a recipe never priced (a showcase) has nothing to
+    // be out of date against.
+    if (!recipe.costLines.isEmpty())
+        return !changedInventoryLines(recipe).isEmpty();
+    return !recipe.inventoryFingerprint.isEmpty() && inventoryFingerprintProvider() != recipe.inventoryFingerprint;
+}
+
+bool RecipesTab::inventoryChangesPendingAt(int familyIndex, int versionIndex) const
+{
+    const QList<RecipeFamily> &families = familiesOf(RecipeWorkspace::MyRecipes);
+    if (familyIndex < 0 || familyIndex >= families.size() || versionIndex < 0
+        || versionIndex >= families.at(familyIndex).versions.size())
+        return false;
+    const RecipeFamily &family = families.at(familyIndex);
+    return inventoryChangesPending(Recipe::fromVersion(family.versions.at(versionIndex), family.type));
+}
+
+bool RecipesTab::acceptInventoryChangesAt(int familyIndex, int versionIndex)
+{
+    QList<RecipeFamily> &families = familiesOf(RecipeWorkspace::MyRecipes);
+    if (!inventoryFingerprintProvider || familyIndex < 0 || familyIndex >= families.size() || versionIndex < 0
+        || versionIndex >= families.at(familyIndex).versions.size())
+        return false;
+    rebaseInventoryFingerprint(&families[familyIndex].versions[versionIndex]);
+    refreshAcceptInventoryButton();
+    showToast(this, tr("Inventory changes accepted"), ToastWidget::Success);
+    announceRecipesChanged();
+    return true;
+}
+
+void RecipesTab::refreshAcceptInventoryButton()
+{
+    if (!acceptInventoryButton)
+        return;
+    const RecipeVersion *version = currentVersion();
+    const Recipe *recipe = version ? currentRecipe() : nullptr;
+    setActionAvailability(acceptInventoryButton, recipe && inventoryChangesPending(*recipe),
+                          tr("Update this recipe to match the current Inventory quantities and availability."),
+                          version ? tr("Inventory matches this recipe — nothing to accept.")
+                                  : tr("Select a recipe to accept inventory changes."));
 }
 
 QStringList RecipesTab::changedInventoryLines(const Recipe &recipe) const
@@ -282,6 +317,8 @@ void RecipesTab::setInventoryIngredients(const QList<InventoryIngredientRow> &ro
 
     if (const RecipeVersion *version = currentVersion(); version && versionStatusLabel)
         versionStatusLabel->setText(tr("Change summary:\n%1").arg(version->versionNote));
+    // A cost typed in the inventory is something to accept now, not after the next recipe click.
+    refreshAcceptInventoryButton();
 
     if (linesChanged)
         announceRecipesChanged();

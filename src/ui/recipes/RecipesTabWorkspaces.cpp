@@ -90,15 +90,7 @@ void RecipesTab::updateRecipeEditorForMode()
 
     if (acceptInventoryButton) {
         acceptInventoryButton->setVisible(!lab);
-        const QString current = inventoryFingerprintProvider ? inventoryFingerprintProvider() : QString();
-        // The same rule as the stale-inventory point: only a real change of a line's row is there to accept.
-        const Recipe *recipe = version ? currentRecipe() : nullptr;
-        const bool canAccept = !current.isEmpty() && version && version->inventoryFingerprint != current && recipe
-                               && evaluateInventoryChanges(*recipe);
-        setActionAvailability(acceptInventoryButton, canAccept,
-                              tr("Update this recipe to match the current Inventory quantities and availability."),
-                              version ? tr("Inventory matches this recipe — nothing to accept.")
-                                      : tr("Select a recipe to accept inventory changes."));
+        refreshAcceptInventoryButton();
         if (!lab)
             applyToolTips();
     }

@@ -1,5 +1,6 @@
 #include "app/ui/AppRelaunch.h"
 #include "app/ui/MainWindow.h"
+#include "support/WelcomeSettings.h"
 #include "prices/ui/PriceIntelligenceDashboardTab.h"
 #include "inventory/ui/InventoryTab.h"
 #include "app/ui/MainWindowPrompts.h"
@@ -1101,10 +1102,23 @@ void TestMainWindow::backupFlow()
     m_safety.succeed = succeed;
     m_safety.errorText = error;
     QFile::remove(m_data->filePath(QStringLiteral("batches.json")));
+    // A scope of its own for the welcome checklist, written directly.
+    WelcomeStore welcome;
+    welcome.organization = QStringLiteral("QvnTestMainWindowBackup");
+    welcome.application = QStringLiteral("Welcome");
+    QSettings(welcome.organization, welcome.application).clear();
+    welcome.write = [welcome](const QVariantMap &changes) {
+        QSettings settings(welcome.organization, welcome.application);
+        for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+            settings.setValue(it.key(), it.value());
+    };
+    w->setWelcomeStore(welcome);
     // A batch recorded in this run: a flush writes it.
     session->setBatchHistory({BatchRecord()});
     emit w->settingsTab()->createBackupRequested();
     QCOMPARE(m_log.calls, shown);
+    // Only a backup that was made ticks the checklist's backup item.
+    QCOMPARE(WelcomeSettings::acknowledged(welcome).contains(WelcomeSettings::kCreateBackupKey), accept && succeed);
     // The flow saved before it asked where to put the archive.
     QVERIFY(QFileInfo::exists(m_data->filePath(QStringLiteral("batches.json"))));
     QCOMPARE(m_safety.calls.contains(QStringLiteral("createBackup")), accept);

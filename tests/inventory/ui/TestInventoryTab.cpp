@@ -11,7 +11,11 @@
 #include "support/InventoryBuilders.h"
 #include "ui/common/StandardMessages.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QMessageBox>
+#include <QTimer>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +54,8 @@ private slots:
     void websitesOpenOnlyWebAddresses();
     void lotManagerActionsRecord();
     void lotManagerSuggestionsWithoutLots();
+    void startFromZeroAsksAndDoesIt_data();
+    void startFromZeroAsksAndDoesIt();
     void lotEntryKeepsItsUnitAndStatus();
     void lotEntryRefusesAnInvalidLot();
     void historyDialogFiltersByIngredient();
@@ -261,8 +267,10 @@ void TestInventoryTab::cellEditors_data()
 {
     QTest::addColumn<int>("precision");
     QTest::addColumn<int>("costDecimals");
-    QTest::addRow("precision 8 clamps to 6") << 8 << 6;
-    QTest::addRow("precision -1 clamps to 0") << -1 << 0;
+    // The display decimals round money, not what is typed: a per-gram cost needs its digits at any setting.
+    QTest::addRow("precision 8") << 8 << 6;
+    QTest::addRow("precision 2") << 2 << 6;
+    QTest::addRow("precision -1") << -1 << 6;
 }
 
 void TestInventoryTab::cellEditors()
@@ -311,8 +319,17 @@ void TestInventoryTab::removeTwoRowsAndUndo()
 void TestInventoryTab::declinedRemovalKeepsTheUndo()
 {
     stock({stockItem(0, 1), stockItem(1, 1), stockItem(2, 1), stockItem(3, 1)});
+    // A single row is asked about too, by its name.
+    QStringList questions;
+    m_tab->setRemovalConfirmer([&questions](const UiDestructiveConfirmation &c) {
+        questions << c.question;
+        return true;
+    });
     m_tab->table()->selectRow(1);
     m_tab->removeSelectedInventoryItem();
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(questions.first().startsWith(QLatin1String("Remove ")) && !questions.first().contains(QLatin1String("selected")),
+             qPrintable(questions.first()));
     QCOMPARE(m_tab->undoableRemovals(), 1);
     m_tab->setRemovalConfirmer([](const UiDestructiveConfirmation &) { return false; });
     m_tab->table()->selectAll();
@@ -397,10 +414,25 @@ void TestInventoryTab::lotManagerActionsRecord()
     QCOMPARE(dialog.lotTable()->item(0, 5)->text(), QStringLiteral("Archived"));
     QVERIFY(!dialog.archiveLot(QStringLiteral("missing")));
     QCOMPARE(warnings, QStringList{"Lot not found."});
-    QVERIFY2(dialog.summaryText().startsWith(QLatin1String("Mode: Hybrid transition")), qPrintable(dialog.summaryText()));
+    // Plain words: what the stock is, and what of it is outside the lots.
+    QVERIFY2(dialog.summaryText().startsWith(QLatin1String("Stock partly in lots: ")), qPrintable(dialog.summaryText()));
+    QVERIFY2(dialog.summaryText().contains(QLatin1String("Not in any lot: 100.00 g")), qPrintable(dialog.summaryText()));
+    // The lot is shown by the number the user gave it, the generated id only in its tool tip.
+    {
+        InventoryLot numbered = dialog.newLotTemplate();
+        numbered.supplierLotNumber = QStringLiteral("BC-2412");
+        numbered.initialQuantity = 10;
+        numbered.remainingQuantity = 10;
+        QVERIFY(dialog.createLotFrom(numbered));
+        QList<QTableWidgetItem *> shown = dialog.lotTable()->findItems(QStringLiteral("BC-2412"), Qt::MatchExactly);
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown.first()->toolTip().contains(numbered.lotId));
+        QVERIFY(dialog.lotTable()->findItems(numbered.lotId.left(12), Qt::MatchExactly).isEmpty());
+        QVERIFY(dialog.archiveLot(numbered.lotId));
+    }
 
     m_session->applyTransactionContext(context);
-    QCOMPARE(m_session->inventoryLedger().size(), 4);
+    QCOMPARE(m_session->inventoryLedger().size(), 6);
     QCOMPARE(m_session->inventoryItems()[0].quantity, 100.0);
 }
 
@@ -414,6 +446,49 @@ void TestInventoryTab::lotManagerSuggestionsWithoutLots()
     QVERIFY(without.summaryText().isEmpty());
     QVERIFY(!without.adjustLot("x", 5, "r"));
     QVERIFY(!without.changed());
+}
+
+void TestInventoryTab::startFromZeroAsksAndDoesIt_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<double>("quantity");
+    // 100 g outside the lots and a 40 g lot: only the lot is left after "Yes".
+    QTest::addRow("yes") << "Yes" << 40.0;
+    QTest::addRow("cancel") << "Cancel" << 140.0;
+}
+
+void TestInventoryTab::startFromZeroAsksAndDoesIt()
+{
+    QFETCH(QString, answer);
+    QFETCH(double, quantity);
+    InventoryTransactionContext context;
+    context.items = {stockItem(3, 140)};
+    context.lotStore.itemStates = {itemState(3, LotTrackingMode::HybridTransition, 100)};
+    context.lotStore.lots = {stockLot("L", 3, 40)};
+    InventoryLotManagerDialog dialog(3, "Krill Meal", "krill_meal", "g", QString(), &context);
+    QString question;
+    QTimer clicker;
+    connect(&clicker, &QTimer::timeout, &dialog, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !question.isEmpty())
+            return;
+        question = box->text();
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text().remove(QLatin1Char('&')) == answer)
+                QTimer::singleShot(0, button, &QAbstractButton::click);
+        }
+    });
+    clicker.start(20);
+    dialog.confirmStartFromZero();
+    clicker.stop();
+    // It asks first, with what it is going to set to zero.
+    QVERIFY2(question.contains(QLatin1String("100.00 g of Krill Meal")), qPrintable(question));
+    QCOMPARE(context.items[0].quantity, quantity);
+    QCOMPARE(dialog.changed(), answer == QLatin1String("Yes"));
+    if (dialog.changed()) {
+        QCOMPARE(context.lotStore.findItemState(3)->unallocatedLegacyQuantity, 0.0);
+        QVERIFY2(dialog.summaryText().startsWith(QLatin1String("Stock in lots: ")), qPrintable(dialog.summaryText()));
+    }
 }
 
 void TestInventoryTab::lotEntryKeepsItsUnitAndStatus()

@@ -5,7 +5,12 @@
 #include "support/CatalogSessionFixture.h"
 #include "support/FakeBatchInventory.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -21,6 +26,8 @@ private slots:
     void hiddenDeliveryRebuildsOnceWhenShown();
     void planShowsScaledRows();
     void lotDialogProposesFefoAndDropsZeroRows();
+    void staleInventoryIsAcceptedInPlace_data();
+    void staleInventoryIsAcceptedInPlace();
 
 private:
     BatchRecipeSource source(const QList<RecipeVersionSnapshot> &snapshots) const;
@@ -133,6 +140,88 @@ void TestBatchesTab::lotDialogProposesFefoAndDropsZeroRows()
     QCOMPARE(dialog.selection().size(), 1);
     QCOMPARE(dialog.selection().first().inventoryLotId, QStringLiteral("A"));
     QCOMPARE(dialog.selection().first().quantityUsed, 30.0);
+}
+
+void TestBatchesTab::staleInventoryIsAcceptedInPlace_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("accepted");
+    QTest::addColumn<int>("committed");
+    QTest::addRow("accept and commit") << "Accept and Commit" << 1 << 1;
+    QTest::addRow("cancel") << "Cancel" << 0 << 0;
+}
+
+void TestBatchesTab::staleInventoryIsAcceptedInPlace()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, accepted);
+    QFETCH(int, committed);
+    QTemporaryDir root;
+    const auto session = loadedSession(root.filePath(QStringLiteral("data")));
+    const int fishmeal = indexOf(*session, QStringLiteral("fishmeal"));
+    QVERIFY(fishmeal >= 0);
+    InventoryItem stock;
+    stock.ingredientIndex = fishmeal;
+    stock.quantity = 5000;
+    stock.unit = QStringLiteral("g");
+    session->setInventoryItems({stock});
+    FakeBatchInventory inventory;
+    BatchesTab tab(session.get(), &inventory);
+    RecipeVersionSnapshot snapshot;
+    snapshot.name = QStringLiteral("Spring mix");
+    snapshot.isLocked = true;
+    RecipeLine line;
+    line.ingredientIndex = fishmeal;
+    line.name = QStringLiteral("Fish Meal");
+    line.type = QStringLiteral("dry");
+    line.gramsPerKg = 1000;
+    snapshot.items = {line};
+    BatchRecipeSource recipes = source({snapshot});
+    // The recipes tab's answer: out of date until accepted.
+    bool pending = true;
+    int accepts = 0;
+    recipes.inventoryChangesPending = [&pending](int, int) { return pending; };
+    recipes.acceptInventoryChanges = [&pending, &accepts](int family, int version) {
+        ++accepts;
+        pending = false;
+        return family == 0 && version == 0;
+    };
+    tab.setRecipeSource(recipes);
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    tab.setRecipesSnapshot({snapshot});
+    QSignalSpy requests(&tab, &BatchesTab::commitBatchRequested);
+
+    // The refusal offers the way forward; after it, the batch confirmation.
+    QStringList seen;
+    QStringList answers{answer, QStringLiteral("Commit Batch")};
+    QTimer clicker;
+    QWidget *last = nullptr;
+    connect(&clicker, &QTimer::timeout, &tab, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box || box == last || !box->isVisible())
+            return;
+        last = box;
+        seen << box->windowTitle();
+        const QString wanted = answers.isEmpty() ? QStringLiteral("Cancel") : answers.takeFirst();
+        for (QAbstractButton *button : box->findChildren<QAbstractButton *>()) {
+            if (button->text().remove(QLatin1Char('&')) == wanted) {
+                QTimer::singleShot(0, button, &QAbstractButton::click);
+                return;
+            }
+        }
+        QTimer::singleShot(0, box, &QWidget::close);
+    });
+    clicker.start(20);
+    tab.commitBatch();
+    clicker.stop();
+    QCOMPARE(seen.value(0), QStringLiteral("Inventory Changes Not Accepted"));
+    QCOMPARE(accepts, accepted);
+    QCOMPARE(int(requests.count()), committed);
+    if (committed)
+        QCOMPARE(seen.value(1), QStringLiteral("Confirm Batch"));
+    else
+        QCOMPARE(seen.size(), 1);
 }
 
 QTEST_MAIN(TestBatchesTab)

@@ -176,6 +176,15 @@ bool JourneyWindow::waitFor(const std::function<bool()> &done, int timeoutMs)
 void JourneyWindow::answer(const QString &buttonText)
 {
     m_answers << buttonText;
+    m_handlers << nullptr;
+    if (!m_boxWatch.isActive())
+        m_boxWatch.start();
+}
+
+void JourneyWindow::handleNextDialog(std::function<void(QWidget *dialog)> handler)
+{
+    m_answers << QString();
+    m_handlers << std::move(handler);
     if (!m_boxWatch.isActive())
         m_boxWatch.start();
 }
@@ -208,6 +217,14 @@ void JourneyWindow::answerOpenBox()
         QTimer::singleShot(0, box, [box] { box->close(); });
         return;
     }
+    if (const std::function<void(QWidget *)> handler = m_handlers.first()) {
+        m_answers.removeFirst();
+        m_handlers.removeFirst();
+        m_boxTexts << text;
+        m_lastBox = box;
+        QTimer::singleShot(0, box, [handler, box] { handler(box); });
+        return;
+    }
     QAbstractButton *target = button(box, m_answers.first());
     if (!target) {
         m_lastBox = box;
@@ -216,6 +233,7 @@ void JourneyWindow::answerOpenBox()
         return;
     }
     m_answers.removeFirst();
+    m_handlers.removeFirst();
     m_boxTexts << text;
     m_lastBox = box;
     QTimer::singleShot(0, target, [target] { target->click(); });

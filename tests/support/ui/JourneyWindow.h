@@ -78,6 +78,13 @@ public:
      * queued. A box with no such button is closed and recorded as unanswered.
      */
     void answer(const QString &buttonText);
+    /**
+     * The next modal dialog that opens is handed to `handler` instead of being
+     * answered by a button: for dialogs with their own widgets (a lot manager, a
+     * form). The handler works the dialog and closes it. Handlers and answers are
+     * taken in the order they were queued.
+     */
+    void handleNextDialog(std::function<void(QWidget *dialog)> handler);
     /** The texts (title, text, informative and detailed text) of each box answered so far. */
     const QStringList &boxTexts() const { return m_boxTexts; }
     /** Boxes that opened without a queued answer, or without the queued button. */
@@ -101,7 +108,9 @@ private:
     std::unique_ptr<LocalDataSafetyServices> m_safety;
     QPointer<MainWindow> m_window;
     QTimer m_boxWatch;
+    /** Queued answers: a button text, or a handler (then the text is empty). */
     QStringList m_answers;
+    QList<std::function<void(QWidget *)>> m_handlers;
     QStringList m_boxTexts;
     QStringList m_unanswered;
     QPointer<QWidget> m_lastBox;

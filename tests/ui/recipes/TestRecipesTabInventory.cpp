@@ -93,6 +93,7 @@ private slots:
     void rebaseStampsCostsAndTime();
     void acceptButtonOnlyForARealChange_data();
     void acceptButtonOnlyForARealChange();
+    void costTypedAfterSelectionIsOfferedAtOnce();
     void acceptStampsAndAnnouncesItsWorkspace_data();
     void acceptStampsAndAnnouncesItsWorkspace();
     void calculationStateOfActiveVersions();
@@ -414,6 +415,38 @@ void TestRecipesTabInventory::acceptButtonOnlyForARealChange()
     show(RecipeWorkspace::MyRecipes, {family});
     m_tab->updateRecipeEditorForMode();
     QCOMPARE(m_tab->acceptInventoryButton->isEnabled(), enabled);
+}
+
+void TestRecipesTabInventory::costTypedAfterSelectionIsOfferedAtOnce()
+{
+    installProvider();
+    RecipeFamily family = familyOf(QStringLiteral("Krill"), {recipeLine(QStringLiteral("Krill Meal"), 100.0,
+                                                                        QStringLiteral("dry"), QStringLiteral("krill"), 5)});
+    const int active = family.activeFlagIndex();
+    family.versions[active].inventoryFingerprint = m_fingerprint;
+    family.versions[active].costLines = {{5, 0.02, QStringLiteral("Krill Meal")}};
+    show(RecipeWorkspace::MyRecipes, {family});
+    m_tab->updateRecipeEditorForMode();
+    QVERIFY(!m_tab->acceptInventoryButton->isEnabled());
+    QVERIFY(!m_tab->inventoryChangesPendingAt(0, active));
+
+    // A cost typed in My Inventory while the recipe stays selected: the rows arrive, nothing is clicked.
+    QList<InventoryIngredientRow> rows = fixtureRows();
+    for (InventoryIngredientRow &row : rows) {
+        if (row.ingredientIndex == 5)
+            row.costPerUnit = 0.03;
+    }
+    m_fingerprint = QStringLiteral("fp-typed");
+    m_tab->setInventoryIngredients(rows);
+    // The button and the batch commit's check answer alike, without another click.
+    QVERIFY(m_tab->acceptInventoryButton->isEnabled());
+    QVERIFY(m_tab->inventoryChangesPendingAt(0, active));
+
+    // Accepting from the batch commit's refusal clears both.
+    QVERIFY(m_tab->acceptInventoryChangesAt(0, active));
+    QVERIFY(!m_tab->inventoryChangesPendingAt(0, active));
+    QVERIFY(!m_tab->acceptInventoryButton->isEnabled());
+    QVERIFY(!m_tab->acceptInventoryChangesAt(3, 0));
 }
 
 void TestRecipesTabInventory::acceptStampsAndAnnouncesItsWorkspace_data()
