@@ -1588,52 +1588,52 @@ Er wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
 <context>
     <name>BatchLabel</name>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="77"/>
+        <location filename="../src/production/BatchLabel.cpp" line="79"/>
         <source>Eggs: %1 (%2 ml liquid)</source>
         <translation>Eier: %1 (%2 ml Flüssigkeit)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="82"/>
+        <location filename="../src/production/BatchLabel.cpp" line="84"/>
         <source>Extra water: %1 ml</source>
         <translation>Zusätzliches Wasser: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="94"/>
+        <location filename="../src/production/BatchLabel.cpp" line="101"/>
         <source>Estimated shelf life: %1. Store cool/frozen unless preserved and properly dried.</source>
         <translation>Geschätzte Haltbarkeit: %1. Kühl/gefroren lagern, sofern nicht konserviert und richtig getrocknet.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="116"/>
+        <location filename="../src/production/BatchLabel.cpp" line="123"/>
         <source>Liquid phase: %1 ml</source>
         <translation>Flüssige Phase: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="117"/>
+        <location filename="../src/production/BatchLabel.cpp" line="124"/>
         <source>Water from liquids: %1 g • Dry matter from liquids: %2 g</source>
         <translation>Wasser aus Flüssigkeiten: %1 g • Trockenmasse aus Flüssigkeiten: %2 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="121"/>
+        <location filename="../src/production/BatchLabel.cpp" line="128"/>
         <source>Supplier/spec liquids: %1</source>
         <translation>Flüssigkeiten nach Lieferant/Datenblatt: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="123"/>
+        <location filename="../src/production/BatchLabel.cpp" line="130"/>
         <source>Fallback assumption liquids: %1</source>
         <translation>Flüssigkeiten mit Ersatzannahme: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="140"/>
+        <location filename="../src/production/BatchLabel.cpp" line="156"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="158"/>
+        <location filename="../src/production/BatchLabel.cpp" line="174"/>
         <source> (%1%)</source>
         <translation> (%1%)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchLabel.cpp" line="162"/>
+        <location filename="../src/production/BatchLabel.cpp" line="178"/>
         <source>… and %n more ingredients</source>
         <translation>
             <numerusform>… und %n weitere Zutat</numerusform>
@@ -1641,112 +1641,112 @@ Er wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="288"/>
+        <location filename="../src/production/BatchLabel.cpp" line="315"/>
         <source>Batch ID: %1</source>
         <translation>Chargen-ID: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="288"/>
+        <location filename="../src/production/BatchLabel.cpp" line="315"/>
         <source>Lot: %1</source>
         <translation>Los: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="290"/>
+        <location filename="../src/production/BatchLabel.cpp" line="317"/>
         <source>Note: %1</source>
         <translation>Notiz: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="292"/>
+        <location filename="../src/production/BatchLabel.cpp" line="319"/>
         <source>Operator: %1</source>
         <translation>Bearbeiter: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="294"/>
+        <location filename="../src/production/BatchLabel.cpp" line="321"/>
         <source>Production</source>
         <translation>Produktion</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="294"/>
+        <location filename="../src/production/BatchLabel.cpp" line="321"/>
         <source>Batch: %1 kg</source>
         <translation>Charge: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="295"/>
+        <location filename="../src/production/BatchLabel.cpp" line="322"/>
         <source>Finished: %1 kg</source>
         <translation>Fertig: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="295"/>
+        <location filename="../src/production/BatchLabel.cpp" line="322"/>
         <source>Yield: %1</source>
         <translation>Ausbeute: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="296"/>
+        <location filename="../src/production/BatchLabel.cpp" line="323"/>
         <source>Drying: %1</source>
         <translation>Trocknung: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="298"/>
+        <location filename="../src/production/BatchLabel.cpp" line="325"/>
         <source>Hydration: %1</source>
         <translation>Hydratation: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="305"/>
+        <location filename="../src/production/BatchLabel.cpp" line="332"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="307"/>
+        <location filename="../src/production/BatchLabel.cpp" line="334"/>
         <source>Cost / kg: %1</source>
         <translation>Kosten / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="309"/>
+        <location filename="../src/production/BatchLabel.cpp" line="336"/>
         <source>Total cost: %1</source>
         <translation>Gesamtkosten: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="313"/>
+        <location filename="../src/production/BatchLabel.cpp" line="340"/>
         <source>Label data incomplete</source>
         <translation>Etikettendaten unvollständig</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="315"/>
+        <location filename="../src/production/BatchLabel.cpp" line="342"/>
         <source> Nutrition </source>
         <translation> Nährwerte </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="316"/>
+        <location filename="../src/production/BatchLabel.cpp" line="343"/>
         <source>Protein: %1 %</source>
         <translation>Protein: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="317"/>
+        <location filename="../src/production/BatchLabel.cpp" line="344"/>
         <source>Fat: %1 %</source>
         <translation>Fett: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="318"/>
+        <location filename="../src/production/BatchLabel.cpp" line="345"/>
         <source>Fiber: %1 %</source>
         <translation>Faser: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="319"/>
+        <location filename="../src/production/BatchLabel.cpp" line="346"/>
         <source>Moisture: %1 %</source>
         <translation>Feuchte: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="322"/>
+        <location filename="../src/production/BatchLabel.cpp" line="349"/>
         <source>Shelf life</source>
         <translation>Haltbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="324"/>
+        <location filename="../src/production/BatchLabel.cpp" line="351"/>
         <source>Liquid summary</source>
         <translation>Flüssigkeitsübersicht</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="326"/>
+        <location filename="../src/production/BatchLabel.cpp" line="353"/>
         <source>Ingredients</source>
         <translation>Zutaten</translation>
     </message>
@@ -1896,147 +1896,147 @@ Er wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
 <context>
     <name>BatchesTab</name>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="155"/>
         <source>Recipe</source>
         <translation>Rezept</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>Wet (kg)</source>
         <translation>Nass (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>Yield (kg)</source>
         <translation>Ausbeute (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>€/kg</source>
         <translation>€/kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="170"/>
         <source>Drying</source>
         <translation>Trocknung</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <source>Egg source</source>
         <translation>Eiquelle</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="248"/>
         <source>Fresh eggs</source>
         <translation>Frische Eier</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
         <source>WEP</source>
         <translation>VEP</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
         <source>Actual extra water</source>
         <translation>Tatsächliches Zusatzwasser</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="83"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="95"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>Chargen-ID: %1
 Hergestellt von: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="85"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="97"/>
         <source>
 Lot: %1</source>
         <translation>
 Los: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="87"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="99"/>
         <source>
 Note: %1</source>
         <translation>
 Notiz: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="122"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="134"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Wählen Sie zuerst eine gebuchte Charge in der Verlaufsliste.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="158"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="170"/>
         <source>Other</source>
         <translation>Sonstige</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="24"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="26"/>
         <source>Air dry (standard)</source>
         <translation>Lufttrocknung (Standard)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="25"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="27"/>
         <source>Freezer bait</source>
         <translation>Tiefkühlköder</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="26"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="28"/>
         <source>Dehydrator</source>
         <translation>Dörrgerät</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="27"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="29"/>
         <source>Shelf-stable hard</source>
         <translation>Haltbar und hart</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="160"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="162"/>
         <source>No recipe selected.</source>
         <translation>Kein Rezept gewählt.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="162"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="164"/>
         <source>Invalid recipe selection.</source>
         <translation>Ungültige Rezeptauswahl.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="164"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="166"/>
         <source>Recipe has no ingredients.</source>
         <translation>Das Rezept hat keine Zutaten.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="167"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="169"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Die Zutat „%1“ ist ungültig.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="174"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="176"/>
         <source>Commit batch: %1 kg</source>
         <translation>Charge buchen: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="40"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="42"/>
         <source>(Not in inventory)</source>
         <translation>(Nicht im Lager)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="41"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="997"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="43"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="999"/>
         <source>Ingredient #%1</source>
         <translation>Zutat Nr. %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchPlanning.cpp" line="197"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="199"/>
         <source>%1 and %n more</source>
         <translation>
             <numerusform>%1 und %n weitere</numerusform>
@@ -2044,51 +2044,51 @@ Notiz: %1</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="198"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="200"/>
         <source>This batch draws on example stock that you did not enter: %1. Remove the example stock in My Inventory and enter your own before committing a real batch.</source>
         <translation>Diese Charge greift auf Beispielbestand zurück, den Sie nicht eingegeben haben: %1. Entfernen Sie den Beispielbestand in Mein Lager und geben Sie Ihren eigenen ein, bevor Sie eine echte Charge buchen.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="231"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="233"/>
         <source>Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.</source>
         <translation>%1 %2 zu wenig: %3 %2 auf Lager, die Charge braucht %4 %2.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="241"/>
         <source>Extra water</source>
         <translation>Zusatzwasser</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="248"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="250"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 Stk.)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="253"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="255"/>
         <source>Total cost
 %1</source>
         <translation>Gesamtkosten
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="267"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="269"/>
         <source>The recipe&apos;s dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.</source>
         <translation>Die trockenen Zeilen des Rezepts ergeben %1 g pro kg, eine Charge von %2 kg sind also %3 kg Trockenmix.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="274"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="276"/>
         <source>This mix cannot form a dough: hydration %1 % (eggs and liquid), workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
         <translation>Diese Mischung bildet keinen Teig: Hydration %1 % (Eier und Flüssigkeit), knetbar ab %2 %. Fertiggewicht, Ausbeute und Trocknungszeit setzen einen Teig voraus, der hält.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="298"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="300"/>
         <source>Drying time
 %1 h</source>
         <translation>Trockenzeit
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="299"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="301"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2097,46 +2097,46 @@ Ausbeute: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="305"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Feuchte (geschätzt): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="304"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1025"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="306"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1027"/>
         <source>Hydration: %1%</source>
         <translation>Befeuchtung: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="305"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1010"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="307"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1012"/>
         <source>Dry mix
 %1 g</source>
         <translation>Trockenmix
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="306"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1015"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="308"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Flüssigphase
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="309"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="311"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Frische Eier: %1  •  Flüssigkeit: %2 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="348"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="350"/>
         <source>Not enough stock for this batch:</source>
         <translation>Nicht genug Bestand für diese Charge:</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="350"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="352"/>
         <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
         <translation>• %1: braucht %2 %3, %4 %3 auf Lager (%5 %3 fehlen)</translation>
     </message>
@@ -2194,7 +2194,7 @@ Feuchte (geschätzt): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="212"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1011"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1013"/>
         <source>Dry mix
 —</source>
         <translation>Trockenmix
@@ -2202,7 +2202,7 @@ Feuchte (geschätzt): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="213"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1016"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1018"/>
         <source>Liquid phase
 —</source>
         <translation>Flüssigphase
@@ -2252,7 +2252,7 @@ Feuchte (geschätzt): %1%</translation>
         <location filename="../src/production/ui/BatchesTab.cpp" line="253"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="256"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="344"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="857"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="859"/>
         <source>Commit Batch</source>
         <translation>Charge buchen</translation>
     </message>
@@ -2283,7 +2283,7 @@ Feuchte (geschätzt): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1061"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1063"/>
         <source>Batches</source>
         <translation>Chargen</translation>
     </message>
@@ -2324,13 +2324,13 @@ Feuchte (geschätzt): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="554"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1039"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1041"/>
         <source>Not available</source>
         <translation>Nicht verfügbar</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="554"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1039"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1041"/>
         <source>Shelf life: %1</source>
         <translation>Haltbarkeit: %1</translation>
     </message>
@@ -2357,27 +2357,27 @@ Feuchte (geschätzt): %1%</translation>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="703"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="705"/>
         <source>No costs recorded</source>
         <translation>Keine Kosten erfasst</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="716"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="718"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Eine Charge kann nicht gebucht werden, während der Verlauf des Produktionsprotokolls angezeigt wird. Wählen Sie eine geplante Charge, um die Produktion zu erfassen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="725"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="727"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Diese Charge mit den aktuellen skalierten Mengen und den bestehenden Lagerregeln im Produktionsprotokoll erfassen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="798"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="800"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Lageränderungen nicht übernommen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="799"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="801"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2386,32 +2386,32 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 Die aktuellen Lagerpreise für dieses Rezept übernehmen und die Charge buchen?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="803"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="805"/>
         <source>Accept and Commit</source>
         <translation>Übernehmen und buchen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="822"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="824"/>
         <source>Batch Commit Failed</source>
         <translation>Buchen der Charge fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="824"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="826"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Es wurde kein Produktionseintrag angelegt. Das Lager wurde nicht geändert.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="825"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="827"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Prüfen Sie die Chargenmengen und das Lager und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="844"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="846"/>
         <source>Insufficient Stock</source>
         <translation>Nicht genug Bestand</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="845"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="847"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2420,145 +2420,145 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Füllen Sie diese Zutaten in Mein Lager auf, bevor Sie die Charge buchen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="852"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="854"/>
         <source>Confirm Batch</source>
         <translation>Charge bestätigen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="854"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="856"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Dadurch werden Zutaten vom Lager abgebucht.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="858"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="976"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="860"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="978"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="905"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="907"/>
         <source>No prepared batches</source>
         <translation>Keine vorbereiteten Chargen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="906"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="908"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Skalieren Sie ein Rezept und legen Sie eine Charge an, um die Produktion vorzubereiten.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="943"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="945"/>
         <source>Batch ID: %1</source>
         <translation>Chargen-ID: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="958"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="965"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="960"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="967"/>
         <source>Delete batch</source>
         <translation>Charge löschen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="965"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="967"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Die gewählte Charge konnte nicht ermittelt werden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="970"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="972"/>
         <source>Delete Batch</source>
         <translation>Charge löschen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="971"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="973"/>
         <source>Delete batch %1?</source>
         <translation>Charge %1 löschen?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="972"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="974"/>
         <source>Recipe: %1</source>
         <translation>Rezept: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="973"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Das Lager wird aus der gespeicherten Buchung BatchCommit wiederhergestellt (Abbuchungen werden nicht neu berechnet). Der Eintrag dieser Charge im Produktionsprotokoll wird nicht gelöscht.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="977"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1008"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1010"/>
         <source>Total cost: %1</source>
         <translation>Gesamtkosten: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1024"/>
         <source>Fresh eggs: %1</source>
         <translation>Frische Eier: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1024"/>
         <source>Not recorded</source>
         <translation>Nicht erfasst</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1026"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1028"/>
         <source>Hydration: —</source>
         <translation>Befeuchtung: —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1042"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1044"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Fertiger Köder: %1 kg
 Ausbeute: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1062"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1064"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Chargen sind echte Produktionsläufe eines Rezepts.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1063"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1065"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Sie berechnen genauen Zutatenverbrauch, Ausbeute, Trocknungsverhalten und Kosten.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1064"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1066"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Nutzen Sie Chargen, um die Köderherstellung zu planen, durchzuführen und zu verfolgen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1065"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1067"/>
         <source>Selecting a recipe</source>
         <translation>Ein Rezept wählen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1066"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1068"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Wählen Sie ein Rezept zur Herstellung.
 Die Charge nutzt die aktuelle Rezepthochrechnung, Befeuchtung und Kosten.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1067"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1069"/>
         <source>Batch size &amp; scaling</source>
         <translation>Chargengröße &amp; Skalierung</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1068"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1070"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Geben Sie das Produktionsgewicht in Kilogramm ein.
 Alle Zutatenmengen werden automatisch und genau skaliert.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1069"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1071"/>
         <source>Committing a batch</source>
         <translation>Eine Charge buchen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1070"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1072"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2567,12 +2567,12 @@ Die Zutaten werden vom Lager abgebucht.
 Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1071"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1073"/>
         <source>Batch history &amp; traceability</source>
         <translation>Chargenverlauf &amp; Rückverfolgbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1072"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1074"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2581,41 +2581,41 @@ Wählen Sie eine Charge, um einen schreibgeschützten Produktionsstand zu sehen.
 Der Verlauf enthält Trocknungsprofil, Ausbeute, Kosten und Bearbeiter.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1097"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1099"/>
         <source>No Batch History</source>
         <translation>Kein Chargenverlauf</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1097"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1099"/>
         <source>No batches have been committed yet.</source>
         <translation>Es wurden noch keine Chargen gebucht.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1101"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1113"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1123"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1134"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1103"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1115"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1125"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1136"/>
         <source>Export Batch History</source>
         <translation>Chargenverlauf exportieren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1108"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1130"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1110"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1132"/>
         <source>Export Failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1109"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1111"/>
         <source>Could not write CSV file.</source>
         <translation>Die CSV-Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1119"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1121"/>
         <source>No batches to export</source>
         <translation>Keine Chargen zum Exportieren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1131"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1133"/>
         <source>Could not write Excel file.</source>
         <translation>Excel-Datei konnte nicht geschrieben werden.</translation>
     </message>
@@ -16775,7 +16775,7 @@ Pfad:
         <location filename="../src/app/ui/MainWindow.cpp" line="823"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="1050"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="1058"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="270"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="273"/>
         <source>Data not saved</source>
         <translation>Daten nicht gespeichert</translation>
     </message>
@@ -16875,7 +16875,7 @@ Wiederherzustellende Dateien: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="901"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="216"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -17313,52 +17313,52 @@ Datei: %2</translation>
         <translation>Zuletzt verwendet</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
         <source>Recipe not locked</source>
         <translation>Rezept nicht gesperrt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="209"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="212"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Rezept „%1“ Version %2 ist NICHT gesperrt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="210"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Das Sperren verhindert versehentliche Änderungen in der Produktion.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="214"/>
         <source>Commit anyway?</source>
         <translation>Trotzdem buchen?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="212"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="223"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="226"/>
         <source>Lot selection</source>
         <translation>Loswahl</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="231"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="234"/>
         <source>Insufficient Stock</source>
         <translation>Nicht genug Bestand</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="236"/>
         <source>Inventory item highlighted.</source>
         <translation>Lagerartikel hervorgehoben.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="242"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="245"/>
         <source>Batch saved in memory only</source>
         <translation>Charge nur im Speicher gesichert</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="243"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="246"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -17367,7 +17367,7 @@ The records are kept and written again at the next save and when QVN closes.</so
 Die Einträge bleiben erhalten und werden beim nächsten Speichern und beim Schließen von QVN erneut geschrieben.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="271"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="274"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -17376,42 +17376,42 @@ It is kept and written again at the next save and when QVN closes.</source>
 Sie bleibt erhalten und wird beim nächsten Speichern und beim Schließen von QVN erneut geschrieben.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="318"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="353"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="371"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="377"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="319"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="354"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="372"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="378"/>
         <source>Production log</source>
         <translation>Produktionsprotokoll</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="318"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="319"/>
         <source>This batch is not in local batch history.</source>
         <translation>Diese Charge ist nicht im lokalen Chargenverlauf.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="324"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="325"/>
         <source>Batch label</source>
         <translation>Chargenetikett</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="333"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="334"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="353"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="371"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="378"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="354"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="372"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="379"/>
         <source>Export failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="357"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="358"/>
         <source>Export label as PDF</source>
         <translation>Etikett als PDF exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="357"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="358"/>
         <source>Export label as PNG</source>
         <translation>Etikett als PNG exportieren</translation>
     </message>
@@ -17797,6 +17797,7 @@ Pfad:
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="160"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="101"/>
         <source>Values are equivalent within display precision.</source>
         <translation>Die Werte sind innerhalb der Anzeigegenauigkeit gleich.</translation>
     </message>
@@ -20930,12 +20931,12 @@ Zielquelle: %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="94"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="95"/>
         <source>No production data for this period.</source>
         <translation>Keine Produktionsdaten für diesen Zeitraum.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="96"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="97"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Achtung: %n Zutat liegt unter dem Mindestbestand.</numerusform>
@@ -20943,82 +20944,100 @@ Zielquelle: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="98"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="99"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>Die Produktionskosten sind diesen Monat gestiegen. Prüfen Sie den Zutatenverbrauch.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="101"/>
         <source>Production cost improved compared to last month.</source>
         <translation>Die Produktionskosten haben sich gegenüber dem Vormonat verbessert.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Geringe durchschnittliche Ausbeute erkannt. Prüfen Sie Trocknung oder Befeuchtung.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="105"/>
+        <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
+        <translation>
+            <numerusform>Zu wenige Chargen für ein Urteil über die Stabilität: %n in diesem Monat erfasst, %1 nötig.</numerusform>
+            <numerusform>Zu wenige Chargen für ein Urteil über die Stabilität: %n in diesem Monat erfasst, %1 nötig.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="107"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>Die Produktion ist stabil. Kosten und Ausbeute liegen im erwarteten Bereich.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
         <source>Improve drying efficiency</source>
         <translation>Trocknung verbessern</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>Die durchschnittliche Ausbeute ist gering. Prüfen Sie Trockenzeit, Feuchte oder Binderzusammensetzung.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="120"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="124"/>
         <source>Reduce production cost</source>
         <translation>Produktionskosten senken</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>Die Kosten sind gegenüber dem Vormonat gestiegen. Prüfen Sie teure Zutaten oder optimieren Sie die Rezeptur.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="129"/>
         <source>Restock critical ingredients</source>
         <translation>Kritische Zutaten auffüllen</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Einige Zutaten liegen unter dem Mindestbestand. Füllen Sie auf, um Produktionsunterbrechungen zu vermeiden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="134"/>
         <source>Start production</source>
         <translation>Produktion starten</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>Diesen Monat wurden keine Chargen erfasst. Stellen Sie Chargen her, um Einblicke zu erhalten und die Leistung zu verfolgen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="139"/>
+        <source>Log more batches</source>
+        <translation>Weitere Chargen erfassen</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
+        <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
+        <translation>Die Stabilität lässt sich ab %1 Chargen im Monat beurteilen. Erfassen Sie das Ergebnis jeder Charge.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="144"/>
         <source>Production is running smoothly</source>
         <translation>Die Produktion läuft reibungslos</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>Keine größeren Probleme erkannt. Beobachten Sie weiter die Leistung und optimieren Sie die Rezepte.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="162"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="171"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="164"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="173"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>%n Zutat unter Mindestbestand</numerusform>
@@ -21026,7 +21045,7 @@ Zielquelle: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="165"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="174"/>
         <source>All ingredients above minimum stock</source>
         <translation>Alle Zutaten über Mindestbestand</translation>
     </message>
@@ -22840,57 +22859,117 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
         <translation>Gleiche Rezeptversion</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="108"/>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="214"/>
+        <source>Batch size (kg)</source>
+        <translation>Chargengröße (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="215"/>
+        <source>Wet mix (kg)</source>
+        <translation>Nassmischung (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="216"/>
+        <source>Eggs used</source>
+        <translation>Verwendete Eier</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="217"/>
+        <source>Hydration (%)</source>
+        <translation>Befeuchtung (%)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="218"/>
+        <source>Yield (%)</source>
+        <translation>Ausbeute (%)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="219"/>
+        <source>Finished mass (kg)</source>
+        <translation>Fertigmasse (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="220"/>
+        <source>Waste (kg)</source>
+        <translation>Abfall (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="221"/>
+        <source>Final moisture (%)</source>
+        <translation>Endfeuchte (%)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="222"/>
+        <source>Cooking duration (min)</source>
+        <translation>Kochdauer (min)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="223"/>
+        <source>Drying duration (min)</source>
+        <translation>Trocknungsdauer (min)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="224"/>
+        <source>Measured diameter (mm)</source>
+        <translation>Gemessener Durchmesser (mm)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="225"/>
+        <source>Extra water (ml)</source>
+        <translation>Zusätzliches Wasser (ml)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="118"/>
         <source>Duplicate production record ID detected.</source>
         <translation>Doppelte Produktionsdatensatz-ID erkannt.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="109"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="119"/>
         <source>Verify Production Log integrity and backups.</source>
         <translation>Prüfen Sie die Integrität des Produktionsprotokolls und die Sicherungen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="127"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="137"/>
         <source>Included records span more than one recipe version. Default consistency analysis should not silently merge versions.</source>
         <translation>Die enthaltenen Datensätze umfassen mehr als eine Rezeptversion. Die Standard-Konsistenzanalyse sollte Versionen nicht stillschweigend zusammenführen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="129"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="139"/>
         <source>Cross-version differences may reflect formulation changes, not process variation.</source>
         <translation>Unterschiede zwischen Versionen können auf Rezepturänderungen statt auf Prozessschwankungen zurückgehen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="130"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="140"/>
         <source>Filter to a single recipe version or use the explicit cross-version view.</source>
         <translation>Filtern Sie auf eine einzelne Rezeptversion oder verwenden Sie die ausdrückliche versionsübergreifende Ansicht.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="142"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="152"/>
         <source>Cooking method differed across comparable batches (%1).</source>
         <translation>Die Kochmethode unterschied sich zwischen vergleichbaren Chargen (%1).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="143"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="153"/>
         <source>This process variable differed between otherwise comparable batches and may be worth controlling during future production.</source>
         <translation>Diese Prozessgröße unterschied sich zwischen sonst vergleichbaren Chargen und sollte bei künftiger Produktion kontrolliert werden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="165"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="175"/>
         <source>%1: actual %2 g versus planned %3 g.</source>
         <translation>%1: tatsächlich %2 g statt geplanter %3 g.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="176"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="186"/>
         <source>A production deviation does not automatically imply recipe failure.</source>
         <translation>Eine Produktionsabweichung bedeutet nicht automatisch, dass das Rezept versagt hat.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="177"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="187"/>
         <source>Verify scales, unit conversion, and recorded actual amounts.</source>
         <translation>Prüfen Sie Waagen, Einheitenumrechnung und die erfassten Ist-Mengen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="219"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="229"/>
         <source>%n batch(es) reference lot %1.</source>
         <translation>
             <numerusform>%n Charge verweist auf Los %1.</numerusform>
@@ -22898,117 +22977,117 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="220"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
         <translation>Die Loszuordnung ist beschreibend. Sehen Sie Los oder Lieferant nicht als Ursache für Ergebnisunterschiede an, ohne die Prozessgrößen zu kontrollieren. Stichprobengröße und Abdeckung begrenzen die Aussagekraft.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="240"/>
         <source>Multiple production lots appear in this comparison group.</source>
         <translation>In dieser Vergleichsgruppe kommen mehrere Produktionslose vor.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="231"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="241"/>
         <source>Lot change is not a quality score and does not imply causation.</source>
         <translation>Ein Loswechsel ist kein Qualitätswert und belegt keine Ursache.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="232"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="242"/>
         <source>Review process conditions alongside lot differences.</source>
         <translation>Prüfen Sie die Prozessbedingungen zusammen mit den Losunterschieden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="284"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="294"/>
         <source>Fully comparable within selected grouping.</source>
         <translation>Innerhalb der gewählten Gruppierung vollständig vergleichbar.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="286"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="296"/>
         <source>Partial identity; limited comparison.</source>
         <translation>Teilweise Identität; eingeschränkter Vergleich.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="288"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="298"/>
         <source>Recipe version mismatch.</source>
         <translation>Rezeptversion stimmt nicht überein.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="290"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="300"/>
         <source>Missing batch or recipe identity.</source>
         <translation>Chargen- oder Rezeptidentität fehlt.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="292"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="302"/>
         <source>Insufficient frozen production evidence.</source>
         <translation>Unzureichende eingefrorene Produktionsnachweise.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="294"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="304"/>
         <source>Outside selected date range.</source>
         <translation>Außerhalb des gewählten Zeitraums.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="320"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="330"/>
         <source>Recipe filter mismatch.</source>
         <translation>Rezeptfilter stimmt nicht überein.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="357"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="367"/>
         <source>All recipes</source>
         <translation>Alle Rezepte</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="385"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="395"/>
         <source>No measured or recorded values are available for this metric.</source>
         <translation>Für diese Kennzahl sind keine gemessenen oder erfassten Werte verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="404"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="414"/>
         <source>Observation only — more comparable batches are needed before describing consistency.</source>
         <translation>Nur Beobachtung — für eine Aussage zur Konsistenz sind mehr vergleichbare Chargen nötig.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="407"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="417"/>
         <source>Very limited comparison (observed range %1–%2 %3).</source>
         <translation>Sehr eingeschränkter Vergleich (beobachteter Bereich %1–%2 %3).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="411"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="421"/>
         <source>Observed range %1–%2 %3 (median %4). Descriptive only; not a quality score.</source>
         <translation>Beobachteter Bereich %1–%2 %3 (Median %4). Nur beschreibend; kein Qualitätswert.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="424"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="434"/>
         <source>Do not call a short difference a trend. At least three comparable chronological values are required.</source>
         <translation>Bezeichnen Sie einen kurzen Unterschied nicht als Trend. Es sind mindestens drei vergleichbare chronologische Werte nötig.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="447"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="457"/>
         <source>First %1 → latest %2 (n=%3). Descriptive; no extrapolation.</source>
         <translation>Erster %1 → letzter %2 (n=%3). Beschreibend; keine Hochrechnung.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="450"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="460"/>
         <source>Trends do not predict future outcomes and are not statistical guarantees.</source>
         <translation>Trends sagen keine künftigen Ergebnisse voraus und sind keine statistischen Garantien.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="494"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="504"/>
         <source>No production records matched the selected scope.</source>
         <translation>Keine Produktionsdatensätze entsprechen dem gewählten Umfang.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="495"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="505"/>
         <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
         <translation>Buchen Sie Chargen und erfassen Sie Einträge im Produktionsprotokoll, bevor Sie die Produktionsintelligenz ausführen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="544"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="553"/>
         <source>One record only — observation, not a consistency pattern.</source>
         <translation>Nur ein Datensatz — Beobachtung, kein Konsistenzmuster.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="546"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="555"/>
         <source>%n comparable records included under %1 grouping.</source>
         <translation>
             <numerusform>%n vergleichbarer Datensatz mit Gruppierung %1 einbezogen.</numerusform>
@@ -23016,47 +23095,47 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="550"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="559"/>
         <source>Moisture interpretations use recorded values only and do not claim food safety or shelf stability.</source>
         <translation>Die Deutung der Feuchte verwendet nur erfasste Werte und trifft keine Aussage über Lebensmittelsicherheit oder Lagerstabilität.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="553"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="562"/>
         <source>Final moisture was not recorded. Moisture and drying intelligence is limited. Do not infer water activity from recipe composition.</source>
         <translation>Die Endfeuchte wurde nicht erfasst. Die Auswertung von Feuchte und Trocknung ist eingeschränkt. Leiten Sie die Wasseraktivität nicht aus der Rezeptzusammensetzung ab.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="558"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="567"/>
         <source>Record final moisture consistently for comparable batches.</source>
         <translation>Erfassen Sie die Endfeuchte bei vergleichbaren Chargen einheitlich.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="560"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="569"/>
         <source>Record cooking method and duration to improve process comparison.</source>
         <translation>Erfassen Sie Kochmethode und -dauer, um den Prozessvergleich zu verbessern.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="562"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="571"/>
         <source>Record actual extra water when hydration is adjusted.</source>
         <translation>Erfassen Sie das tatsächlich zugegebene Wasser, wenn die Hydratation angepasst wird.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="564"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="573"/>
         <source>Capture lot numbers where available for traceability.</source>
         <translation>Erfassen Sie Losnummern, wo verfügbar, für die Rückverfolgbarkeit.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="567"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="576"/>
         <source>Repeat production before drawing process conclusions from a small sample.</source>
         <translation>Wiederholen Sie die Produktion, bevor Sie aus einer kleinen Stichprobe Schlüsse über den Prozess ziehen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="570"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="579"/>
         <source>Investigate actual-versus-plan ingredient deviations and verify recording accuracy.</source>
         <translation>Untersuchen Sie Abweichungen zwischen Ist- und Plan-Mengen der Zutaten und prüfen Sie die Genauigkeit der Erfassung.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="571"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="580"/>
         <source>Do not change recipe composition solely from production correlation. Use Recipe Explainability separately when formulation advice is needed.</source>
         <translation>Ändern Sie die Rezeptzusammensetzung nicht allein aufgrund von Produktionskorrelationen. Verwenden Sie die Rezepterklärung separat, wenn Sie Rezepturhinweise benötigen.</translation>
     </message>
@@ -23101,7 +23180,7 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
         <translation>Konsistenzkennzahlen</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="107"/>
+        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="114"/>
         <source>Anomalies</source>
         <translation>Auffälligkeiten</translation>
     </message>
@@ -23210,91 +23289,159 @@ Es wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
 <context>
     <name>ProductionLogTab</name>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="55"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
+        <source>Finished kg</source>
+        <translation>Fertig kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="57"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
+        <source>Yield %</source>
+        <translation>Ausbeute %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="61"/>
+        <source>Weighed</source>
+        <translation>Gewogen</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="61"/>
+        <source>Estimated at commit</source>
+        <translation>Beim Buchen geschätzt</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="62"/>
+        <source>Batch size</source>
+        <translation>Chargengröße</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="63"/>
+        <source>Finished kg basis</source>
+        <translation>Grundlage Fertig kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="65"/>
+        <source>Final moisture %</source>
+        <translation>Endfeuchte %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="67"/>
+        <source>Hardness vs prediction</source>
+        <translation>Härte gegenüber Vorhersage</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="71"/>
+        <source>Outcome notes</source>
+        <translation>Notizen zum Ergebnis</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="75"/>
+        <source>%1: %2 g</source>
+        <translation>%1: %2 g</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="77"/>
+        <source>Ingredients used</source>
+        <translation>Verwendete Zutaten</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
+        <source>Total cost</source>
+        <translation>Gesamtkosten</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="89"/>
+        <source>Cost / finished kg</source>
+        <translation>Kosten / Fertig-kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
         <source>producedAtUtc</source>
         <translation>producedAtUtc</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
         <source>lotId</source>
         <translation>lotId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
         <source>batchId</source>
         <translation>batchId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
         <source>recipeName</source>
         <translation>recipeName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
         <source>recipeVersion</source>
         <translation>recipeVersion</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
         <source>batchKg</source>
         <translation>batchKg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="46"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="116"/>
         <source>operatorName</source>
         <translation>operatorName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <source>Produced At</source>
         <translation>Hergestellt am</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="178"/>
         <source>Lot</source>
         <translation>Los</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <source>Batch ID</source>
         <translation>Chargen-ID</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="175"/>
         <source>Recipe</source>
         <translation>Rezept</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Batch kg</source>
         <translation>Charge kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="181"/>
         <source>Operator</source>
         <translation>Bearbeiter</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="106"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="182"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="192"/>
         <source>Feedback</source>
@@ -23321,144 +23468,154 @@ Es wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
         <translation>Tatsächliches Zusatzwasser</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="183"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="108"/>
+        <source>%1 (weighed)</source>
+        <translation>%1 (gewogen)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="109"/>
+        <source>%1 (estimated)</source>
+        <translation>%1 (geschätzt)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="191"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
         <translation>Keine Produktionseinträge.
 Mit Charge buchen erfasste Chargen erscheinen hier.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="185"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="193"/>
         <source>No matching production records.
 Change the filters or date range.</source>
         <translation>Keine passenden Produktionseinträge.
 Ändern Sie die Filter oder den Zeitraum.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="204"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="212"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="518"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Historische Hakenköderdaten nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="206"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="214"/>
         <source>Select a production run to view hookbait performance.</source>
         <translation>Wählen Sie einen Produktionslauf, um das Hakenköder-Verhalten zu sehen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="208"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="216"/>
         <source>Hookbait performance not recorded</source>
         <translation>Hakenköder-Verhalten nicht erfasst</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="209"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="217"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
         <translation>Für diese alte Charge nicht erfasst. Herkunft: historische Daten nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="215"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="223"/>
         <source>Popup</source>
         <translation>Pop-up</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="217"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="225"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="220"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="228"/>
         <source>Weak</source>
         <translation>Schwach</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="222"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="230"/>
         <source>Moderate</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="224"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="232"/>
         <source>Strong</source>
         <translation>Stark</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="226"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="227"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="245"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="234"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="235"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="253"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="229"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="237"/>
         <source>Low</source>
         <translation>Niedrig</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="231"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="239"/>
         <source>Medium</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="233"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="241"/>
         <source>High</source>
         <translation>Hoch</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="234"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="242"/>
         <source>Informational</source>
         <translation>Zur Information</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="237"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="245"/>
         <source>Within target</source>
         <translation>Im Zielbereich</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="239"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="247"/>
         <source>Below target</source>
         <translation>Unter dem Ziel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="241"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="249"/>
         <source>Above target</source>
         <translation>Über dem Ziel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="243"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="251"/>
         <source>Informational prediction</source>
         <translation>Vorhersage zur Information</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="248"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="256"/>
         <source>Provenance: Frozen at batch commit</source>
         <translation>Herkunft: beim Buchen der Charge eingefroren</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="250"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="258"/>
         <source>Buoyancy tendency: %1%</source>
         <translation>Auftriebsneigung: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="251"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="259"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Physikalische Belege: Explizit %1 · Geschätzt %2 · Fehlend %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="256"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="264"/>
         <source>Target source: %1</source>
         <translation>Zielquelle: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="257"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="265"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
         <translation>Qualitative Vorhersage. Hakengewicht und Köderdurchmesser werden nicht modelliert.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="259"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="267"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
         <translation>%1 · Auftrieb %2 · Sicherheit %3 · %4</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="260"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="268"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
         <translation>Hakenköder-Verhalten (beim Buchen der Charge eingefroren)
@@ -23786,7 +23943,7 @@ QA folders, or long-term archives beside native app backups.</source>
 QS-Ordner oder Langzeitarchive neben den Sicherungen der App.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="70"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="333"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="794"/>
         <source>Production Log</source>
@@ -23943,32 +24100,32 @@ QS-Ordner oder Langzeitarchive neben den Sicherungen der App.</translation>
         <translation>Sonstige</translation>
     </message>
     <message>
-        <location filename="../src/production/ObservationEditing.cpp" line="226"/>
+        <location filename="../src/production/ObservationEditing.cpp" line="237"/>
         <source>No frozen QVN hardness prediction available for this production.</source>
         <translation>Für diese Produktion ist keine eingefrorene QVN-Härtevorhersage verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/production/ObservationEditing.cpp" line="227"/>
+        <location filename="../src/production/ObservationEditing.cpp" line="238"/>
         <source>QVN Hardness prediction: %1</source>
         <translation>QVN-Härtevorhersage: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ObservationEditing.cpp" line="233"/>
+        <location filename="../src/production/ObservationEditing.cpp" line="244"/>
         <source>No frozen QVN release prediction available for this production.</source>
         <translation>Für diese Produktion ist keine eingefrorene QVN-Freisetzungsvorhersage verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/production/ObservationEditing.cpp" line="237"/>
+        <location filename="../src/production/ObservationEditing.cpp" line="248"/>
         <source>Solubility %1</source>
         <translation>Löslichkeit %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ObservationEditing.cpp" line="239"/>
+        <location filename="../src/production/ObservationEditing.cpp" line="250"/>
         <source>Leakage %1</source>
         <translation>Auswaschung %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ObservationEditing.cpp" line="245"/>
+        <location filename="../src/production/ObservationEditing.cpp" line="256"/>
         <source>Record %1 — %2 v%3
 Frozen recipe evidence is read-only. Observations are optional.</source>
         <translation>Datensatz %1 — %2 v%3
@@ -27530,220 +27687,220 @@ Trotzdem fortfahren?</translation>
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="137"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="141"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="137"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="141"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="144"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="148"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>%1 wurde mit %2 %3/kg hinzugefügt, was Flüssigphase und Lockpotenzial erhöht.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="145"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="149"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>%1 wurde entfernt, was die Flüssigphase senkt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 wurde um %2 %3/kg erhöht, was Trockenmasse der Flüssigkeit und Lockpotenzial erhöht.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="148"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 wurde um %2 %3/kg verringert, was die Flüssigphase senkt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>%1 wurde mit %2 %3/kg hinzugefügt und unterstützt Bindung und Proteinstruktur.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>%1 wurde entfernt, was die Bindungsunterstützung verringert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 wurde um %2 %3/kg erhöht und unterstützt Festigkeit und Proteinstruktur.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="154"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 wurde um %2 %3/kg verringert, was die Bindungsunterstützung verringert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>%1 wurde mit %2 %3/kg hinzugefügt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>%1 wurde entfernt, was die Getreidemasse verringert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 wurde um %2 %3/kg erhöht und ergänzt Getreidemasse.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 wurde um %2 %3/kg verringert, was die Getreidemasse verringert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="180"/>
         <source>%1 was removed.</source>
         <translation>%1 wurde entfernt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
         <translation>%1 wurde um %2 %3/kg erhöht, was den Ölanteil erhöht.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 wurde um %2 %3/kg verringert.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>%1 wurde mit %2 %3/kg hinzugefügt und unterstützt die Konservierung.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="181"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 wurde um %2 %3/kg erhöht.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="223"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="335"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="227"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="339"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Die gewählten Rezepte sind sehr ähnlich; es wurden nur kleine Änderungen erkannt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="296"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>Protein increased from %1% to %2%.</source>
         <translation>Protein ist von %1% auf %2% gestiegen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="296"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>Protein decreased from %1% to %2%.</source>
         <translation>Protein ist von %1% auf %2% gesunken.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
         <source>Fat increased from %1% to %2%.</source>
         <translation>Fett ist von %1% auf %2% gestiegen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
         <source>Fat decreased from %1% to %2%.</source>
         <translation>Fett ist von %1% auf %2% gesunken.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="305"/>
         <source>Fibre increased from %1% to %2%.</source>
         <translation>Faser ist von %1% auf %2% gestiegen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="305"/>
         <source>Fibre decreased from %1% to %2%.</source>
         <translation>Faser ist von %1% auf %2% gesunken.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="320"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
         <source>Nutrition data of some dry ingredients is incomplete (%1), so that shift is not shown.</source>
         <translation>Die Nährwertdaten einiger trockener Zutaten sind unvollständig (%1), daher wird diese Verschiebung nicht gezeigt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
         <source>protein</source>
         <translation>Protein</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
         <source>fat</source>
         <translation>Fett</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="302"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="306"/>
         <source>fibre</source>
         <translation>Faser</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="322"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="330"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
         <translation>Höhere Flüssigphase — prüfen Sie Trocknung und Auslaugungsrisiko.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="328"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="332"/>
         <source>Cost per kg rose noticeably.</source>
         <translation>Die Kosten pro kg sind merklich gestiegen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="330"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="334"/>
         <source>Binding fell while liquid rose — review structure.</source>
         <translation>Die Bindung ist gesunken, während die Flüssigkeit gestiegen ist — prüfen Sie die Struktur.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="332"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="336"/>
         <source>Oil increase may affect shelf and leakage.</source>
         <translation>Mehr Öl kann Haltbarkeit und Auslaugung beeinflussen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="340"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="344"/>
         <source>marine proteins</source>
         <translation>Meeresproteine</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="344"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
         <source>liquid changes</source>
         <translation>Flüssigkeitsänderungen</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
         <source>cereal and bulk ingredients</source>
         <translation>Getreide- und Füllzutaten</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="349"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>Rezept B unterscheidet sich hauptsächlich durch %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="349"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
         <source> and </source>
         <translation> und </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="355"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>Rezept B unterscheidet sich hauptsächlich durch die Zutatenänderungen unten.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="357"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>Die Rezeptursummen haben sich ohne größere Verschiebungen einzelner Zutatenzeilen geändert.</translation>
     </message>
@@ -27751,224 +27908,224 @@ Trotzdem fortfahren?</translation>
 <context>
     <name>RecipeCompareTab</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="363"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Wählen Sie zwei Rezepte, um zu sehen, was sich geändert hat.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="372"/>
         <source>Major changes</source>
         <translation>Größere Änderungen</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="369"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="373"/>
         <source>Nutrition</source>
         <translation>Nährwert</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="370"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="374"/>
         <source>Watch-outs</source>
         <translation>Worauf zu achten ist</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="328"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="327"/>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="87"/>
         <source>Excel export failed.</source>
         <translation>Excel-Export fehlgeschlagen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="138"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="140"/>
         <source>Comparison</source>
         <translation>Vergleich</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="188"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="190"/>
         <source>Recipe Comparison Report</source>
         <translation>Rezeptvergleichsbericht</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="189"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="191"/>
         <source>Generated: %1</source>
         <translation>Erstellt: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="196"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="198"/>
         <source>Normalized to 1 kg. %1</source>
         <translation>Auf 1 kg normiert. %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="199"/>
         <source>Includes % change.</source>
         <translation>Mit Änderung in %.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="199"/>
         <source>Absolute change only.</source>
         <translation>Nur absolute Änderung.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="200"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="200"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>A (g/kg)</source>
         <translation>A (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="200"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>B (g/kg)</source>
         <translation>B (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="201"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Δ (g/kg)</source>
         <translation>Δ (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="201"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="201"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="242"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="245"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="244"/>
         <source>removed</source>
         <translation>entfernt</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="242"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="246"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="245"/>
         <source>added</source>
         <translation>hinzugefügt</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="247"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="246"/>
         <source>same</source>
         <translation>gleich</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="248"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="247"/>
         <source>changed</source>
         <translation>geändert</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="254"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="497"/>
         <source>Summary</source>
         <translation>Zusammenfassung</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="255"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="254"/>
         <source>Added ingredients</source>
         <translation>Hinzugefügte Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="257"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="256"/>
         <source>Removed ingredients</source>
         <translation>Entfernte Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="259"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="258"/>
         <source>Total Δ dry (g/kg)</source>
         <translation>Gesamt Δ trocken (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="261"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="260"/>
         <source>Cost A / kg</source>
         <translation>Kosten A / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="263"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="262"/>
         <source>Cost B / kg</source>
         <translation>Kosten B / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="265"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="264"/>
         <source>Δ Cost / kg</source>
         <translation>Δ Kosten / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="271"/>
         <source>Performance comparison</source>
         <translation>Leistungsvergleich</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
         <source>Metric</source>
         <translation>Kennzahl</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
         <source>A</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
         <source>B</source>
         <translation>B</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="274"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
         <source>Δ (B−A)</source>
         <translation>Δ (B−A)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="274"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
         <source>Result</source>
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="274"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
         <source>Reason</source>
         <translation>Grund</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
         <source>Field</source>
         <translation>Feld</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
         <source>Left</source>
         <translation>Links</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
         <source>Right</source>
         <translation>Rechts</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="300"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="321"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="320"/>
         <source>Note</source>
         <translation>Notiz</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="317"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="316"/>
         <source>Character change</source>
         <translation>Charakteränderung</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="319"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="318"/>
         <source>Limitation</source>
         <translation>Einschränkung</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="323"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="322"/>
         <source>Generated at export</source>
         <translation>Beim Export erstellt</translation>
     </message>
@@ -28211,22 +28368,22 @@ Höhere Datensicherheit bedeutet eine verlässlichere Analyse, kein besseres Rez
         <translation>Freisetzungsqualität</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="310"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="322"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Wählen Sie zwei Rezepte, um die Unterschiede der Einblicke zu vergleichen.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="312"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="324"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Für diese Rezepte ist kein Unterschied der Einblicke verfügbar.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="332"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="344"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="334"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="346"/>
         <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Die Leistungskennzahlen sind sehr ähnlich.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
@@ -31580,147 +31737,147 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
 <context>
     <name>RecipeInsightDelta</name>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="106"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="118"/>
         <source>Not recorded</source>
         <translation>Nicht erfasst</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="119"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="131"/>
         <source>The recipes use different physical egg systems. Values are shown for formulation comparison and do not represent a quality ranking.</source>
         <translation>Die Rezepte nutzen unterschiedliche physische Eisysteme. Die Werte dienen dem Rezepturvergleich und sind keine Qualitätsreihung.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="121"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="133"/>
         <source>Egg-system values are informational and do not represent a quality ranking.</source>
         <translation>Die Werte des Eisystems dienen der Information und sind keine Qualitätsreihung.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="123"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="124"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="135"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
         <source>Egg source mode</source>
         <translation>Eiquellenmodus</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="148"/>
         <source>Fresh eggs per kg</source>
         <translation>Frische Eier pro kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="139"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="151"/>
         <source>Whole egg powder g/kg</source>
         <translation>Volleipulver g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="141"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
         <source>WEP egg equivalent</source>
         <translation>VEP-Eiäquivalent</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="143"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="155"/>
         <source>Egg Compound g/kg</source>
         <translation>Eimischung g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="145"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="157"/>
         <source>Egg Compound equivalent</source>
         <translation>Eimischungsäquivalent</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="147"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
         <source>Albumin g/kg</source>
         <translation>Albumin g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="150"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="162"/>
         <source>Yolk powder g/kg</source>
         <translation>Eigelbpulver g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="165"/>
         <source>Actual extra water ml/kg</source>
         <translation>Tatsächliches Zusatzwasser ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="171"/>
         <source>Recommended WEP water ml/kg</source>
         <translation>Empfohlenes VEP-Wasser ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="168"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="180"/>
         <source>Remaining recommendation ml/kg</source>
         <translation>Verbleibende Empfehlung ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="174"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="186"/>
         <source>Total whole-egg equivalent</source>
         <translation>Gesamtes Volleiäquivalent</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="206"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="218"/>
         <source>Recipe B improves %1.</source>
         <translation>Rezept B verbessert %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="206"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="208"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="218"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
         <source> and </source>
         <translation> und </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="208"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
         <source>Recipe B worsens %1.</source>
         <translation>Rezept B verschlechtert %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="236"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="248"/>
         <source>Performance score</source>
         <translation>Leistungsbewertung</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="237"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
         <source>Balance score</source>
         <translation>Gleichgewichtswert</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="238"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
         <source>Recipe quality</source>
         <translation>Rezeptqualität</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="261"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="262"/>
         <source>Structure</source>
         <translation>Struktur</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="251"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="263"/>
         <source>Structure difference is informational; higher structure is not treated as universally better.</source>
         <translation>Der Strukturunterschied dient der Information; mehr Struktur gilt nicht allgemein als besser.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="254"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
         <source>Attraction</source>
         <translation>Lockwirkung</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="259"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="271"/>
         <source>Leakage</source>
         <translation>Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="268"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="278"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="280"/>
         <source>Digestibility</source>
         <translation>Verdaulichkeit</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="274"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="275"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="287"/>
         <source>Hydration</source>
         <translation>Befeuchtung</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
         <source>Cost / kg</source>
         <translation>Kosten / kg</translation>
     </message>
@@ -37851,7 +38008,7 @@ Flüssigkeitsmenge: %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="477"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="172"/>
         <source>Production Approved</source>
         <translation>Für die Produktion freigegeben</translation>
     </message>
@@ -38179,8 +38336,8 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="134"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="145"/>
         <source>Export Failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
@@ -38558,51 +38715,51 @@ v%2 • %3</translation>
         <translation>Kein Rezept gewählt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="112"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Lageränderungen nicht übernommen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="113"/>
         <source>Please accept inventory changes before exporting production sheet.</source>
         <translation>Bitte übernehmen Sie die Lageränderungen, bevor Sie das Produktionsblatt exportieren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="116"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="142"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="435"/>
         <source>Export Production Sheet</source>
         <translation>Produktionsblatt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="135"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="146"/>
         <source>Could not save Excel file.</source>
         <translation>Die Excel-Datei konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="167"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="168"/>
         <source>Production Sheet</source>
         <translation>Produktionsblatt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="170"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="172"/>
         <source>Draft</source>
         <translation>Entwurf</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="182"/>
         <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
         <translation>Die Werte des Eisystems sind eine Querverweisübersicht. Die physischen Zutatenmengen bleiben in der Zutatenliste. Das empfohlene Wasser zum Anrühren ist ein Hinweis und wird nur berücksichtigt, wenn es im tatsächlichen Zusatzwasser erscheint.</translation>
     </message>
@@ -38610,52 +38767,52 @@ v%2 • %3</translation>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="187"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="189"/>
         <source>Not available</source>
         <translation>Nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="230"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="232"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Explizit %1 · Geschätzt %2 · Fehlend %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="236"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="238"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>Das Hakenköderverhalten ist eine qualitative Vorhersage nach den verfügbaren physikalischen Metadaten der Zutaten. Hakengewicht, Köderdurchmesser und echte Wasserbedingungen werden nicht modelliert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="274"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>Das Produktionsblatt kann nicht als PDF exportiert werden, weil Rezeptdaten fehlen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="274"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="276"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>Das PDF kann nicht exportiert werden, weil die Chargengröße größer als null sein muss.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="276"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="278"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>Das Produktionsblatt kann nicht als PDF exportiert werden, weil das gewählte Rezept keine Zutaten hat.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="286"/>
         <source>Export Production Sheet PDF</source>
         <translation>Produktionsblatt als PDF exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="289"/>
         <source>Please select a recipe first.</source>
         <translation>Bitte wählen Sie zuerst ein Rezept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="316"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="318"/>
         <source>Could not create PDF production sheet.</source>
         <translation>Das PDF-Produktionsblatt konnte nicht erstellt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="327"/>
         <source>Could not save PDF production sheet.</source>
         <translation>Das PDF-Produktionsblatt konnte nicht gespeichert werden.</translation>
     </message>
@@ -39069,32 +39226,32 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>Dadurch werden das Rezept und alle seine Versionen aus Meine Rezepte / Rezeptlabor entfernt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="324"/>
         <source>Version History</source>
         <translation>Versionsverlauf</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="324"/>
         <source>Version History is available in My Recipes.</source>
         <translation>Der Versionsverlauf ist in Meine Rezepte verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="355"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="354"/>
         <source>Restore Version</source>
         <translation>Version wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="356"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="355"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Eingebaute Beispielrezepte können nicht als bearbeitbare Kopien wiederhergestellt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="373"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="372"/>
         <source>Restored from version %1</source>
         <translation>Aus Version %1 wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="384"/>
         <source>Restored as v%1</source>
         <translation>Als v%1 wiederhergestellt</translation>
     </message>
@@ -40796,72 +40953,72 @@ Nutzen Sie den Geführten Aufbau als Ausgangspunkt und verfeinern Sie das Rezept
         <translation>Unterstützung des Haltbarkeitsziels:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="37"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="38"/>
         <source>Recipe Character</source>
         <translation>Rezeptcharakter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="39"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="40"/>
         <source>Primary character</source>
         <translation>Hauptcharakter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="40"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="41"/>
         <source>Supporting</source>
         <translation>Unterstützend</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="41"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="42"/>
         <source>Accent</source>
         <translation>Akzent</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="42"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="43"/>
         <source>Functional Context</source>
         <translation>Funktioneller Kontext</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="47"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="48"/>
         <source>Character Clarity</source>
         <translation>Charakterklarheit</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="48"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="49"/>
         <source>Character Complexity</source>
         <translation>Charakterkomplexität</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="49"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="50"/>
         <source>Character Confidence</source>
         <translation>Charaktersicherheit</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="50"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="51"/>
         <source>Base evidence coverage</source>
         <translation>Abdeckung der Basisbelege</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="51"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="52"/>
         <source>Sensory evidence coverage</source>
         <translation>Abdeckung der Sensorikbelege</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="52"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="53"/>
         <source>Functional evidence coverage</source>
         <translation>Abdeckung der Funktionsbelege</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="55"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="56"/>
         <source>Evidence and Limitations</source>
         <translation>Belege und Einschränkungen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="57"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="58"/>
         <source>Note</source>
         <translation>Notiz</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="58"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="59"/>
         <source>Generated at export</source>
         <translation>Beim Export erstellt</translation>
     </message>
@@ -43374,73 +43531,73 @@ Es werden die Standardeinstellungen verwendet und in dieser Sitzung nicht gespei
 <context>
     <name>ShelfLifeEstimator</name>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="297"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
         <source>Months</source>
         <translation>Monate</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="298"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="301"/>
         <source>Shelf stable</source>
         <translation>Haltbar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
         <source>Days</source>
         <translation>Tage</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="301"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="304"/>
         <source>High spoilage risk</source>
         <translation>Hohes Verderbsrisiko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="306"/>
         <source>Weeks–Months</source>
         <translation>Wochen–Monate</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="304"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="307"/>
         <source>Moderate stability</source>
         <translation>Mäßige Stabilität</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
         <source>1 day</source>
         <translation>1 Tag</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
         <source>%1 days</source>
         <translation>%1 Tage</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="330"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="333"/>
         <source>%1–%2 days</source>
         <translation>%1–%2 Tage</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
         <source>%1 weeks</source>
         <translation>%1 Wochen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="333"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="336"/>
         <source>%1–%2 weeks</source>
         <translation>%1–%2 Wochen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="323"/>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="326"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="338"/>
         <source>12+ months</source>
         <translation>12+ Monate</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="336"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="339"/>
         <source>%1 months</source>
         <translation>%1 Monate</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="337"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="340"/>
         <source>%1–%2 months</source>
         <translation>%1–%2 Monate</translation>
     </message>

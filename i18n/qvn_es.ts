@@ -1588,52 +1588,52 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
 <context>
     <name>BatchLabel</name>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="77"/>
+        <location filename="../src/production/BatchLabel.cpp" line="79"/>
         <source>Eggs: %1 (%2 ml liquid)</source>
         <translation>Huevos: %1 (%2 ml de líquido)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="82"/>
+        <location filename="../src/production/BatchLabel.cpp" line="84"/>
         <source>Extra water: %1 ml</source>
         <translation>Agua adicional: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="94"/>
+        <location filename="../src/production/BatchLabel.cpp" line="101"/>
         <source>Estimated shelf life: %1. Store cool/frozen unless preserved and properly dried.</source>
         <translation>Vida útil estimada: %1. Conservar en frío/congelado salvo que esté conservado y bien secado.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="116"/>
+        <location filename="../src/production/BatchLabel.cpp" line="123"/>
         <source>Liquid phase: %1 ml</source>
         <translation>Fase líquida: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="117"/>
+        <location filename="../src/production/BatchLabel.cpp" line="124"/>
         <source>Water from liquids: %1 g • Dry matter from liquids: %2 g</source>
         <translation>Agua de los líquidos: %1 g • Materia seca de los líquidos: %2 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="121"/>
+        <location filename="../src/production/BatchLabel.cpp" line="128"/>
         <source>Supplier/spec liquids: %1</source>
         <translation>Líquidos según proveedor/ficha: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="123"/>
+        <location filename="../src/production/BatchLabel.cpp" line="130"/>
         <source>Fallback assumption liquids: %1</source>
         <translation>Líquidos con valor supuesto: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="140"/>
+        <location filename="../src/production/BatchLabel.cpp" line="156"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="158"/>
+        <location filename="../src/production/BatchLabel.cpp" line="174"/>
         <source> (%1%)</source>
         <translation> (%1%)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchLabel.cpp" line="162"/>
+        <location filename="../src/production/BatchLabel.cpp" line="178"/>
         <source>… and %n more ingredients</source>
         <translation>
             <numerusform>… y %n ingrediente más</numerusform>
@@ -1641,112 +1641,112 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="288"/>
+        <location filename="../src/production/BatchLabel.cpp" line="315"/>
         <source>Batch ID: %1</source>
         <translation>ID del lote de fabricación: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="288"/>
+        <location filename="../src/production/BatchLabel.cpp" line="315"/>
         <source>Lot: %1</source>
         <translation>Lote: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="290"/>
+        <location filename="../src/production/BatchLabel.cpp" line="317"/>
         <source>Note: %1</source>
         <translation>Nota: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="292"/>
+        <location filename="../src/production/BatchLabel.cpp" line="319"/>
         <source>Operator: %1</source>
         <translation>Operario: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="294"/>
+        <location filename="../src/production/BatchLabel.cpp" line="321"/>
         <source>Production</source>
         <translation>Producción</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="294"/>
+        <location filename="../src/production/BatchLabel.cpp" line="321"/>
         <source>Batch: %1 kg</source>
         <translation>Lote de fabricación: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="295"/>
+        <location filename="../src/production/BatchLabel.cpp" line="322"/>
         <source>Finished: %1 kg</source>
         <translation>Terminado: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="295"/>
+        <location filename="../src/production/BatchLabel.cpp" line="322"/>
         <source>Yield: %1</source>
         <translation>Rendimiento: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="296"/>
+        <location filename="../src/production/BatchLabel.cpp" line="323"/>
         <source>Drying: %1</source>
         <translation>Secado: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="298"/>
+        <location filename="../src/production/BatchLabel.cpp" line="325"/>
         <source>Hydration: %1</source>
         <translation>Hidratación: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="305"/>
+        <location filename="../src/production/BatchLabel.cpp" line="332"/>
         <source>Cost</source>
         <translation>Coste</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="307"/>
+        <location filename="../src/production/BatchLabel.cpp" line="334"/>
         <source>Cost / kg: %1</source>
         <translation>Coste / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="309"/>
+        <location filename="../src/production/BatchLabel.cpp" line="336"/>
         <source>Total cost: %1</source>
         <translation>Coste total: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="313"/>
+        <location filename="../src/production/BatchLabel.cpp" line="340"/>
         <source>Label data incomplete</source>
         <translation>Datos de etiqueta incompletos</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="315"/>
+        <location filename="../src/production/BatchLabel.cpp" line="342"/>
         <source> Nutrition </source>
         <translation> Nutrición </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="316"/>
+        <location filename="../src/production/BatchLabel.cpp" line="343"/>
         <source>Protein: %1 %</source>
         <translation>Proteína: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="317"/>
+        <location filename="../src/production/BatchLabel.cpp" line="344"/>
         <source>Fat: %1 %</source>
         <translation>Grasa: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="318"/>
+        <location filename="../src/production/BatchLabel.cpp" line="345"/>
         <source>Fiber: %1 %</source>
         <translation>Fibra: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="319"/>
+        <location filename="../src/production/BatchLabel.cpp" line="346"/>
         <source>Moisture: %1 %</source>
         <translation>Humedad: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="322"/>
+        <location filename="../src/production/BatchLabel.cpp" line="349"/>
         <source>Shelf life</source>
         <translation>Vida útil</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="324"/>
+        <location filename="../src/production/BatchLabel.cpp" line="351"/>
         <source>Liquid summary</source>
         <translation>Resumen de líquidos</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="326"/>
+        <location filename="../src/production/BatchLabel.cpp" line="353"/>
         <source>Ingredients</source>
         <translation>Ingredientes</translation>
     </message>
@@ -1896,147 +1896,147 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
 <context>
     <name>BatchesTab</name>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="155"/>
         <source>Recipe</source>
         <translation>Receta</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>Wet (kg)</source>
         <translation>Húmedo (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>Yield (kg)</source>
         <translation>Rendimiento (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>€/kg</source>
         <translation>€/kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="170"/>
         <source>Drying</source>
         <translation>Secado</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <source>Time</source>
         <translation>Tiempo</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <source>Egg source</source>
         <translation>Origen del huevo</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="248"/>
         <source>Fresh eggs</source>
         <translation>Huevos frescos</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
         <source>WEP</source>
         <translation>HEP</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
         <source>Actual extra water</source>
         <translation>Agua extra real</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="83"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="95"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>ID del lote de fabricación: %1
 Producido por: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="85"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="97"/>
         <source>
 Lot: %1</source>
         <translation>
 Lote: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="87"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="99"/>
         <source>
 Note: %1</source>
         <translation>
 Nota: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="122"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="134"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Seleccione primero un lote de fabricación registrado en la lista del historial.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="158"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="170"/>
         <source>Other</source>
         <translation>Otro</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="24"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="26"/>
         <source>Air dry (standard)</source>
         <translation>Secado al aire (estándar)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="25"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="27"/>
         <source>Freezer bait</source>
         <translation>Cebo para congelar</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="26"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="28"/>
         <source>Dehydrator</source>
         <translation>Deshidratador</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="27"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="29"/>
         <source>Shelf-stable hard</source>
         <translation>Duro de larga conservación</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="160"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="162"/>
         <source>No recipe selected.</source>
         <translation>No hay ninguna receta seleccionada.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="162"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="164"/>
         <source>Invalid recipe selection.</source>
         <translation>Selección de receta no válida.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="164"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="166"/>
         <source>Recipe has no ingredients.</source>
         <translation>La receta no tiene ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="167"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="169"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>El ingrediente «%1» no es válido.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="174"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="176"/>
         <source>Commit batch: %1 kg</source>
         <translation>Registrar lote de fabricación: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="40"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="42"/>
         <source>(Not in inventory)</source>
         <translation>(No está en el inventario)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="41"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="997"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="43"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="999"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediente n.º %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchPlanning.cpp" line="197"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="199"/>
         <source>%1 and %n more</source>
         <translation>
             <numerusform>%1 y %n más</numerusform>
@@ -2044,51 +2044,51 @@ Nota: %1</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="198"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="200"/>
         <source>This batch draws on example stock that you did not enter: %1. Remove the example stock in My Inventory and enter your own before committing a real batch.</source>
         <translation>Este lote de fabricación usa existencias de ejemplo que usted no introdujo: %1. Quite las existencias de ejemplo en Mi inventario e introduzca las suyas antes de registrar un lote real.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="231"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="233"/>
         <source>Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.</source>
         <translation>Faltan %1 %2: %3 %2 en existencias, el lote necesita %4 %2.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="241"/>
         <source>Extra water</source>
         <translation>Agua extra</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="248"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="250"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 uds.)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="253"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="255"/>
         <source>Total cost
 %1</source>
         <translation>Coste total
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="267"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="269"/>
         <source>The recipe&apos;s dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.</source>
         <translation>Las líneas secas de la receta suman %1 g por kg, así que un lote de %2 kg son %3 kg de mezcla seca.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="274"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="276"/>
         <source>This mix cannot form a dough: hydration %1 % (eggs and liquid), workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
         <translation>Esta mezcla no puede formar una masa: hidratación %1 % (huevos y líquido), trabajable desde %2 %. El peso final, el rendimiento y el tiempo de secado suponen una masa que se mantiene.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="298"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="300"/>
         <source>Drying time
 %1 h</source>
         <translation>Tiempo de secado
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="299"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="301"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2097,46 +2097,46 @@ Rendimiento: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="305"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Humedad (est.): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="304"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1025"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="306"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1027"/>
         <source>Hydration: %1%</source>
         <translation>Hidratación: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="305"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1010"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="307"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1012"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix seco
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="306"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1015"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="308"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Fase líquida
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="309"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="311"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Huevos frescos: %1  •  Líquido: %2 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="348"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="350"/>
         <source>Not enough stock for this batch:</source>
         <translation>No hay existencias suficientes para este lote:</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="350"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="352"/>
         <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
         <translation>• %1: necesita %2 %3, %4 %3 en existencias (faltan %5 %3)</translation>
     </message>
@@ -2194,7 +2194,7 @@ Humedad (est.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="212"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1011"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1013"/>
         <source>Dry mix
 —</source>
         <translation>Mix seco
@@ -2202,7 +2202,7 @@ Humedad (est.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="213"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1016"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1018"/>
         <source>Liquid phase
 —</source>
         <translation>Fase líquida
@@ -2252,7 +2252,7 @@ Humedad (est.): %1%</translation>
         <location filename="../src/production/ui/BatchesTab.cpp" line="253"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="256"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="344"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="857"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="859"/>
         <source>Commit Batch</source>
         <translation>Registrar lote de fabricación</translation>
     </message>
@@ -2283,7 +2283,7 @@ Humedad (est.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1061"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1063"/>
         <source>Batches</source>
         <translation>Lotes de fabricación</translation>
     </message>
@@ -2324,13 +2324,13 @@ Humedad (est.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="554"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1039"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1041"/>
         <source>Not available</source>
         <translation>No disponible</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="554"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1039"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1041"/>
         <source>Shelf life: %1</source>
         <translation>Vida útil: %1</translation>
     </message>
@@ -2357,27 +2357,27 @@ Humedad (est.): %1%</translation>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="703"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="705"/>
         <source>No costs recorded</source>
         <translation>No hay costes registrados</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="716"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="718"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>No se puede registrar un lote de fabricación mientras se ve el historial del registro de producción. Seleccione un lote de fabricación planificado para registrar la producción.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="725"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="727"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Registrar este lote de fabricación en el registro de producción con las cantidades escaladas actuales y las reglas de inventario existentes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="798"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="800"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Cambios de inventario no aceptados</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="799"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="801"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2386,32 +2386,32 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 ¿Aceptar los precios actuales del inventario para esta receta y registrar el lote?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="803"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="805"/>
         <source>Accept and Commit</source>
         <translation>Aceptar y registrar</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="822"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="824"/>
         <source>Batch Commit Failed</source>
         <translation>Error al registrar el lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="824"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="826"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>No se creó ningún registro de producción. El inventario no cambió.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="825"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="827"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Revise las cantidades del lote de fabricación y el inventario y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="844"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="846"/>
         <source>Insufficient Stock</source>
         <translation>Existencias insuficientes</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="845"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="847"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2420,145 +2420,145 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Reponga estos ingredientes en Mi inventario antes de registrar el lote.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="852"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="854"/>
         <source>Confirm Batch</source>
         <translation>Confirmar lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="854"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="856"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Esto descontará ingredientes del inventario.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="858"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="976"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="860"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="978"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="905"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="907"/>
         <source>No prepared batches</source>
         <translation>No hay lotes de fabricación preparados</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="906"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="908"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Escale una receta y cree un lote de fabricación para preparar la producción.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="943"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="945"/>
         <source>Batch ID: %1</source>
         <translation>ID del lote de fabricación: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="958"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="965"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="960"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="967"/>
         <source>Delete batch</source>
         <translation>Eliminar lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="965"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="967"/>
         <source>Could not resolve the selected batch.</source>
         <translation>No se pudo identificar el lote de fabricación seleccionado.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="970"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="972"/>
         <source>Delete Batch</source>
         <translation>Eliminar lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="971"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="973"/>
         <source>Delete batch %1?</source>
         <translation>¿Eliminar el lote de fabricación %1?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="972"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="974"/>
         <source>Recipe: %1</source>
         <translation>Receta: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="973"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>El inventario se restaura a partir de la transacción BatchCommit guardada (los descuentos no se recalculan). El registro de producción de este lote de fabricación no se elimina.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="977"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1008"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1010"/>
         <source>Total cost: %1</source>
         <translation>Coste total: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1024"/>
         <source>Fresh eggs: %1</source>
         <translation>Huevos frescos: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1024"/>
         <source>Not recorded</source>
         <translation>No registrado</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1026"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1028"/>
         <source>Hydration: —</source>
         <translation>Hidratación: —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1042"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1044"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Cebo terminado: %1 kg
 Rendimiento: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1062"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1064"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Los lotes de fabricación representan tandas reales de producción de una receta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1063"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1065"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Calculan el consumo exacto de ingredientes, el rendimiento, el comportamiento de secado y el coste.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1064"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1066"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Use los lotes de fabricación para planificar, producir y seguir la fabricación de cebos.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1065"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1067"/>
         <source>Selecting a recipe</source>
         <translation>Seleccionar una receta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1066"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1068"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Elija una receta para producir.
 El lote de fabricación usa la proyección actual de la receta, la hidratación y los costes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1067"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1069"/>
         <source>Batch size &amp; scaling</source>
         <translation>Tamaño del lote de fabricación y escalado</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1068"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1070"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Introduzca el peso de producción en kilogramos.
 Todas las cantidades de ingredientes se escalan de forma automática y precisa.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1069"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1071"/>
         <source>Committing a batch</source>
         <translation>Registrar un lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1070"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1072"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2567,12 +2567,12 @@ Los ingredientes se descuentan del inventario.
 Esta acción no se puede deshacer.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1071"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1073"/>
         <source>Batch history &amp; traceability</source>
         <translation>Historial y trazabilidad de lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1072"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1074"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2581,41 +2581,41 @@ Seleccione uno para ver un estado de producción de solo lectura.
 El historial incluye perfil de secado, rendimiento, coste y operario.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1097"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1099"/>
         <source>No Batch History</source>
         <translation>Sin historial de lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1097"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1099"/>
         <source>No batches have been committed yet.</source>
         <translation>Aún no se ha confirmado ningún lote de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1101"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1113"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1123"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1134"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1103"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1115"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1125"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1136"/>
         <source>Export Batch History</source>
         <translation>Exportar historial de lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1108"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1130"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1110"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1132"/>
         <source>Export Failed</source>
         <translation>Error de exportación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1109"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1111"/>
         <source>Could not write CSV file.</source>
         <translation>No se pudo escribir el archivo CSV.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1119"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1121"/>
         <source>No batches to export</source>
         <translation>No hay lotes de fabricación para exportar</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1131"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1133"/>
         <source>Could not write Excel file.</source>
         <translation>No se pudo escribir el archivo Excel.</translation>
     </message>
@@ -16775,7 +16775,7 @@ Ruta:
         <location filename="../src/app/ui/MainWindow.cpp" line="823"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="1050"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="1058"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="270"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="273"/>
         <source>Data not saved</source>
         <translation>Datos no guardados</translation>
     </message>
@@ -16875,7 +16875,7 @@ Archivos a restaurar: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="901"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="216"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -17313,52 +17313,52 @@ Archivo: %2</translation>
         <translation>Recientes</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
         <source>Recipe not locked</source>
         <translation>Receta no bloqueada</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="209"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="212"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>La receta «%1» versión %2 NO está bloqueada.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="210"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>El bloqueo evita cambios accidentales en la producción.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="214"/>
         <source>Commit anyway?</source>
         <translation>¿Registrar de todos modos?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="212"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="223"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="226"/>
         <source>Lot selection</source>
         <translation>Selección de lotes</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="231"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="234"/>
         <source>Insufficient Stock</source>
         <translation>Existencias insuficientes</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="236"/>
         <source>Inventory item highlighted.</source>
         <translation>Artículo de inventario resaltado.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="242"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="245"/>
         <source>Batch saved in memory only</source>
         <translation>Lote de fabricación guardado solo en memoria</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="243"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="246"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -17367,7 +17367,7 @@ The records are kept and written again at the next save and when QVN closes.</so
 Los registros se conservan y se volverán a escribir en el próximo guardado y al cerrar QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="271"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="274"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -17376,42 +17376,42 @@ It is kept and written again at the next save and when QVN closes.</source>
 Se conserva y se volverá a escribir en el próximo guardado y al cerrar QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="318"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="353"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="371"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="377"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="319"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="354"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="372"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="378"/>
         <source>Production log</source>
         <translation>Registro de producción</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="318"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="319"/>
         <source>This batch is not in local batch history.</source>
         <translation>Este lote de fabricación no está en el historial local.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="324"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="325"/>
         <source>Batch label</source>
         <translation>Etiqueta del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="333"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="334"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="353"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="371"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="378"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="354"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="372"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="379"/>
         <source>Export failed</source>
         <translation>La exportación falló</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="357"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="358"/>
         <source>Export label as PDF</source>
         <translation>Exportar etiqueta como PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="357"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="358"/>
         <source>Export label as PNG</source>
         <translation>Exportar etiqueta como PNG</translation>
     </message>
@@ -17797,6 +17797,7 @@ Ruta:
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="160"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="101"/>
         <source>Values are equivalent within display precision.</source>
         <translation>Los valores son equivalentes dentro de la precisión mostrada.</translation>
     </message>
@@ -20930,12 +20931,12 @@ Origen del objetivo: %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="94"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="95"/>
         <source>No production data for this period.</source>
         <translation>No hay datos de producción para este periodo.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="96"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="97"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Atención: %n ingrediente está por debajo de las existencias mínimas.</numerusform>
@@ -20943,82 +20944,100 @@ Origen del objetivo: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="98"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="99"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>El coste de producción aumentó este mes. Revise el consumo de ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="101"/>
         <source>Production cost improved compared to last month.</source>
         <translation>El coste de producción mejoró respecto al mes pasado.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Se detectó un rendimiento medio bajo. Revise el secado o la hidratación.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="105"/>
+        <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
+        <translation>
+            <numerusform>Muy pocos lotes para juzgar la estabilidad: %n registrado este mes, se necesitan %1.</numerusform>
+            <numerusform>Muy pocos lotes para juzgar la estabilidad: %n registrados este mes, se necesitan %1.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="107"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>La producción es estable. Costes y rendimiento dentro del rango esperado.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
         <source>Improve drying efficiency</source>
         <translation>Mejorar la eficiencia del secado</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>El rendimiento medio es bajo. Revise el tiempo de secado, la humedad o la composición de aglutinantes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="120"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="124"/>
         <source>Reduce production cost</source>
         <translation>Reducir el coste de producción</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>Los costes aumentaron respecto al mes pasado. Revise los ingredientes caros u optimice la fórmula.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="129"/>
         <source>Restock critical ingredients</source>
         <translation>Reponer ingredientes críticos</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Algunos ingredientes están por debajo de las existencias mínimas. Repóngalos para evitar interrupciones de la producción.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="134"/>
         <source>Start production</source>
         <translation>Iniciar la producción</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>No hay lotes de fabricación registrados este mes. Produzca lotes para obtener perspectivas y seguir el rendimiento.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="139"/>
+        <source>Log more batches</source>
+        <translation>Registrar más lotes</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
+        <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
+        <translation>La estabilidad se puede juzgar a partir de %1 lotes al mes. Registre el resultado de cada lote.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="144"/>
         <source>Production is running smoothly</source>
         <translation>La producción funciona con normalidad</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>No se detectaron problemas importantes. Siga vigilando el rendimiento y optimizando las recetas.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="162"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="171"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="164"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="173"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>%n ingrediente por debajo de las existencias mínimas</numerusform>
@@ -21026,7 +21045,7 @@ Origen del objetivo: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="165"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="174"/>
         <source>All ingredients above minimum stock</source>
         <translation>Todos los ingredientes por encima de las existencias mínimas</translation>
     </message>
@@ -22840,57 +22859,117 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         <translation>Misma versión de receta</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="108"/>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="214"/>
+        <source>Batch size (kg)</source>
+        <translation>Tamaño del lote (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="215"/>
+        <source>Wet mix (kg)</source>
+        <translation>Mezcla húmeda (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="216"/>
+        <source>Eggs used</source>
+        <translation>Huevos usados</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="217"/>
+        <source>Hydration (%)</source>
+        <translation>Hidratación (%)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="218"/>
+        <source>Yield (%)</source>
+        <translation>Rendimiento (%)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="219"/>
+        <source>Finished mass (kg)</source>
+        <translation>Masa terminada (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="220"/>
+        <source>Waste (kg)</source>
+        <translation>Desperdicio (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="221"/>
+        <source>Final moisture (%)</source>
+        <translation>Humedad final (%)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="222"/>
+        <source>Cooking duration (min)</source>
+        <translation>Duración de la cocción (min)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="223"/>
+        <source>Drying duration (min)</source>
+        <translation>Duración del secado (min)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="224"/>
+        <source>Measured diameter (mm)</source>
+        <translation>Diámetro medido (mm)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="225"/>
+        <source>Extra water (ml)</source>
+        <translation>Agua adicional (ml)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="118"/>
         <source>Duplicate production record ID detected.</source>
         <translation>Se detectó un ID de registro de producción duplicado.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="109"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="119"/>
         <source>Verify Production Log integrity and backups.</source>
         <translation>Verifique la integridad del Registro de producción y las copias de seguridad.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="127"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="137"/>
         <source>Included records span more than one recipe version. Default consistency analysis should not silently merge versions.</source>
         <translation>Los registros incluidos abarcan más de una versión de la receta. El análisis de consistencia predeterminado no debe fusionar versiones sin avisar.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="129"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="139"/>
         <source>Cross-version differences may reflect formulation changes, not process variation.</source>
         <translation>Las diferencias entre versiones pueden deberse a cambios de formulación y no a variaciones del proceso.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="130"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="140"/>
         <source>Filter to a single recipe version or use the explicit cross-version view.</source>
         <translation>Filtre por una sola versión de la receta o use la vista explícita entre versiones.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="142"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="152"/>
         <source>Cooking method differed across comparable batches (%1).</source>
         <translation>El método de cocción varió entre lotes de fabricación comparables (%1).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="143"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="153"/>
         <source>This process variable differed between otherwise comparable batches and may be worth controlling during future production.</source>
         <translation>Esta variable del proceso varió entre lotes de fabricación por lo demás comparables y puede convenir controlarla en producciones futuras.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="165"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="175"/>
         <source>%1: actual %2 g versus planned %3 g.</source>
         <translation>%1: real %2 g frente a %3 g previstos.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="176"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="186"/>
         <source>A production deviation does not automatically imply recipe failure.</source>
         <translation>Una desviación de producción no implica automáticamente un fallo de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="177"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="187"/>
         <source>Verify scales, unit conversion, and recorded actual amounts.</source>
         <translation>Verifique las básculas, la conversión de unidades y las cantidades reales registradas.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="219"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="229"/>
         <source>%n batch(es) reference lot %1.</source>
         <translation>
             <numerusform>%n lote de fabricación hace referencia al lote %1.</numerusform>
@@ -22898,117 +22977,117 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="220"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
         <translation>La asociación de lotes es descriptiva. No trate el lote ni el proveedor como causa de las diferencias de resultado sin controlar las variables del proceso. El tamaño de la muestra y la cobertura limitan la confianza.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="240"/>
         <source>Multiple production lots appear in this comparison group.</source>
         <translation>En este grupo de comparación aparecen varios lotes de producción.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="231"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="241"/>
         <source>Lot change is not a quality score and does not imply causation.</source>
         <translation>Un cambio de lote no es una puntuación de calidad y no implica causalidad.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="232"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="242"/>
         <source>Review process conditions alongside lot differences.</source>
         <translation>Revise las condiciones del proceso junto con las diferencias de lote.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="284"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="294"/>
         <source>Fully comparable within selected grouping.</source>
         <translation>Totalmente comparable dentro de la agrupación seleccioneda.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="286"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="296"/>
         <source>Partial identity; limited comparison.</source>
         <translation>Identidad parcial; comparación limitada.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="288"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="298"/>
         <source>Recipe version mismatch.</source>
         <translation>La versión de la receta no coincide.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="290"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="300"/>
         <source>Missing batch or recipe identity.</source>
         <translation>Falta la identidad del lote de fabricación o de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="292"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="302"/>
         <source>Insufficient frozen production evidence.</source>
         <translation>Evidencia de producción congelada insuficiente.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="294"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="304"/>
         <source>Outside selected date range.</source>
         <translation>Fuera del intervalo de fechas seleccionedo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="320"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="330"/>
         <source>Recipe filter mismatch.</source>
         <translation>No coincide con el filtro de recetas.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="357"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="367"/>
         <source>All recipes</source>
         <translation>Todas las recetas</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="385"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="395"/>
         <source>No measured or recorded values are available for this metric.</source>
         <translation>No hay valores medidos ni registrados para esta métrica.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="404"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="414"/>
         <source>Observation only — more comparable batches are needed before describing consistency.</source>
         <translation>Solo observación: se necesitan más lotes de fabricación comparables para describir la consistencia.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="407"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="417"/>
         <source>Very limited comparison (observed range %1–%2 %3).</source>
         <translation>Comparación muy limitada (intervalo observado %1–%2 %3).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="411"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="421"/>
         <source>Observed range %1–%2 %3 (median %4). Descriptive only; not a quality score.</source>
         <translation>Intervalo observado %1–%2 %3 (mediana %4). Solo descriptivo; no es una puntuación de calidad.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="424"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="434"/>
         <source>Do not call a short difference a trend. At least three comparable chronological values are required.</source>
         <translation>No llame tendencia a una diferencia corta. Se requieren al menos tres valores cronológicos comparables.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="447"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="457"/>
         <source>First %1 → latest %2 (n=%3). Descriptive; no extrapolation.</source>
         <translation>Primero %1 → último %2 (n=%3). Descriptivo; sin extrapolación.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="450"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="460"/>
         <source>Trends do not predict future outcomes and are not statistical guarantees.</source>
         <translation>Las tendencias no predicen resultados futuros y no son garantías estadísticas.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="494"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="504"/>
         <source>No production records matched the selected scope.</source>
         <translation>Ningún registro de producción coincide con el alcance seleccionedo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="495"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="505"/>
         <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
         <translation>Confirme lotes de fabricación y registra entradas en el Registro de producción antes de ejecutar la Inteligencia de producción.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="544"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="553"/>
         <source>One record only — observation, not a consistency pattern.</source>
         <translation>Un solo registro: observación, no un patrón de consistencia.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="546"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="555"/>
         <source>%n comparable records included under %1 grouping.</source>
         <translation>
             <numerusform>%n registro comparable incluido con la agrupación %1.</numerusform>
@@ -23016,47 +23095,47 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="550"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="559"/>
         <source>Moisture interpretations use recorded values only and do not claim food safety or shelf stability.</source>
         <translation>Las interpretaciones de la humedad usan solo valores registrados y no afirman nada sobre seguridad alimentaria ni estabilidad en almacenamiento.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="553"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="562"/>
         <source>Final moisture was not recorded. Moisture and drying intelligence is limited. Do not infer water activity from recipe composition.</source>
         <translation>No se registró la humedad final. El análisis de humedad y secado es limitado. No deduzca la actividad de agua a partir de la composición de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="558"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="567"/>
         <source>Record final moisture consistently for comparable batches.</source>
         <translation>Registre la humedad final de forma constante en los lotes de fabricación comparables.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="560"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="569"/>
         <source>Record cooking method and duration to improve process comparison.</source>
         <translation>Registre el método y la duración de cocción para mejorar la comparación del proceso.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="562"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="571"/>
         <source>Record actual extra water when hydration is adjusted.</source>
         <translation>Registre el agua adicional real cuando se ajuste la hidratación.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="564"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="573"/>
         <source>Capture lot numbers where available for traceability.</source>
         <translation>Registre los números de lote cuando estén disponibles para la trazabilidad.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="567"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="576"/>
         <source>Repeat production before drawing process conclusions from a small sample.</source>
         <translation>Repita la producción antes de sacar conclusiones sobre el proceso a partir de una muestra pequeña.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="570"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="579"/>
         <source>Investigate actual-versus-plan ingredient deviations and verify recording accuracy.</source>
         <translation>Investigue las desviaciones entre las cantidades reales y previstas de ingredientes y verifica la precisión del registro.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="571"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="580"/>
         <source>Do not change recipe composition solely from production correlation. Use Recipe Explainability separately when formulation advice is needed.</source>
         <translation>No cambie la composición de la receta solo por correlaciones de producción. Use la Explicabilidad de la receta por separado cuando necesite consejos de formulación.</translation>
     </message>
@@ -23101,7 +23180,7 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         <translation>Métricas de consistencia</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="107"/>
+        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="114"/>
         <source>Anomalies</source>
         <translation>Anomalías</translation>
     </message>
@@ -23210,91 +23289,159 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
 <context>
     <name>ProductionLogTab</name>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="55"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
+        <source>Finished kg</source>
+        <translation>Kg terminados</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="57"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
+        <source>Yield %</source>
+        <translation>Rendimiento %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="61"/>
+        <source>Weighed</source>
+        <translation>Pesado</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="61"/>
+        <source>Estimated at commit</source>
+        <translation>Estimado al registrar</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="62"/>
+        <source>Batch size</source>
+        <translation>Tamaño del lote de fabricación</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="63"/>
+        <source>Finished kg basis</source>
+        <translation>Base de kg terminados</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="65"/>
+        <source>Final moisture %</source>
+        <translation>Humedad final %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="67"/>
+        <source>Hardness vs prediction</source>
+        <translation>Dureza frente a la predicción</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="71"/>
+        <source>Outcome notes</source>
+        <translation>Notas del resultado</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="75"/>
+        <source>%1: %2 g</source>
+        <translation>%1: %2 g</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="77"/>
+        <source>Ingredients used</source>
+        <translation>Ingredientes usados</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
+        <source>Total cost</source>
+        <translation>Coste total</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="89"/>
+        <source>Cost / finished kg</source>
+        <translation>Coste / kg terminado</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
         <source>producedAtUtc</source>
         <translation>producedAtUtc</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
         <source>lotId</source>
         <translation>lotId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
         <source>batchId</source>
         <translation>batchId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
         <source>recipeName</source>
         <translation>recipeName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
         <source>recipeVersion</source>
         <translation>recipeVersion</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
         <source>batchKg</source>
         <translation>batchKg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="46"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="116"/>
         <source>operatorName</source>
         <translation>operatorName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <source>Produced At</source>
         <translation>Producido el</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="178"/>
         <source>Lot</source>
         <translation>Lote</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <source>Batch ID</source>
         <translation>ID del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="175"/>
         <source>Recipe</source>
         <translation>Receta</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Version</source>
         <translation>Versión</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Batch kg</source>
         <translation>Lote de fabricación kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="181"/>
         <source>Operator</source>
         <translation>Operario</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="106"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="182"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="192"/>
         <source>Feedback</source>
@@ -23321,144 +23468,154 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
         <translation>Agua extra real</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="183"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="108"/>
+        <source>%1 (weighed)</source>
+        <translation>%1 (pesado)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="109"/>
+        <source>%1 (estimated)</source>
+        <translation>%1 (estimado)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="191"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
         <translation>No hay registros de producción.
 Los lotes de fabricación registrados con Registrar lote de fabricación aparecerán aquí.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="185"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="193"/>
         <source>No matching production records.
 Change the filters or date range.</source>
         <translation>No hay registros de producción coincidentes.
 Cambie los filtros o el rango de fechas.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="204"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="212"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="518"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Datos históricos del cebo de anzuelo no disponibles</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="206"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="214"/>
         <source>Select a production run to view hookbait performance.</source>
         <translation>Seleccione una tanda de producción para ver el rendimiento del cebo de anzuelo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="208"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="216"/>
         <source>Hookbait performance not recorded</source>
         <translation>Rendimiento del cebo de anzuelo no registrado</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="209"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="217"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
         <translation>No registrado para este lote de fabricación antiguo. Procedencia: datos históricos no disponibles.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="215"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="223"/>
         <source>Popup</source>
         <translation>Pop-up</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="217"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="225"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="220"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="228"/>
         <source>Weak</source>
         <translation>Débil</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="222"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="230"/>
         <source>Moderate</source>
         <translation>Moderado</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="224"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="232"/>
         <source>Strong</source>
         <translation>Fuerte</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="226"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="227"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="245"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="234"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="235"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="253"/>
         <source>Unknown</source>
         <translation>Desconocido</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="229"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="237"/>
         <source>Low</source>
         <translation>Baja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="231"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="239"/>
         <source>Medium</source>
         <translation>Media</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="233"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="241"/>
         <source>High</source>
         <translation>Alta</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="234"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="242"/>
         <source>Informational</source>
         <translation>Informativo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="237"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="245"/>
         <source>Within target</source>
         <translation>Dentro del objetivo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="239"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="247"/>
         <source>Below target</source>
         <translation>Por debajo del objetivo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="241"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="249"/>
         <source>Above target</source>
         <translation>Por encima del objetivo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="243"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="251"/>
         <source>Informational prediction</source>
         <translation>Predicción informativa</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="248"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="256"/>
         <source>Provenance: Frozen at batch commit</source>
         <translation>Procedencia: congelado al registrar el lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="250"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="258"/>
         <source>Buoyancy tendency: %1%</source>
         <translation>Tendencia de flotación: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="251"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="259"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Evidencia física: explícita %1 · estimada %2 · ausente %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="256"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="264"/>
         <source>Target source: %1</source>
         <translation>Origen del objetivo: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="257"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="265"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
         <translation>Predicción cualitativa. No se modelan el peso del anzuelo ni el diámetro del cebo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="259"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="267"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
         <translation>%1 · flotación %2 · confianza %3 · %4</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="260"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="268"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
         <translation>Rendimiento del cebo de anzuelo (congelado al registrar el lote de fabricación)
@@ -23786,7 +23943,7 @@ QA folders, or long-term archives beside native app backups.</source>
 carpetas de calidad o archivos a largo plazo junto a las copias de seguridad de la aplicación.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="70"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="333"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="794"/>
         <source>Production Log</source>
@@ -23943,32 +24100,32 @@ carpetas de calidad o archivos a largo plazo junto a las copias de seguridad de 
         <translation>Otro</translation>
     </message>
     <message>
-        <location filename="../src/production/ObservationEditing.cpp" line="226"/>
+        <location filename="../src/production/ObservationEditing.cpp" line="237"/>
         <source>No frozen QVN hardness prediction available for this production.</source>
         <translation>No hay predicción de dureza de QVN congelada para esta producción.</translation>
     </message>
     <message>
-        <location filename="../src/production/ObservationEditing.cpp" line="227"/>
+        <location filename="../src/production/ObservationEditing.cpp" line="238"/>
         <source>QVN Hardness prediction: %1</source>
         <translation>Predicción de dureza de QVN: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ObservationEditing.cpp" line="233"/>
+        <location filename="../src/production/ObservationEditing.cpp" line="244"/>
         <source>No frozen QVN release prediction available for this production.</source>
         <translation>No hay predicción de liberación de QVN congelada para esta producción.</translation>
     </message>
     <message>
-        <location filename="../src/production/ObservationEditing.cpp" line="237"/>
+        <location filename="../src/production/ObservationEditing.cpp" line="248"/>
         <source>Solubility %1</source>
         <translation>Solubilidad %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ObservationEditing.cpp" line="239"/>
+        <location filename="../src/production/ObservationEditing.cpp" line="250"/>
         <source>Leakage %1</source>
         <translation>Liberación %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ObservationEditing.cpp" line="245"/>
+        <location filename="../src/production/ObservationEditing.cpp" line="256"/>
         <source>Record %1 — %2 v%3
 Frozen recipe evidence is read-only. Observations are optional.</source>
         <translation>Registro %1 — %2 v%3
@@ -27530,220 +27687,220 @@ Esto puede afectar al análisis de la receta.
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="137"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="141"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="137"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="141"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="144"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="148"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>Se añadió %1 con %2 %3/kg, lo que aumenta la fase líquida y el potencial de atracción.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="145"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="149"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>Se quitó %1, lo que reduce la fase líquida.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 aumentó en %2 %3/kg, lo que aumenta la materia seca del líquido y el potencial de atracción.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="148"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 disminuyó en %2 %3/kg, lo que reduce la fase líquida.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>Se añadió %1 con %2 %3/kg, lo que favorece la aglutinación y la estructura proteica.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>Se quitó %1, lo que reduce el soporte de aglutinación.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 aumentó en %2 %3/kg, lo que favorece la firmeza y la estructura proteica.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="154"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 disminuyó en %2 %3/kg, lo que reduce el soporte de aglutinación.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>Se añadió %1 con %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>Se quitó %1, lo que reduce el volumen de cereal.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 aumentó en %2 %3/kg, lo que añade volumen de cereal.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 disminuyó en %2 %3/kg, lo que reduce el volumen de cereal.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="180"/>
         <source>%1 was removed.</source>
         <translation>Se quitó %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
         <translation>%1 aumentó en %2 %3/kg, lo que eleva el nivel de aceite.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 disminuyó en %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>Se añadió %1 con %2 %3/kg, lo que añade apoyo a la conservación.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="181"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 aumentó en %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="223"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="335"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="227"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="339"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Las recetas seleccionadas son muy parecidas; solo se detectaron cambios pequeños.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="296"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>Protein increased from %1% to %2%.</source>
         <translation>La proteína aumentó del %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="296"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>Protein decreased from %1% to %2%.</source>
         <translation>La proteína disminuyó del %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
         <source>Fat increased from %1% to %2%.</source>
         <translation>La grasa aumentó del %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
         <source>Fat decreased from %1% to %2%.</source>
         <translation>La grasa disminuyó del %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="305"/>
         <source>Fibre increased from %1% to %2%.</source>
         <translation>La fibra aumentó del %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="305"/>
         <source>Fibre decreased from %1% to %2%.</source>
         <translation>La fibra disminuyó del %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="320"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
         <source>Nutrition data of some dry ingredients is incomplete (%1), so that shift is not shown.</source>
         <translation>Los datos nutricionales de algunos ingredientes secos están incompletos (%1), por lo que ese cambio no se muestra.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
         <source>protein</source>
         <translation>proteína</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
         <source>fat</source>
         <translation>grasa</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="302"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="306"/>
         <source>fibre</source>
         <translation>fibra</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="322"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="330"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
         <translation>Fase líquida más alta — revise el secado y el riesgo de exudación.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="328"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="332"/>
         <source>Cost per kg rose noticeably.</source>
         <translation>El coste por kg subió apreciablemente.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="330"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="334"/>
         <source>Binding fell while liquid rose — review structure.</source>
         <translation>La aglutinación bajó mientras el líquido subió — revise la estructura.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="332"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="336"/>
         <source>Oil increase may affect shelf and leakage.</source>
         <translation>El aumento de aceite puede afectar a la vida útil y a la exudación.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="340"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="344"/>
         <source>marine proteins</source>
         <translation>proteínas marinas</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="344"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
         <source>liquid changes</source>
         <translation>cambios de líquidos</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
         <source>cereal and bulk ingredients</source>
         <translation>cereales e ingredientes de relleno</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="349"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>La receta B difiere sobre todo por %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="349"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
         <source> and </source>
         <translation> y </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="355"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>La receta B difiere sobre todo por los cambios de ingredientes indicados abajo.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="357"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>Los totales de la fórmula cambiaron sin desplazamientos importantes de líneas de ingredientes.</translation>
     </message>
@@ -27751,224 +27908,224 @@ Esto puede afectar al análisis de la receta.
 <context>
     <name>RecipeCompareTab</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="363"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Seleccione dos recetas para ver qué cambió.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="372"/>
         <source>Major changes</source>
         <translation>Cambios importantes</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="369"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="373"/>
         <source>Nutrition</source>
         <translation>Nutrición</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="370"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="374"/>
         <source>Watch-outs</source>
         <translation>A tener en cuenta</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="328"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="327"/>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="87"/>
         <source>Excel export failed.</source>
         <translation>La exportación a Excel falló.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="138"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="140"/>
         <source>Comparison</source>
         <translation>Comparación</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="188"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="190"/>
         <source>Recipe Comparison Report</source>
         <translation>Informe de comparación de recetas</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="189"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="191"/>
         <source>Generated: %1</source>
         <translation>Generado: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="196"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="198"/>
         <source>Normalized to 1 kg. %1</source>
         <translation>Normalizado a 1 kg. %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="199"/>
         <source>Includes % change.</source>
         <translation>Incluye el % de cambio.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="199"/>
         <source>Absolute change only.</source>
         <translation>Solo cambio absoluto.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="200"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="200"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>A (g/kg)</source>
         <translation>A (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="200"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>B (g/kg)</source>
         <translation>B (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="201"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Δ (g/kg)</source>
         <translation>Δ (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="201"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="201"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="242"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="245"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="244"/>
         <source>removed</source>
         <translation>quitado</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="242"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="246"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="245"/>
         <source>added</source>
         <translation>añadido</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="247"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="246"/>
         <source>same</source>
         <translation>igual</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="248"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="247"/>
         <source>changed</source>
         <translation>cambiado</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="254"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="497"/>
         <source>Summary</source>
         <translation>Resumen</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="255"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="254"/>
         <source>Added ingredients</source>
         <translation>Ingredientes añadidos</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="257"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="256"/>
         <source>Removed ingredients</source>
         <translation>Ingredientes quitados</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="259"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="258"/>
         <source>Total Δ dry (g/kg)</source>
         <translation>Δ seco total (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="261"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="260"/>
         <source>Cost A / kg</source>
         <translation>Coste A / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="263"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="262"/>
         <source>Cost B / kg</source>
         <translation>Coste B / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="265"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="264"/>
         <source>Δ Cost / kg</source>
         <translation>Δ coste / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="271"/>
         <source>Performance comparison</source>
         <translation>Comparación de rendimiento</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
         <source>Metric</source>
         <translation>Métrica</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
         <source>A</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
         <source>B</source>
         <translation>B</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="274"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
         <source>Δ (B−A)</source>
         <translation>Δ (B−A)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="274"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="274"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
         <source>Reason</source>
         <translation>Motivo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
         <source>Field</source>
         <translation>Campo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
         <source>Left</source>
         <translation>Izquierda</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
         <source>Right</source>
         <translation>Derecha</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="300"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="321"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="320"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="317"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="316"/>
         <source>Character change</source>
         <translation>Cambio de carácter</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="319"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="318"/>
         <source>Limitation</source>
         <translation>Limitación</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="323"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="322"/>
         <source>Generated at export</source>
         <translation>Generado al exportar</translation>
     </message>
@@ -28211,22 +28368,22 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
         <translation>Calidad de liberación</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="310"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="322"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Seleccione dos recetas para comparar las diferencias de perspectivas.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="312"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="324"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;No hay diferencias de perspectivas disponibles para estas recetas.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="332"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="344"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="334"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="346"/>
         <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Las métricas de rendimiento son muy parecidas.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
@@ -31580,147 +31737,147 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
 <context>
     <name>RecipeInsightDelta</name>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="106"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="118"/>
         <source>Not recorded</source>
         <translation>No registrado</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="119"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="131"/>
         <source>The recipes use different physical egg systems. Values are shown for formulation comparison and do not represent a quality ranking.</source>
         <translation>Las recetas usan sistemas de huevo físicos distintos. Los valores se muestran para comparar fórmulas y no representan una clasificación de calidad.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="121"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="133"/>
         <source>Egg-system values are informational and do not represent a quality ranking.</source>
         <translation>Los valores del sistema de huevo son informativos y no representan una clasificación de calidad.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="123"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="124"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="135"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
         <source>Egg source mode</source>
         <translation>Modo de origen del huevo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="148"/>
         <source>Fresh eggs per kg</source>
         <translation>Huevos frescos por kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="139"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="151"/>
         <source>Whole egg powder g/kg</source>
         <translation>Huevo entero en polvo g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="141"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
         <source>WEP egg equivalent</source>
         <translation>Equivalente en huevos HEP</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="143"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="155"/>
         <source>Egg Compound g/kg</source>
         <translation>Compuesto de huevo g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="145"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="157"/>
         <source>Egg Compound equivalent</source>
         <translation>Equivalente de compuesto de huevo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="147"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
         <source>Albumin g/kg</source>
         <translation>Albúmina g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="150"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="162"/>
         <source>Yolk powder g/kg</source>
         <translation>Yema en polvo g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="165"/>
         <source>Actual extra water ml/kg</source>
         <translation>Agua extra real ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="171"/>
         <source>Recommended WEP water ml/kg</source>
         <translation>Agua HEP recomendada ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="168"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="180"/>
         <source>Remaining recommendation ml/kg</source>
         <translation>Recomendación restante ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="174"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="186"/>
         <source>Total whole-egg equivalent</source>
         <translation>Equivalente total en huevos enteros</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="206"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="218"/>
         <source>Recipe B improves %1.</source>
         <translation>La receta B mejora %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="206"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="208"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="218"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
         <source> and </source>
         <translation> y </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="208"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
         <source>Recipe B worsens %1.</source>
         <translation>La receta B empeora %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="236"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="248"/>
         <source>Performance score</source>
         <translation>Puntuación de rendimiento</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="237"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
         <source>Balance score</source>
         <translation>Puntuación de equilibrio</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="238"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
         <source>Recipe quality</source>
         <translation>Calidad de la receta</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="261"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="262"/>
         <source>Structure</source>
         <translation>Estructura</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="251"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="263"/>
         <source>Structure difference is informational; higher structure is not treated as universally better.</source>
         <translation>La diferencia de estructura es informativa; más estructura no se considera mejor en general.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="254"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
         <source>Attraction</source>
         <translation>Atracción</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="259"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="271"/>
         <source>Leakage</source>
         <translation>Exudación</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="268"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="278"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="280"/>
         <source>Digestibility</source>
         <translation>Digestibilidad</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="274"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="275"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="287"/>
         <source>Hydration</source>
         <translation>Hidratación</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
         <source>Cost / kg</source>
         <translation>Coste / kg</translation>
     </message>
@@ -37851,7 +38008,7 @@ Carga líquida: %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="477"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="172"/>
         <source>Production Approved</source>
         <translation>Aprobada para producción</translation>
     </message>
@@ -38179,8 +38336,8 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="134"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="145"/>
         <source>Export Failed</source>
         <translation>Error de exportación</translation>
     </message>
@@ -38558,51 +38715,51 @@ v%2 • %3</translation>
         <translation>Ninguna receta seleccionada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="112"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Cambios de inventario no aceptados</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="113"/>
         <source>Please accept inventory changes before exporting production sheet.</source>
         <translation>Acepte los cambios de inventario antes de exportar la hoja de producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="116"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="142"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="435"/>
         <source>Export Production Sheet</source>
         <translation>Hoja de producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="135"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="146"/>
         <source>Could not save Excel file.</source>
         <translation>No se pudo guardar el archivo de Excel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="167"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="168"/>
         <source>Production Sheet</source>
         <translation>Hoja de producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="170"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="172"/>
         <source>Draft</source>
         <translation>Borrador</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="182"/>
         <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
         <translation>Los valores del sistema de huevo son un resumen de referencia cruzada. Las cantidades físicas de ingredientes siguen en la lista de ingredientes. El agua de reconstitución recomendada es orientativa y no se incluye automáticamente salvo que figure en el agua extra real.</translation>
     </message>
@@ -38610,52 +38767,52 @@ v%2 • %3</translation>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="187"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="189"/>
         <source>Not available</source>
         <translation>No disponible</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="230"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="232"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Explícita %1 · Estimada %2 · Ausente %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="236"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="238"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>El comportamiento del cebo de anzuelo es una predicción cualitativa basada en los metadatos físicos disponibles de los ingredientes. No se modelan el peso del anzuelo, el diámetro del cebo ni las condiciones reales del agua.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="274"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>No se puede exportar la hoja de producción en PDF porque faltan datos de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="274"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="276"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>No se puede exportar el PDF porque el tamaño del lote de fabricación debe ser mayor que cero.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="276"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="278"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>No se puede exportar la hoja de producción en PDF porque la receta seleccionada no tiene ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="286"/>
         <source>Export Production Sheet PDF</source>
         <translation>Exportar hoja de producción en PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="289"/>
         <source>Please select a recipe first.</source>
         <translation>Seleccione primero una receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="316"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="318"/>
         <source>Could not create PDF production sheet.</source>
         <translation>No se pudo crear la hoja de producción en PDF.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="327"/>
         <source>Could not save PDF production sheet.</source>
         <translation>No se pudo guardar la hoja de producción en PDF.</translation>
     </message>
@@ -39069,32 +39226,32 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Esto quita la receta y todas sus versiones de Mis recetas / laboratorio de recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="324"/>
         <source>Version History</source>
         <translation>Historial de versiones</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="324"/>
         <source>Version History is available in My Recipes.</source>
         <translation>El historial de versiones está disponible en Mis recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="355"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="354"/>
         <source>Restore Version</source>
         <translation>Restaurar versión</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="356"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="355"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Las recetas de ejemplo integradas no se pueden restaurar como copias editables.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="373"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="372"/>
         <source>Restored from version %1</source>
         <translation>Restaurada desde la versión %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="384"/>
         <source>Restored as v%1</source>
         <translation>Restaurada como v%1</translation>
     </message>
@@ -40796,72 +40953,72 @@ Use el Constructor guiado como punto de partida y luego perfeccione la receta co
         <translation>Apoyo al objetivo de conservación:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="37"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="38"/>
         <source>Recipe Character</source>
         <translation>Carácter de la receta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="39"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="40"/>
         <source>Primary character</source>
         <translation>Carácter principal</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="40"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="41"/>
         <source>Supporting</source>
         <translation>De apoyo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="41"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="42"/>
         <source>Accent</source>
         <translation>Acento</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="42"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="43"/>
         <source>Functional Context</source>
         <translation>Contexto funcional</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="47"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="48"/>
         <source>Character Clarity</source>
         <translation>Claridad del carácter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="48"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="49"/>
         <source>Character Complexity</source>
         <translation>Complejidad del carácter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="49"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="50"/>
         <source>Character Confidence</source>
         <translation>Confianza del carácter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="50"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="51"/>
         <source>Base evidence coverage</source>
         <translation>Cobertura de evidencia base</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="51"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="52"/>
         <source>Sensory evidence coverage</source>
         <translation>Cobertura de evidencia sensorial</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="52"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="53"/>
         <source>Functional evidence coverage</source>
         <translation>Cobertura de evidencia funcional</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="55"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="56"/>
         <source>Evidence and Limitations</source>
         <translation>Evidencia y limitaciones</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="57"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="58"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="58"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="59"/>
         <source>Generated at export</source>
         <translation>Generado al exportar</translation>
     </message>
@@ -43374,73 +43531,73 @@ Se usan los ajustes predeterminados y no se guardarán en esta sesión.</transla
 <context>
     <name>ShelfLifeEstimator</name>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="297"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
         <source>Months</source>
         <translation>Meses</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="298"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="301"/>
         <source>Shelf stable</source>
         <translation>Larga conservación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
         <source>Days</source>
         <translation>Días</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="301"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="304"/>
         <source>High spoilage risk</source>
         <translation>Riesgo de deterioro alto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="306"/>
         <source>Weeks–Months</source>
         <translation>Semanas–meses</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="304"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="307"/>
         <source>Moderate stability</source>
         <translation>Estabilidad moderada</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
         <source>1 day</source>
         <translation>1 día</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
         <source>%1 days</source>
         <translation>%1 días</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="330"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="333"/>
         <source>%1–%2 days</source>
         <translation>%1–%2 días</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
         <source>%1 weeks</source>
         <translation>%1 semanas</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="333"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="336"/>
         <source>%1–%2 weeks</source>
         <translation>%1–%2 semanas</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="323"/>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="326"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="338"/>
         <source>12+ months</source>
         <translation>12+ meses</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="336"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="339"/>
         <source>%1 months</source>
         <translation>%1 meses</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="337"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="340"/>
         <source>%1–%2 months</source>
         <translation>%1–%2 meses</translation>
     </message>

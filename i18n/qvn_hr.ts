@@ -1588,52 +1588,52 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
 <context>
     <name>BatchLabel</name>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="77"/>
+        <location filename="../src/production/BatchLabel.cpp" line="79"/>
         <source>Eggs: %1 (%2 ml liquid)</source>
         <translation>Jaja: %1 (%2 ml tekućine)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="82"/>
+        <location filename="../src/production/BatchLabel.cpp" line="84"/>
         <source>Extra water: %1 ml</source>
         <translation>Dodatna voda: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="94"/>
+        <location filename="../src/production/BatchLabel.cpp" line="101"/>
         <source>Estimated shelf life: %1. Store cool/frozen unless preserved and properly dried.</source>
         <translation>Procijenjeni rok trajanja: %1. Čuvajte na hladnom/zamrznuto osim ako je mamac konzerviran i pravilno osušen.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="116"/>
+        <location filename="../src/production/BatchLabel.cpp" line="123"/>
         <source>Liquid phase: %1 ml</source>
         <translation>Tekuća faza: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="117"/>
+        <location filename="../src/production/BatchLabel.cpp" line="124"/>
         <source>Water from liquids: %1 g • Dry matter from liquids: %2 g</source>
         <translation>Voda iz tekućina: %1 g • Suha tvar iz tekućina: %2 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="121"/>
+        <location filename="../src/production/BatchLabel.cpp" line="128"/>
         <source>Supplier/spec liquids: %1</source>
         <translation>Tekućine prema dobavljaču/specifikaciji: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="123"/>
+        <location filename="../src/production/BatchLabel.cpp" line="130"/>
         <source>Fallback assumption liquids: %1</source>
         <translation>Tekućine sa zamjenskom pretpostavkom: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="140"/>
+        <location filename="../src/production/BatchLabel.cpp" line="156"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="158"/>
+        <location filename="../src/production/BatchLabel.cpp" line="174"/>
         <source> (%1%)</source>
         <translation> (%1%)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchLabel.cpp" line="162"/>
+        <location filename="../src/production/BatchLabel.cpp" line="178"/>
         <source>… and %n more ingredients</source>
         <translation>
             <numerusform>… i još %n sastojak</numerusform>
@@ -1642,112 +1642,112 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="288"/>
+        <location filename="../src/production/BatchLabel.cpp" line="315"/>
         <source>Batch ID: %1</source>
         <translation>ID proizvodne serije: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="288"/>
+        <location filename="../src/production/BatchLabel.cpp" line="315"/>
         <source>Lot: %1</source>
         <translation>Serija: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="290"/>
+        <location filename="../src/production/BatchLabel.cpp" line="317"/>
         <source>Note: %1</source>
         <translation>Bilješka: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="292"/>
+        <location filename="../src/production/BatchLabel.cpp" line="319"/>
         <source>Operator: %1</source>
         <translation>Operater: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="294"/>
+        <location filename="../src/production/BatchLabel.cpp" line="321"/>
         <source>Production</source>
         <translation>Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="294"/>
+        <location filename="../src/production/BatchLabel.cpp" line="321"/>
         <source>Batch: %1 kg</source>
         <translation>Proizvodna serija: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="295"/>
+        <location filename="../src/production/BatchLabel.cpp" line="322"/>
         <source>Finished: %1 kg</source>
         <translation>Gotovo: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="295"/>
+        <location filename="../src/production/BatchLabel.cpp" line="322"/>
         <source>Yield: %1</source>
         <translation>Prinos: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="296"/>
+        <location filename="../src/production/BatchLabel.cpp" line="323"/>
         <source>Drying: %1</source>
         <translation>Sušenje: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="298"/>
+        <location filename="../src/production/BatchLabel.cpp" line="325"/>
         <source>Hydration: %1</source>
         <translation>Hidratacija: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="305"/>
+        <location filename="../src/production/BatchLabel.cpp" line="332"/>
         <source>Cost</source>
         <translation>Trošak</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="307"/>
+        <location filename="../src/production/BatchLabel.cpp" line="334"/>
         <source>Cost / kg: %1</source>
         <translation>Trošak / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="309"/>
+        <location filename="../src/production/BatchLabel.cpp" line="336"/>
         <source>Total cost: %1</source>
         <translation>Ukupni trošak: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="313"/>
+        <location filename="../src/production/BatchLabel.cpp" line="340"/>
         <source>Label data incomplete</source>
         <translation>Podaci oznake nepotpuni</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="315"/>
+        <location filename="../src/production/BatchLabel.cpp" line="342"/>
         <source> Nutrition </source>
         <translation> Prehrana </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="316"/>
+        <location filename="../src/production/BatchLabel.cpp" line="343"/>
         <source>Protein: %1 %</source>
         <translation>Proteini: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="317"/>
+        <location filename="../src/production/BatchLabel.cpp" line="344"/>
         <source>Fat: %1 %</source>
         <translation>Masti: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="318"/>
+        <location filename="../src/production/BatchLabel.cpp" line="345"/>
         <source>Fiber: %1 %</source>
         <translation>Vlakna: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="319"/>
+        <location filename="../src/production/BatchLabel.cpp" line="346"/>
         <source>Moisture: %1 %</source>
         <translation>Vlaga: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="322"/>
+        <location filename="../src/production/BatchLabel.cpp" line="349"/>
         <source>Shelf life</source>
         <translation>Rok trajanja</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="324"/>
+        <location filename="../src/production/BatchLabel.cpp" line="351"/>
         <source>Liquid summary</source>
         <translation>Sažetak tekućina</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="326"/>
+        <location filename="../src/production/BatchLabel.cpp" line="353"/>
         <source>Ingredients</source>
         <translation>Sastojci</translation>
     </message>
@@ -1897,147 +1897,147 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
 <context>
     <name>BatchesTab</name>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="155"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>Wet (kg)</source>
         <translation>Mokro (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>Yield (kg)</source>
         <translation>Prinos (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>€/kg</source>
         <translation>€/kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="170"/>
         <source>Drying</source>
         <translation>Sušenje</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <source>Time</source>
         <translation>Vrijeme</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <source>Egg source</source>
         <translation>Izvor jaja</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="248"/>
         <source>Fresh eggs</source>
         <translation>Svježa jaja</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
         <source>WEP</source>
         <translation>CJP</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
         <source>Actual extra water</source>
         <translation>Stvarna dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="83"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="95"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>ID proizvodne serije: %1
 Proizveo: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="85"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="97"/>
         <source>
 Lot: %1</source>
         <translation>
 Serija: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="87"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="99"/>
         <source>
 Note: %1</source>
         <translation>
 Bilješka: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="122"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="134"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Najprije odaberite potvrđenu proizvodnu seriju na popisu povijesti.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="158"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="170"/>
         <source>Other</source>
         <translation>Ostalo</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="24"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="26"/>
         <source>Air dry (standard)</source>
         <translation>Sušenje na zraku (standardno)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="25"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="27"/>
         <source>Freezer bait</source>
         <translation>Mamac za zamrzivač</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="26"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="28"/>
         <source>Dehydrator</source>
         <translation>Dehidrator</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="27"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="29"/>
         <source>Shelf-stable hard</source>
         <translation>Tvrdi, trajan na polici</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="160"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="162"/>
         <source>No recipe selected.</source>
         <translation>Nije odabran recept.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="162"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="164"/>
         <source>Invalid recipe selection.</source>
         <translation>Nevaljan odabir recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="164"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="166"/>
         <source>Recipe has no ingredients.</source>
         <translation>Recept nema sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="167"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="169"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Sastojak „%1” nije valjan.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="174"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="176"/>
         <source>Commit batch: %1 kg</source>
         <translation>Potvrdi proizvodnu seriju: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="40"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="42"/>
         <source>(Not in inventory)</source>
         <translation>(Nije u zalihi)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="41"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="997"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="43"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="999"/>
         <source>Ingredient #%1</source>
         <translation>Sastojak br. %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchPlanning.cpp" line="197"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="199"/>
         <source>%1 and %n more</source>
         <translation>
             <numerusform>%1 i još %n</numerusform>
@@ -2046,51 +2046,51 @@ Bilješka: %1</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="198"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="200"/>
         <source>This batch draws on example stock that you did not enter: %1. Remove the example stock in My Inventory and enter your own before committing a real batch.</source>
         <translation>Ova proizvodna serija troši primjer zalihe koju niste unijeli: %1. Uklonite primjer zalihe u Moja zaliha i unesite svoju prije nego što potvrdite pravu seriju.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="231"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="233"/>
         <source>Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.</source>
         <translation>Nedostaje %1 %2: %3 %2 na zalihi, serija treba %4 %2.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="241"/>
         <source>Extra water</source>
         <translation>Dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="248"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="250"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 kom)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="253"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="255"/>
         <source>Total cost
 %1</source>
         <translation>Ukupni trošak
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="267"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="269"/>
         <source>The recipe&apos;s dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.</source>
         <translation>Suhi redovi recepta daju %1 g po kg, pa je serija od %2 kg zapravo %3 kg suhe smjese.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="274"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="276"/>
         <source>This mix cannot form a dough: hydration %1 % (eggs and liquid), workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
         <translation>Ova smjesa ne može oblikovati tijesto: hidratacija %1 % (jaja i tekućina), obradiva od %2 %. Gotova masa, prinos i vrijeme sušenja pretpostavljaju tijesto koje drži oblik.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="298"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="300"/>
         <source>Drying time
 %1 h</source>
         <translation>Vrijeme sušenja
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="299"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="301"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2099,46 +2099,46 @@ Prinos: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="305"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Vlaga (procjena): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="304"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1025"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="306"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1027"/>
         <source>Hydration: %1%</source>
         <translation>Hidratacija: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="305"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1010"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="307"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1012"/>
         <source>Dry mix
 %1 g</source>
         <translation>Suha smjesa
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="306"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1015"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="308"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Tekuća faza
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="309"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="311"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Svježa jaja: %1  •  Tekućina: %2 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="348"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="350"/>
         <source>Not enough stock for this batch:</source>
         <translation>Nema dovoljno zalihe za ovu seriju:</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="350"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="352"/>
         <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
         <translation>• %1: treba %2 %3, na zalihi %4 %3 (nedostaje %5 %3)</translation>
     </message>
@@ -2196,7 +2196,7 @@ Vlaga (procjena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="212"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1011"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1013"/>
         <source>Dry mix
 —</source>
         <translation>Suha smjesa
@@ -2204,7 +2204,7 @@ Vlaga (procjena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="213"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1016"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1018"/>
         <source>Liquid phase
 —</source>
         <translation>Tekuća faza
@@ -2254,7 +2254,7 @@ Vlaga (procjena): %1%</translation>
         <location filename="../src/production/ui/BatchesTab.cpp" line="253"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="256"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="344"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="857"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="859"/>
         <source>Commit Batch</source>
         <translation>Potvrdi proizvodnu seriju</translation>
     </message>
@@ -2285,7 +2285,7 @@ Vlaga (procjena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1061"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1063"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
@@ -2326,13 +2326,13 @@ Vlaga (procjena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="554"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1039"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1041"/>
         <source>Not available</source>
         <translation>Nije dostupno</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="554"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1039"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1041"/>
         <source>Shelf life: %1</source>
         <translation>Rok trajanja: %1</translation>
     </message>
@@ -2359,27 +2359,27 @@ Vlaga (procjena): %1%</translation>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="703"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="705"/>
         <source>No costs recorded</source>
         <translation>Nema zabilježenih troškova</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="716"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="718"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Nije moguće potvrditi proizvodnu seriju dok pregledavate povijest dnevnika proizvodnje. Odaberite planiranu proizvodnu seriju kako biste zabilježili proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="725"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="727"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Zabilježite ovu proizvodnu seriju u dnevnik proizvodnje koristeći trenutne skalirane količine i postojeća pravila zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="798"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="800"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Promjene zalihe nisu prihvaćene</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="799"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="801"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2388,32 +2388,32 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 Prihvatiti trenutačne cijene zalihe za ovaj recept i potvrditi seriju?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="803"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="805"/>
         <source>Accept and Commit</source>
         <translation>Prihvati i potvrdi</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="822"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="824"/>
         <source>Batch Commit Failed</source>
         <translation>Potvrda proizvodne serije nije uspjela</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="824"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="826"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Nije izrađen zapis o proizvodnji. Zaliha nije promijenjena.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="825"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="827"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Pregledajte količine proizvodne serije i zalihu, a zatim pokušajte ponovno.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="844"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="846"/>
         <source>Insufficient Stock</source>
         <translation>Nedovoljna zaliha</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="845"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="847"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2422,145 +2422,145 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Nadopunite ove sastojke u Moja zaliha prije nego što potvrdite seriju.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="852"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="854"/>
         <source>Confirm Batch</source>
         <translation>Potvrdi proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="854"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="856"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Ovo će oduzeti sastojke iz zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="858"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="976"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="860"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="978"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="905"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="907"/>
         <source>No prepared batches</source>
         <translation>Nema pripremljenih proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="906"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="908"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Skalirajte recept i izradite proizvodnu seriju kako biste pripremili proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="943"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="945"/>
         <source>Batch ID: %1</source>
         <translation>ID proizvodne serije: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="958"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="965"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="960"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="967"/>
         <source>Delete batch</source>
         <translation>Izbriši proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="965"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="967"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Nije moguće pronaći odabranu proizvodnu seriju.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="970"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="972"/>
         <source>Delete Batch</source>
         <translation>Izbriši proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="971"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="973"/>
         <source>Delete batch %1?</source>
         <translation>Izbrisati proizvodnu seriju %1?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="972"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="974"/>
         <source>Recipe: %1</source>
         <translation>Recept: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="973"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Zaliha se vraća iz pohranjene transakcije BatchCommit (odbici se ne preračunavaju). Zapis o ovoj proizvodnoj seriji u dnevniku proizvodnje ne briše se.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="977"/>
         <source>Delete</source>
         <translation>Izbriši</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1008"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1010"/>
         <source>Total cost: %1</source>
         <translation>Ukupni trošak: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1024"/>
         <source>Fresh eggs: %1</source>
         <translation>Svježa jaja: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1024"/>
         <source>Not recorded</source>
         <translation>Nije zabilježeno</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1026"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1028"/>
         <source>Hydration: —</source>
         <translation>Hidratacija: —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1042"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1044"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Gotov mamac: %1 kg
 Prinos: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1062"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1064"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Proizvodne serije predstavljaju stvarne proizvodne cikluse recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1063"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1065"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Izračunavaju točnu potrošnju sastojaka, prinos, ponašanje pri sušenju i trošak.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1064"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1066"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Koristite proizvodne serije za planiranje, proizvodnju i praćenje izrade mamaca.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1065"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1067"/>
         <source>Selecting a recipe</source>
         <translation>Odabir recepta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1066"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1068"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Odaberite recept za proizvodnju.
 Proizvodna serija koristi trenutnu projekciju recepta, hidrataciju i troškove.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1067"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1069"/>
         <source>Batch size &amp; scaling</source>
         <translation>Veličina proizvodne serije &amp; skaliranje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1068"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1070"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Unesite proizvodnu težinu u kilogramima.
 Sve količine sastojaka skaliraju se automatski i precizno.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1069"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1071"/>
         <source>Committing a batch</source>
         <translation>Potvrda proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1070"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1072"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2569,12 +2569,12 @@ Sastojci se oduzimaju iz zalihe.
 Ova se radnja ne može poništiti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1071"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1073"/>
         <source>Batch history &amp; traceability</source>
         <translation>Povijest proizvodnih serija &amp; sljedivost</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1072"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1074"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2583,41 +2583,41 @@ Odaberite proizvodnu seriju za prikaz snimke proizvodnje samo za čitanje.
 Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1097"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1099"/>
         <source>No Batch History</source>
         <translation>Nema povijesti proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1097"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1099"/>
         <source>No batches have been committed yet.</source>
         <translation>Još nije potvrđena nijedna proizvodna serija.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1101"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1113"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1123"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1134"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1103"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1115"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1125"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1136"/>
         <source>Export Batch History</source>
         <translation>Izvezi povijest proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1108"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1130"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1110"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1132"/>
         <source>Export Failed</source>
         <translation>Izvoz nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1109"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1111"/>
         <source>Could not write CSV file.</source>
         <translation>Nije moguće zapisati CSV datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1119"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1121"/>
         <source>No batches to export</source>
         <translation>Nema proizvodnih serija za izvoz</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1131"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1133"/>
         <source>Could not write Excel file.</source>
         <translation>Nije moguće zapisati Excel datoteku.</translation>
     </message>
@@ -16796,7 +16796,7 @@ Putanja:
         <location filename="../src/app/ui/MainWindow.cpp" line="823"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="1050"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="1058"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="270"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="273"/>
         <source>Data not saved</source>
         <translation>Podaci nisu spremljeni</translation>
     </message>
@@ -16896,7 +16896,7 @@ Datoteke za vraćanje: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="901"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="216"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
@@ -17342,52 +17342,52 @@ Datoteka: %2</translation>
         <translation>Nedavni</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
         <source>Recipe not locked</source>
         <translation>Recept nije zaključan</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="209"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="212"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Recept „%1” verzija %2 NIJE zaključan.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="210"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Zaključavanje sprječava slučajne izmjene proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="214"/>
         <source>Commit anyway?</source>
         <translation>Ipak potvrditi?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="212"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
         <source>Yes</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="223"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="226"/>
         <source>Lot selection</source>
         <translation>Odabir serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="231"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="234"/>
         <source>Insufficient Stock</source>
         <translation>Nedovoljna zaliha</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="236"/>
         <source>Inventory item highlighted.</source>
         <translation>Stavka zalihe je istaknuta.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="242"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="245"/>
         <source>Batch saved in memory only</source>
         <translation>Proizvodna serija spremljena samo u memoriji</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="243"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="246"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -17396,7 +17396,7 @@ The records are kept and written again at the next save and when QVN closes.</so
 Zapisi su sačuvani i ponovno se zapisuju pri sljedećem spremanju i kada se QVN zatvori.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="271"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="274"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -17405,42 +17405,42 @@ It is kept and written again at the next save and when QVN closes.</source>
 Sačuvana je i ponovno se zapisuje pri sljedećem spremanju i kada se QVN zatvori.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="318"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="353"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="371"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="377"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="319"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="354"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="372"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="378"/>
         <source>Production log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="318"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="319"/>
         <source>This batch is not in local batch history.</source>
         <translation>Ova proizvodna serija nije u lokalnoj povijesti serija.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="324"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="325"/>
         <source>Batch label</source>
         <translation>Oznaka proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="333"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="334"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="353"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="371"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="378"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="354"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="372"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="379"/>
         <source>Export failed</source>
         <translation>Izvoz nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="357"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="358"/>
         <source>Export label as PDF</source>
         <translation>Izvezi oznaku kao PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="357"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="358"/>
         <source>Export label as PNG</source>
         <translation>Izvezi oznaku kao PNG</translation>
     </message>
@@ -17826,6 +17826,7 @@ Putanja:
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="160"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="101"/>
         <source>Values are equivalent within display precision.</source>
         <translation>Vrijednosti su jednake unutar preciznosti prikaza.</translation>
     </message>
@@ -20960,12 +20961,12 @@ Izvor cilja: %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="94"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="95"/>
         <source>No production data for this period.</source>
         <translation>Nema podataka o proizvodnji za ovo razdoblje.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="96"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="97"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Pozor: %n sastojak je ispod minimalne zalihe.</numerusform>
@@ -20974,82 +20975,101 @@ Izvor cilja: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="98"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="99"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>Trošak proizvodnje povećao se ovaj mjesec. Pregledajte potrošnju sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="101"/>
         <source>Production cost improved compared to last month.</source>
         <translation>Trošak proizvodnje poboljšao se u odnosu na prošli mjesec.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Otkriven nizak prosječni prinos. Provjerite postupak sušenja ili hidrataciju.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="105"/>
+        <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
+        <translation>
+            <numerusform>Premalo serija za procjenu stabilnosti: %n zabilježena ovaj mjesec, potrebno %1.</numerusform>
+            <numerusform>Premalo serija za procjenu stabilnosti: %n zabilježene ovaj mjesec, potrebno %1.</numerusform>
+            <numerusform>Premalo serija za procjenu stabilnosti: %n zabilježenih ovaj mjesec, potrebno %1.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="107"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>Proizvodnja je stabilna. Troškovi i prinos unutar su očekivanog raspona.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
         <source>Improve drying efficiency</source>
         <translation>Poboljšajte učinkovitost sušenja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>Prosječni prinos je nizak. Provjerite vrijeme sušenja, razinu vlage ili sastav veziva.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="120"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="124"/>
         <source>Reduce production cost</source>
         <translation>Smanjite trošak proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>Troškovi su porasli u odnosu na prošli mjesec. Pregledajte skupe sastojke ili optimizirajte formulaciju.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="129"/>
         <source>Restock critical ingredients</source>
         <translation>Nadopunite ključne sastojke</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Neki sastojci su ispod minimalne zalihe. Nadopunite ih kako biste izbjegli prekide proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="134"/>
         <source>Start production</source>
         <translation>Započnite proizvodnju</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>Ovaj mjesec nije zabilježena nijedna proizvodna serija. Proizvedite serije kako biste dobili uvide i pratili performanse.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="139"/>
+        <source>Log more batches</source>
+        <translation>Zabilježite više serija</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
+        <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
+        <translation>Stabilnost se može procijeniti od %1 serija mjesečno. Zabilježite ishod svake serije.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="144"/>
         <source>Production is running smoothly</source>
         <translation>Proizvodnja teče glatko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>Nisu otkriveni veći problemi. Nastavite pratiti performanse i optimizirati recepte.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="162"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="171"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="164"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="173"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>%n sastojak ispod minimalne zalihe</numerusform>
@@ -21058,7 +21078,7 @@ Izvor cilja: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="165"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="174"/>
         <source>All ingredients above minimum stock</source>
         <translation>Svi sastojci su iznad minimalne zalihe</translation>
     </message>
@@ -22880,57 +22900,117 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         <translation>Ista verzija recepta</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="108"/>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="214"/>
+        <source>Batch size (kg)</source>
+        <translation>Veličina serije (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="215"/>
+        <source>Wet mix (kg)</source>
+        <translation>Mokra smjesa (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="216"/>
+        <source>Eggs used</source>
+        <translation>Utrošena jaja</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="217"/>
+        <source>Hydration (%)</source>
+        <translation>Hidratacija (%)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="218"/>
+        <source>Yield (%)</source>
+        <translation>Prinos (%)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="219"/>
+        <source>Finished mass (kg)</source>
+        <translation>Gotova masa (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="220"/>
+        <source>Waste (kg)</source>
+        <translation>Otpad (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="221"/>
+        <source>Final moisture (%)</source>
+        <translation>Konačna vlaga (%)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="222"/>
+        <source>Cooking duration (min)</source>
+        <translation>Trajanje kuhanja (min)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="223"/>
+        <source>Drying duration (min)</source>
+        <translation>Trajanje sušenja (min)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="224"/>
+        <source>Measured diameter (mm)</source>
+        <translation>Izmjereni promjer (mm)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="225"/>
+        <source>Extra water (ml)</source>
+        <translation>Dodatna voda (ml)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="118"/>
         <source>Duplicate production record ID detected.</source>
         <translation>Otkriven je dvostruki ID zapisa proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="109"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="119"/>
         <source>Verify Production Log integrity and backups.</source>
         <translation>Provjerite cjelovitost dnevnika proizvodnje i sigurnosne kopije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="127"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="137"/>
         <source>Included records span more than one recipe version. Default consistency analysis should not silently merge versions.</source>
         <translation>Uključeni zapisi obuhvaćaju više od jedne verzije recepta. Zadana analiza dosljednosti ne bi smjela prešutno spajati verzije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="129"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="139"/>
         <source>Cross-version differences may reflect formulation changes, not process variation.</source>
         <translation>Razlike između verzija mogu odražavati promjene formulacije, a ne varijacije postupka.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="130"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="140"/>
         <source>Filter to a single recipe version or use the explicit cross-version view.</source>
         <translation>Filtrirajte na jednu verziju recepta ili koristite izričit prikaz između verzija.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="142"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="152"/>
         <source>Cooking method differed across comparable batches (%1).</source>
         <translation>Način kuhanja razlikovao se između usporedivih proizvodnih serija (%1).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="143"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="153"/>
         <source>This process variable differed between otherwise comparable batches and may be worth controlling during future production.</source>
         <translation>Ova varijabla postupka razlikovala se između inače usporedivih proizvodnih serija i možda je vrijedi kontrolirati u budućoj proizvodnji.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="165"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="175"/>
         <source>%1: actual %2 g versus planned %3 g.</source>
         <translation>%1: stvarno %2 g naspram planiranih %3 g.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="176"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="186"/>
         <source>A production deviation does not automatically imply recipe failure.</source>
         <translation>Odstupanje u proizvodnji ne znači automatski neuspjeh recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="177"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="187"/>
         <source>Verify scales, unit conversion, and recorded actual amounts.</source>
         <translation>Provjerite vage, pretvorbu jedinica i zabilježene stvarne količine.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="219"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="229"/>
         <source>%n batch(es) reference lot %1.</source>
         <translation>
             <numerusform>%n proizvodna serija upućuje na seriju %1.</numerusform>
@@ -22939,117 +23019,117 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="220"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
         <translation>Povezanost sa serijom je opisna. Ne smatrajte seriju ili dobavljača uzrokom razlika u ishodu bez kontrole varijabli postupka. Veličina uzorka i pokrivenost ograničavaju pouzdanost.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="240"/>
         <source>Multiple production lots appear in this comparison group.</source>
         <translation>U ovoj skupini za usporedbu pojavljuje se više proizvodnih serija sirovina.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="231"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="241"/>
         <source>Lot change is not a quality score and does not imply causation.</source>
         <translation>Promjena serije nije ocjena kvalitete i ne podrazumijeva uzročnost.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="232"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="242"/>
         <source>Review process conditions alongside lot differences.</source>
         <translation>Pregledajte uvjete postupka zajedno s razlikama među serijama.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="284"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="294"/>
         <source>Fully comparable within selected grouping.</source>
         <translation>Potpuno usporedivo unutar odabranog grupiranja.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="286"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="296"/>
         <source>Partial identity; limited comparison.</source>
         <translation>Djelomičan identitet; ograničena usporedba.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="288"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="298"/>
         <source>Recipe version mismatch.</source>
         <translation>Nepodudaranje verzije recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="290"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="300"/>
         <source>Missing batch or recipe identity.</source>
         <translation>Nedostaje identitet proizvodne serije ili recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="292"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="302"/>
         <source>Insufficient frozen production evidence.</source>
         <translation>Nedovoljno zamrznutih dokaza o proizvodnji.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="294"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="304"/>
         <source>Outside selected date range.</source>
         <translation>Izvan odabranog raspona datuma.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="320"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="330"/>
         <source>Recipe filter mismatch.</source>
         <translation>Nepodudaranje s filtrom recepata.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="357"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="367"/>
         <source>All recipes</source>
         <translation>Svi recepti</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="385"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="395"/>
         <source>No measured or recorded values are available for this metric.</source>
         <translation>Za ovaj pokazatelj nisu dostupne izmjerene ni zabilježene vrijednosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="404"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="414"/>
         <source>Observation only — more comparable batches are needed before describing consistency.</source>
         <translation>Samo opažanje — potrebno je više usporedivih proizvodnih serija prije opisivanja dosljednosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="407"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="417"/>
         <source>Very limited comparison (observed range %1–%2 %3).</source>
         <translation>Vrlo ograničena usporedba (opaženi raspon %1–%2 %3).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="411"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="421"/>
         <source>Observed range %1–%2 %3 (median %4). Descriptive only; not a quality score.</source>
         <translation>Opaženi raspon %1–%2 %3 (medijan %4). Samo opisno; nije ocjena kvalitete.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="424"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="434"/>
         <source>Do not call a short difference a trend. At least three comparable chronological values are required.</source>
         <translation>Kratku razliku ne nazivajte trendom. Potrebne su najmanje tri usporedive kronološke vrijednosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="447"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="457"/>
         <source>First %1 → latest %2 (n=%3). Descriptive; no extrapolation.</source>
         <translation>Prva %1 → najnovija %2 (n=%3). Opisno; bez ekstrapolacije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="450"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="460"/>
         <source>Trends do not predict future outcomes and are not statistical guarantees.</source>
         <translation>Trendovi ne predviđaju buduće ishode i nisu statistička jamstva.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="494"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="504"/>
         <source>No production records matched the selected scope.</source>
         <translation>Nijedan zapis proizvodnje ne odgovara odabranom opsegu.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="495"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="505"/>
         <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
         <translation>Prije pokretanja analize proizvodnje potvrdite proizvodne serije i unesite zapise u dnevnik proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="544"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="553"/>
         <source>One record only — observation, not a consistency pattern.</source>
         <translation>Samo jedan zapis — opažanje, a ne obrazac dosljednosti.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="546"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="555"/>
         <source>%n comparable records included under %1 grouping.</source>
         <translation>
             <numerusform>Uključen je %n usporediv zapis uz grupiranje %1.</numerusform>
@@ -23058,47 +23138,47 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="550"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="559"/>
         <source>Moisture interpretations use recorded values only and do not claim food safety or shelf stability.</source>
         <translation>Tumačenja vlage koriste samo zabilježene vrijednosti i ne tvrde ništa o sigurnosti hrane ni trajnosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="553"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="562"/>
         <source>Final moisture was not recorded. Moisture and drying intelligence is limited. Do not infer water activity from recipe composition.</source>
         <translation>Konačna vlaga nije zabilježena. Analiza vlage i sušenja je ograničena. Ne izvodite aktivitet vode iz sastava recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="558"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="567"/>
         <source>Record final moisture consistently for comparable batches.</source>
         <translation>Dosljedno bilježite konačnu vlagu za usporedive proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="560"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="569"/>
         <source>Record cooking method and duration to improve process comparison.</source>
         <translation>Bilježite način i trajanje kuhanja radi bolje usporedbe postupka.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="562"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="571"/>
         <source>Record actual extra water when hydration is adjusted.</source>
         <translation>Bilježite stvarnu dodatnu vodu kada se hidratacija prilagođava.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="564"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="573"/>
         <source>Capture lot numbers where available for traceability.</source>
         <translation>Gdje je moguće, unesite brojeve serija radi sljedivosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="567"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="576"/>
         <source>Repeat production before drawing process conclusions from a small sample.</source>
         <translation>Ponovite proizvodnju prije donošenja zaključaka o postupku iz malog uzorka.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="570"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="579"/>
         <source>Investigate actual-versus-plan ingredient deviations and verify recording accuracy.</source>
         <translation>Istražite odstupanja sastojaka između stvarnog i planiranog te provjerite točnost bilježenja.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="571"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="580"/>
         <source>Do not change recipe composition solely from production correlation. Use Recipe Explainability separately when formulation advice is needed.</source>
         <translation>Ne mijenjajte sastav recepta samo na temelju korelacije u proizvodnji. Kada trebate savjet o formulaciji, zasebno koristite objašnjenje recepta.</translation>
     </message>
@@ -23143,7 +23223,7 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         <translation>Pokazatelji dosljednosti</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="107"/>
+        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="114"/>
         <source>Anomalies</source>
         <translation>Anomalije</translation>
     </message>
@@ -23252,91 +23332,159 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
 <context>
     <name>ProductionLogTab</name>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="55"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
+        <source>Finished kg</source>
+        <translation>Gotovo kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="57"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
+        <source>Yield %</source>
+        <translation>Prinos %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="61"/>
+        <source>Weighed</source>
+        <translation>Izvagano</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="61"/>
+        <source>Estimated at commit</source>
+        <translation>Procijenjeno pri knjiženju</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="62"/>
+        <source>Batch size</source>
+        <translation>Veličina proizvodne serije</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="63"/>
+        <source>Finished kg basis</source>
+        <translation>Osnova za gotovo kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="65"/>
+        <source>Final moisture %</source>
+        <translation>Konačna vlaga %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="67"/>
+        <source>Hardness vs prediction</source>
+        <translation>Tvrdoća u odnosu na predviđanje</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="71"/>
+        <source>Outcome notes</source>
+        <translation>Bilješke o ishodu</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="75"/>
+        <source>%1: %2 g</source>
+        <translation>%1: %2 g</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="77"/>
+        <source>Ingredients used</source>
+        <translation>Upotrijebljeni sastojci</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
+        <source>Total cost</source>
+        <translation>Ukupni trošak</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="89"/>
+        <source>Cost / finished kg</source>
+        <translation>Trošak / gotovi kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
         <source>producedAtUtc</source>
         <translation>producedAtUtc</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
         <source>lotId</source>
         <translation>lotId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
         <source>batchId</source>
         <translation>batchId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
         <source>recipeName</source>
         <translation>recipeName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
         <source>recipeVersion</source>
         <translation>recipeVersion</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
         <source>batchKg</source>
         <translation>batchKg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="46"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="116"/>
         <source>operatorName</source>
         <translation>operatorName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <source>Produced At</source>
         <translation>Proizvedeno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="178"/>
         <source>Lot</source>
         <translation>Serija</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <source>Batch ID</source>
         <translation>ID proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="175"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Version</source>
         <translation>Verzija</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Batch kg</source>
         <translation>Proizvodna serija kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="181"/>
         <source>Operator</source>
         <translation>Operater</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="106"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="182"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="192"/>
         <source>Feedback</source>
@@ -23363,144 +23511,154 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
         <translation>Stvarna dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="183"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="108"/>
+        <source>%1 (weighed)</source>
+        <translation>%1 (izvagano)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="109"/>
+        <source>%1 (estimated)</source>
+        <translation>%1 (procijenjeno)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="191"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
         <translation>Nema zapisa o proizvodnji.
 Proizvodne serije zabilježene naredbom Potvrdi proizvodnu seriju pojavit će se ovdje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="185"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="193"/>
         <source>No matching production records.
 Change the filters or date range.</source>
         <translation>Nema odgovarajućih zapisa o proizvodnji.
 Promijenite filtre ili raspon datuma.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="204"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="212"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="518"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Povijesni podaci o mamcu za udicu nisu dostupni</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="206"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="214"/>
         <source>Select a production run to view hookbait performance.</source>
         <translation>Odaberite proizvodni ciklus kako biste vidjeli performanse mamca za udicu.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="208"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="216"/>
         <source>Hookbait performance not recorded</source>
         <translation>Performanse mamca za udicu nisu zabilježene</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="209"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="217"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
         <translation>Nije zabilježeno za ovu naslijeđenu proizvodnu seriju. Podrijetlo: povijesni podaci nisu dostupni.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="215"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="223"/>
         <source>Popup</source>
         <translation>Pop-up</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="217"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="225"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="220"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="228"/>
         <source>Weak</source>
         <translation>Slabo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="222"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="230"/>
         <source>Moderate</source>
         <translation>Umjereno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="224"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="232"/>
         <source>Strong</source>
         <translation>Snažno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="226"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="227"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="245"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="234"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="235"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="253"/>
         <source>Unknown</source>
         <translation>Nepoznato</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="229"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="237"/>
         <source>Low</source>
         <translation>Nisko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="231"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="239"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="233"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="241"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="234"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="242"/>
         <source>Informational</source>
         <translation>Informativno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="237"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="245"/>
         <source>Within target</source>
         <translation>Unutar cilja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="239"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="247"/>
         <source>Below target</source>
         <translation>Ispod cilja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="241"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="249"/>
         <source>Above target</source>
         <translation>Iznad cilja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="243"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="251"/>
         <source>Informational prediction</source>
         <translation>Informativno predviđanje</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="248"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="256"/>
         <source>Provenance: Frozen at batch commit</source>
         <translation>Podrijetlo: zamrznuto pri potvrdi proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="250"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="258"/>
         <source>Buoyancy tendency: %1%</source>
         <translation>Sklonost plovnosti: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="251"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="259"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Fizikalni dokazi: izričito %1 · procijenjeno %2 · nedostaje %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="256"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="264"/>
         <source>Target source: %1</source>
         <translation>Izvor cilja: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="257"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="265"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
         <translation>Kvalitativno predviđanje. Težina udice i promjer mamca nisu modelirani.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="259"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="267"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
         <translation>%1 · uzgon %2 · pouzdanost %3 · %4</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="260"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="268"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
         <translation>Performanse mamca za udicu (zamrznuto pri potvrdi proizvodne serije)
@@ -23828,7 +23986,7 @@ QA folders, or long-term archives beside native app backups.</source>
 mape kontrole kvalitete ili dugoročne arhive uz izvorne sigurnosne kopije aplikacije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="70"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="333"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="794"/>
         <source>Production Log</source>
@@ -23985,32 +24143,32 @@ mape kontrole kvalitete ili dugoročne arhive uz izvorne sigurnosne kopije aplik
         <translation>Ostalo</translation>
     </message>
     <message>
-        <location filename="../src/production/ObservationEditing.cpp" line="226"/>
+        <location filename="../src/production/ObservationEditing.cpp" line="237"/>
         <source>No frozen QVN hardness prediction available for this production.</source>
         <translation>Za ovu proizvodnju nije dostupno zamrznuto QVN predviđanje tvrdoće.</translation>
     </message>
     <message>
-        <location filename="../src/production/ObservationEditing.cpp" line="227"/>
+        <location filename="../src/production/ObservationEditing.cpp" line="238"/>
         <source>QVN Hardness prediction: %1</source>
         <translation>QVN predviđanje tvrdoće: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ObservationEditing.cpp" line="233"/>
+        <location filename="../src/production/ObservationEditing.cpp" line="244"/>
         <source>No frozen QVN release prediction available for this production.</source>
         <translation>Za ovu proizvodnju nije dostupno zamrznuto QVN predviđanje otpuštanja.</translation>
     </message>
     <message>
-        <location filename="../src/production/ObservationEditing.cpp" line="237"/>
+        <location filename="../src/production/ObservationEditing.cpp" line="248"/>
         <source>Solubility %1</source>
         <translation>Topljivost %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ObservationEditing.cpp" line="239"/>
+        <location filename="../src/production/ObservationEditing.cpp" line="250"/>
         <source>Leakage %1</source>
         <translation>Otpuštanje %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ObservationEditing.cpp" line="245"/>
+        <location filename="../src/production/ObservationEditing.cpp" line="256"/>
         <source>Record %1 — %2 v%3
 Frozen recipe evidence is read-only. Observations are optional.</source>
         <translation>Zapis %1 — %2 v%3
@@ -27573,220 +27731,220 @@ Ipak nastaviti?</translation>
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="137"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="141"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="137"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="141"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="144"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="148"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>%1 je dodan s %2 %3/kg, čime se povećavaju tekuća faza i potencijal privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="145"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="149"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>%1 je uklonjen, čime se smanjuje tekuća faza.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 je povećan za %2 %3/kg, čime se povećavaju suha tvar tekućina i potencijal privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="148"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 je smanjen za %2 %3/kg, čime se smanjuje tekuća faza.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>%1 je dodan s %2 %3/kg, čime se podržavaju vezanje i proteinska struktura.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>%1 je uklonjen, čime se smanjuje podrška vezanju.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 je povećan za %2 %3/kg, čime se podržavaju čvrstoća i proteinska struktura.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="154"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 je smanjen za %2 %3/kg, čime se smanjuje podrška vezanju.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>%1 je dodan s %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>%1 je uklonjen, čime se smanjuje masa žitarica.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 je povećan za %2 %3/kg, čime se dodaje masa žitarica.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 je smanjen za %2 %3/kg, čime se smanjuje masa žitarica.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="180"/>
         <source>%1 was removed.</source>
         <translation>%1 je uklonjen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
         <translation>%1 je povećan za %2 %3/kg, čime se povećava razina ulja.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 je smanjen za %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>%1 je dodan s %2 %3/kg, čime se dodaje podrška konzerviranju.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="181"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 je povećan za %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="223"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="335"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="227"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="339"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Odabrani recepti vrlo su slični; otkrivene su samo male promjene.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="296"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>Protein increased from %1% to %2%.</source>
         <translation>Udio proteina porastao je s %1% na %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="296"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>Protein decreased from %1% to %2%.</source>
         <translation>Udio proteina pao je s %1% na %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
         <source>Fat increased from %1% to %2%.</source>
         <translation>Udio masti porastao je s %1% na %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
         <source>Fat decreased from %1% to %2%.</source>
         <translation>Udio masti pao je s %1% na %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="305"/>
         <source>Fibre increased from %1% to %2%.</source>
         <translation>Udio vlakana porastao je s %1% na %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="305"/>
         <source>Fibre decreased from %1% to %2%.</source>
         <translation>Udio vlakana pao je s %1% na %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="320"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
         <source>Nutrition data of some dry ingredients is incomplete (%1), so that shift is not shown.</source>
         <translation>Nutritivni podaci nekih suhih sastojaka nepotpuni su (%1), pa taj pomak nije prikazan.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
         <source>protein</source>
         <translation>proteini</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
         <source>fat</source>
         <translation>masti</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="302"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="306"/>
         <source>fibre</source>
         <translation>vlakna</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="322"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="330"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
         <translation>Veća tekuća faza — provjerite rizik pri sušenju i otpuštanju.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="328"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="332"/>
         <source>Cost per kg rose noticeably.</source>
         <translation>Trošak po kg primjetno je porastao.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="330"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="334"/>
         <source>Binding fell while liquid rose — review structure.</source>
         <translation>Vezanje je palo dok je tekućina porasla — pregledajte strukturu.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="332"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="336"/>
         <source>Oil increase may affect shelf and leakage.</source>
         <translation>Povećanje ulja može utjecati na trajnost i otpuštanje.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="340"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="344"/>
         <source>marine proteins</source>
         <translation>morske proteine</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="344"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
         <source>liquid changes</source>
         <translation>promjene tekućina</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
         <source>cereal and bulk ingredients</source>
         <translation>žitarice i sastojke za masu</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="349"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>Recept B razlikuje se uglavnom kroz %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="349"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
         <source> and </source>
         <translation> i </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="355"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>Recept B razlikuje se uglavnom kroz promjene sastojaka navedene u nastavku.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="357"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>Ukupni iznosi formulacije promijenili su se bez većih pomaka u retcima sastojaka.</translation>
     </message>
@@ -27794,224 +27952,224 @@ Ipak nastaviti?</translation>
 <context>
     <name>RecipeCompareTab</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="363"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Odaberite dva recepta kako biste vidjeli što se promijenilo.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="372"/>
         <source>Major changes</source>
         <translation>Glavne promjene</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="369"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="373"/>
         <source>Nutrition</source>
         <translation>Prehrana</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="370"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="374"/>
         <source>Watch-outs</source>
         <translation>Na što paziti</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="328"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="327"/>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="87"/>
         <source>Excel export failed.</source>
         <translation>Izvoz u Excel nije uspio.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="138"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="140"/>
         <source>Comparison</source>
         <translation>Usporedba</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="188"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="190"/>
         <source>Recipe Comparison Report</source>
         <translation>Izvješće o usporedbi recepata</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="189"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="191"/>
         <source>Generated: %1</source>
         <translation>Izrađeno: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="196"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="198"/>
         <source>Normalized to 1 kg. %1</source>
         <translation>Normalizirano na 1 kg. %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="199"/>
         <source>Includes % change.</source>
         <translation>Uključuje promjenu u %.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="199"/>
         <source>Absolute change only.</source>
         <translation>Samo apsolutna promjena.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="200"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="200"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>A (g/kg)</source>
         <translation>A (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="200"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>B (g/kg)</source>
         <translation>B (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="201"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Δ (g/kg)</source>
         <translation>Δ (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="201"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="201"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
         <source>Status</source>
         <translation>Stanje</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="242"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="245"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="244"/>
         <source>removed</source>
         <translation>uklonjeno</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="242"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="246"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="245"/>
         <source>added</source>
         <translation>dodano</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="247"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="246"/>
         <source>same</source>
         <translation>isto</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="248"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="247"/>
         <source>changed</source>
         <translation>promijenjeno</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="254"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="497"/>
         <source>Summary</source>
         <translation>Sažetak</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="255"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="254"/>
         <source>Added ingredients</source>
         <translation>Dodani sastojci</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="257"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="256"/>
         <source>Removed ingredients</source>
         <translation>Uklonjeni sastojci</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="259"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="258"/>
         <source>Total Δ dry (g/kg)</source>
         <translation>Ukupna Δ suho (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="261"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="260"/>
         <source>Cost A / kg</source>
         <translation>Trošak A / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="263"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="262"/>
         <source>Cost B / kg</source>
         <translation>Trošak B / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="265"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="264"/>
         <source>Δ Cost / kg</source>
         <translation>Δ trošak / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="271"/>
         <source>Performance comparison</source>
         <translation>Usporedba performansi</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
         <source>Metric</source>
         <translation>Metrički</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
         <source>A</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
         <source>B</source>
         <translation>B</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="274"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
         <source>Δ (B−A)</source>
         <translation>Δ (B−A)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="274"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
         <source>Result</source>
         <translation>Rezultat</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="274"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
         <source>Reason</source>
         <translation>Razlog</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
         <source>Field</source>
         <translation>Polje</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
         <source>Left</source>
         <translation>Lijevo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
         <source>Right</source>
         <translation>Desno</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="300"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="321"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="320"/>
         <source>Note</source>
         <translation>Bilješka</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="317"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="316"/>
         <source>Character change</source>
         <translation>Promjena karaktera</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="319"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="318"/>
         <source>Limitation</source>
         <translation>Ograničenje</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="323"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="322"/>
         <source>Generated at export</source>
         <translation>Izrađeno pri izvozu</translation>
     </message>
@@ -28254,22 +28412,22 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
         <translation>Kvaliteta otpuštanja</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="310"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="322"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Odaberite dva recepta kako biste usporedili razlike uvida.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="312"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="324"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Razlika uvida nije dostupna za ove recepte.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="332"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="344"/>
         <source>Notes</source>
         <translation>Bilješke</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="334"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="346"/>
         <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Metrike performansi vrlo su slične.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
@@ -31627,147 +31785,147 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
 <context>
     <name>RecipeInsightDelta</name>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="106"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="118"/>
         <source>Not recorded</source>
         <translation>Nije zabilježeno</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="119"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="131"/>
         <source>The recipes use different physical egg systems. Values are shown for formulation comparison and do not represent a quality ranking.</source>
         <translation>Recepti koriste različite fizičke sustave jaja. Vrijednosti se prikazuju radi usporedbe formulacija i ne predstavljaju rangiranje kvalitete.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="121"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="133"/>
         <source>Egg-system values are informational and do not represent a quality ranking.</source>
         <translation>Vrijednosti sustava jaja informativne su i ne predstavljaju rangiranje kvalitete.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="123"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="124"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="135"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
         <source>Egg source mode</source>
         <translation>Način izvora jaja</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="148"/>
         <source>Fresh eggs per kg</source>
         <translation>Svježa jaja po kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="139"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="151"/>
         <source>Whole egg powder g/kg</source>
         <translation>Cijelo jaje u prahu g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="141"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
         <source>WEP egg equivalent</source>
         <translation>Ekvivalent jaja CJP</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="143"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="155"/>
         <source>Egg Compound g/kg</source>
         <translation>Jajčani spoj g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="145"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="157"/>
         <source>Egg Compound equivalent</source>
         <translation>Ekvivalent jajčanog spoja</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="147"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
         <source>Albumin g/kg</source>
         <translation>Albumin g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="150"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="162"/>
         <source>Yolk powder g/kg</source>
         <translation>Žumanjak u prahu g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="165"/>
         <source>Actual extra water ml/kg</source>
         <translation>Stvarna dodatna voda ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="171"/>
         <source>Recommended WEP water ml/kg</source>
         <translation>Preporučena voda za CJP ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="168"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="180"/>
         <source>Remaining recommendation ml/kg</source>
         <translation>Preostala preporuka ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="174"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="186"/>
         <source>Total whole-egg equivalent</source>
         <translation>Ukupni ekvivalent cijelog jajeta</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="206"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="218"/>
         <source>Recipe B improves %1.</source>
         <translation>Recept B poboljšava %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="206"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="208"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="218"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
         <source> and </source>
         <translation> i </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="208"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
         <source>Recipe B worsens %1.</source>
         <translation>Recept B pogoršava %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="236"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="248"/>
         <source>Performance score</source>
         <translation>Ocjena performansi</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="237"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
         <source>Balance score</source>
         <translation>Ocjena ravnoteže</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="238"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
         <source>Recipe quality</source>
         <translation>Kvaliteta recepta</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="261"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="262"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="251"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="263"/>
         <source>Structure difference is informational; higher structure is not treated as universally better.</source>
         <translation>Razlika u strukturi je informativna; veća struktura ne smatra se univerzalno boljom.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="254"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
         <source>Attraction</source>
         <translation>Privlačnost</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="259"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="271"/>
         <source>Leakage</source>
         <translation>Otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="268"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="278"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="280"/>
         <source>Digestibility</source>
         <translation>Probavljivost</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="274"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="275"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="287"/>
         <source>Hydration</source>
         <translation>Hidratacija</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
         <source>Cost / kg</source>
         <translation>Trošak / kg</translation>
     </message>
@@ -37898,7 +38056,7 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="477"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="172"/>
         <source>Production Approved</source>
         <translation>Odobreno za proizvodnju</translation>
     </message>
@@ -38226,8 +38384,8 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="134"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="145"/>
         <source>Export Failed</source>
         <translation>Izvoz nije uspio</translation>
     </message>
@@ -38610,51 +38768,51 @@ v%2 • %3</translation>
         <translation>Nije odabran recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="112"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Promjene zalihe nisu prihvaćene</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="113"/>
         <source>Please accept inventory changes before exporting production sheet.</source>
         <translation>Prihvatite promjene zalihe prije izvoza proizvodnog lista.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="116"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="142"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="435"/>
         <source>Export Production Sheet</source>
         <translation>Proizvodni list</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="135"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="146"/>
         <source>Could not save Excel file.</source>
         <translation>Nije moguće spremiti Excel datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="167"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="168"/>
         <source>Production Sheet</source>
         <translation>Proizvodni list</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="170"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="172"/>
         <source>Draft</source>
         <translation>Nacrt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="182"/>
         <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
         <translation>Vrijednosti sustava jaja sažetak su unakrsne reference. Fizičke količine sastojaka ostaju na popisu sastojaka. Preporučena voda za rekonstituciju savjetodavna je i ne uključuje se automatski osim ako se ne pojavi u stvarnoj dodatnoj vodi.</translation>
     </message>
@@ -38662,52 +38820,52 @@ v%2 • %3</translation>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="187"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="189"/>
         <source>Not available</source>
         <translation>Nije dostupno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="230"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="232"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Izričito %1 · Procijenjeno %2 · Nedostaje %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="236"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="238"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>Ponašanje mamca za udicu kvalitativno je predviđanje temeljeno na dostupnim fizikalnim metapodacima sastojaka. Težina udice, promjer mamca i stvarni uvjeti u vodi nisu modelirani.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="274"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>Nije moguće izvesti PDF proizvodnog lista jer nedostaju podaci recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="274"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="276"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>Nije moguće izvesti PDF jer veličina proizvodne serije mora biti veća od nule.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="276"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="278"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>Nije moguće izvesti PDF proizvodnog lista jer odabrani recept nema sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="286"/>
         <source>Export Production Sheet PDF</source>
         <translation>Izvezi PDF proizvodnog lista</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="289"/>
         <source>Please select a recipe first.</source>
         <translation>Najprije odaberite recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="316"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="318"/>
         <source>Could not create PDF production sheet.</source>
         <translation>Nije moguće izraditi PDF proizvodnog lista.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="327"/>
         <source>Could not save PDF production sheet.</source>
         <translation>Nije moguće spremiti PDF proizvodnog lista.</translation>
     </message>
@@ -39121,32 +39279,32 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>Time se recept i sve njegove verzije uklanjaju iz Mojih recepata / Laboratorija recepata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="324"/>
         <source>Version History</source>
         <translation>Povijest verzija</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="324"/>
         <source>Version History is available in My Recipes.</source>
         <translation>Povijest verzija dostupna je u Mojim receptima.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="355"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="354"/>
         <source>Restore Version</source>
         <translation>Vrati verziju</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="356"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="355"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Ugrađeni ogledni recepti ne mogu se vratiti kao kopije za uređivanje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="373"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="372"/>
         <source>Restored from version %1</source>
         <translation>Vraćeno iz verzije %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="384"/>
         <source>Restored as v%1</source>
         <translation>Vraćeno kao v%1</translation>
     </message>
@@ -40848,72 +41006,72 @@ Koristite vođeni graditelj kao polaznu točku, a zatim doradite recept pomoću 
         <translation>Podrška cilju konzerviranja:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="37"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="38"/>
         <source>Recipe Character</source>
         <translation>Karakter recepta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="39"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="40"/>
         <source>Primary character</source>
         <translation>Primarni karakter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="40"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="41"/>
         <source>Supporting</source>
         <translation>Podržavajuće</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="41"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="42"/>
         <source>Accent</source>
         <translation>Naglasak</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="42"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="43"/>
         <source>Functional Context</source>
         <translation>Funkcionalni kontekst</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="47"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="48"/>
         <source>Character Clarity</source>
         <translation>Jasnoća karaktera</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="48"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="49"/>
         <source>Character Complexity</source>
         <translation>Složenost karaktera</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="49"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="50"/>
         <source>Character Confidence</source>
         <translation>Pouzdanost karaktera</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="50"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="51"/>
         <source>Base evidence coverage</source>
         <translation>Pokrivenost osnovnim dokazima</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="51"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="52"/>
         <source>Sensory evidence coverage</source>
         <translation>Pokrivenost osjetilnim dokazima</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="52"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="53"/>
         <source>Functional evidence coverage</source>
         <translation>Pokrivenost funkcionalnim dokazima</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="55"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="56"/>
         <source>Evidence and Limitations</source>
         <translation>Dokazi i ograničenja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="57"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="58"/>
         <source>Note</source>
         <translation>Bilješka</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="58"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="59"/>
         <source>Generated at export</source>
         <translation>Izrađeno pri izvozu</translation>
     </message>
@@ -43426,73 +43584,73 @@ Koriste se zadane postavke i neće se spremati u ovoj sesiji.</translation>
 <context>
     <name>ShelfLifeEstimator</name>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="297"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
         <source>Months</source>
         <translation>Mjeseci</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="298"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="301"/>
         <source>Shelf stable</source>
         <translation>Trajan na polici</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
         <source>Days</source>
         <translation>Dani</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="301"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="304"/>
         <source>High spoilage risk</source>
         <translation>Visok rizik od kvarenja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="306"/>
         <source>Weeks–Months</source>
         <translation>Tjedni–mjeseci</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="304"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="307"/>
         <source>Moderate stability</source>
         <translation>Umjerena stabilnost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
         <source>1 day</source>
         <translation>1 dan</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
         <source>%1 days</source>
         <translation>%1 dana</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="330"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="333"/>
         <source>%1–%2 days</source>
         <translation>%1–%2 dana</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
         <source>%1 weeks</source>
         <translation>%1 tjedana</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="333"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="336"/>
         <source>%1–%2 weeks</source>
         <translation>%1–%2 tjedana</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="323"/>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="326"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="338"/>
         <source>12+ months</source>
         <translation>12+ mjeseci</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="336"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="339"/>
         <source>%1 months</source>
         <translation>%1 mjeseci</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="337"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="340"/>
         <source>%1–%2 months</source>
         <translation>%1–%2 mjeseci</translation>
     </message>

@@ -1588,52 +1588,52 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
 <context>
     <name>BatchLabel</name>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="77"/>
+        <location filename="../src/production/BatchLabel.cpp" line="79"/>
         <source>Eggs: %1 (%2 ml liquid)</source>
         <translation>Uova: %1 (%2 ml di liquido)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="82"/>
+        <location filename="../src/production/BatchLabel.cpp" line="84"/>
         <source>Extra water: %1 ml</source>
         <translation>Acqua aggiuntiva: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="94"/>
+        <location filename="../src/production/BatchLabel.cpp" line="101"/>
         <source>Estimated shelf life: %1. Store cool/frozen unless preserved and properly dried.</source>
         <translation>Conservabilità stimata: %1. Conservare al fresco/congelato, salvo se con conservanti ed essiccato correttamente.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="116"/>
+        <location filename="../src/production/BatchLabel.cpp" line="123"/>
         <source>Liquid phase: %1 ml</source>
         <translation>Fase liquida: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="117"/>
+        <location filename="../src/production/BatchLabel.cpp" line="124"/>
         <source>Water from liquids: %1 g • Dry matter from liquids: %2 g</source>
         <translation>Acqua dai liquidi: %1 g • Sostanza secca dai liquidi: %2 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="121"/>
+        <location filename="../src/production/BatchLabel.cpp" line="128"/>
         <source>Supplier/spec liquids: %1</source>
         <translation>Liquidi con specifiche del fornitore: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="123"/>
+        <location filename="../src/production/BatchLabel.cpp" line="130"/>
         <source>Fallback assumption liquids: %1</source>
         <translation>Liquidi con ipotesi di ripiego: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="140"/>
+        <location filename="../src/production/BatchLabel.cpp" line="156"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="158"/>
+        <location filename="../src/production/BatchLabel.cpp" line="174"/>
         <source> (%1%)</source>
         <translation> (%1%)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchLabel.cpp" line="162"/>
+        <location filename="../src/production/BatchLabel.cpp" line="178"/>
         <source>… and %n more ingredients</source>
         <translation>
             <numerusform>… e %n altro ingrediente</numerusform>
@@ -1641,112 +1641,112 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="288"/>
+        <location filename="../src/production/BatchLabel.cpp" line="315"/>
         <source>Batch ID: %1</source>
         <translation>ID lotto di produzione: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="288"/>
+        <location filename="../src/production/BatchLabel.cpp" line="315"/>
         <source>Lot: %1</source>
         <translation>Lotto: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="290"/>
+        <location filename="../src/production/BatchLabel.cpp" line="317"/>
         <source>Note: %1</source>
         <translation>Nota: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="292"/>
+        <location filename="../src/production/BatchLabel.cpp" line="319"/>
         <source>Operator: %1</source>
         <translation>Operatore: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="294"/>
+        <location filename="../src/production/BatchLabel.cpp" line="321"/>
         <source>Production</source>
         <translation>Produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="294"/>
+        <location filename="../src/production/BatchLabel.cpp" line="321"/>
         <source>Batch: %1 kg</source>
         <translation>Lotto di produzione: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="295"/>
+        <location filename="../src/production/BatchLabel.cpp" line="322"/>
         <source>Finished: %1 kg</source>
         <translation>Finito: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="295"/>
+        <location filename="../src/production/BatchLabel.cpp" line="322"/>
         <source>Yield: %1</source>
         <translation>Resa: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="296"/>
+        <location filename="../src/production/BatchLabel.cpp" line="323"/>
         <source>Drying: %1</source>
         <translation>Essiccazione: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="298"/>
+        <location filename="../src/production/BatchLabel.cpp" line="325"/>
         <source>Hydration: %1</source>
         <translation>Idratazione: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="305"/>
+        <location filename="../src/production/BatchLabel.cpp" line="332"/>
         <source>Cost</source>
         <translation>Costo</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="307"/>
+        <location filename="../src/production/BatchLabel.cpp" line="334"/>
         <source>Cost / kg: %1</source>
         <translation>Costo / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="309"/>
+        <location filename="../src/production/BatchLabel.cpp" line="336"/>
         <source>Total cost: %1</source>
         <translation>Costo totale: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="313"/>
+        <location filename="../src/production/BatchLabel.cpp" line="340"/>
         <source>Label data incomplete</source>
         <translation>Dati dell&apos;etichetta incompleti</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="315"/>
+        <location filename="../src/production/BatchLabel.cpp" line="342"/>
         <source> Nutrition </source>
         <translation> Valori nutrizionali </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="316"/>
+        <location filename="../src/production/BatchLabel.cpp" line="343"/>
         <source>Protein: %1 %</source>
         <translation>Proteine: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="317"/>
+        <location filename="../src/production/BatchLabel.cpp" line="344"/>
         <source>Fat: %1 %</source>
         <translation>Grassi: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="318"/>
+        <location filename="../src/production/BatchLabel.cpp" line="345"/>
         <source>Fiber: %1 %</source>
         <translation>Fibre: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="319"/>
+        <location filename="../src/production/BatchLabel.cpp" line="346"/>
         <source>Moisture: %1 %</source>
         <translation>Umidità: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="322"/>
+        <location filename="../src/production/BatchLabel.cpp" line="349"/>
         <source>Shelf life</source>
         <translation>Conservabilità</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="324"/>
+        <location filename="../src/production/BatchLabel.cpp" line="351"/>
         <source>Liquid summary</source>
         <translation>Riepilogo dei liquidi</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="326"/>
+        <location filename="../src/production/BatchLabel.cpp" line="353"/>
         <source>Ingredients</source>
         <translation>Ingredienti</translation>
     </message>
@@ -1896,147 +1896,147 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
 <context>
     <name>BatchesTab</name>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="155"/>
         <source>Recipe</source>
         <translation>Ricetta</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>Wet (kg)</source>
         <translation>Umido (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>Yield (kg)</source>
         <translation>Resa (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>€/kg</source>
         <translation>€/kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="170"/>
         <source>Drying</source>
         <translation>Essiccazione</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <source>Time</source>
         <translation>Ora</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <source>Egg source</source>
         <translation>Fonte delle uova</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="248"/>
         <source>Fresh eggs</source>
         <translation>Uova fresche</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
         <source>WEP</source>
         <translation>WEP</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
         <source>Actual extra water</source>
         <translation>Acqua aggiuntiva effettiva</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="83"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="95"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>ID lotto di produzione: %1
 Prodotto da: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="85"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="97"/>
         <source>
 Lot: %1</source>
         <translation>
 Lotto: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="87"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="99"/>
         <source>
 Note: %1</source>
         <translation>
 Nota: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="122"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="134"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Seleziona prima un lotto di produzione registrato nell&apos;elenco dello storico.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="158"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="170"/>
         <source>Other</source>
         <translation>Altro</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="24"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="26"/>
         <source>Air dry (standard)</source>
         <translation>Essiccazione all&apos;aria (standard)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="25"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="27"/>
         <source>Freezer bait</source>
         <translation>Esca da congelatore</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="26"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="28"/>
         <source>Dehydrator</source>
         <translation>Essiccatore</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="27"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="29"/>
         <source>Shelf-stable hard</source>
         <translation>Dura a lunga conservazione</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="160"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="162"/>
         <source>No recipe selected.</source>
         <translation>Nessuna ricetta selezionata.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="162"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="164"/>
         <source>Invalid recipe selection.</source>
         <translation>Selezione della ricetta non valida.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="164"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="166"/>
         <source>Recipe has no ingredients.</source>
         <translation>La ricetta non contiene ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="167"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="169"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>L&apos;ingrediente &quot;%1&quot; non è valido.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="174"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="176"/>
         <source>Commit batch: %1 kg</source>
         <translation>Registra lotto di produzione: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="40"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="42"/>
         <source>(Not in inventory)</source>
         <translation>(Non in magazzino)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="41"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="997"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="43"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="999"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediente n. %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchPlanning.cpp" line="197"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="199"/>
         <source>%1 and %n more</source>
         <translation>
             <numerusform>%1 e %n altro</numerusform>
@@ -2044,51 +2044,51 @@ Nota: %1</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="198"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="200"/>
         <source>This batch draws on example stock that you did not enter: %1. Remove the example stock in My Inventory and enter your own before committing a real batch.</source>
         <translation>Questo lotto di produzione usa scorte di esempio che non hai inserito: %1. Rimuovi le scorte di esempio in Il mio magazzino e inserisci le tue prima di registrare un lotto vero.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="231"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="233"/>
         <source>Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.</source>
         <translation>Mancano %1 %2: %3 %2 in magazzino, il lotto ne richiede %4 %2.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="241"/>
         <source>Extra water</source>
         <translation>Acqua aggiuntiva</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="248"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="250"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 pz)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="253"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="255"/>
         <source>Total cost
 %1</source>
         <translation>Costo totale
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="267"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="269"/>
         <source>The recipe&apos;s dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.</source>
         <translation>Le righe secche della ricetta fanno %1 g per kg, quindi un lotto di %2 kg sono %3 kg di mix secco.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="274"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="276"/>
         <source>This mix cannot form a dough: hydration %1 % (eggs and liquid), workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
         <translation>Questo impasto non può formarsi: idratazione %1 % (uova e liquido), lavorabile da %2 %. Peso finito, resa e tempo di asciugatura presuppongono un impasto che tiene.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="298"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="300"/>
         <source>Drying time
 %1 h</source>
         <translation>Tempo di essiccazione
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="299"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="301"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2097,46 +2097,46 @@ Resa: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="305"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Umidità (stima): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="304"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1025"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="306"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1027"/>
         <source>Hydration: %1%</source>
         <translation>Idratazione: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="305"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1010"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="307"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1012"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix secco
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="306"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1015"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="308"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Fase liquida
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="309"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="311"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Uova fresche: %1  •  Liquido: %2 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="348"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="350"/>
         <source>Not enough stock for this batch:</source>
         <translation>Scorte insufficienti per questo lotto:</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="350"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="352"/>
         <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
         <translation>• %1: servono %2 %3, %4 %3 in magazzino (mancano %5 %3)</translation>
     </message>
@@ -2194,7 +2194,7 @@ Umidità (stima): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="212"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1011"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1013"/>
         <source>Dry mix
 —</source>
         <translation>Mix secco
@@ -2202,7 +2202,7 @@ Umidità (stima): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="213"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1016"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1018"/>
         <source>Liquid phase
 —</source>
         <translation>Fase liquida
@@ -2252,7 +2252,7 @@ Umidità (stima): %1%</translation>
         <location filename="../src/production/ui/BatchesTab.cpp" line="253"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="256"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="344"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="857"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="859"/>
         <source>Commit Batch</source>
         <translation>Registra lotto di produzione</translation>
     </message>
@@ -2283,7 +2283,7 @@ Umidità (stima): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1061"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1063"/>
         <source>Batches</source>
         <translation>Lotti di produzione</translation>
     </message>
@@ -2324,13 +2324,13 @@ Umidità (stima): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="554"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1039"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1041"/>
         <source>Not available</source>
         <translation>Non disponibile</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="554"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1039"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1041"/>
         <source>Shelf life: %1</source>
         <translation>Conservabilità: %1</translation>
     </message>
@@ -2357,27 +2357,27 @@ Umidità (stima): %1%</translation>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="703"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="705"/>
         <source>No costs recorded</source>
         <translation>Nessun costo registrato</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="716"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="718"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Non è possibile registrare il lotto di produzione mentre si consulta lo storico del registro di produzione. Seleziona un lotto pianificato per registrare la produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="725"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="727"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Registra questo lotto di produzione nel registro di produzione con le quantità scalate attuali e le regole di magazzino esistenti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="798"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="800"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Modifiche al magazzino non accettate</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="799"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="801"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2386,32 +2386,32 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 Accettare i prezzi attuali del magazzino per questa ricetta e registrare il lotto?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="803"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="805"/>
         <source>Accept and Commit</source>
         <translation>Accetta e registra</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="822"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="824"/>
         <source>Batch Commit Failed</source>
         <translation>Registrazione del lotto di produzione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="824"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="826"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Non è stato creato alcun dato di produzione. Il magazzino non è stato modificato.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="825"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="827"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Rivedi le quantità del lotto di produzione e il magazzino, poi riprova.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="844"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="846"/>
         <source>Insufficient Stock</source>
         <translation>Scorte insufficienti</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="845"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="847"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2420,145 +2420,145 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Rifornisci questi ingredienti in Il mio magazzino prima di registrare il lotto.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="852"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="854"/>
         <source>Confirm Batch</source>
         <translation>Conferma lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="854"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="856"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Gli ingredienti verranno scalati dal magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="858"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="976"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="860"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="978"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="905"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="907"/>
         <source>No prepared batches</source>
         <translation>Nessun lotto di produzione preparato</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="906"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="908"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Scala una ricetta e crea un lotto di produzione per preparare la produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="943"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="945"/>
         <source>Batch ID: %1</source>
         <translation>ID lotto di produzione: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="958"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="965"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="960"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="967"/>
         <source>Delete batch</source>
         <translation>Elimina lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="965"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="967"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Impossibile individuare il lotto di produzione selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="970"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="972"/>
         <source>Delete Batch</source>
         <translation>Elimina lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="971"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="973"/>
         <source>Delete batch %1?</source>
         <translation>Eliminare il lotto di produzione %1?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="972"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="974"/>
         <source>Recipe: %1</source>
         <translation>Ricetta: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="973"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Il magazzino viene ripristinato dal movimento BatchCommit memorizzato (gli scarichi non vengono ricalcolati). La voce del registro di produzione per questo lotto non viene eliminata.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="977"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1008"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1010"/>
         <source>Total cost: %1</source>
         <translation>Costo totale: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1024"/>
         <source>Fresh eggs: %1</source>
         <translation>Uova fresche: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1024"/>
         <source>Not recorded</source>
         <translation>Non registrato</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1026"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1028"/>
         <source>Hydration: —</source>
         <translation>Idratazione: —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1042"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1044"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Esca finita: %1 kg
 Resa: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1062"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1064"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>I lotti di produzione rappresentano produzioni reali di una ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1063"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1065"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Calcolano con precisione uso degli ingredienti, resa, comportamento in essiccazione e costo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1064"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1066"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Usa i lotti di produzione per pianificare, produrre e tracciare la preparazione delle esche.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1065"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1067"/>
         <source>Selecting a recipe</source>
         <translation>Selezione di una ricetta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1066"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1068"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Scegli una ricetta da produrre.
 Il lotto di produzione usa la proiezione, l&apos;idratazione e i costi attuali della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1067"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1069"/>
         <source>Batch size &amp; scaling</source>
         <translation>Dimensione del lotto e scalatura</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1068"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1070"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Inserisci il peso di produzione in chilogrammi.
 Tutte le quantità degli ingredienti si scalano automaticamente e con precisione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1069"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1071"/>
         <source>Committing a batch</source>
         <translation>Registrazione di un lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1070"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1072"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2567,12 +2567,12 @@ Gli ingredienti vengono scalati dal magazzino.
 Questa azione non può essere annullata.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1071"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1073"/>
         <source>Batch history &amp; traceability</source>
         <translation>Storico e tracciabilità dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1072"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1074"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2581,41 +2581,41 @@ Seleziona un lotto per vedere un&apos;istantanea di produzione in sola lettura.
 Lo storico include profilo di essiccazione, resa, costo e operatore.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1097"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1099"/>
         <source>No Batch History</source>
         <translation>Nessuno storico dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1097"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1099"/>
         <source>No batches have been committed yet.</source>
         <translation>Non è ancora stato registrato alcun lotto di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1101"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1113"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1123"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1134"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1103"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1115"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1125"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1136"/>
         <source>Export Batch History</source>
         <translation>Esporta storico dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1108"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1130"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1110"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1132"/>
         <source>Export Failed</source>
         <translation>Esportazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1109"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1111"/>
         <source>Could not write CSV file.</source>
         <translation>Impossibile scrivere il file CSV.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1119"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1121"/>
         <source>No batches to export</source>
         <translation>Nessun lotto di produzione da esportare</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1131"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1133"/>
         <source>Could not write Excel file.</source>
         <translation>Impossibile scrivere il file Excel.</translation>
     </message>
@@ -16775,7 +16775,7 @@ Percorso:
         <location filename="../src/app/ui/MainWindow.cpp" line="823"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="1050"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="1058"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="270"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="273"/>
         <source>Data not saved</source>
         <translation>Dati non salvati</translation>
     </message>
@@ -16875,7 +16875,7 @@ File da ripristinare: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="901"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="216"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -17313,52 +17313,52 @@ File: %2</translation>
         <translation>Recenti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
         <source>Recipe not locked</source>
         <translation>Ricetta non bloccata</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="209"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="212"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>La ricetta &quot;%1&quot; versione %2 NON è bloccata.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="210"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Il blocco evita modifiche accidentali in produzione.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="214"/>
         <source>Commit anyway?</source>
         <translation>Registrare comunque?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="212"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
         <source>Yes</source>
         <translation>Sì</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="223"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="226"/>
         <source>Lot selection</source>
         <translation>Selezione dei lotti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="231"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="234"/>
         <source>Insufficient Stock</source>
         <translation>Scorte insufficienti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="236"/>
         <source>Inventory item highlighted.</source>
         <translation>Articolo di magazzino evidenziato.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="242"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="245"/>
         <source>Batch saved in memory only</source>
         <translation>Lotto di produzione salvato solo in memoria</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="243"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="246"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -17367,7 +17367,7 @@ The records are kept and written again at the next save and when QVN closes.</so
 I dati vengono conservati e scritti di nuovo al prossimo salvataggio e alla chiusura di QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="271"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="274"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -17376,42 +17376,42 @@ It is kept and written again at the next save and when QVN closes.</source>
 La modifica viene conservata e scritta di nuovo al prossimo salvataggio e alla chiusura di QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="318"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="353"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="371"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="377"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="319"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="354"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="372"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="378"/>
         <source>Production log</source>
         <translation>Registro di produzione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="318"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="319"/>
         <source>This batch is not in local batch history.</source>
         <translation>Questo lotto di produzione non è nello storico locale dei lotti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="324"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="325"/>
         <source>Batch label</source>
         <translation>Etichetta del lotto</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="333"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="334"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="353"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="371"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="378"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="354"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="372"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="379"/>
         <source>Export failed</source>
         <translation>Esportazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="357"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="358"/>
         <source>Export label as PDF</source>
         <translation>Esporta etichetta come PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="357"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="358"/>
         <source>Export label as PNG</source>
         <translation>Esporta etichetta come PNG</translation>
     </message>
@@ -17797,6 +17797,7 @@ Percorso:
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="160"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="101"/>
         <source>Values are equivalent within display precision.</source>
         <translation>I valori sono equivalenti alla precisione mostrata.</translation>
     </message>
@@ -20930,12 +20931,12 @@ Fonte dell&apos;obiettivo: %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="94"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="95"/>
         <source>No production data for this period.</source>
         <translation>Nessun dato di produzione per questo periodo.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="96"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="97"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Attenzione: %n ingrediente è sotto la scorta minima.</numerusform>
@@ -20943,82 +20944,100 @@ Fonte dell&apos;obiettivo: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="98"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="99"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>Il costo di produzione è aumentato questo mese. Rivedi l&apos;uso degli ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="101"/>
         <source>Production cost improved compared to last month.</source>
         <translation>Il costo di produzione è migliorato rispetto al mese scorso.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Rilevata una resa media bassa. Controlla l&apos;essiccazione o l&apos;idratazione.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="105"/>
+        <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
+        <translation>
+            <numerusform>Troppo pochi lotti per giudicare la stabilità: %n registrato questo mese, ne servono %1.</numerusform>
+            <numerusform>Troppo pochi lotti per giudicare la stabilità: %n registrati questo mese, ne servono %1.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="107"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>La produzione è stabile. Costi e resa sono nell&apos;intervallo previsto.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
         <source>Improve drying efficiency</source>
         <translation>Migliora l&apos;efficienza dell&apos;essiccazione</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>La resa media è bassa. Controlla il tempo di essiccazione, l&apos;umidità o la composizione del legante.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="120"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="124"/>
         <source>Reduce production cost</source>
         <translation>Riduci il costo di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>I costi sono aumentati rispetto al mese scorso. Rivedi gli ingredienti più costosi o ottimizza la formulazione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="129"/>
         <source>Restock critical ingredients</source>
         <translation>Rifornisci gli ingredienti critici</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Alcuni ingredienti sono sotto la scorta minima. Riforniscili per evitare interruzioni della produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="134"/>
         <source>Start production</source>
         <translation>Avvia la produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>Nessun lotto di produzione registrato questo mese. Produci lotti per generare approfondimenti e seguire l&apos;andamento.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="139"/>
+        <source>Log more batches</source>
+        <translation>Registra altri lotti</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
+        <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
+        <translation>La stabilità si giudica a partire da %1 lotti al mese. Registra l&apos;esito di ogni lotto.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="144"/>
         <source>Production is running smoothly</source>
         <translation>La produzione procede regolarmente</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>Nessun problema rilevante. Continua a monitorare l&apos;andamento e a ottimizzare le ricette.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="162"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="171"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="164"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="173"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>%n ingrediente sotto la scorta minima</numerusform>
@@ -21026,7 +21045,7 @@ Fonte dell&apos;obiettivo: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="165"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="174"/>
         <source>All ingredients above minimum stock</source>
         <translation>Tutti gli ingredienti sopra la scorta minima</translation>
     </message>
@@ -22840,57 +22859,117 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         <translation>Stessa versione della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="108"/>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="214"/>
+        <source>Batch size (kg)</source>
+        <translation>Dimensione del lotto (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="215"/>
+        <source>Wet mix (kg)</source>
+        <translation>Impasto umido (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="216"/>
+        <source>Eggs used</source>
+        <translation>Uova usate</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="217"/>
+        <source>Hydration (%)</source>
+        <translation>Idratazione (%)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="218"/>
+        <source>Yield (%)</source>
+        <translation>Resa (%)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="219"/>
+        <source>Finished mass (kg)</source>
+        <translation>Massa finita (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="220"/>
+        <source>Waste (kg)</source>
+        <translation>Scarto (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="221"/>
+        <source>Final moisture (%)</source>
+        <translation>Umidità finale (%)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="222"/>
+        <source>Cooking duration (min)</source>
+        <translation>Durata della cottura (min)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="223"/>
+        <source>Drying duration (min)</source>
+        <translation>Durata dell&apos;essiccazione (min)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="224"/>
+        <source>Measured diameter (mm)</source>
+        <translation>Diametro misurato (mm)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="225"/>
+        <source>Extra water (ml)</source>
+        <translation>Acqua aggiuntiva (ml)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="118"/>
         <source>Duplicate production record ID detected.</source>
         <translation>Rilevato un ID di voce di produzione duplicato.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="109"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="119"/>
         <source>Verify Production Log integrity and backups.</source>
         <translation>Verifica l&apos;integrità del registro di produzione e i backup.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="127"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="137"/>
         <source>Included records span more than one recipe version. Default consistency analysis should not silently merge versions.</source>
         <translation>Le voci incluse coprono più di una versione della ricetta. L&apos;analisi di coerenza predefinita non deve unire le versioni in silenzio.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="129"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="139"/>
         <source>Cross-version differences may reflect formulation changes, not process variation.</source>
         <translation>Le differenze tra versioni possono riflettere modifiche della formulazione, non variazioni di processo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="130"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="140"/>
         <source>Filter to a single recipe version or use the explicit cross-version view.</source>
         <translation>Filtra su una sola versione della ricetta o usa la vista esplicita tra versioni.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="142"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="152"/>
         <source>Cooking method differed across comparable batches (%1).</source>
         <translation>Il metodo di cottura è stato diverso tra lotti di produzione confrontabili (%1).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="143"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="153"/>
         <source>This process variable differed between otherwise comparable batches and may be worth controlling during future production.</source>
         <translation>Questa variabile di processo era diversa tra lotti altrimenti confrontabili e potrebbe valere la pena controllarla nelle produzioni future.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="165"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="175"/>
         <source>%1: actual %2 g versus planned %3 g.</source>
         <translation>%1: effettivi %2 g rispetto ai %3 g pianificati.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="176"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="186"/>
         <source>A production deviation does not automatically imply recipe failure.</source>
         <translation>Uno scostamento di produzione non implica automaticamente un difetto della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="177"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="187"/>
         <source>Verify scales, unit conversion, and recorded actual amounts.</source>
         <translation>Verifica bilance, conversioni di unità e quantità effettive registrate.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="219"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="229"/>
         <source>%n batch(es) reference lot %1.</source>
         <translation>
             <numerusform>%n lotto di produzione fa riferimento al lotto %1.</numerusform>
@@ -22898,117 +22977,117 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="220"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
         <translation>L&apos;associazione ai lotti è descrittiva. Non considerare lotto o fornitore la causa delle differenze di esito senza controllare le variabili di processo. Dimensione del campione e copertura limitano l&apos;affidabilità.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="240"/>
         <source>Multiple production lots appear in this comparison group.</source>
         <translation>In questo gruppo di confronto compaiono più lotti di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="231"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="241"/>
         <source>Lot change is not a quality score and does not imply causation.</source>
         <translation>Un cambio di lotto non è un punteggio di qualità e non implica un nesso causale.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="232"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="242"/>
         <source>Review process conditions alongside lot differences.</source>
         <translation>Rivedi le condizioni di processo insieme alle differenze tra lotti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="284"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="294"/>
         <source>Fully comparable within selected grouping.</source>
         <translation>Pienamente confrontabile all&apos;interno del raggruppamento selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="286"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="296"/>
         <source>Partial identity; limited comparison.</source>
         <translation>Identità parziale; confronto limitato.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="288"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="298"/>
         <source>Recipe version mismatch.</source>
         <translation>Versione della ricetta non corrispondente.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="290"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="300"/>
         <source>Missing batch or recipe identity.</source>
         <translation>Identità del lotto di produzione o della ricetta mancante.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="292"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="302"/>
         <source>Insufficient frozen production evidence.</source>
         <translation>Evidenze di produzione congelate insufficienti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="294"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="304"/>
         <source>Outside selected date range.</source>
         <translation>Fuori dall&apos;intervallo di date selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="320"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="330"/>
         <source>Recipe filter mismatch.</source>
         <translation>Non corrisponde al filtro della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="357"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="367"/>
         <source>All recipes</source>
         <translation>Tutte le ricette</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="385"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="395"/>
         <source>No measured or recorded values are available for this metric.</source>
         <translation>Per questa metrica non sono disponibili valori misurati o registrati.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="404"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="414"/>
         <source>Observation only — more comparable batches are needed before describing consistency.</source>
         <translation>Solo osservazione — servono più lotti confrontabili prima di descrivere la coerenza.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="407"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="417"/>
         <source>Very limited comparison (observed range %1–%2 %3).</source>
         <translation>Confronto molto limitato (intervallo osservato %1–%2 %3).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="411"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="421"/>
         <source>Observed range %1–%2 %3 (median %4). Descriptive only; not a quality score.</source>
         <translation>Intervallo osservato %1–%2 %3 (mediana %4). Solo descrittivo; non è un punteggio di qualità.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="424"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="434"/>
         <source>Do not call a short difference a trend. At least three comparable chronological values are required.</source>
         <translation>Non chiamare tendenza una breve differenza. Servono almeno tre valori cronologici confrontabili.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="447"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="457"/>
         <source>First %1 → latest %2 (n=%3). Descriptive; no extrapolation.</source>
         <translation>Primo %1 → ultimo %2 (n=%3). Descrittivo; nessuna estrapolazione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="450"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="460"/>
         <source>Trends do not predict future outcomes and are not statistical guarantees.</source>
         <translation>Le tendenze non prevedono gli esiti futuri e non sono garanzie statistiche.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="494"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="504"/>
         <source>No production records matched the selected scope.</source>
         <translation>Nessuna voce di produzione corrisponde all&apos;ambito selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="495"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="505"/>
         <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
         <translation>Registra lotti di produzione e annota le voci del registro di produzione prima di avviare l&apos;analisi della produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="544"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="553"/>
         <source>One record only — observation, not a consistency pattern.</source>
         <translation>Una sola voce — osservazione, non uno schema di coerenza.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="546"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="555"/>
         <source>%n comparable records included under %1 grouping.</source>
         <translation>
             <numerusform>%n voce confrontabile inclusa con il raggruppamento %1.</numerusform>
@@ -23016,47 +23095,47 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="550"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="559"/>
         <source>Moisture interpretations use recorded values only and do not claim food safety or shelf stability.</source>
         <translation>Le interpretazioni dell&apos;umidità usano solo i valori registrati e non dichiarano sicurezza alimentare o conservabilità.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="553"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="562"/>
         <source>Final moisture was not recorded. Moisture and drying intelligence is limited. Do not infer water activity from recipe composition.</source>
         <translation>L&apos;umidità finale non è stata registrata. Le informazioni su umidità ed essiccazione sono limitate. Non dedurre l&apos;attività dell&apos;acqua dalla composizione della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="558"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="567"/>
         <source>Record final moisture consistently for comparable batches.</source>
         <translation>Registra l&apos;umidità finale in modo coerente per i lotti confrontabili.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="560"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="569"/>
         <source>Record cooking method and duration to improve process comparison.</source>
         <translation>Registra metodo e durata di cottura per migliorare il confronto dei processi.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="562"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="571"/>
         <source>Record actual extra water when hydration is adjusted.</source>
         <translation>Registra l&apos;acqua aggiuntiva effettiva quando l&apos;idratazione viene regolata.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="564"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="573"/>
         <source>Capture lot numbers where available for traceability.</source>
         <translation>Annota i numeri di lotto, dove disponibili, per la tracciabilità.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="567"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="576"/>
         <source>Repeat production before drawing process conclusions from a small sample.</source>
         <translation>Ripeti la produzione prima di trarre conclusioni sul processo da un piccolo campione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="570"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="579"/>
         <source>Investigate actual-versus-plan ingredient deviations and verify recording accuracy.</source>
         <translation>Indaga gli scostamenti tra ingredienti effettivi e pianificati e verifica l&apos;accuratezza delle registrazioni.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="571"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="580"/>
         <source>Do not change recipe composition solely from production correlation. Use Recipe Explainability separately when formulation advice is needed.</source>
         <translation>Non modificare la composizione della ricetta solo in base a correlazioni di produzione. Usa separatamente la spiegabilità della ricetta quando servono consigli di formulazione.</translation>
     </message>
@@ -23101,7 +23180,7 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         <translation>Metriche di coerenza</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="107"/>
+        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="114"/>
         <source>Anomalies</source>
         <translation>Anomalie</translation>
     </message>
@@ -23210,91 +23289,159 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
 <context>
     <name>ProductionLogTab</name>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="55"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
+        <source>Finished kg</source>
+        <translation>Kg finiti</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="57"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
+        <source>Yield %</source>
+        <translation>Resa %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="61"/>
+        <source>Weighed</source>
+        <translation>Pesato</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="61"/>
+        <source>Estimated at commit</source>
+        <translation>Stimato alla registrazione</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="62"/>
+        <source>Batch size</source>
+        <translation>Dimensione del lotto di produzione</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="63"/>
+        <source>Finished kg basis</source>
+        <translation>Base dei kg finiti</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="65"/>
+        <source>Final moisture %</source>
+        <translation>Umidità finale %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="67"/>
+        <source>Hardness vs prediction</source>
+        <translation>Durezza rispetto alla previsione</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="71"/>
+        <source>Outcome notes</source>
+        <translation>Note sull&apos;esito</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="75"/>
+        <source>%1: %2 g</source>
+        <translation>%1: %2 g</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="77"/>
+        <source>Ingredients used</source>
+        <translation>Ingredienti usati</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
+        <source>Total cost</source>
+        <translation>Costo totale</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="89"/>
+        <source>Cost / finished kg</source>
+        <translation>Costo / kg finito</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
         <source>producedAtUtc</source>
         <translation>producedAtUtc</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
         <source>lotId</source>
         <translation>lotId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
         <source>batchId</source>
         <translation>batchId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
         <source>recipeName</source>
         <translation>recipeName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
         <source>recipeVersion</source>
         <translation>recipeVersion</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
         <source>batchKg</source>
         <translation>batchKg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="46"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="116"/>
         <source>operatorName</source>
         <translation>operatorName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <source>Produced At</source>
         <translation>Prodotto il</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="178"/>
         <source>Lot</source>
         <translation>Lotto</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <source>Batch ID</source>
         <translation>ID lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="175"/>
         <source>Recipe</source>
         <translation>Ricetta</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Version</source>
         <translation>Versione</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Batch kg</source>
         <translation>Kg del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="181"/>
         <source>Operator</source>
         <translation>Operatore</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="106"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="182"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="192"/>
         <source>Feedback</source>
@@ -23321,144 +23468,154 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
         <translation>Acqua aggiuntiva effettiva</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="183"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="108"/>
+        <source>%1 (weighed)</source>
+        <translation>%1 (pesato)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="109"/>
+        <source>%1 (estimated)</source>
+        <translation>%1 (stimato)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="191"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
         <translation>Nessun dato di produzione.
 Qui compariranno i lotti di produzione registrati con Registra lotto di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="185"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="193"/>
         <source>No matching production records.
 Change the filters or date range.</source>
         <translation>Nessun dato di produzione corrispondente.
 Modifica i filtri o l&apos;intervallo di date.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="204"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="212"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="518"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Dati storici sugli inneschi non disponibili</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="206"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="214"/>
         <source>Select a production run to view hookbait performance.</source>
         <translation>Seleziona una produzione per vedere le prestazioni degli inneschi.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="208"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="216"/>
         <source>Hookbait performance not recorded</source>
         <translation>Prestazioni degli inneschi non registrate</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="209"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="217"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
         <translation>Non registrato per questo lotto di produzione precedente. Provenienza: dati storici non disponibili.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="215"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="223"/>
         <source>Popup</source>
         <translation>Pop-up</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="217"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="225"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="220"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="228"/>
         <source>Weak</source>
         <translation>Debole</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="222"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="230"/>
         <source>Moderate</source>
         <translation>Moderato</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="224"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="232"/>
         <source>Strong</source>
         <translation>Forte</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="226"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="227"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="245"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="234"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="235"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="253"/>
         <source>Unknown</source>
         <translation>Sconosciuto</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="229"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="237"/>
         <source>Low</source>
         <translation>Basso</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="231"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="239"/>
         <source>Medium</source>
         <translation>Medio</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="233"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="241"/>
         <source>High</source>
         <translation>Alto</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="234"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="242"/>
         <source>Informational</source>
         <translation>Informativo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="237"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="245"/>
         <source>Within target</source>
         <translation>Entro l&apos;obiettivo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="239"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="247"/>
         <source>Below target</source>
         <translation>Sotto l&apos;obiettivo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="241"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="249"/>
         <source>Above target</source>
         <translation>Sopra l&apos;obiettivo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="243"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="251"/>
         <source>Informational prediction</source>
         <translation>Previsione informativa</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="248"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="256"/>
         <source>Provenance: Frozen at batch commit</source>
         <translation>Provenienza: congelato alla registrazione del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="250"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="258"/>
         <source>Buoyancy tendency: %1%</source>
         <translation>Tendenza al galleggiamento: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="251"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="259"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Evidenze fisiche: esplicite %1 · stimate %2 · mancanti %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="256"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="264"/>
         <source>Target source: %1</source>
         <translation>Fonte dell&apos;obiettivo: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="257"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="265"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
         <translation>Previsione qualitativa. Peso dell&apos;amo e diametro dell&apos;esca non sono modellati.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="259"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="267"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
         <translation>%1 · spinta %2 · affidabilità %3 · %4</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="260"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="268"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
         <translation>Prestazioni dell&apos;innesco (congelate alla registrazione del lotto di produzione)
@@ -23786,7 +23943,7 @@ QA folders, or long-term archives beside native app backups.</source>
 cartelle di controllo qualità o archivi a lungo termine accanto ai backup dell&apos;app.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="70"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="333"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="794"/>
         <source>Production Log</source>
@@ -23943,32 +24100,32 @@ cartelle di controllo qualità o archivi a lungo termine accanto ai backup dell&
         <translation>Altro</translation>
     </message>
     <message>
-        <location filename="../src/production/ObservationEditing.cpp" line="226"/>
+        <location filename="../src/production/ObservationEditing.cpp" line="237"/>
         <source>No frozen QVN hardness prediction available for this production.</source>
         <translation>Per questa produzione non è disponibile alcuna previsione di durezza QVN congelata.</translation>
     </message>
     <message>
-        <location filename="../src/production/ObservationEditing.cpp" line="227"/>
+        <location filename="../src/production/ObservationEditing.cpp" line="238"/>
         <source>QVN Hardness prediction: %1</source>
         <translation>Previsione di durezza QVN: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ObservationEditing.cpp" line="233"/>
+        <location filename="../src/production/ObservationEditing.cpp" line="244"/>
         <source>No frozen QVN release prediction available for this production.</source>
         <translation>Per questa produzione non è disponibile alcuna previsione di rilascio QVN congelata.</translation>
     </message>
     <message>
-        <location filename="../src/production/ObservationEditing.cpp" line="237"/>
+        <location filename="../src/production/ObservationEditing.cpp" line="248"/>
         <source>Solubility %1</source>
         <translation>Solubilità %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ObservationEditing.cpp" line="239"/>
+        <location filename="../src/production/ObservationEditing.cpp" line="250"/>
         <source>Leakage %1</source>
         <translation>Rilascio %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ObservationEditing.cpp" line="245"/>
+        <location filename="../src/production/ObservationEditing.cpp" line="256"/>
         <source>Record %1 — %2 v%3
 Frozen recipe evidence is read-only. Observations are optional.</source>
         <translation>Voce %1 — %2 v%3
@@ -27530,220 +27687,220 @@ Continuare comunque?</translation>
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="137"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="141"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="137"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="141"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="144"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="148"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>%1 è stato aggiunto a %2 %3/kg, aumentando fase liquida e potenziale di attrazione.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="145"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="149"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>%1 è stato rimosso, riducendo la fase liquida.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 è aumentato di %2 %3/kg, aumentando sostanza secca liquida e potenziale di attrazione.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="148"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 è diminuito di %2 %3/kg, riducendo la fase liquida.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>%1 è stato aggiunto a %2 %3/kg, sostenendo legatura e struttura proteica.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>%1 è stato rimosso, riducendo il supporto alla legatura.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 è aumentato di %2 %3/kg, sostenendo compattezza e struttura proteica.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="154"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 è diminuito di %2 %3/kg, riducendo il supporto alla legatura.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>%1 è stato aggiunto a %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>%1 è stato rimosso, riducendo il volume di cereali.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 è aumentato di %2 %3/kg, aggiungendo volume di cereali.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 è diminuito di %2 %3/kg, riducendo il volume di cereali.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="180"/>
         <source>%1 was removed.</source>
         <translation>%1 è stato rimosso.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
         <translation>%1 è aumentato di %2 %3/kg, alzando il livello di olio.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 è diminuito di %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>%1 è stato aggiunto a %2 %3/kg, aggiungendo supporto alla conservazione.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="181"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 è aumentato di %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="223"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="335"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="227"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="339"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Le ricette selezionate sono molto simili; sono state rilevate solo piccole modifiche.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="296"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>Protein increased from %1% to %2%.</source>
         <translation>Le proteine sono aumentate dal %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="296"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>Protein decreased from %1% to %2%.</source>
         <translation>Le proteine sono diminuite dal %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
         <source>Fat increased from %1% to %2%.</source>
         <translation>I grassi sono aumentati dal %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
         <source>Fat decreased from %1% to %2%.</source>
         <translation>I grassi sono diminuiti dal %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="305"/>
         <source>Fibre increased from %1% to %2%.</source>
         <translation>Le fibre sono aumentate dal %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="305"/>
         <source>Fibre decreased from %1% to %2%.</source>
         <translation>Le fibre sono diminuite dal %1% al %2%.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="320"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
         <source>Nutrition data of some dry ingredients is incomplete (%1), so that shift is not shown.</source>
         <translation>I dati nutrizionali di alcuni ingredienti secchi sono incompleti (%1), quindi quella variazione non viene mostrata.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
         <source>protein</source>
         <translation>proteine</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
         <source>fat</source>
         <translation>grassi</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="302"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="306"/>
         <source>fibre</source>
         <translation>fibre</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="322"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="330"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
         <translation>Fase liquida più alta — controlla essiccazione e rischio di rilascio.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="328"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="332"/>
         <source>Cost per kg rose noticeably.</source>
         <translation>Il costo per kg è aumentato sensibilmente.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="330"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="334"/>
         <source>Binding fell while liquid rose — review structure.</source>
         <translation>La legatura è calata mentre il liquido è aumentato — rivedi la struttura.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="332"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="336"/>
         <source>Oil increase may affect shelf and leakage.</source>
         <translation>L&apos;aumento di olio può influire su conservazione e rilascio.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="340"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="344"/>
         <source>marine proteins</source>
         <translation>proteine marine</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="344"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
         <source>liquid changes</source>
         <translation>modifiche ai liquidi</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
         <source>cereal and bulk ingredients</source>
         <translation>ingredienti di cereali e di massa</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="349"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>La ricetta B differisce soprattutto per %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="349"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
         <source> and </source>
         <translation> e </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="355"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>La ricetta B differisce soprattutto per le modifiche agli ingredienti qui sotto.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="357"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>I totali della formulazione sono cambiati senza grandi variazioni nelle righe degli ingredienti.</translation>
     </message>
@@ -27751,224 +27908,224 @@ Continuare comunque?</translation>
 <context>
     <name>RecipeCompareTab</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="363"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Seleziona due ricette per vedere cosa è cambiato.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="372"/>
         <source>Major changes</source>
         <translation>Modifiche principali</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="369"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="373"/>
         <source>Nutrition</source>
         <translation>Valori nutrizionali</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="370"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="374"/>
         <source>Watch-outs</source>
         <translation>Punti di attenzione</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="328"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="327"/>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="87"/>
         <source>Excel export failed.</source>
         <translation>Esportazione in Excel non riuscita.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="138"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="140"/>
         <source>Comparison</source>
         <translation>Confronto</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="188"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="190"/>
         <source>Recipe Comparison Report</source>
         <translation>Rapporto di confronto delle ricette</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="189"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="191"/>
         <source>Generated: %1</source>
         <translation>Generato: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="196"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="198"/>
         <source>Normalized to 1 kg. %1</source>
         <translation>Normalizzato a 1 kg. %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="199"/>
         <source>Includes % change.</source>
         <translation>Include la variazione %.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="199"/>
         <source>Absolute change only.</source>
         <translation>Solo variazione assoluta.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="200"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="200"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>A (g/kg)</source>
         <translation>A (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="200"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>B (g/kg)</source>
         <translation>B (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="201"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Δ (g/kg)</source>
         <translation>Δ (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="201"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="201"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="242"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="245"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="244"/>
         <source>removed</source>
         <translation>rimosso</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="242"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="246"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="245"/>
         <source>added</source>
         <translation>aggiunto</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="247"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="246"/>
         <source>same</source>
         <translation>uguale</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="248"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="247"/>
         <source>changed</source>
         <translation>modificato</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="254"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="497"/>
         <source>Summary</source>
         <translation>Riepilogo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="255"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="254"/>
         <source>Added ingredients</source>
         <translation>Ingredienti aggiunti</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="257"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="256"/>
         <source>Removed ingredients</source>
         <translation>Ingredienti rimossi</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="259"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="258"/>
         <source>Total Δ dry (g/kg)</source>
         <translation>Δ totale secco (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="261"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="260"/>
         <source>Cost A / kg</source>
         <translation>Costo A / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="263"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="262"/>
         <source>Cost B / kg</source>
         <translation>Costo B / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="265"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="264"/>
         <source>Δ Cost / kg</source>
         <translation>Δ costo / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="271"/>
         <source>Performance comparison</source>
         <translation>Confronto delle prestazioni</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
         <source>Metric</source>
         <translation>Metrico</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
         <source>A</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
         <source>B</source>
         <translation>B</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="274"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
         <source>Δ (B−A)</source>
         <translation>Δ (B−A)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="274"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
         <source>Result</source>
         <translation>Risultato</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="274"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
         <source>Reason</source>
         <translation>Motivo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
         <source>Field</source>
         <translation>Campo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
         <source>Left</source>
         <translation>Sinistra</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
         <source>Right</source>
         <translation>Destra</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="300"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="321"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="320"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="317"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="316"/>
         <source>Character change</source>
         <translation>Variazione del carattere</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="319"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="318"/>
         <source>Limitation</source>
         <translation>Limitazione</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="323"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="322"/>
         <source>Generated at export</source>
         <translation>Generato all&apos;esportazione</translation>
     </message>
@@ -28211,22 +28368,22 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
         <translation>Qualità del rilascio</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="310"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="322"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Seleziona due ricette per confrontare le variazioni degli approfondimenti.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="312"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="324"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Variazione degli approfondimenti non disponibile per queste ricette.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="332"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="344"/>
         <source>Notes</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="334"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="346"/>
         <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Le metriche di prestazione sono molto simili.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
@@ -31580,147 +31737,147 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
 <context>
     <name>RecipeInsightDelta</name>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="106"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="118"/>
         <source>Not recorded</source>
         <translation>Non registrato</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="119"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="131"/>
         <source>The recipes use different physical egg systems. Values are shown for formulation comparison and do not represent a quality ranking.</source>
         <translation>Le ricette usano sistemi uova fisici diversi. I valori sono mostrati per confrontare le formulazioni e non rappresentano una classifica di qualità.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="121"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="133"/>
         <source>Egg-system values are informational and do not represent a quality ranking.</source>
         <translation>I valori del sistema uova sono informativi e non rappresentano una classifica di qualità.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="123"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="124"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="135"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
         <source>Egg source mode</source>
         <translation>Modalità fonte delle uova</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="148"/>
         <source>Fresh eggs per kg</source>
         <translation>Uova fresche per kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="139"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="151"/>
         <source>Whole egg powder g/kg</source>
         <translation>Uovo intero in polvere g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="141"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
         <source>WEP egg equivalent</source>
         <translation>Equivalente in uova WEP</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="143"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="155"/>
         <source>Egg Compound g/kg</source>
         <translation>Composto d&apos;uovo g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="145"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="157"/>
         <source>Egg Compound equivalent</source>
         <translation>Equivalente del composto d&apos;uovo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="147"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
         <source>Albumin g/kg</source>
         <translation>Albume g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="150"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="162"/>
         <source>Yolk powder g/kg</source>
         <translation>Tuorlo in polvere g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="165"/>
         <source>Actual extra water ml/kg</source>
         <translation>Acqua aggiuntiva effettiva ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="171"/>
         <source>Recommended WEP water ml/kg</source>
         <translation>Acqua WEP consigliata ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="168"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="180"/>
         <source>Remaining recommendation ml/kg</source>
         <translation>Raccomandazione restante ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="174"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="186"/>
         <source>Total whole-egg equivalent</source>
         <translation>Equivalente totale in uova intere</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="206"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="218"/>
         <source>Recipe B improves %1.</source>
         <translation>La ricetta B migliora: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="206"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="208"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="218"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
         <source> and </source>
         <translation> e </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="208"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
         <source>Recipe B worsens %1.</source>
         <translation>La ricetta B peggiora: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="236"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="248"/>
         <source>Performance score</source>
         <translation>Punteggio di prestazione</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="237"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
         <source>Balance score</source>
         <translation>Punteggio di equilibrio</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="238"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
         <source>Recipe quality</source>
         <translation>Qualità della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="261"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="262"/>
         <source>Structure</source>
         <translation>Struttura</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="251"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="263"/>
         <source>Structure difference is informational; higher structure is not treated as universally better.</source>
         <translation>La differenza di struttura è informativa; una struttura più alta non è considerata migliore in assoluto.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="254"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
         <source>Attraction</source>
         <translation>Attrazione</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="259"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="271"/>
         <source>Leakage</source>
         <translation>Rilascio</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="268"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="278"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="280"/>
         <source>Digestibility</source>
         <translation>Digeribilità</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="274"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="275"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="287"/>
         <source>Hydration</source>
         <translation>Idratazione</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
         <source>Cost / kg</source>
         <translation>Costo / kg</translation>
     </message>
@@ -37851,7 +38008,7 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="477"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="172"/>
         <source>Production Approved</source>
         <translation>Approvata per la produzione</translation>
     </message>
@@ -38179,8 +38336,8 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="134"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="145"/>
         <source>Export Failed</source>
         <translation>Esportazione non riuscita</translation>
     </message>
@@ -38558,51 +38715,51 @@ v%2 • %3</translation>
         <translation>Nessuna ricetta selezionata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="112"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Modifiche al magazzino non accettate</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="113"/>
         <source>Please accept inventory changes before exporting production sheet.</source>
         <translation>Accetta le modifiche al magazzino prima di esportare la scheda di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="116"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="142"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="435"/>
         <source>Export Production Sheet</source>
         <translation>Scheda di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="135"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="146"/>
         <source>Could not save Excel file.</source>
         <translation>Impossibile salvare il file Excel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="167"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="168"/>
         <source>Production Sheet</source>
         <translation>Scheda di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="170"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="172"/>
         <source>Draft</source>
         <translation>Bozza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="182"/>
         <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
         <translation>I valori del sistema uova sono un riepilogo di riscontro. Le quantità fisiche degli ingredienti restano nell&apos;elenco degli ingredienti. L&apos;acqua di ricostituzione consigliata è indicativa e non viene inclusa automaticamente, a meno che non compaia in Acqua aggiuntiva effettiva.</translation>
     </message>
@@ -38610,52 +38767,52 @@ v%2 • %3</translation>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="187"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="189"/>
         <source>Not available</source>
         <translation>Non disponibile</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="230"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="232"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Esplicite %1 · stimate %2 · mancanti %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="236"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="238"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>Il comportamento dell&apos;innesco è una previsione qualitativa basata sui metadati fisici disponibili degli ingredienti. Peso dell&apos;amo, diametro dell&apos;esca e condizioni reali dell&apos;acqua non sono modellati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="274"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>Impossibile esportare il PDF della scheda di produzione perché mancano i dati della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="274"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="276"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>Impossibile esportare il PDF perché la dimensione del lotto di produzione deve essere maggiore di zero.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="276"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="278"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>Impossibile esportare il PDF della scheda di produzione perché la ricetta selezionata non ha ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="286"/>
         <source>Export Production Sheet PDF</source>
         <translation>Esporta scheda di produzione in PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="289"/>
         <source>Please select a recipe first.</source>
         <translation>Seleziona prima una ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="316"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="318"/>
         <source>Could not create PDF production sheet.</source>
         <translation>Impossibile creare il PDF della scheda di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="327"/>
         <source>Could not save PDF production sheet.</source>
         <translation>Impossibile salvare il PDF della scheda di produzione.</translation>
     </message>
@@ -39069,32 +39226,32 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Questa azione rimuove la ricetta e tutte le sue versioni da Le mie ricette / Laboratorio ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="324"/>
         <source>Version History</source>
         <translation>Storico delle versioni</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="324"/>
         <source>Version History is available in My Recipes.</source>
         <translation>Lo storico delle versioni è disponibile in Le mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="355"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="354"/>
         <source>Restore Version</source>
         <translation>Ripristina versione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="356"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="355"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Le ricette dimostrative integrate non possono essere ripristinate come copie modificabili.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="373"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="372"/>
         <source>Restored from version %1</source>
         <translation>Ripristinata dalla versione %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="384"/>
         <source>Restored as v%1</source>
         <translation>Ripristinata come v%1</translation>
     </message>
@@ -40796,72 +40953,72 @@ Usa il Costruttore guidato come punto di partenza, poi affina la ricetta con App
         <translation>Supporto all&apos;obiettivo di conservazione:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="37"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="38"/>
         <source>Recipe Character</source>
         <translation>Carattere della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="39"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="40"/>
         <source>Primary character</source>
         <translation>Carattere principale</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="40"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="41"/>
         <source>Supporting</source>
         <translation>Di supporto</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="41"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="42"/>
         <source>Accent</source>
         <translation>Accento</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="42"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="43"/>
         <source>Functional Context</source>
         <translation>Contesto funzionale</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="47"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="48"/>
         <source>Character Clarity</source>
         <translation>Chiarezza del carattere</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="48"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="49"/>
         <source>Character Complexity</source>
         <translation>Complessità del carattere</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="49"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="50"/>
         <source>Character Confidence</source>
         <translation>Affidabilità del carattere</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="50"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="51"/>
         <source>Base evidence coverage</source>
         <translation>Copertura delle evidenze di base</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="51"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="52"/>
         <source>Sensory evidence coverage</source>
         <translation>Copertura delle evidenze sensoriali</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="52"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="53"/>
         <source>Functional evidence coverage</source>
         <translation>Copertura delle evidenze funzionali</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="55"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="56"/>
         <source>Evidence and Limitations</source>
         <translation>Evidenze e limitazioni</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="57"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="58"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="58"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="59"/>
         <source>Generated at export</source>
         <translation>Generato all&apos;esportazione</translation>
     </message>
@@ -43374,73 +43531,73 @@ Vengono usate le impostazioni predefinite, che non verranno salvate in questa se
 <context>
     <name>ShelfLifeEstimator</name>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="297"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
         <source>Months</source>
         <translation>Mesi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="298"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="301"/>
         <source>Shelf stable</source>
         <translation>A lunga conservazione</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
         <source>Days</source>
         <translation>Giorni</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="301"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="304"/>
         <source>High spoilage risk</source>
         <translation>Alto rischio di deterioramento</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="306"/>
         <source>Weeks–Months</source>
         <translation>Settimane–mesi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="304"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="307"/>
         <source>Moderate stability</source>
         <translation>Stabilità moderata</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
         <source>1 day</source>
         <translation>1 giorno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
         <source>%1 days</source>
         <translation>%1 giorni</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="330"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="333"/>
         <source>%1–%2 days</source>
         <translation>%1–%2 giorni</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
         <source>%1 weeks</source>
         <translation>%1 settimane</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="333"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="336"/>
         <source>%1–%2 weeks</source>
         <translation>%1–%2 settimane</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="323"/>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="326"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="338"/>
         <source>12+ months</source>
         <translation>12+ mesi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="336"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="339"/>
         <source>%1 months</source>
         <translation>%1 mesi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="337"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="340"/>
         <source>%1–%2 months</source>
         <translation>%1–%2 mesi</translation>
     </message>

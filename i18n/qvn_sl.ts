@@ -1588,52 +1588,52 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
 <context>
     <name>BatchLabel</name>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="77"/>
+        <location filename="../src/production/BatchLabel.cpp" line="79"/>
         <source>Eggs: %1 (%2 ml liquid)</source>
         <translation>Jajca: %1 (%2 ml tekočine)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="82"/>
+        <location filename="../src/production/BatchLabel.cpp" line="84"/>
         <source>Extra water: %1 ml</source>
         <translation>Dodatna voda: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="94"/>
+        <location filename="../src/production/BatchLabel.cpp" line="101"/>
         <source>Estimated shelf life: %1. Store cool/frozen unless preserved and properly dried.</source>
         <translation>Ocenjena obstojnost: %1. Hranite na hladnem/zamrznjeno, razen če je vaba konzervirana in pravilno posušena.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="116"/>
+        <location filename="../src/production/BatchLabel.cpp" line="123"/>
         <source>Liquid phase: %1 ml</source>
         <translation>Tekoča faza: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="117"/>
+        <location filename="../src/production/BatchLabel.cpp" line="124"/>
         <source>Water from liquids: %1 g • Dry matter from liquids: %2 g</source>
         <translation>Voda iz tekočin: %1 g • Suha snov iz tekočin: %2 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="121"/>
+        <location filename="../src/production/BatchLabel.cpp" line="128"/>
         <source>Supplier/spec liquids: %1</source>
         <translation>Tekočine s podatki dobavitelja/specifikacije: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="123"/>
+        <location filename="../src/production/BatchLabel.cpp" line="130"/>
         <source>Fallback assumption liquids: %1</source>
         <translation>Tekočine z nadomestno predpostavko: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="140"/>
+        <location filename="../src/production/BatchLabel.cpp" line="156"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="158"/>
+        <location filename="../src/production/BatchLabel.cpp" line="174"/>
         <source> (%1%)</source>
         <translation> (%1%)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchLabel.cpp" line="162"/>
+        <location filename="../src/production/BatchLabel.cpp" line="178"/>
         <source>… and %n more ingredients</source>
         <translation>
             <numerusform>… in še %n sestavina</numerusform>
@@ -1643,112 +1643,112 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="288"/>
+        <location filename="../src/production/BatchLabel.cpp" line="315"/>
         <source>Batch ID: %1</source>
         <translation>ID proizvodne serije: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="288"/>
+        <location filename="../src/production/BatchLabel.cpp" line="315"/>
         <source>Lot: %1</source>
         <translation>Serija: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="290"/>
+        <location filename="../src/production/BatchLabel.cpp" line="317"/>
         <source>Note: %1</source>
         <translation>Opomba: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="292"/>
+        <location filename="../src/production/BatchLabel.cpp" line="319"/>
         <source>Operator: %1</source>
         <translation>Izvajalec: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="294"/>
+        <location filename="../src/production/BatchLabel.cpp" line="321"/>
         <source>Production</source>
         <translation>Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="294"/>
+        <location filename="../src/production/BatchLabel.cpp" line="321"/>
         <source>Batch: %1 kg</source>
         <translation>Proizvodna serija: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="295"/>
+        <location filename="../src/production/BatchLabel.cpp" line="322"/>
         <source>Finished: %1 kg</source>
         <translation>Končano: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="295"/>
+        <location filename="../src/production/BatchLabel.cpp" line="322"/>
         <source>Yield: %1</source>
         <translation>Izkoristek: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="296"/>
+        <location filename="../src/production/BatchLabel.cpp" line="323"/>
         <source>Drying: %1</source>
         <translation>Sušenje: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="298"/>
+        <location filename="../src/production/BatchLabel.cpp" line="325"/>
         <source>Hydration: %1</source>
         <translation>Hidracija: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="305"/>
+        <location filename="../src/production/BatchLabel.cpp" line="332"/>
         <source>Cost</source>
         <translation>Stroški</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="307"/>
+        <location filename="../src/production/BatchLabel.cpp" line="334"/>
         <source>Cost / kg: %1</source>
         <translation>Stroški / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="309"/>
+        <location filename="../src/production/BatchLabel.cpp" line="336"/>
         <source>Total cost: %1</source>
         <translation>Skupni stroški: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="313"/>
+        <location filename="../src/production/BatchLabel.cpp" line="340"/>
         <source>Label data incomplete</source>
         <translation>Podatki oznake so nepopolni</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="315"/>
+        <location filename="../src/production/BatchLabel.cpp" line="342"/>
         <source> Nutrition </source>
         <translation> Prehrana </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="316"/>
+        <location filename="../src/production/BatchLabel.cpp" line="343"/>
         <source>Protein: %1 %</source>
         <translation>Beljakovine: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="317"/>
+        <location filename="../src/production/BatchLabel.cpp" line="344"/>
         <source>Fat: %1 %</source>
         <translation>Maščobe: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="318"/>
+        <location filename="../src/production/BatchLabel.cpp" line="345"/>
         <source>Fiber: %1 %</source>
         <translation>Vlaknine: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="319"/>
+        <location filename="../src/production/BatchLabel.cpp" line="346"/>
         <source>Moisture: %1 %</source>
         <translation>Vlaga: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="322"/>
+        <location filename="../src/production/BatchLabel.cpp" line="349"/>
         <source>Shelf life</source>
         <translation>Obstojnost</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="324"/>
+        <location filename="../src/production/BatchLabel.cpp" line="351"/>
         <source>Liquid summary</source>
         <translation>Povzetek tekočin</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="326"/>
+        <location filename="../src/production/BatchLabel.cpp" line="353"/>
         <source>Ingredients</source>
         <translation>Sestavine</translation>
     </message>
@@ -1898,147 +1898,147 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
 <context>
     <name>BatchesTab</name>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="155"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>Wet (kg)</source>
         <translation>Mokra masa (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>Yield (kg)</source>
         <translation>Izkoristek (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>€/kg</source>
         <translation>€/kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="170"/>
         <source>Drying</source>
         <translation>Sušenje</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <source>Time</source>
         <translation>Čas</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <source>Egg source</source>
         <translation>Vir jajc</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="248"/>
         <source>Fresh eggs</source>
         <translation>Sveža jajca</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
         <source>WEP</source>
         <translation>WEP</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
         <source>Actual extra water</source>
         <translation>Dejanska dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="83"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="95"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>ID proizvodne serije: %1
 Izdelal: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="85"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="97"/>
         <source>
 Lot: %1</source>
         <translation>
 Serija: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="87"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="99"/>
         <source>
 Note: %1</source>
         <translation>
 Opomba: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="122"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="134"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Najprej izberite potrjeno proizvodno serijo na seznamu zgodovine.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="158"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="170"/>
         <source>Other</source>
         <translation>Drugo</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="24"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="26"/>
         <source>Air dry (standard)</source>
         <translation>Sušenje na zraku (standardno)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="25"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="27"/>
         <source>Freezer bait</source>
         <translation>Vaba za zamrzovalnik</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="26"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="28"/>
         <source>Dehydrator</source>
         <translation>Sušilnik</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="27"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="29"/>
         <source>Shelf-stable hard</source>
         <translation>Trda, obstojna pri sobni temperaturi</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="160"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="162"/>
         <source>No recipe selected.</source>
         <translation>Noben recept ni izbran.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="162"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="164"/>
         <source>Invalid recipe selection.</source>
         <translation>Neveljavna izbira recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="164"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="166"/>
         <source>Recipe has no ingredients.</source>
         <translation>Recept nima sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="167"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="169"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Sestavina »%1« ni veljavna.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="174"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="176"/>
         <source>Commit batch: %1 kg</source>
         <translation>Potrdi proizvodno serijo: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="40"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="42"/>
         <source>(Not in inventory)</source>
         <translation>(Ni na zalogi)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="41"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="997"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="43"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="999"/>
         <source>Ingredient #%1</source>
         <translation>Sestavina št. %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchPlanning.cpp" line="197"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="199"/>
         <source>%1 and %n more</source>
         <translation>
             <numerusform>%1 in še %n</numerusform>
@@ -2048,51 +2048,51 @@ Opomba: %1</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="198"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="200"/>
         <source>This batch draws on example stock that you did not enter: %1. Remove the example stock in My Inventory and enter your own before committing a real batch.</source>
         <translation>Ta proizvodna serija porabi vzorčno zalogo, ki je niste vnesli: %1. Odstranite vzorčno zalogo v Moja zaloga in vnesite svojo, preden potrdite pravo serijo.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="231"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="233"/>
         <source>Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.</source>
         <translation>Manjka %1 %2: %3 %2 na zalogi, serija potrebuje %4 %2.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="241"/>
         <source>Extra water</source>
         <translation>Dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="248"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="250"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 kos.)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="253"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="255"/>
         <source>Total cost
 %1</source>
         <translation>Skupni stroški
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="267"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="269"/>
         <source>The recipe&apos;s dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.</source>
         <translation>Suhe vrstice recepta dajo %1 g na kg, zato je serija %2 kg v resnici %3 kg suhe mešanice.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="274"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="276"/>
         <source>This mix cannot form a dough: hydration %1 % (eggs and liquid), workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
         <translation>Ta mešanica ne more oblikovati testa: hidracija %1 % (jajca in tekočina), obdelovalna od %2 %. Končna masa, izkoristek in čas sušenja predpostavljajo testo, ki drži obliko.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="298"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="300"/>
         <source>Drying time
 %1 h</source>
         <translation>Čas sušenja
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="299"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="301"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2101,46 +2101,46 @@ Izkoristek: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="305"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Vlaga (ocena): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="304"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1025"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="306"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1027"/>
         <source>Hydration: %1%</source>
         <translation>Hidracija: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="305"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1010"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="307"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1012"/>
         <source>Dry mix
 %1 g</source>
         <translation>Suha mešanica
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="306"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1015"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="308"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Tekoča faza
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="309"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="311"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Sveža jajca: %1  •  Tekočina: %2 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="348"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="350"/>
         <source>Not enough stock for this batch:</source>
         <translation>Zaloga za to serijo ne zadostuje:</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="350"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="352"/>
         <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
         <translation>• %1: potrebuje %2 %3, na zalogi %4 %3 (manjka %5 %3)</translation>
     </message>
@@ -2198,7 +2198,7 @@ Vlaga (ocena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="212"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1011"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1013"/>
         <source>Dry mix
 —</source>
         <translation>Suha mešanica
@@ -2206,7 +2206,7 @@ Vlaga (ocena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="213"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1016"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1018"/>
         <source>Liquid phase
 —</source>
         <translation>Tekoča faza
@@ -2256,7 +2256,7 @@ Vlaga (ocena): %1%</translation>
         <location filename="../src/production/ui/BatchesTab.cpp" line="253"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="256"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="344"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="857"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="859"/>
         <source>Commit Batch</source>
         <translation>Potrdi proizvodno serijo</translation>
     </message>
@@ -2287,7 +2287,7 @@ Vlaga (ocena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1061"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1063"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
@@ -2328,13 +2328,13 @@ Vlaga (ocena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="554"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1039"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1041"/>
         <source>Not available</source>
         <translation>Ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="554"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1039"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1041"/>
         <source>Shelf life: %1</source>
         <translation>Obstojnost: %1</translation>
     </message>
@@ -2361,27 +2361,27 @@ Vlaga (ocena): %1%</translation>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="703"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="705"/>
         <source>No costs recorded</source>
         <translation>Ni zabeleženih stroškov</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="716"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="718"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Proizvodne serije ni mogoče potrditi med ogledom zgodovine v dnevniku proizvodnje. Za zapis proizvodnje izberite načrtovano proizvodno serijo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="725"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="727"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Zabeleži to proizvodno serijo v dnevnik proizvodnje s trenutnimi prilagojenimi količinami in obstoječimi pravili zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="798"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="800"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Spremembe zaloge niso sprejete</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="799"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="801"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2390,32 +2390,32 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 Sprejmem trenutne cene zaloge za ta recept in potrdim serijo?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="803"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="805"/>
         <source>Accept and Commit</source>
         <translation>Sprejmi in potrdi</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="822"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="824"/>
         <source>Batch Commit Failed</source>
         <translation>Potrditev proizvodne serije ni uspela</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="824"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="826"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Zapis o proizvodnji ni bil ustvarjen. Zaloga ni bila spremenjena.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="825"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="827"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Preglejte količine proizvodne serije in zalogo ter poskusite znova.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="844"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="846"/>
         <source>Insufficient Stock</source>
         <translation>Zaloga ne zadostuje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="845"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="847"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2424,145 +2424,145 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Dopolnite te sestavine v Moja zaloga, preden potrdite serijo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="852"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="854"/>
         <source>Confirm Batch</source>
         <translation>Potrdi proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="854"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="856"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>S tem boste sestavine odšteli od zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="858"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="976"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="860"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="978"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="905"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="907"/>
         <source>No prepared batches</source>
         <translation>Ni pripravljenih proizvodnih serij</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="906"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="908"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Prilagodite recept in ustvarite proizvodno serijo za pripravo proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="943"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="945"/>
         <source>Batch ID: %1</source>
         <translation>ID proizvodne serije: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="958"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="965"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="960"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="967"/>
         <source>Delete batch</source>
         <translation>Izbriši proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="965"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="967"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Izbrane proizvodne serije ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="970"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="972"/>
         <source>Delete Batch</source>
         <translation>Izbriši proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="971"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="973"/>
         <source>Delete batch %1?</source>
         <translation>Izbrišem proizvodno serijo %1?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="972"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="974"/>
         <source>Recipe: %1</source>
         <translation>Recept: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="973"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Zaloga se obnovi iz shranjene transakcije BatchCommit (odbitki se ne preračunajo). Zapis te proizvodne serije v dnevniku proizvodnje se ne izbriše.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="977"/>
         <source>Delete</source>
         <translation>Izbriši</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1008"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1010"/>
         <source>Total cost: %1</source>
         <translation>Skupni stroški: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1024"/>
         <source>Fresh eggs: %1</source>
         <translation>Sveža jajca: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1024"/>
         <source>Not recorded</source>
         <translation>Ni zabeleženo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1026"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1028"/>
         <source>Hydration: —</source>
         <translation>Hidracija: —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1042"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1044"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Končana vaba: %1 kg
 Izkoristek: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1062"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1064"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Proizvodne serije predstavljajo dejanske proizvodne zagone recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1063"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1065"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Izračunajo natančno porabo sestavin, izkoristek, potek sušenja in stroške.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1064"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1066"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Proizvodne serije uporabite za načrtovanje, izdelavo in sledenje izdelave vab.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1065"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1067"/>
         <source>Selecting a recipe</source>
         <translation>Izbira recepta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1066"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1068"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Izberite recept za proizvodnjo.
 Proizvodna serija uporabi trenutno projekcijo recepta, hidracijo in stroške.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1067"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1069"/>
         <source>Batch size &amp; scaling</source>
         <translation>Velikost proizvodne serije in prilagajanje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1068"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1070"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Vnesite proizvodno težo v kilogramih.
 Vse količine sestavin se samodejno in natančno prilagodijo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1069"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1071"/>
         <source>Committing a batch</source>
         <translation>Potrjevanje proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1070"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1072"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2571,12 +2571,12 @@ Sestavine se odštejejo od zaloge.
 Tega dejanja ni mogoče razveljaviti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1071"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1073"/>
         <source>Batch history &amp; traceability</source>
         <translation>Zgodovina proizvodnih serij in sledljivost</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1072"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1074"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2585,41 +2585,41 @@ Izberite proizvodno serijo za ogled posnetka proizvodnje samo za branje.
 Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1097"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1099"/>
         <source>No Batch History</source>
         <translation>Ni zgodovine proizvodnih serij</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1097"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1099"/>
         <source>No batches have been committed yet.</source>
         <translation>Nobena proizvodna serija še ni bila potrjena.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1101"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1113"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1123"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1134"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1103"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1115"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1125"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1136"/>
         <source>Export Batch History</source>
         <translation>Izvozi zgodovino proizvodnih serij</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1108"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1130"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1110"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1132"/>
         <source>Export Failed</source>
         <translation>Izvoz ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1109"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1111"/>
         <source>Could not write CSV file.</source>
         <translation>Datoteke CSV ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1119"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1121"/>
         <source>No batches to export</source>
         <translation>Ni proizvodnih serij za izvoz</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1131"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1133"/>
         <source>Could not write Excel file.</source>
         <translation>Datoteke Excel ni bilo mogoče zapisati.</translation>
     </message>
@@ -16817,7 +16817,7 @@ Pot:
         <location filename="../src/app/ui/MainWindow.cpp" line="823"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="1050"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="1058"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="270"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="273"/>
         <source>Data not saved</source>
         <translation>Podatki niso shranjeni</translation>
     </message>
@@ -16917,7 +16917,7 @@ Datoteke za obnovitev: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="901"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="216"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
     </message>
@@ -17371,52 +17371,52 @@ Datoteka: %2</translation>
         <translation>Nedavne</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
         <source>Recipe not locked</source>
         <translation>Recept ni zaklenjen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="209"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="212"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Recept »%1«, različica %2, NI zaklenjen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="210"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Zaklepanje preprečuje nenamerne spremembe v proizvodnji.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="214"/>
         <source>Commit anyway?</source>
         <translation>Vseeno potrdim?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="212"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
         <source>Yes</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="223"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="226"/>
         <source>Lot selection</source>
         <translation>Izbira serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="231"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="234"/>
         <source>Insufficient Stock</source>
         <translation>Zaloga ne zadostuje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="233"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="236"/>
         <source>Inventory item highlighted.</source>
         <translation>Postavka zaloge je označena.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="242"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="245"/>
         <source>Batch saved in memory only</source>
         <translation>Proizvodna serija je shranjena samo v pomnilniku</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="243"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="246"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -17425,7 +17425,7 @@ The records are kept and written again at the next save and when QVN closes.</so
 Zapisi so ohranjeni in bodo znova zapisani ob naslednjem shranjevanju in ob zaprtju QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="271"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="274"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -17434,42 +17434,42 @@ It is kept and written again at the next save and when QVN closes.</source>
 Ohranjena je in bo znova zapisana ob naslednjem shranjevanju in ob zaprtju QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="318"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="353"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="371"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="377"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="319"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="354"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="372"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="378"/>
         <source>Production log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="318"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="319"/>
         <source>This batch is not in local batch history.</source>
         <translation>Te proizvodne serije ni v lokalni zgodovini proizvodnih serij.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="324"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="325"/>
         <source>Batch label</source>
         <translation>Oznaka proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="333"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="334"/>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="353"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="371"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="378"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="354"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="372"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="379"/>
         <source>Export failed</source>
         <translation>Izvoz ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="357"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="358"/>
         <source>Export label as PDF</source>
         <translation>Izvozi oznako kot PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="357"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="358"/>
         <source>Export label as PNG</source>
         <translation>Izvozi oznako kot PNG</translation>
     </message>
@@ -17855,6 +17855,7 @@ Pot:
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="160"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="101"/>
         <source>Values are equivalent within display precision.</source>
         <translation>Vrednosti sta enakovredni v okviru natančnosti prikaza.</translation>
     </message>
@@ -20990,12 +20991,12 @@ Vir cilja: %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="94"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="95"/>
         <source>No production data for this period.</source>
         <translation>Za to obdobje ni podatkov o proizvodnji.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="96"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="97"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Pozor: sestavine pod najmanjšo zalogo: %n.</numerusform>
@@ -21005,82 +21006,102 @@ Vir cilja: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="98"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="99"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>Stroški proizvodnje so se ta mesec povečali. Preglejte porabo sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="101"/>
         <source>Production cost improved compared to last month.</source>
         <translation>Stroški proizvodnje so se v primerjavi s prejšnjim mesecem izboljšali.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Zaznan je nizek povprečni izkoristek. Preverite postopek sušenja ali hidracijo.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="105"/>
+        <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
+        <translation>
+            <numerusform>Premalo serij za presojo stabilnosti: %n zabeležena ta mesec, potrebnih %1.</numerusform>
+            <numerusform>Premalo serij za presojo stabilnosti: %n zabeleženi ta mesec, potrebnih %1.</numerusform>
+            <numerusform>Premalo serij za presojo stabilnosti: %n zabeležene ta mesec, potrebnih %1.</numerusform>
+            <numerusform>Premalo serij za presojo stabilnosti: %n zabeleženih ta mesec, potrebnih %1.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="107"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>Proizvodnja je stabilna. Stroški in izkoristek so v pričakovanem območju.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
         <source>Improve drying efficiency</source>
         <translation>Izboljšajte učinkovitost sušenja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="118"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>Povprečni izkoristek je nizek. Preverite čas sušenja, raven vlage ali sestavo veziva.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="120"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="124"/>
         <source>Reduce production cost</source>
         <translation>Zmanjšajte stroške proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>Stroški so se v primerjavi s prejšnjim mesecem povečali. Preglejte drage sestavine ali optimizirajte recepturo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="129"/>
         <source>Restock critical ingredients</source>
         <translation>Dopolnite kritične sestavine</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Nekatere sestavine so pod najmanjšo zalogo. Dopolnite jih, da se izognete prekinitvam proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="134"/>
         <source>Start production</source>
         <translation>Začnite proizvodnjo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>Ta mesec ni zabeleženih proizvodnih serij. Izdelajte proizvodne serije, da ustvarite vpoglede in spremljate učinkovitost.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="139"/>
+        <source>Log more batches</source>
+        <translation>Zabeležite več serij</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
+        <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
+        <translation>Stabilnost je mogoče presoditi od %1 serij na mesec naprej. Zabeležite izid vsake serije.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionOverview.cpp" line="144"/>
         <source>Production is running smoothly</source>
         <translation>Proizvodnja teče gladko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>Večjih težav ni zaznanih. Še naprej spremljajte učinkovitost in optimizirajte recepte.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="162"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="171"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="164"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="173"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>Sestavine pod najmanjšo zalogo: %n</numerusform>
@@ -21090,7 +21111,7 @@ Vir cilja: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="165"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="174"/>
         <source>All ingredients above minimum stock</source>
         <translation>Vse sestavine so nad najmanjšo zalogo</translation>
     </message>
@@ -22920,57 +22941,117 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         <translation>Ista različica recepta</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="108"/>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="214"/>
+        <source>Batch size (kg)</source>
+        <translation>Velikost serije (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="215"/>
+        <source>Wet mix (kg)</source>
+        <translation>Mokra zmes (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="216"/>
+        <source>Eggs used</source>
+        <translation>Uporabljena jajca</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="217"/>
+        <source>Hydration (%)</source>
+        <translation>Hidracija (%)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="218"/>
+        <source>Yield (%)</source>
+        <translation>Izkoristek (%)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="219"/>
+        <source>Finished mass (kg)</source>
+        <translation>Končna masa (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="220"/>
+        <source>Waste (kg)</source>
+        <translation>Odpadek (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="221"/>
+        <source>Final moisture (%)</source>
+        <translation>Končna vlaga (%)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="222"/>
+        <source>Cooking duration (min)</source>
+        <translation>Trajanje kuhanja (min)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="223"/>
+        <source>Drying duration (min)</source>
+        <translation>Trajanje sušenja (min)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="224"/>
+        <source>Measured diameter (mm)</source>
+        <translation>Izmerjeni premer (mm)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="225"/>
+        <source>Extra water (ml)</source>
+        <translation>Dodatna voda (ml)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="118"/>
         <source>Duplicate production record ID detected.</source>
         <translation>Zaznan je podvojen ID proizvodnega zapisa.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="109"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="119"/>
         <source>Verify Production Log integrity and backups.</source>
         <translation>Preverite celovitost dnevnika proizvodnje in varnostne kopije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="127"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="137"/>
         <source>Included records span more than one recipe version. Default consistency analysis should not silently merge versions.</source>
         <translation>Vključeni zapisi obsegajo več kot eno različico recepta. Privzeta analiza doslednosti ne bi smela tiho združevati različic.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="129"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="139"/>
         <source>Cross-version differences may reflect formulation changes, not process variation.</source>
         <translation>Razlike med različicami lahko odražajo spremembe recepture, ne razlik v postopku.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="130"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="140"/>
         <source>Filter to a single recipe version or use the explicit cross-version view.</source>
         <translation>Filtrirajte na eno različico recepta ali uporabite izrecni prikaz med različicami.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="142"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="152"/>
         <source>Cooking method differed across comparable batches (%1).</source>
         <translation>Način kuhanja se je med primerljivimi proizvodnimi serijami razlikoval (%1).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="143"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="153"/>
         <source>This process variable differed between otherwise comparable batches and may be worth controlling during future production.</source>
         <translation>Ta spremenljivka postopka se je razlikovala med sicer primerljivimi proizvodnimi serijami in jo je morda vredno nadzorovati pri prihodnji proizvodnji.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="165"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="175"/>
         <source>%1: actual %2 g versus planned %3 g.</source>
         <translation>%1: dejansko %2 g namesto načrtovanih %3 g.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="176"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="186"/>
         <source>A production deviation does not automatically imply recipe failure.</source>
         <translation>Odstopanje v proizvodnji samo po sebi ne pomeni neuspeha recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="177"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="187"/>
         <source>Verify scales, unit conversion, and recorded actual amounts.</source>
         <translation>Preverite tehtnice, pretvorbo enot in zabeležene dejanske količine.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="219"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="229"/>
         <source>%n batch(es) reference lot %1.</source>
         <translation>
             <numerusform>Proizvodne serije, ki se sklicujejo na serijo %1: %n.</numerusform>
@@ -22980,117 +23061,117 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="220"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
         <translation>Povezava s serijo je opisna. Serije ali dobavitelja ne obravnavajte kot vzroka razlik v rezultatih, ne da bi nadzorovali spremenljivke postopka. Velikost vzorca in pokritost omejujeta zanesljivost.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="240"/>
         <source>Multiple production lots appear in this comparison group.</source>
         <translation>V tej primerjalni skupini se pojavi več proizvodnih serij sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="231"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="241"/>
         <source>Lot change is not a quality score and does not imply causation.</source>
         <translation>Sprememba serije ni ocena kakovosti in ne pomeni vzročnosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="232"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="242"/>
         <source>Review process conditions alongside lot differences.</source>
         <translation>Preglejte pogoje postopka skupaj z razlikami med serijami.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="284"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="294"/>
         <source>Fully comparable within selected grouping.</source>
         <translation>V celoti primerljivo znotraj izbranega združevanja.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="286"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="296"/>
         <source>Partial identity; limited comparison.</source>
         <translation>Delna identiteta; omejena primerjava.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="288"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="298"/>
         <source>Recipe version mismatch.</source>
         <translation>Neujemanje različice recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="290"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="300"/>
         <source>Missing batch or recipe identity.</source>
         <translation>Manjka identiteta proizvodne serije ali recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="292"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="302"/>
         <source>Insufficient frozen production evidence.</source>
         <translation>Premalo zamrznjenih dokazov iz proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="294"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="304"/>
         <source>Outside selected date range.</source>
         <translation>Zunaj izbranega časovnega obdobja.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="320"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="330"/>
         <source>Recipe filter mismatch.</source>
         <translation>Neujemanje s filtrom receptov.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="357"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="367"/>
         <source>All recipes</source>
         <translation>Vsi recepti</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="385"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="395"/>
         <source>No measured or recorded values are available for this metric.</source>
         <translation>Za to merilo ni na voljo izmerjenih ali zabeleženih vrednosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="404"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="414"/>
         <source>Observation only — more comparable batches are needed before describing consistency.</source>
         <translation>Samo opažanje – za opis doslednosti je potrebnih več primerljivih proizvodnih serij.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="407"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="417"/>
         <source>Very limited comparison (observed range %1–%2 %3).</source>
         <translation>Zelo omejena primerjava (opaženi razpon %1–%2 %3).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="411"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="421"/>
         <source>Observed range %1–%2 %3 (median %4). Descriptive only; not a quality score.</source>
         <translation>Opaženi razpon %1–%2 %3 (mediana %4). Samo opisno; ni ocena kakovosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="424"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="434"/>
         <source>Do not call a short difference a trend. At least three comparable chronological values are required.</source>
         <translation>Kratke razlike ne imenujte trend. Potrebne so vsaj tri primerljive časovno urejene vrednosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="447"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="457"/>
         <source>First %1 → latest %2 (n=%3). Descriptive; no extrapolation.</source>
         <translation>Prva %1 → zadnja %2 (n=%3). Opisno; brez ekstrapolacije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="450"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="460"/>
         <source>Trends do not predict future outcomes and are not statistical guarantees.</source>
         <translation>Trendi ne napovedujejo prihodnjih rezultatov in niso statistična jamstva.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="494"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="504"/>
         <source>No production records matched the selected scope.</source>
         <translation>Noben proizvodni zapis ne ustreza izbranemu obsegu.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="495"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="505"/>
         <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
         <translation>Pred zagonom proizvodnih vpogledov potrdite proizvodne serije in zabeležite vnose v dnevnik proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="544"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="553"/>
         <source>One record only — observation, not a consistency pattern.</source>
         <translation>Samo en zapis – opažanje, ne vzorec doslednosti.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="546"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="555"/>
         <source>%n comparable records included under %1 grouping.</source>
         <translation>
             <numerusform>Vključeni primerljivi zapisi: %n (združevanje: %1).</numerusform>
@@ -23100,47 +23181,47 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="550"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="559"/>
         <source>Moisture interpretations use recorded values only and do not claim food safety or shelf stability.</source>
         <translation>Razlage vlage uporabljajo samo zabeležene vrednosti in ne trdijo ničesar o varnosti hrane ali obstojnosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="553"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="562"/>
         <source>Final moisture was not recorded. Moisture and drying intelligence is limited. Do not infer water activity from recipe composition.</source>
         <translation>Končna vlaga ni bila zabeležena. Vpogledi v vlago in sušenje so omejeni. Aktivnosti vode ne sklepajte iz sestave recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="558"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="567"/>
         <source>Record final moisture consistently for comparable batches.</source>
         <translation>Končno vlago dosledno beležite za primerljive proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="560"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="569"/>
         <source>Record cooking method and duration to improve process comparison.</source>
         <translation>Za boljšo primerjavo postopkov beležite način in trajanje kuhanja.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="562"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="571"/>
         <source>Record actual extra water when hydration is adjusted.</source>
         <translation>Ko prilagodite hidracijo, zabeležite dejansko dodatno vodo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="564"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="573"/>
         <source>Capture lot numbers where available for traceability.</source>
         <translation>Za sledljivost zabeležite številke serij, kjer so na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="567"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="576"/>
         <source>Repeat production before drawing process conclusions from a small sample.</source>
         <translation>Pred sklepanjem o postopku iz majhnega vzorca ponovite proizvodnjo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="570"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="579"/>
         <source>Investigate actual-versus-plan ingredient deviations and verify recording accuracy.</source>
         <translation>Raziščite odstopanja sestavin med dejanskim in načrtom ter preverite točnost beleženja.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="571"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="580"/>
         <source>Do not change recipe composition solely from production correlation. Use Recipe Explainability separately when formulation advice is needed.</source>
         <translation>Sestave recepta ne spreminjajte samo na podlagi korelacije v proizvodnji. Ko potrebujete nasvet o recepturi, ločeno uporabite razložljivost recepta.</translation>
     </message>
@@ -23185,7 +23266,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         <translation>Merila doslednosti</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="107"/>
+        <location filename="../src/production/ProductionIntelligenceReport.cpp" line="114"/>
         <source>Anomalies</source>
         <translation>Nepravilnosti</translation>
     </message>
@@ -23294,91 +23375,159 @@ Ne bo shranjen, dokler datoteka ne bo popravljena ali odstranjena.</translation>
 <context>
     <name>ProductionLogTab</name>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="55"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
+        <source>Finished kg</source>
+        <translation>Končno kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="57"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
+        <source>Yield %</source>
+        <translation>Izkoristek %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="61"/>
+        <source>Weighed</source>
+        <translation>Stehtano</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="61"/>
+        <source>Estimated at commit</source>
+        <translation>Ocenjeno ob knjiženju</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="62"/>
+        <source>Batch size</source>
+        <translation>Velikost proizvodne serije</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="63"/>
+        <source>Finished kg basis</source>
+        <translation>Osnova za končne kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="65"/>
+        <source>Final moisture %</source>
+        <translation>Končna vlaga %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="67"/>
+        <source>Hardness vs prediction</source>
+        <translation>Trdota glede na napoved</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="71"/>
+        <source>Outcome notes</source>
+        <translation>Opombe o izidu</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="75"/>
+        <source>%1: %2 g</source>
+        <translation>%1: %2 g</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="77"/>
+        <source>Ingredients used</source>
+        <translation>Uporabljene sestavine</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
+        <source>Total cost</source>
+        <translation>Skupni stroški</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="89"/>
+        <source>Cost / finished kg</source>
+        <translation>Stroški / končni kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
         <source>producedAtUtc</source>
         <translation>producedAtUtc</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
         <source>lotId</source>
         <translation>lotId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="114"/>
         <source>batchId</source>
         <translation>batchId</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
         <source>recipeName</source>
         <translation>recipeName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
         <source>recipeVersion</source>
         <translation>recipeVersion</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="115"/>
         <source>batchKg</source>
         <translation>batchKg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="46"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="116"/>
         <source>operatorName</source>
         <translation>operatorName</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <source>Produced At</source>
         <translation>Proizvedeno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="178"/>
         <source>Lot</source>
         <translation>Serija</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <source>Batch ID</source>
         <translation>ID proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="175"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Version</source>
         <translation>Različica</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Batch kg</source>
         <translation>Proizvodna serija kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="181"/>
         <source>Operator</source>
         <translation>Izvajalec</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="106"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="182"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="192"/>
         <source>Feedback</source>
@@ -23405,144 +23554,154 @@ Ne bo shranjen, dokler datoteka ne bo popravljena ali odstranjena.</translation>
         <translation>Dejanska dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="183"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="108"/>
+        <source>%1 (weighed)</source>
+        <translation>%1 (stehtano)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="109"/>
+        <source>%1 (estimated)</source>
+        <translation>%1 (ocenjeno)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="191"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
         <translation>Ni zapisov o proizvodnji.
 Tukaj bodo prikazane proizvodne serije, zabeležene s Potrdi proizvodno serijo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="185"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="193"/>
         <source>No matching production records.
 Change the filters or date range.</source>
         <translation>Ni ujemajočih se zapisov o proizvodnji.
 Spremenite filtre ali časovno obdobje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="204"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="212"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="518"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Zgodovinski podatki o vabi za trnek niso na voljo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="206"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="214"/>
         <source>Select a production run to view hookbait performance.</source>
         <translation>Za ogled učinkovitosti vabe za trnek izberite proizvodni zagon.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="208"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="216"/>
         <source>Hookbait performance not recorded</source>
         <translation>Učinkovitost vabe za trnek ni zabeležena</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="209"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="217"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
         <translation>Za to starejšo proizvodno serijo ni zabeleženo. Izvor: zgodovinski podatki niso na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="215"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="223"/>
         <source>Popup</source>
         <translation>Pop-up</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="217"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="225"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="220"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="228"/>
         <source>Weak</source>
         <translation>Šibko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="222"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="230"/>
         <source>Moderate</source>
         <translation>Zmerno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="224"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="232"/>
         <source>Strong</source>
         <translation>Močno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="226"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="227"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="245"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="234"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="235"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="253"/>
         <source>Unknown</source>
         <translation>Neznano</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="229"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="237"/>
         <source>Low</source>
         <translation>Nizko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="231"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="239"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="233"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="241"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="234"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="242"/>
         <source>Informational</source>
         <translation>Informativno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="237"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="245"/>
         <source>Within target</source>
         <translation>V okviru cilja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="239"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="247"/>
         <source>Below target</source>
         <translation>Pod ciljem</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="241"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="249"/>
         <source>Above target</source>
         <translation>Nad ciljem</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="243"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="251"/>
         <source>Informational prediction</source>
         <translation>Informativna napoved</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="248"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="256"/>
         <source>Provenance: Frozen at batch commit</source>
         <translation>Izvor: zamrznjeno ob potrditvi proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="250"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="258"/>
         <source>Buoyancy tendency: %1%</source>
         <translation>Težnja k plovnosti: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="251"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="259"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Fizikalni dokazi: izrecno %1 · ocenjeno %2 · manjka %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="256"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="264"/>
         <source>Target source: %1</source>
         <translation>Vir cilja: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="257"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="265"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
         <translation>Kvalitativna napoved. Teža trnka in premer vabe nista modelirana.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="259"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="267"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
         <translation>%1 · vzgon %2 · zanesljivost %3 · %4</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="260"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="268"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
         <translation>Učinkovitost vabe za trnek (zamrznjeno ob potrditvi proizvodne serije)
@@ -23870,7 +24029,7 @@ QA folders, or long-term archives beside native app backups.</source>
 mape za zagotavljanje kakovosti ali dolgoročne arhive poleg izvornih varnostnih kopij programa.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogExport.cpp" line="70"/>
+        <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="333"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="794"/>
         <source>Production Log</source>
@@ -24027,32 +24186,32 @@ mape za zagotavljanje kakovosti ali dolgoročne arhive poleg izvornih varnostnih
         <translation>Drugo</translation>
     </message>
     <message>
-        <location filename="../src/production/ObservationEditing.cpp" line="226"/>
+        <location filename="../src/production/ObservationEditing.cpp" line="237"/>
         <source>No frozen QVN hardness prediction available for this production.</source>
         <translation>Za to proizvodnjo ni na voljo zamrznjene napovedi trdote QVN.</translation>
     </message>
     <message>
-        <location filename="../src/production/ObservationEditing.cpp" line="227"/>
+        <location filename="../src/production/ObservationEditing.cpp" line="238"/>
         <source>QVN Hardness prediction: %1</source>
         <translation>Napoved trdote QVN: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ObservationEditing.cpp" line="233"/>
+        <location filename="../src/production/ObservationEditing.cpp" line="244"/>
         <source>No frozen QVN release prediction available for this production.</source>
         <translation>Za to proizvodnjo ni na voljo zamrznjene napovedi sproščanja QVN.</translation>
     </message>
     <message>
-        <location filename="../src/production/ObservationEditing.cpp" line="237"/>
+        <location filename="../src/production/ObservationEditing.cpp" line="248"/>
         <source>Solubility %1</source>
         <translation>Topnost %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ObservationEditing.cpp" line="239"/>
+        <location filename="../src/production/ObservationEditing.cpp" line="250"/>
         <source>Leakage %1</source>
         <translation>Izločanje %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ObservationEditing.cpp" line="245"/>
+        <location filename="../src/production/ObservationEditing.cpp" line="256"/>
         <source>Record %1 — %2 v%3
 Frozen recipe evidence is read-only. Observations are optional.</source>
         <translation>Zapis %1 — %2 v%3
@@ -27616,220 +27775,220 @@ Vseeno nadaljujem?</translation>
 <context>
     <name>RecipeCompareExplanation</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="137"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="141"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="137"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="141"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="144"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="148"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
         <translation>%1 je bil dodan v količini %2 %3/kg, kar poveča tekočo fazo in potencial privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="145"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="149"/>
         <source>%1 was removed, lowering liquid phase.</source>
         <translation>%1 je bil odstranjen, kar zmanjša tekočo fazo.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
         <translation>%1 se je povečal za %2 %3/kg, kar poveča suho snov tekočin in potencial privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="148"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
         <translation>%1 se je zmanjšal za %2 %3/kg, kar zmanjša tekočo fazo.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="151"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
         <translation>%1 je bil dodan v količini %2 %3/kg, kar podpira vezavo in beljakovinsko strukturo.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="152"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
         <source>%1 was removed, reducing binding support.</source>
         <translation>%1 je bil odstranjen, kar zmanjša podporo vezave.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
         <translation>%1 se je povečal za %2 %3/kg, kar podpira čvrstost in beljakovinsko strukturo.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="154"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
         <translation>%1 se je zmanjšal za %2 %3/kg, kar zmanjša podporo vezave.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
         <source>%1 was added at %2 %3/kg.</source>
         <translation>%1 je bil dodan v količini %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
         <source>%1 was removed, reducing cereal bulk.</source>
         <translation>%1 je bil odstranjen, kar zmanjša žitno maso.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="163"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
         <translation>%1 se je povečal za %2 %3/kg, kar doda žitno maso.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
         <translation>%1 se je zmanjšal za %2 %3/kg, kar zmanjša žitno maso.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="164"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="180"/>
         <source>%1 was removed.</source>
         <translation>%1 je bil odstranjen.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
         <translation>%1 se je povečal za %2 %3/kg, kar zviša raven olja.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="170"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="176"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="182"/>
         <source>%1 decreased by %2 %3/kg.</source>
         <translation>%1 se je zmanjšal za %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="169"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
         <translation>%1 je bil dodan v količini %2 %3/kg, kar doda podporo konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="175"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="181"/>
         <source>%1 increased by %2 %3/kg.</source>
         <translation>%1 se je povečal za %2 %3/kg.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="223"/>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="335"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="227"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="339"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
         <translation>Izbrana recepta sta si zelo podobna; zaznane so le majhne spremembe.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="296"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>Protein increased from %1% to %2%.</source>
         <translation>Beljakovine so se povečale z %1 % na %2 %.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="296"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="300"/>
         <source>Protein decreased from %1% to %2%.</source>
         <translation>Beljakovine so se zmanjšale z %1 % na %2 %.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
         <source>Fat increased from %1% to %2%.</source>
         <translation>Maščobe so se povečale z %1 % na %2 %.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
         <source>Fat decreased from %1% to %2%.</source>
         <translation>Maščobe so se zmanjšale z %1 % na %2 %.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="305"/>
         <source>Fibre increased from %1% to %2%.</source>
         <translation>Vlaknine so se povečale z %1 % na %2 %.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="305"/>
         <source>Fibre decreased from %1% to %2%.</source>
         <translation>Vlaknine so se zmanjšale z %1 % na %2 %.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="320"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
         <source>Nutrition data of some dry ingredients is incomplete (%1), so that shift is not shown.</source>
         <translation>Prehranski podatki nekaterih suhih sestavin so nepopolni (%1), zato ta premik ni prikazan.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="301"/>
         <source>protein</source>
         <translation>beljakovine</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="303"/>
         <source>fat</source>
         <translation>maščobe</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="302"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="306"/>
         <source>fibre</source>
         <translation>vlaknine</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="322"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="330"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
         <translation>Večja tekoča faza – preverite sušenje in tveganje izločanja.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="328"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="332"/>
         <source>Cost per kg rose noticeably.</source>
         <translation>Stroški na kg so se opazno zvišali.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="330"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="334"/>
         <source>Binding fell while liquid rose — review structure.</source>
         <translation>Vezava se je zmanjšala, tekočina pa povečala – preglejte strukturo.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="332"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="336"/>
         <source>Oil increase may affect shelf and leakage.</source>
         <translation>Povečanje olja lahko vpliva na obstojnost in izločanje.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="340"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="344"/>
         <source>marine proteins</source>
         <translation>morske beljakovine</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="344"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="348"/>
         <source>liquid changes</source>
         <translation>spremembe tekočin</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
         <source>cereal and bulk ingredients</source>
         <translation>žitne sestavine in sestavine za maso</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="349"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
         <source>Recipe B differs mainly through %1.</source>
         <translation>Recept B se razlikuje predvsem po: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="349"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
         <source> and </source>
         <translation> in </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="355"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
         <translation>Recept B se razlikuje predvsem po spodnjih spremembah sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="357"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
         <translation>Skupne vrednosti recepture so se spremenile brez večjih premikov v vrsticah sestavin.</translation>
     </message>
@@ -27837,224 +27996,224 @@ Vseeno nadaljujem?</translation>
 <context>
     <name>RecipeCompareTab</name>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="363"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Izberite dva recepta za ogled sprememb.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="372"/>
         <source>Major changes</source>
         <translation>Večje spremembe</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="369"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="373"/>
         <source>Nutrition</source>
         <translation>Prehrana</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="370"/>
+        <location filename="../src/compare/RecipeCompareExplanation.cpp" line="374"/>
         <source>Watch-outs</source>
         <translation>Na kaj paziti</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="328"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="327"/>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="87"/>
         <source>Excel export failed.</source>
         <translation>Izvoz v Excel ni uspel.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="138"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="140"/>
         <source>Comparison</source>
         <translation>Primerjava</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="188"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="190"/>
         <source>Recipe Comparison Report</source>
         <translation>Poročilo o primerjavi receptov</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="189"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="191"/>
         <source>Generated: %1</source>
         <translation>Ustvarjeno: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="196"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="198"/>
         <source>Normalized to 1 kg. %1</source>
         <translation>Normalizirano na 1 kg. %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="199"/>
         <source>Includes % change.</source>
         <translation>Vključuje spremembo v %.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="197"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="199"/>
         <source>Absolute change only.</source>
         <translation>Samo absolutna sprememba.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="200"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="200"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>A (g/kg)</source>
         <translation>A (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="200"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>B (g/kg)</source>
         <translation>B (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="201"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Δ (g/kg)</source>
         <translation>Δ (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="201"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="201"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
         <source>Status</source>
         <translation>Stanje</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="242"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="245"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="244"/>
         <source>removed</source>
         <translation>odstranjeno</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="242"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="246"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="245"/>
         <source>added</source>
         <translation>dodano</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="247"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="246"/>
         <source>same</source>
         <translation>enako</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="248"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="247"/>
         <source>changed</source>
         <translation>spremenjeno</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="254"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="497"/>
         <source>Summary</source>
         <translation>Povzetek</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="255"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="254"/>
         <source>Added ingredients</source>
         <translation>Dodane sestavine</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="257"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="256"/>
         <source>Removed ingredients</source>
         <translation>Odstranjene sestavine</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="259"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="258"/>
         <source>Total Δ dry (g/kg)</source>
         <translation>Skupna Δ suhe snovi (g/kg)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="261"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="260"/>
         <source>Cost A / kg</source>
         <translation>Stroški A / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="263"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="262"/>
         <source>Cost B / kg</source>
         <translation>Stroški B / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="265"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="264"/>
         <source>Δ Cost / kg</source>
         <translation>Δ stroškov / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="271"/>
         <source>Performance comparison</source>
         <translation>Primerjava učinkovitosti</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
         <source>Metric</source>
         <translation>Metrični</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
         <source>A</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
         <source>B</source>
         <translation>B</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="274"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
         <source>Δ (B−A)</source>
         <translation>Δ (B−A)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="274"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
         <source>Result</source>
         <translation>Rezultat</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="274"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
         <source>Reason</source>
         <translation>Razlog</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
         <source>Field</source>
         <translation>Polje</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
         <source>Left</source>
         <translation>Levo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="298"/>
         <source>Right</source>
         <translation>Desno</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="300"/>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="321"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="320"/>
         <source>Note</source>
         <translation>Opomba</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="317"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="316"/>
         <source>Character change</source>
         <translation>Sprememba značaja</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="319"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="318"/>
         <source>Limitation</source>
         <translation>Omejitev</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareExports.cpp" line="323"/>
+        <location filename="../src/compare/RecipeCompareExports.cpp" line="322"/>
         <source>Generated at export</source>
         <translation>Ustvarjeno ob izvozu</translation>
     </message>
@@ -28297,22 +28456,22 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
         <translation>Kakovost sproščanja</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="310"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="322"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Izberite dva recepta za primerjavo razlik v vpogledih.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="312"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="324"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Razlika v vpogledih za te recepte ni na voljo.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="332"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="344"/>
         <source>Notes</source>
         <translation>Opombe</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="334"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="346"/>
         <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Meritve učinkovitosti so zelo podobne.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
@@ -31674,147 +31833,147 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
 <context>
     <name>RecipeInsightDelta</name>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="106"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="118"/>
         <source>Not recorded</source>
         <translation>Ni zabeleženo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="119"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="131"/>
         <source>The recipes use different physical egg systems. Values are shown for formulation comparison and do not represent a quality ranking.</source>
         <translation>Recepta uporabljata različna fizična jajčna sistema. Vrednosti so prikazane za primerjavo receptur in ne predstavljajo razvrstitve po kakovosti.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="121"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="133"/>
         <source>Egg-system values are informational and do not represent a quality ranking.</source>
         <translation>Vrednosti jajčnega sistema so informativne in ne predstavljajo razvrstitve po kakovosti.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="123"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="124"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="135"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
         <source>Egg source mode</source>
         <translation>Način vira jajc</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="148"/>
         <source>Fresh eggs per kg</source>
         <translation>Sveža jajca na kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="139"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="151"/>
         <source>Whole egg powder g/kg</source>
         <translation>Cela jajca v prahu g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="141"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
         <source>WEP egg equivalent</source>
         <translation>Ekvivalent jajc WEP</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="143"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="155"/>
         <source>Egg Compound g/kg</source>
         <translation>Jajčna mešanica g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="145"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="157"/>
         <source>Egg Compound equivalent</source>
         <translation>Ekvivalent jajčne mešanice</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="147"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
         <source>Albumin g/kg</source>
         <translation>Albumin g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="150"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="162"/>
         <source>Yolk powder g/kg</source>
         <translation>Rumenjak v prahu g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="165"/>
         <source>Actual extra water ml/kg</source>
         <translation>Dejanska dodatna voda ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="171"/>
         <source>Recommended WEP water ml/kg</source>
         <translation>Priporočena voda za WEP ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="168"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="180"/>
         <source>Remaining recommendation ml/kg</source>
         <translation>Preostanek priporočila ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="174"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="186"/>
         <source>Total whole-egg equivalent</source>
         <translation>Skupni ekvivalent celih jajc</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="206"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="218"/>
         <source>Recipe B improves %1.</source>
         <translation>Recept B izboljša: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="206"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="208"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="218"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
         <source> and </source>
         <translation> in </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="208"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
         <source>Recipe B worsens %1.</source>
         <translation>Recept B poslabša: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="236"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="248"/>
         <source>Performance score</source>
         <translation>Ocena učinkovitosti</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="237"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
         <source>Balance score</source>
         <translation>Ocena ravnovesja</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="238"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
         <source>Recipe quality</source>
         <translation>Kakovost recepta</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="261"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="262"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="251"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="263"/>
         <source>Structure difference is informational; higher structure is not treated as universally better.</source>
         <translation>Razlika v strukturi je informativna; višja struktura ne velja za splošno boljšo.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="254"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
         <source>Attraction</source>
         <translation>Privlačnost</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="259"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="271"/>
         <source>Leakage</source>
         <translation>Izločanje</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="268"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="278"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="280"/>
         <source>Digestibility</source>
         <translation>Prebavljivost</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="274"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="275"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="287"/>
         <source>Hydration</source>
         <translation>Hidracija</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
         <source>Cost / kg</source>
         <translation>Stroški / kg</translation>
     </message>
@@ -37945,7 +38104,7 @@ Tekoča obremenitev: %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="477"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="172"/>
         <source>Production Approved</source>
         <translation>Odobreno za proizvodnjo</translation>
     </message>
@@ -38273,8 +38432,8 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="134"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="145"/>
         <source>Export Failed</source>
         <translation>Izvoz ni uspel</translation>
     </message>
@@ -38662,51 +38821,51 @@ v%2 • %3</translation>
         <translation>Noben recept ni izbran</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="112"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Spremembe zaloge niso sprejete</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="113"/>
         <source>Please accept inventory changes before exporting production sheet.</source>
         <translation>Pred izvozom proizvodnega lista sprejmite spremembe zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="116"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="142"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="435"/>
         <source>Export Production Sheet</source>
         <translation>Proizvodni list</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="135"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="146"/>
         <source>Could not save Excel file.</source>
         <translation>Datoteke Excel ni bilo mogoče shraniti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="167"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="168"/>
         <source>Production Sheet</source>
         <translation>Proizvodni list</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="170"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="172"/>
         <source>Draft</source>
         <translation>Osnutek</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="182"/>
         <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
         <translation>Vrednosti jajčnega sistema so navzkrižni povzetek. Fizične količine sestavin ostanejo na seznamu sestavin. Priporočena voda za rekonstitucijo je svetovalna in se ne vključi samodejno, razen če je navedena v Dejanska dodatna voda.</translation>
     </message>
@@ -38714,52 +38873,52 @@ v%2 • %3</translation>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="187"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="189"/>
         <source>Not available</source>
         <translation>Ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="230"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="232"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Izrecno %1 · Ocenjeno %2 · Manjka %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="236"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="238"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>Obnašanje vabe za trnek je kvalitativna napoved na podlagi razpoložljivih fizikalnih metapodatkov sestavin. Teža trnka, premer vabe in dejanske razmere v vodi niso modelirani.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="274"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>PDF-ja proizvodnega lista ni mogoče izvoziti, ker manjkajo podatki o receptu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="274"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="276"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>PDF-ja ni mogoče izvoziti, ker mora biti velikost proizvodne serije večja od nič.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="276"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="278"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>PDF-ja proizvodnega lista ni mogoče izvoziti, ker izbrani recept nima sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="286"/>
         <source>Export Production Sheet PDF</source>
         <translation>Izvozi proizvodni list v PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="289"/>
         <source>Please select a recipe first.</source>
         <translation>Najprej izberite recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="316"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="318"/>
         <source>Could not create PDF production sheet.</source>
         <translation>PDF-ja proizvodnega lista ni bilo mogoče ustvariti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="327"/>
         <source>Could not save PDF production sheet.</source>
         <translation>PDF-ja proizvodnega lista ni bilo mogoče shraniti.</translation>
     </message>
@@ -39173,32 +39332,32 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>S tem iz Mojih receptov / Laboratorija receptov odstranite recept in vse njegove različice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="324"/>
         <source>Version History</source>
         <translation>Zgodovina različic</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="324"/>
         <source>Version History is available in My Recipes.</source>
         <translation>Zgodovina različic je na voljo v Mojih receptih.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="355"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="354"/>
         <source>Restore Version</source>
         <translation>Obnovi različico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="356"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="355"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Vgrajenih predstavitvenih receptov ni mogoče obnoviti kot kopije za urejanje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="373"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="372"/>
         <source>Restored from version %1</source>
         <translation>Obnovljeno iz različice %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="384"/>
         <source>Restored as v%1</source>
         <translation>Obnovljeno kot v%1</translation>
     </message>
@@ -40900,72 +41059,72 @@ Vodeni graditelj uporabite kot izhodišče, nato pa recept izpopolnite z Vpogled
         <translation>Podpora cilju konzerviranja:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="37"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="38"/>
         <source>Recipe Character</source>
         <translation>Značaj recepta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="39"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="40"/>
         <source>Primary character</source>
         <translation>Glavni značaj</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="40"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="41"/>
         <source>Supporting</source>
         <translation>Podporni</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="41"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="42"/>
         <source>Accent</source>
         <translation>Poudarek</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="42"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="43"/>
         <source>Functional Context</source>
         <translation>Funkcionalni kontekst</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="47"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="48"/>
         <source>Character Clarity</source>
         <translation>Jasnost značaja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="48"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="49"/>
         <source>Character Complexity</source>
         <translation>Kompleksnost značaja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="49"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="50"/>
         <source>Character Confidence</source>
         <translation>Zanesljivost značaja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="50"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="51"/>
         <source>Base evidence coverage</source>
         <translation>Pokritost z osnovnimi dokazi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="51"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="52"/>
         <source>Sensory evidence coverage</source>
         <translation>Pokritost s senzoričnimi dokazi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="52"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="53"/>
         <source>Functional evidence coverage</source>
         <translation>Pokritost s funkcionalnimi dokazi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="55"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="56"/>
         <source>Evidence and Limitations</source>
         <translation>Dokazi in omejitve</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="57"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="58"/>
         <source>Note</source>
         <translation>Opomba</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="58"/>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="59"/>
         <source>Generated at export</source>
         <translation>Ustvarjeno ob izvozu</translation>
     </message>
@@ -43478,73 +43637,73 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
 <context>
     <name>ShelfLifeEstimator</name>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="297"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
         <source>Months</source>
         <translation>Meseci</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="298"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="301"/>
         <source>Shelf stable</source>
         <translation>Obstojno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
         <source>Days</source>
         <translation>Dnevi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="301"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="304"/>
         <source>High spoilage risk</source>
         <translation>Veliko tveganje kvarjenja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="306"/>
         <source>Weeks–Months</source>
         <translation>Tedni–meseci</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="304"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="307"/>
         <source>Moderate stability</source>
         <translation>Zmerna stabilnost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
         <source>1 day</source>
         <translation>1 dan</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
         <source>%1 days</source>
         <translation>%1 dni</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="330"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="333"/>
         <source>%1–%2 days</source>
         <translation>%1–%2 dni</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
         <source>%1 weeks</source>
         <translation>%1 ted.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="333"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="336"/>
         <source>%1–%2 weeks</source>
         <translation>%1–%2 ted.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="323"/>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="326"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="338"/>
         <source>12+ months</source>
         <translation>12+ mesecev</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="336"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="339"/>
         <source>%1 months</source>
         <translation>%1 mes.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="337"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="340"/>
         <source>%1–%2 months</source>
         <translation>%1–%2 mes.</translation>
     </message>

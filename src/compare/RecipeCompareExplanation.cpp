@@ -118,7 +118,11 @@ IngredientChangeRole RecipeCompareExplanation::ingredientRole(const CompareIngre
     if ((inventoryRow && inventoryRow->bindingStrength.has && inventoryRow->bindingStrength.value >= 0.55)
         || containsAny(text, {"casein", "albumin", "gluten", "binder"}))
         return IngredientChangeRole::Binder;
-    if (containsAny(text, {"semolina", "maize", "corn", "soya", "soy", "wheat", "cereal", "meal"}))
+    // A fish, krill or meat meal is a protein, not cereal bulk, though its name ends in "meal".
+    const bool animalMeal = containsAny(text, {"fish", "krill", "squid", "shrimp", "prawn", "mussel", "crab",
+                                               "marine", "halibut", "salmon", "tuna", "sardine", "anchov", "blood",
+                                               "meat", "liver", "insect"});
+    if (!animalMeal && containsAny(text, {"semolina", "maize", "corn", "soya", "soy", "wheat", "cereal", "meal"}))
         return IngredientChangeRole::CerealBulk;
     if (containsAny(text, {"hydro", "extract", "soluble", "liquid"}))
         return IngredientChangeRole::LiquidExtract;

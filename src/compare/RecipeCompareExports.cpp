@@ -99,6 +99,8 @@ RecipeCompareExportData RecipeCompareExports::versionsData(const RecipeVersionSn
     data.rows = comparisonRowsOf(a, b, catalog, language);
     data.costA = RecipeMath::recipeCost(physicalSnapshotOf(a), inventoryRows, settings).totalCost;
     data.costB = RecipeMath::recipeCost(physicalSnapshotOf(b), inventoryRows, settings).totalCost;
+    // The same totals the comparison view shows, so the sheet's total agrees with the screen.
+    data.dryGramsDelta = totalsAtOneKg(a, b, settings).dryGramsDelta;
     return data;
 }
 
@@ -204,14 +206,11 @@ OperationStatus RecipeCompareExports::writeWorkbook(const QString &path, const R
 
     int added = 0;
     int removed = 0;
-    double total = 0.0;
     for (const CompareIngredientRow &row : data.rows) {
         if (row.isAdded())
             ++added;
         else if (row.isRemoved())
             ++removed;
-        else
-            total += row.delta;
     }
     int r = 7;
     for (const CompareIngredientRow &row : data.rows) {
@@ -257,7 +256,7 @@ OperationStatus RecipeCompareExports::writeWorkbook(const QString &path, const R
     text(e + 3, 1, TabText::tr("Removed ingredients"), none);
     num(e + 3, 2, removed, none);
     text(e + 4, 1, TabText::tr("Total Δ dry (g/kg)"), none);
-    num(e + 4, 2, total, number);
+    num(e + 4, 2, data.dryGramsDelta, number);
     text(e + 5, 1, TabText::tr("Cost A / kg"), none);
     num(e + 5, 2, data.costA, money);
     text(e + 6, 1, TabText::tr("Cost B / kg"), none);

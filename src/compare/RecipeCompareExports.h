@@ -29,6 +29,8 @@ struct RecipeCompareExportData
     bool showPercent = true;
     double costA = 0.0;
     double costB = 0.0;
+    /** B − A grams of dry mix per kg, over every dry line of both recipes (added and removed ones too). */
+    double dryGramsDelta = 0.0;
     InsightDeltaResult insightDelta;
     bool insightDeltaComputed = false;
     RecipeCharacterCompareBlock character;

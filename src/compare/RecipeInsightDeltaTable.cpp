@@ -88,14 +88,26 @@ void RecipeInsightDeltaTable::appendRow(InsightDeltaResult &result, const QStrin
     row.textB = textB;
     row.textDelta = deltaText;
     row.comparison = comparison;
+    // A difference the row shows as zero ("+0" at its decimals) is no change, and
+    // no change is never better or worse: the judgement follows what is shown.
+    const bool numeric = unit != QLatin1String("currency") && unit != QLatin1String("text");
+    const bool shownAsZero =
+        numeric && deltaText.isEmpty() && std::abs(row.difference) < 0.5 * std::pow(10.0, -std::max(decimals, 0));
+    if (shownAsZero
+        && (row.comparison.outcome == MetricComparisonOutcome::Better
+            || row.comparison.outcome == MetricComparisonOutcome::Worse)) {
+        row.comparison.outcome = MetricComparisonOutcome::Equivalent;
+        row.comparison.outcomeLabel = MetricComparison::outcomeText(MetricComparisonOutcome::Equivalent);
+        row.comparison.explanation = MetricComparison::tr("Values are equivalent within display precision.");
+    }
     // Two equal display texts, or a judgement that finds the values equivalent, are no change:
     // identical versions must read as very similar.
     // A judged cost stays informational; within its 0.005 band it reads "Equivalent" too.
-    const bool equivalentCost = comparison.outcome == MetricComparisonOutcome::Informational && comparison.delta
-                                && std::abs(*comparison.delta) <= 0.005;
-    const bool judgedApart =
-        comparison.comparable && comparison.outcome != MetricComparisonOutcome::Equivalent && !equivalentCost;
-    row.changed = std::abs(row.difference) >= 0.05 || judgedApart || textA != textB;
+    const bool equivalentCost = row.comparison.outcome == MetricComparisonOutcome::Informational
+                                && row.comparison.delta && std::abs(*row.comparison.delta) <= 0.005;
+    const bool judgedApart = row.comparison.comparable
+                             && row.comparison.outcome != MetricComparisonOutcome::Equivalent && !equivalentCost;
+    row.changed = (std::abs(row.difference) >= 0.05 && !shownAsZero) || judgedApart || textA != textB;
     result.rows.append(row);
 }
 

@@ -71,3 +71,8 @@ PredictionSnapshot readPredictionSnapshotJson(const QJsonObject &o)
     }
     return s;
 }
+
+QString predictionScoreText(double value01)
+{
+    return QString::number(std::lround(value01 * 100.0));
+}

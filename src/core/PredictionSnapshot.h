@@ -44,3 +44,10 @@ QJsonObject writePredictionSnapshotJson(const PredictionSnapshot &snapshot);
  * absent; a value of another type than a number reads as 0.
  */
 PredictionSnapshot readPredictionSnapshotJson(const QJsonObject &object);
+
+/**
+ * A frozen 0..1 score as the recipe screens show it: on the 0..100 scale,
+ * rounded to a whole number ("0.47" reads "47"), so a prediction reads the
+ * same in the production log as on the Insights tab.
+ */
+QString predictionScoreText(double value01);

@@ -81,6 +81,8 @@ OperationStatus writeBatchHistoryWorkbook(const QString &path, const BatchCostEx
     const XlsxWriter::FormatId header = writer.addFormat(headerFormat);
     const XlsxWriter::FormatId body = writer.addFormat(bodyFormat);
     const XlsxWriter::FormatId money = writer.addFormat(moneyFormat);
+    // Masses keep their full value in the cell and show two decimals, as the tab does.
+    const XlsxWriter::FormatId mass = money;
 
     // Rows and columns count from 1.
     QStringList titles{QStringLiteral("Batch ID"), QStringLiteral("Date"),       QStringLiteral("Recipe"),
@@ -103,15 +105,15 @@ OperationStatus writeBatchHistoryWorkbook(const QString &path, const BatchCostEx
         writer.writeText(row, 3, recipeLabel(batch), body);
         writer.writeText(row, 4, batch.lotId, body);
         writer.writeText(row, 5, batch.lotNote, body);
-        writer.writeNumber(row, 6, batch.wetMixKg > 0.0 ? batch.wetMixKg : batch.batchKg, body);
-        writer.writeNumber(row, 7, batch.finishedKg, body);
+        writer.writeNumber(row, 6, batch.wetMixKg > 0.0 ? batch.wetMixKg : batch.batchKg, mass);
+        writer.writeNumber(row, 7, batch.finishedKg, mass);
         writer.writeNumber(row, 8, batchExportCostPerKg(batch), money);
         writer.writeNumber(row, 9, batch.totalCost, money);
         writer.writeText(row, 10, batch.producedBy, body);
         int column = 11;
         for (const EggSystemColumn &egg : eggColumns(batch, request)) {
             if (egg.isNumeric)
-                writer.writeNumber(row, column, egg.value, egg.isMoney ? money : body);
+                writer.writeNumber(row, column, egg.value, egg.isMoney ? money : mass);
             else
                 writer.writeText(row, column, egg.text, body);
             ++column;

@@ -3,8 +3,10 @@
 #include "analysis/eggs/EggPreparationSummary.h"
 #include "production/BatchPlanning.h"
 #include "production/EggSystemTexts.h"
+#include "production/ProductionOutcome.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 #include <algorithm>
 
@@ -55,8 +57,15 @@ QString batchVersionLabel(const BatchRecord &b)
 }
 
 QList<Row> rows(const QList<BatchRecord> &history, const AppSettings &settings,
-                const QList<InventoryIngredientRow> &inventoryRows, const QList<Ingredient> *catalog)
+                const QList<InventoryIngredientRow> &inventoryRows, const QList<Ingredient> *catalog,
+                const QList<ProductionRecord> &production)
 {
+    QHash<QString, double> weighedKg;
+    for (const ProductionRecord &record : production) {
+        const ProductionOutcome outcome = productionOutcome(record);
+        if (outcome.finishedMeasured)
+            weighedKg.insert(record.batchId, outcome.finishedKg);
+    }
     QList<Row> out;
     out.reserve(history.size());
     for (int i = int(history.size()) - 1; i >= 0; --i) {
@@ -67,14 +76,17 @@ QList<Row> rows(const QList<BatchRecord> &history, const AppSettings &settings,
         QString name = b.recipeName + batchVersionLabel(b);
         if (b.recipeWasLocked)
             name.prepend(QStringLiteral("🔒 "));
-        const double perKg = costPerKg(b);
+        const auto weighed = weighedKg.constFind(b.batchId);
+        const bool measured = weighed != weighedKg.cend();
+        const double finishedKg = measured ? weighed.value() : b.finishedKg;
+        const double perKg = measured && b.totalCost > 0.0 ? b.totalCost / finishedKg : costPerKg(b);
         QString time = QStringLiteral("-");
         if (!b.timestampUtc.isEmpty()) {
             const QDateTime stamp = QDateTime::fromString(b.timestampUtc, Qt::ISODate);
             time = stamp.isValid() ? stamp.toLocalTime().toString(kTimeFormat) : QString();
         }
         row.cells << name << QString::number(b.wetMixKg > 0.0 ? b.wetMixKg : b.batchKg, 'f', 2)
-                  << QString::number(b.finishedKg, 'f', 2)
+                  << QString::number(finishedKg, 'f', 2)
                   << (perKg > 1e-9 ? BatchPlanning::formatMoney(perKg, settings.currency) : QStringLiteral("—"))
                   << b.dryingProfile << time;
         const EggPreparationSummary eggs =

@@ -4,6 +4,7 @@
 #include "core/BatchRecord.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
+#include "core/ProductionRecord.h"
 
 #include <QDateTime>
 #include <QList>
@@ -37,9 +38,15 @@ QList<int> columnWidths();
 /** " (v%1)" from the version text, else the version number, else the version id; empty when none. */
 QString batchVersionLabel(const BatchRecord &batch);
 
-/** The rows, newest first; the egg cells come from the batch record alone. */
+/**
+ * The rows, newest first; the egg cells come from the batch record alone. A
+ * batch whose production record (found by batch id in `production`, which may
+ * be empty) holds a weighed finished mass shows that mass, and its cost per kg
+ * over it, instead of the commit's estimate.
+ */
 QList<Row> rows(const QList<BatchRecord> &history, const AppSettings &settings,
-                const QList<InventoryIngredientRow> &inventoryRows, const QList<Ingredient> *catalog);
+                const QList<InventoryIngredientRow> &inventoryRows, const QList<Ingredient> *catalog,
+                const QList<ProductionRecord> &production = {});
 
 /**
  * Whether a row passes the filter: its first cell contains `needle` (trimmed,

@@ -7,7 +7,9 @@
 #include "analysis/water/LiquidComposition.h"
 #include "analysis/water/MoistureModel.h"
 #include "core/CurrencyFormat.h"
+#include "core/ProductionRecord.h"
 #include "production/BatchPlanning.h"
+#include "production/ProductionOutcome.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -80,15 +82,20 @@ void fillDetails(BatchLabel &label, const BatchLabelRequest &request, const Reci
     const double extraWater = batch.batchKg * recipe.extraWaterMlPerKg;
     if (extraWater > 0.5)
         label.extraWaterText = Text::tr("Extra water: %1 ml").arg(QString::number(extraWater, 'f', 0));
-    if (batch.costPerKgFinished > 0.0)
-        label.costPerKgText = formatCurrencyAmount(batch.costPerKgFinished, settings.currency, settings.precision);
+    // Per weighed kilogram once the batch was weighed, as the overview and the log count it.
+    const double costPerKg = request.measuredFinishedKg && batch.totalCost > 0.0
+                                 ? batch.totalCost / *request.measuredFinishedKg
+                                 : batch.costPerKgFinished;
+    if (costPerKg > 0.0)
+        label.costPerKgText = formatCurrencyAmount(costPerKg, settings.currency, settings.precision);
     if (batch.totalCost > 0.0)
         label.totalCostText = formatCurrencyAmount(batch.totalCost, settings.currency, settings.precision);
 
     InsightConfig config;
     config.eggLiquidMl = settings.eggLiquidMl > 0.0 ? settings.eggLiquidMl : 55.0;
     config.catalog = request.catalog;
-    const ShelfLifeEstimate shelf = ShelfLifeEstimator::estimate(recipe, request.inventoryRows, config, dryingCode);
+    const ShelfLifeEstimate shelf =
+        ShelfLifeEstimator::estimate(recipe, request.inventoryRows, config, dryingCode, request.measuredMoisturePct);
     if (shelf.valid && !shelf.displayRange.trimmed().isEmpty())
         label.shelfLifeText =
             Text::tr("Estimated shelf life: %1. Store cool/frozen unless preserved and properly dried.")
@@ -125,6 +132,15 @@ void fillDetails(BatchLabel &label, const BatchLabelRequest &request, const Reci
 }
 
 } // namespace
+
+void takeProductionRecord(BatchLabelRequest &request, const ProductionRecord &record)
+{
+    request.hasFrozen = true;
+    request.frozen = record.frozen;
+    request.productionTimeUtc = record.producedAtUtc;
+    request.measuredFinishedKg = loggedPositiveValue(record.processObservations.finishedMassKg);
+    request.measuredMoisturePct = loggedPositiveValue(record.processObservations.finalMoisturePct);
+}
 
 QString sanitizeExportFileName(const QString &text)
 {
@@ -252,7 +268,14 @@ BatchLabel buildBatchLabel(const BatchLabelRequest &request)
     const int dryingCode = BatchPlanning::dryingCodeForText(batch.dryingProfile);
     const MoistureResult drying = MoistureModel::computeResult(inputs, dryingCode);
     fillDetails(label, request, recipe, dryingCode);
-    if (drying.valid) {
+    if (request.measuredFinishedKg) {
+        // The weighed mass is the batch's outcome; its yield is over the wet dough as mixed.
+        label.finishedKgText = QString::number(*request.measuredFinishedKg, 'f', 2);
+        const double wetKg = batch.wetMixKg > kTiny ? batch.wetMixKg : inputs.wetDoughMass / 1000.0;
+        label.yieldText = wetKg > kTiny
+                              ? QString::number(*request.measuredFinishedKg / wetKg * 100.0, 'f', 1) + QLatin1Char('%')
+                              : batchLabelMissing();
+    } else if (drying.valid) {
         label.finishedKgText = QString::number(drying.finalMass / 1000.0, 'f', 2);
         label.yieldText = QString::number(drying.yieldFactorEquivalent * 100.0, 'f', 1) + QLatin1Char('%');
     } else if (inputs.wetDoughMass > 0.0) {
@@ -266,9 +289,13 @@ BatchLabel buildBatchLabel(const BatchLabelRequest &request)
         label.incomplete = true;
         return label;
     }
+    // The label prints the recipe's composition: the rebuilt recipe is per
+    // kilogram of dry mix while the drying result is the whole batch's, so the
+    // finished mass is brought to the same kilogram (or a 5 kg batch would
+    // print a fifth of the recipe's protein).
     const DryNutritionResult nutrition =
         RecipeMath::computeDryNutrition(recipe, request.inventoryRows, request.catalog, request.settings.eggLiquidMl,
-                                        NutritionBasis::FinishedBait, drying.finalMass);
+                                        NutritionBasis::FinishedBait, drying.finalMass / batch.batchKg);
     if (!nutrition.valid) {
         label.incomplete = true;
         return label;
@@ -277,7 +304,7 @@ BatchLabel buildBatchLabel(const BatchLabelRequest &request)
     label.proteinPct = nutrition.proteinPct;
     label.fatPct = nutrition.fatPct;
     label.fiberPct = nutrition.fiberPct;
-    label.moisturePct = drying.residualMoisturePct;
+    label.moisturePct = request.measuredMoisturePct ? *request.measuredMoisturePct : drying.residualMoisturePct;
     return label;
 }
 

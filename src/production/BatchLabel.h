@@ -12,6 +12,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
+struct ProductionRecord;
+
 /**
  * The label of a committed batch: identity, production figures, costs,
  * finished-basis nutrition, shelf life, liquid summary and ingredients. Built
@@ -58,7 +62,18 @@ struct BatchLabelRequest
     bool hasFrozen = false;
     ProductionFrozenSnapshot frozen;
     QDateTime productionTimeUtc;
+    /** The finished mass (kg) the user weighed and logged; it replaces the drying model's. */
+    std::optional<double> measuredFinishedKg;
+    /** The final moisture (%) the user measured; it replaces the model's on the label and in the shelf life. */
+    std::optional<double> measuredMoisturePct;
 };
+
+/**
+ * Takes what `record` (the production log's record of the request's batch)
+ * holds for the label: its frozen snapshot, its production time and the
+ * logged finished mass and final moisture, when positive and finite.
+ */
+void takeProductionRecord(BatchLabelRequest &request, const ProductionRecord &record);
 
 BatchLabel buildBatchLabel(const BatchLabelRequest &request);
 QString batchLabelText(const BatchLabelRequest &request);

@@ -7,6 +7,8 @@
 #include "analysis/water/MoistureModel.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/BatchRecipeSnapshot.h"
+#include "core/ProductionRecord.h"
+#include "production/ProductionOutcome.h"
 
 #include <QCoreApplication>
 
@@ -353,12 +355,14 @@ QString shortageText(const QList<ShortIngredient> &shortages)
 }
 
 QString shelfLifeRange(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
-                       const AppSettings &settings, const QList<Ingredient> *catalog, int dryingCode)
+                       const AppSettings &settings, const QList<Ingredient> *catalog, int dryingCode,
+                       std::optional<double> measuredMoisturePct)
 {
     InsightConfig config;
     config.eggLiquidMl = settings.eggLiquidMl;
     config.catalog = catalog;
-    const ShelfLifeEstimate shelf = ShelfLifeEstimator::estimate(recipe, inventoryRows, config, dryingCode);
+    const ShelfLifeEstimate shelf =
+        ShelfLifeEstimator::estimate(recipe, inventoryRows, config, dryingCode, measuredMoisturePct);
     return shelf.valid ? shelf.displayRange.trimmed() : QString();
 }
 
@@ -387,8 +391,11 @@ CommittedBatchFigures committedBatchFigures(const BatchRecord &batch, const Prod
     const EggPreparationSummary &eggs = figures.eggs;
     figures.eggsRecorded = eggs.hasFreshEggs || eggs.hasWholeEggPowder || eggs.hasEggCompound || eggs.hasAlbumin
                            || eggs.actualExtraWaterRecorded;
+    // A logged batch keeps as the moisture it was measured at, not as the model dried it.
+    const std::optional<double> measuredMoisture =
+        production ? loggedPositiveValue(production->processObservations.finalMoisturePct) : std::nullopt;
     figures.shelfLifeRange = shelfLifeRange(shelfLifeRecipeOf(batch, storedSnapshots), inventoryRows, settings,
-                                            catalog, dryingCodeForText(batch.dryingProfile));
+                                            catalog, dryingCodeForText(batch.dryingProfile), measuredMoisture);
     return figures;
 }
 

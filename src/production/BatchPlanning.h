@@ -16,6 +16,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 /*
  * The batches tab's planning, computed without widgets: the money text, the
  * drying methods and their codes, lot ids, the recipe of a version snapshot,
@@ -171,10 +173,12 @@ PlanState buildPlan(const PlanRequest &request);
 
 /**
  * The shelf-life range of `recipe` dried by `dryingCode`, with the settings'
- * egg liquid and the catalog; empty when the estimate has none.
+ * egg liquid and the catalog; empty when the estimate has none. A measured
+ * final moisture (percent) replaces the drying model's.
  */
 QString shelfLifeRange(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
-                       const AppSettings &settings, const QList<Ingredient> *catalog, int dryingCode);
+                       const AppSettings &settings, const QList<Ingredient> *catalog, int dryingCode,
+                       std::optional<double> measuredMoisturePct = std::nullopt);
 
 /**
  * The recipe a committed batch's shelf life is read from: the stored version

@@ -125,7 +125,18 @@ int cookingMethodIndex(const QString &storedMethod)
 
 QString observationNumberText(double value, const QLocale &locale)
 {
-    return withoutGrouping(locale).toString(value, 'g', 10);
+    // Three decimals at most: a mass prefilled from the commit read 7.952848101.
+    // An untouched field keeps the stored value, so nothing is lost by rounding here.
+    const QLocale shown = withoutGrouping(locale);
+    QString text = shown.toString(value, 'f', 3);
+    const QString point = shown.decimalPoint();
+    if (text.contains(point)) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(point))
+            text.chop(point.size());
+    }
+    return text;
 }
 
 std::optional<double> parseObservationNumber(const QString &text, const QLocale &locale)
@@ -224,7 +235,7 @@ QString hardnessPredictionText(const ProductionRecord &record)
 {
     if (!hasFrozenHardnessPrediction(record))
         return Text::tr("No frozen QVN hardness prediction available for this production.");
-    return Text::tr("QVN Hardness prediction: %1").arg(QString::number(record.predictionSnapshot.hardness01.value, 'f', 2));
+    return Text::tr("QVN Hardness prediction: %1").arg(predictionScoreText(record.predictionSnapshot.hardness01.value));
 }
 
 QString releasePredictionText(const ProductionRecord &record)
@@ -234,9 +245,9 @@ QString releasePredictionText(const ProductionRecord &record)
     QStringList parts;
     const PredictionSnapshot &snapshot = record.predictionSnapshot;
     if (snapshot.solubility01.has)
-        parts << Text::tr("Solubility %1").arg(QString::number(snapshot.solubility01.value, 'f', 2));
+        parts << Text::tr("Solubility %1").arg(predictionScoreText(snapshot.solubility01.value));
     if (snapshot.leakage01.has)
-        parts << Text::tr("Leakage %1").arg(QString::number(snapshot.leakage01.value, 'f', 2));
+        parts << Text::tr("Leakage %1").arg(predictionScoreText(snapshot.leakage01.value));
     return parts.join(QStringLiteral(" \u00b7 "));
 }
 

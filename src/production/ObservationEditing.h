@@ -53,7 +53,7 @@ QList<ObservationCodeChoice> cookingMethodChoices();
 /** The item of a stored method (trimmed, lower-cased); "Unknown" when none matches. */
 int cookingMethodIndex(const QString &storedMethod);
 
-/** The number as the editor shows it: the user's locale, up to 10 digits, no grouping. */
+/** The number as the editor shows it: the user's locale, at most three decimals (trailing zeros dropped), no grouping. */
 QString observationNumberText(double value, const QLocale &locale);
 
 /** Trimmed text read in `locale` (without group separators), then in the C locale. */

@@ -80,11 +80,11 @@ QString productionFeedbackEvidenceHtml(const ProductionFeedbackView &view)
         const PredictionSnapshot &p = view.predictionSnapshot;
         QStringList values;
         if (p.hardness01.has)
-            values << EvidenceText::tr("Hardness: %1").arg(QString::number(p.hardness01.value, 'f', 2));
+            values << EvidenceText::tr("Hardness: %1").arg(predictionScoreText(p.hardness01.value));
         if (p.solubility01.has)
-            values << EvidenceText::tr("Solubility: %1").arg(QString::number(p.solubility01.value, 'f', 2));
+            values << EvidenceText::tr("Solubility: %1").arg(predictionScoreText(p.solubility01.value));
         if (p.leakage01.has)
-            values << EvidenceText::tr("Leakage: %1").arg(QString::number(p.leakage01.value, 'f', 2));
+            values << EvidenceText::tr("Leakage: %1").arg(predictionScoreText(p.leakage01.value));
         if (!values.isEmpty()) {
             values.prepend(QStringLiteral("<b>%1</b>").arg(EvidenceText::tr("QVN Prediction").toHtmlEscaped()));
             sections << values.join(QStringLiteral("<br>"));

@@ -44,7 +44,7 @@ ProductionFeedbackView makeProductionFeedbackView(const ProductionRecord &record
 
 /**
  * The HTML block: a "QVN Prediction" section with hardness, solubility and
- * leakage (two decimals) when any of them was predicted, then the "Observed
+ * leakage (on the 0..100 scale of the Insights tab) when any of them was predicted, then the "Observed
  * Production" section with the feedback status and its lines. Context
  * "ProductionFeedbackEvidence".
  */

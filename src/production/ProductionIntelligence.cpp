@@ -3,6 +3,7 @@
 #include "core/ProductionRecord.h"
 #include "production/ObservationPrefill.h"
 #include "production/ProductionObservationsJson.h"
+#include "production/ProductionOutcome.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -40,6 +41,16 @@ void appendPositive(QList<double> &values, double value)
 {
     if (positiveFinite(value))
         values.append(value);
+}
+
+/** The yield of a run: from the weighed finished mass when the user logged one, else the frozen estimate. */
+void appendYield(QList<double> &values, const ProductionRecord &record)
+{
+    const ProductionOutcome outcome = productionOutcome(record);
+    if (outcome.finishedMeasured && outcome.hasYield)
+        values.append(outcome.yieldPercent);
+    else if (positiveFinite(record.frozen.yieldFactor))
+        values.append(record.frozen.yieldFactor * 100.0);
 }
 
 enum MetricIndex {
@@ -86,8 +97,7 @@ void collectMetricValues(const ProductionRecord &record, QList<double> (&values)
     appendPositive(values[WetMixKg], frozen.wetMixKg);
     appendPositive(values[EggsUsed], frozen.totalEggs);
     appendPositive(values[HydrationPercent], frozen.hydrationPercent);
-    if (positiveFinite(frozen.yieldFactor))
-        values[YieldPercent].append(frozen.yieldFactor * 100.0);
+    appendYield(values[YieldPercent], record);
     const ProductionProcessObservations &observed = record.processObservations;
     appendCell(values[FinishedMassKg], observed.finishedMassKg);
     appendCell(values[WasteMassKg], observed.wasteMassKg);
@@ -547,8 +557,7 @@ ProductionIntelligenceReport analyzeProductionIntelligence(const QList<Productio
     QList<double> yields;
     QList<double> moistures;
     for (const ProductionRecord *record : chronologicalRecords(included)) {
-        if (positiveFinite(record->frozen.yieldFactor))
-            yields.append(record->frozen.yieldFactor * 100.0);
+        appendYield(yields, *record);
         appendCell(moistures, record->processObservations.finalMoisturePct);
     }
     describeProductionTrend(report, QStringLiteral("yield_percent"), yields);

@@ -99,8 +99,15 @@ QString productionIntelligenceResultText(const ProductionIntelligenceReport &rep
     if (!report.consistencyMetrics.isEmpty()) {
         lines << QString() << Text::tr("Consistency metrics");
         for (const ProductionConsistencyMetric &metric : report.consistencyMetrics) {
-            if (metric.availableCount > 0)
-                lines << QStringLiteral("- %1: %2").arg(metric.metricId, metric.interpretation);
+            if (metric.availableCount == 0)
+                continue;
+            // One record has no range to describe; its value is what the user looks for.
+            const QString label = productionMetricLabel(metric.metricId);
+            if (metric.sampleCount < 2)
+                lines << QStringLiteral("- %1: %2. %3").arg(label, QString::number(metric.mean, 'f', 2),
+                                                            metric.interpretation);
+            else
+                lines << QStringLiteral("- %1: %2").arg(label, metric.interpretation);
         }
     }
     if (!report.anomalies.isEmpty()) {

@@ -203,3 +203,30 @@ QString confidenceBandText(const QString &code)
     }
     return code;
 }
+
+QString productionMetricLabel(const QString &metricId)
+{
+    static const struct
+    {
+        const char *id;
+        const char *label;
+    } kLabels[] = {
+        {"batch_kg", QT_TRANSLATE_NOOP("ProductionIntelligence", "Batch size (kg)")},
+        {"wet_mix_kg", QT_TRANSLATE_NOOP("ProductionIntelligence", "Wet mix (kg)")},
+        {"eggs_used", QT_TRANSLATE_NOOP("ProductionIntelligence", "Eggs used")},
+        {"hydration_percent", QT_TRANSLATE_NOOP("ProductionIntelligence", "Hydration (%)")},
+        {"yield_percent", QT_TRANSLATE_NOOP("ProductionIntelligence", "Yield (%)")},
+        {"finished_mass_kg", QT_TRANSLATE_NOOP("ProductionIntelligence", "Finished mass (kg)")},
+        {"waste_mass_kg", QT_TRANSLATE_NOOP("ProductionIntelligence", "Waste (kg)")},
+        {"final_moisture_pct", QT_TRANSLATE_NOOP("ProductionIntelligence", "Final moisture (%)")},
+        {"cooking_duration_min", QT_TRANSLATE_NOOP("ProductionIntelligence", "Cooking duration (min)")},
+        {"drying_duration_min", QT_TRANSLATE_NOOP("ProductionIntelligence", "Drying duration (min)")},
+        {"actual_diameter_mm", QT_TRANSLATE_NOOP("ProductionIntelligence", "Measured diameter (mm)")},
+        {"extra_water_ml", QT_TRANSLATE_NOOP("ProductionIntelligence", "Extra water (ml)")},
+    };
+    for (const auto &entry : kLabels) {
+        if (metricId == QLatin1String(entry.id))
+            return Text::tr(entry.label);
+    }
+    return metricId;
+}

@@ -83,3 +83,9 @@ ProductionGroupingMode parseGroupingMode(const QString &code);
 QString confidenceBandForSampleSize(int includedRecords);
 /** The translated text of a band code compared exactly; anything else comes back unchanged. */
 QString confidenceBandText(const QString &code);
+
+/**
+ * The translated name of a consistency metric id with its unit ("yield_percent"
+ * reads "Yield (%)"); an unknown id is returned as given.
+ */
+QString productionMetricLabel(const QString &metricId);

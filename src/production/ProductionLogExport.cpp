@@ -6,8 +6,12 @@
 #include "core/InventoryIngredientRow.h"
 #include "core/XlsxWriter.h"
 #include "production/ObservationPrefill.h"
+#include "production/ProductionObservationCodes.h"
+#include "production/ProductionOutcome.h"
 
 #include <QCoreApplication>
+
+#include <cmath>
 
 namespace {
 
@@ -22,6 +26,72 @@ QString text(const QString &value)
 }
 
 } // namespace
+
+QList<EggSystemColumn> productionLogOutcomeColumns(const ProductionRecord &record)
+{
+    const auto textColumn = [](const QString &key, const QString &label, const QString &text) {
+        EggSystemColumn column;
+        column.key = key;
+        column.label = label;
+        column.text = text;
+        return column;
+    };
+    const auto numberColumn = [](const QString &key, const QString &label, bool known, double value, int decimals) {
+        EggSystemColumn column;
+        column.key = key;
+        column.label = label;
+        if (known) {
+            column.isNumeric = true;
+            column.value = value;
+            column.text = QString::number(value, 'f', decimals);
+        }
+        return column;
+    };
+    const ProductionOutcome outcome = productionOutcome(record);
+    const ProductionProcessObservations &observed = record.processObservations;
+    QList<EggSystemColumn> columns;
+    columns << textColumn(QStringLiteral("feedback"), Text::tr("Feedback"),
+                          feedbackStatusText(int(recordFeedbackStatus(record))));
+    columns << numberColumn(QStringLiteral("finished_kg"), Text::tr("Finished kg"), outcome.hasFinishedKg,
+                            outcome.finishedKg, 2);
+    columns << numberColumn(QStringLiteral("yield_percent"), Text::tr("Yield %"), outcome.hasYield,
+                            outcome.yieldPercent, 1);
+    QString basis;
+    if (outcome.hasFinishedKg)
+        basis = outcome.finishedMeasured ? Text::tr("Weighed") : outcome.hasYield ? Text::tr("Estimated at commit")
+                                                                                  : Text::tr("Batch size");
+    columns << textColumn(QStringLiteral("finished_basis"), Text::tr("Finished kg basis"), basis);
+    const ObservationValue &moisture = observed.finalMoisturePct;
+    columns << numberColumn(QStringLiteral("final_moisture_pct"), Text::tr("Final moisture %"),
+                            moisture.hasValue && std::isfinite(moisture.value), moisture.value, 1);
+    columns << textColumn(QStringLiteral("hardness_vs_prediction"), Text::tr("Hardness vs prediction"),
+                          isObservationCodeRecorded(observed.hardnessVsExpectedId)
+                              ? hardnessVsPredictionText(int(parseHardnessVsPrediction(observed.hardnessVsExpectedId)))
+                              : QString());
+    columns << textColumn(QStringLiteral("outcome_notes"), Text::tr("Outcome notes"), observed.notes.trimmed());
+    QStringList amounts;
+    for (const ProductionRecordItem &item : record.frozen.items) {
+        if (item.totalGramsUsed > 0.0)
+            amounts << Text::tr("%1: %2 g").arg(item.name, QString::number(item.totalGramsUsed, 'f', 1));
+    }
+    columns << textColumn(QStringLiteral("ingredient_amounts"), Text::tr("Ingredients used"),
+                          amounts.join(QStringLiteral("; ")));
+    double cost = record.frozen.costTotal;
+    if (!(cost > 1e-9)) {
+        cost = 0.0;
+        for (const ProductionRecordItem &item : record.frozen.items)
+            cost += item.costAtProduction * item.totalGramsUsed;
+    }
+    EggSystemColumn total = numberColumn(QStringLiteral("total_cost"), Text::tr("Total cost"), cost > 1e-9, cost, 2);
+    total.isMoney = true;
+    columns << total;
+    const bool perKg = cost > 1e-9 && outcome.hasFinishedKg && outcome.finishedKg > 1e-9;
+    EggSystemColumn costPerKg = numberColumn(QStringLiteral("cost_per_finished_kg"), Text::tr("Cost / finished kg"),
+                                             perKg, perKg ? cost / outcome.finishedKg : 0.0, 2);
+    costPerKg.isMoney = true;
+    columns << costPerKg;
+    return columns;
+}
 
 QList<EggSystemColumn> productionLogEggColumns(const ProductionRecord &record, const QList<BatchRecord> &batches)
 {
@@ -45,6 +115,8 @@ QByteArray productionLogCsv(const QList<ProductionRecord> &records, const QList<
                        Text::tr("recipeName"),    Text::tr("recipeVersion"), Text::tr("batchKg"),
                        Text::tr("operatorName")};
     header << EggSystemTexts::eggSystemExportHeadersWithPlanned();
+    for (const EggSystemColumn &column : productionLogOutcomeColumns(ProductionRecord()))
+        header << column.label;
     QString csv = header.join(QLatin1Char(',')) + QLatin1Char('\n');
     for (const ProductionRecord &record : records) {
         const QString produced = record.producedAtUtc.isValid()
@@ -58,7 +130,8 @@ QByteArray productionLogCsv(const QList<ProductionRecord> &records, const QList<
                                  QString::number(record.batchKg, 'f', 3),
                                  text(record.operatorName)};
         csv += fields.join(QLatin1Char(',')) + QLatin1Char(',')
-               + EggSystemTexts::eggSystemCsvValues(productionLogEggColumns(record, batches)) + QLatin1Char('\n');
+               + EggSystemTexts::eggSystemCsvValues(productionLogEggColumns(record, batches)) + QLatin1Char(',')
+               + EggSystemTexts::eggSystemCsvValues(productionLogOutcomeColumns(record)) + QLatin1Char('\n');
     }
     return csv.toUtf8();
 }
@@ -85,6 +158,9 @@ OperationStatus writeProductionLogWorkbook(const QString &path, const QList<Prod
     QStringList titles{Text::tr("Produced At"), Text::tr("Lot"),      Text::tr("Batch ID"), Text::tr("Recipe"),
                        Text::tr("Version"),     Text::tr("Batch kg"), Text::tr("Operator")};
     titles << EggSystemTexts::eggSystemExportHeadersWithPlanned();
+    const int outcomeColumn = int(titles.size()) + 1;
+    for (const EggSystemColumn &column : productionLogOutcomeColumns(ProductionRecord()))
+        titles << column.label;
     // Rows and columns count from 1.
     for (int column = 0; column < titles.size(); ++column)
         writer.writeText(1, column + 1, titles.at(column), header);
@@ -115,7 +191,18 @@ OperationStatus writeProductionLogWorkbook(const QString &path, const QList<Prod
                 writer.writeText(row, column, egg.text, plain);
             ++column;
         }
+        for (const EggSystemColumn &outcome : productionLogOutcomeColumns(record)) {
+            if (outcome.isNumeric)
+                writer.writeNumber(row, column, outcome.value, number);
+            else
+                writer.writeText(row, column, outcome.text, plain);
+            ++column;
+        }
         ++row;
     }
+    // Wide enough for a sentence of notes and a list of amounts.
+    writer.setColumnWidth(outcomeColumn, outcomeColumn + 5, 16);
+    writer.setColumnWidth(outcomeColumn + 6, outcomeColumn + 7, 40);
+    writer.setColumnWidth(outcomeColumn + 8, outcomeColumn + 9, 16);
     return writer.save();
 }

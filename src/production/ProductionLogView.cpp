@@ -1,5 +1,4 @@
 #include "production/ProductionLogView.h"
-
 #include "analysis/eggs/EggPreparationSummary.h"
 #include "analysis/hookbait/HookbaitPerformanceSnapshot.h"
 #include "core/AppSettings.h"
@@ -7,6 +6,7 @@
 #include "core/InventoryIngredientRow.h"
 #include "production/EggSystemTexts.h"
 #include "production/ProductionObservationCodes.h"
+#include "production/ProductionOutcome.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -64,12 +64,13 @@ QStringList headers()
 {
     return {Text::tr("Produced At"), Text::tr("Lot"),        Text::tr("Batch ID"),        Text::tr("Recipe"),
             Text::tr("Version"),     Text::tr("Batch kg"),   Text::tr("Operator"),        Text::tr("Feedback"),
-            Text::tr("Egg source"),  Text::tr("Fresh eggs used"), Text::tr("WEP used"), Text::tr("Actual extra water")};
+            Text::tr("Egg source"),  Text::tr("Fresh eggs used"), Text::tr("WEP used"), Text::tr("Actual extra water"),
+            Text::tr("Finished kg"), Text::tr("Yield %")};
 }
 
 QList<int> columnWidths()
 {
-    return {140, 100, 110, 180, 70, 80, 120, 120, 100, 90, 80, 110};
+    return {140, 100, 110, 180, 70, 80, 120, 120, 100, 90, 80, 110, 120, 70};
 }
 
 QList<Row> rows(const QList<ProductionRecord> &records, const QList<BatchRecord> &batches)
@@ -100,6 +101,13 @@ QList<Row> rows(const QList<ProductionRecord> &records, const QList<BatchRecord>
         row.cells << producedText(r.producedAtUtc) << r.lotId << r.batchId << r.recipeName
                   << versionText(r.recipeVersion) << QString::number(r.batchKg, 'f', 2) << r.operatorName
                   << feedbackStatusText(int(status)) << EggSystemTexts::eggSystemSummaryCells(eggs);
+        // What the user weighed replaces the estimate; the cell says which one it shows.
+        const ProductionOutcome outcome = productionOutcome(r);
+        const QString finished = QString::number(outcome.finishedKg, 'f', 2);
+        row.cells << (!outcome.hasFinishedKg      ? QString()
+                      : outcome.finishedMeasured ? Text::tr("%1 (weighed)").arg(finished)
+                                                 : Text::tr("%1 (estimated)").arg(finished))
+                  << (outcome.hasYield ? QString::number(outcome.yieldPercent, 'f', 1) : QString());
         out.append(row);
     }
     std::stable_sort(out.begin(), out.end(), [](const Row &a, const Row &b) {

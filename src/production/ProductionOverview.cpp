@@ -1,6 +1,7 @@
 #include "production/ProductionOverview.h"
 
 #include "core/CurrencyFormat.h"
+#include "production/ProductionOutcome.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -17,6 +18,9 @@ struct Text
 
 constexpr double kTiny = 1e-9;
 const QString kPlaceholder = QStringLiteral("—");
+// 3: the fewest batches whose spread and trend the production intelligence
+// describes as a pattern; one or two batches are an observation, not stability.
+constexpr int kBatchesToJudgeStability = 3;
 
 } // namespace
 
@@ -40,16 +44,13 @@ ProductionMonthAggregate aggregateMonth(const QList<ProductionRecord> &records, 
                 cost += item.costAtProduction * item.totalGramsUsed;
         }
         a.costSum += cost;
-        const bool wetAndYield = r.frozen.wetMixKg > kTiny && r.frozen.yieldFactor > kTiny;
-        double kg = 0.0;
-        if (wetAndYield)
-            kg = r.frozen.wetMixKg * r.frozen.yieldFactor;
-        else if (r.batchKg > kTiny)
-            kg = r.batchKg;
+        // What the user weighed replaces the commit's estimate.
+        const ProductionOutcome outcome = productionOutcome(r);
+        const double kg = outcome.hasFinishedKg ? outcome.finishedKg : 0.0;
         if (kg > kTiny)
             a.producedKgSum += kg;
-        if (wetAndYield) {
-            a.yieldPercentSum += r.frozen.wetMixKg * r.frozen.yieldFactor / r.frozen.wetMixKg * 100.0;
+        if (outcome.hasYield) {
+            a.yieldPercentSum += outcome.yieldPercent;
             ++a.yieldSamples;
         }
         if (!r.recipeName.isEmpty())
@@ -100,6 +101,9 @@ QString bannerText(const OverviewMonthMetrics &m)
         return Text::tr("Production cost improved compared to last month.");
     if (m.yieldSamples > 0 && m.avgYieldPercent < 60.0)
         return Text::tr("Low average yield detected. Check drying process or hydration.");
+    if (m.batchCount < kBatchesToJudgeStability)
+        return Text::tr("Too few batches to judge stability: %n logged this month, %1 needed.", nullptr, m.batchCount)
+            .arg(kBatchesToJudgeStability);
     return Text::tr("Production is stable. Costs and yield are within expected range.");
 }
 
@@ -131,6 +135,11 @@ QList<RecommendedAction> buildRecommendedActions(const OverviewMonthMetrics &m)
                         Text::tr("No batches recorded this month. Produce batches to generate insights and track "
                                  "performance."),
                         1});
+    if (actions.isEmpty() && m.batchCount < kBatchesToJudgeStability)
+        actions.append({Text::tr("Log more batches"),
+                        Text::tr("Stability can be judged from %1 batches a month on. Log the outcome of each batch.")
+                            .arg(kBatchesToJudgeStability),
+                        3});
     if (actions.isEmpty())
         actions.append({Text::tr("Production is running smoothly"),
                         Text::tr("No major issues detected. Continue monitoring performance and optimizing recipes."), 3});

@@ -67,20 +67,27 @@ struct OverviewCards
 
 namespace ProductionOverview {
 
-/** Sums the records produced (local time) in `year`/`month`. */
+/**
+ * Sums the records produced (local time) in `year`/`month`. Kilograms and
+ * yield are each record's outcome (productionOutcome): the logged finished
+ * mass where there is one, else the commit's estimate.
+ */
 ProductionMonthAggregate aggregateMonth(const QList<ProductionRecord> &records, int year, int month);
 
 /** The metrics of the month of `monthStart` against the month before, with the inventory's low stock. */
 OverviewMonthMetrics computeMonthMetrics(const QList<ProductionRecord> &records, const QList<InventoryItem> &items,
                                          const QDate &monthStart);
 
-/** The banner sentence: no data, low stock, cost up or down by more than 0.2, low yield, or stable. */
+/**
+ * The banner sentence: no data, low stock, cost up or down by more than 0.2,
+ * low yield, too few batches (under three) to judge, or stable.
+ */
 QString bannerText(const OverviewMonthMetrics &metrics);
 
 /** "Dezember 2026": the month's standalone name in `language` (a code such as "pl"), the system's when empty. */
 QString monthTitle(const QDate &month, const QString &language);
 
-/** Up to three actions by priority; never empty. */
+/** Up to three actions by priority; never empty. "Running smoothly" needs three batches in the month. */
 QList<RecommendedAction> buildRecommendedActions(const OverviewMonthMetrics &metrics);
 
 /** The card texts; money through the currency and its decimals. */

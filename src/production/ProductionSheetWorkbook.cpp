@@ -96,7 +96,7 @@ QList<ProductionSheetSummaryEntry> summaryEntries(const ProductionSheetWorkbookD
         << pair(Text::tr("Wet dough mass"), QStringLiteral("%1 g").arg(oneDecimal(f.wetDoughMassG * scale)))
         << pair(Text::tr("Finished bait mass"), QStringLiteral("%1 g").arg(oneDecimal(f.finishedMassG * scale)))
         << pair(Text::tr("Yield %"), percentOrNotAvailable(f.yieldAvailable, f.yieldPercent))
-        << pair(Text::tr("Rolling hydration %"), QStringLiteral("%1%").arg(oneDecimal(f.hydrationPercent)))
+        << pair(Text::tr("Rolling hydration %"), QStringLiteral("%1%").arg(oneDecimal(f.rollingHydrationPercent)))
         << pair(Text::tr("Hydration interpretation"), interpretation)
         << pair(Text::tr("Total cost per kg"), costText(data, cost))
         << pair(Text::tr("Batch cost"), costText(data, cost * scale))

@@ -46,7 +46,10 @@ struct ProductionSheetFigures
     double finishedMassG = 0.0;
     bool yieldAvailable = false;
     double yieldPercent = 0.0;
+    /** Liquids, extra water and egg liquid over the dry mix, percent: the batches tab's hydration. */
     double hydrationPercent = 0.0;
+    /** The effective hydration the dough rolls at, percent: what the verdict below judges. */
+    double rollingHydrationPercent = 0.0;
     /** The workability verdict the recipes tab shows beside the hydration ("Too dry", "Workable", …). */
     QString hydrationVerdict;
 

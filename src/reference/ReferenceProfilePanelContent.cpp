@@ -214,7 +214,9 @@ ReferenceProfilePanelContent buildReferenceProfilePanelText(const ReferenceProfi
 
         if (evaluation.matchedPropertyIds.contains(row.propertyId))
             content.strengthPropertyIds.append(row.propertyId);
-        if (row.limitingFactorLinked)
+        // Every compared row outside its range counts, slight or far: the summary's
+        // "outside target" figure and the section under it list what the rows show.
+        if (row.displayStatus >= 1 && row.displayStatus <= 4)
             content.outsideTargetPropertyIds.append(row.propertyId);
         if (row.group == kNoComparisonGroup)
             content.dataNeededPropertyIds.append(row.propertyId);

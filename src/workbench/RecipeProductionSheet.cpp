@@ -6,6 +6,7 @@
 #include "analysis/metrics/ScorePresentation.h"
 #include "analysis/nutrition/DryNutrition.h"
 #include "analysis/reanalysis/ShelfLifeEstimator.h"
+#include "analysis/water/HydrationModel.h"
 #include "analysis/water/MoistureModel.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/BatchRecipeSnapshot.h"
@@ -118,7 +119,15 @@ ProductionSheetWorkbookData workbookData(const RecipeWorkbench &workbench, const
     f.yieldAvailable = moisture.valid;
     f.yieldPercent = moisture.yieldFactorEquivalent * 100.0;
     if (f.dryTotalG > 0.0) {
-        f.hydrationPercent = shown.workability.effectiveHydrationPct;
+        // Two bases: the mix hydration (liquids, water and egg liquid over the dry mix)
+        // that the batches tab and the comparison print, and the rolling hydration
+        // the verdict is made on; each is printed under its own name.
+        BatchRecipeSnapshot mix;
+        mix.items = recipe.items;
+        mix.eggsPerKg = recipe.eggsPerKg;
+        mix.extraWaterMlPerKg = recipe.extraWaterMlPerKg;
+        f.hydrationPercent = RecipeMath::scaledHydrationTotals(mix, 1.0, settings).hydrationPct;
+        f.rollingHydrationPercent = shown.workability.effectiveHydrationPct;
         f.hydrationVerdict = shown.hydrationLabel;
     }
 

@@ -113,9 +113,15 @@ void TestRecipeCompareExplanation::role_data()
     QTest::addRow("fish meal with binding 0.55") << QStringLiteral("Fish meal") << QStringLiteral("dry") << 0.55 << none
                                                  << IngredientChangeRole::Binder;
     QTest::addRow("fish meal with binding 0.54") << QStringLiteral("Fish meal") << QStringLiteral("dry") << 0.54 << none
-                                                 << IngredientChangeRole::CerealBulk;
+                                                 << IngredientChangeRole::Other;
     QTest::addRow("fish meal without binding") << QStringLiteral("Fish meal") << QStringLiteral("dry") << none << none
-                                               << IngredientChangeRole::CerealBulk;
+                                               << IngredientChangeRole::Other;
+    QTest::addRow("krill meal") << QStringLiteral("Krill meal") << QStringLiteral("dry") << none << none
+                                << IngredientChangeRole::Other;
+    QTest::addRow("corn meal") << QStringLiteral("Corn meal") << QStringLiteral("dry") << none << none
+                               << IngredientChangeRole::CerealBulk;
+    QTest::addRow("birdfood meal") << QStringLiteral("Bird food meal") << QStringLiteral("dry") << none << none
+                                   << IngredientChangeRole::CerealBulk;
     QTest::addRow("flavour line") << QStringLiteral("Casein") << QStringLiteral("flavour") << none << none
                                   << IngredientChangeRole::LiquidLine;
     QTest::addRow("dry extract") << QStringLiteral("Yeast extract") << QStringLiteral("dry") << none << none
@@ -170,6 +176,9 @@ void TestRecipeCompareExplanation::changeLine_data()
     QTest::addRow("fall of 2.25") << QStringLiteral("Custom semolina") << QStringLiteral("dry") << 100.0 << 97.75
                                   << true
                                   << QStringLiteral("Custom semolina decreased by 2.3 g/kg, reducing cereal bulk.");
+    QTest::addRow("fishmeal rise is no cereal bulk") << QStringLiteral("Fishmeal") << QStringLiteral("dry") << 300.0
+                                                     << 340.0 << true
+                                                     << QStringLiteral("Fishmeal increased by 40 g/kg.");
 }
 
 void TestRecipeCompareExplanation::changeLine()

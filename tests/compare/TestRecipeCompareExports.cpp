@@ -1,6 +1,7 @@
 #include "compare/IntelligentCompare.h"
 #include "compare/RecipeCompareExports.h"
 #include "compare/RecipeComparisonEngine.h"
+#include "core/AppSettings.h"
 #include "core/RecipeVersionSnapshot.h"
 #include "support/Builders.h"
 #include "support/NearCompare.h"
@@ -59,6 +60,7 @@ private slots:
     void workbookOfIdenticalRecipes();
     void workbookRows_data();
     void workbookRows();
+    void workbookTotalCountsEveryLine();
     void workbookKeepsOldFileOnFailure();
     void workbookOpensInLibreOffice();
     void intelligentJsonIsTheModelsJson();
@@ -229,6 +231,32 @@ void TestRecipeCompareExports::workbookRows()
     QCOMPARE(sheet.cell(QStringLiteral("E9")), percent ? QStringLiteral("-") : QStringLiteral("changed"));
     QCOMPARE(sheet.cell(QStringLiteral("A11")), QStringLiteral("Summary"));
     QCOMPARE(sheet.number(QStringLiteral("B13")), 1.0);
+}
+
+void TestRecipeCompareExports::workbookTotalCountsEveryLine()
+{
+    // A: 500 g meal + 500 g corn. B: the meal, 300 g krill added, the corn removed, 100 ml water.
+    const RecipeVersionSnapshot a = entry(QStringLiteral("A"), {recipeLine(QStringLiteral("Meal"), 500),
+                                                                recipeLine(QStringLiteral("Corn"), 500)});
+    const RecipeVersionSnapshot b =
+        entry(QStringLiteral("B"), {recipeLine(QStringLiteral("Meal"), 500), recipeLine(QStringLiteral("Krill"), 300),
+                                    recipeLine(QStringLiteral("Water"), 100, QStringLiteral("liquid"))});
+    RecipeCompareExportData data = RecipeCompareExports::versionsData(a, b, {}, AppSettings(), nullptr, QString());
+    data.generatedAt = QDateTime(QDate(2026, 1, 2), QTime(3, 4));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("total.xlsx"));
+    const OperationStatus written = RecipeCompareExports::writeWorkbook(path, data);
+    QVERIFY2(written.ok, qPrintable(written.message));
+    XlsxSheetReader sheet;
+    QVERIFY(sheet.open(path));
+    int totalRow = 0;
+    for (int row = 7; row < 40 && totalRow == 0; ++row) {
+        if (sheet.cell(QStringLiteral("A%1").arg(row)) == QStringLiteral("Total Δ dry (g/kg)"))
+            totalRow = row;
+    }
+    QVERIFY(totalRow > 0);
+    // 800 g of dry lines against 1000 g: the shared meal alone would say 0.
+    QCOMPARE(sheet.number(QStringLiteral("B%1").arg(totalRow)), -200.0);
 }
 
 void TestRecipeCompareExports::workbookKeepsOldFileOnFailure()

@@ -82,6 +82,8 @@ private slots:
     void changedRule();
     void judgedRowsCountWhenApart_data();
     void judgedRowsCountWhenApart();
+    void noShownChangeIsNeverBetter_data();
+    void noShownChangeIsNeverBetter();
     void tableEscapesAndFormats();
 };
 
@@ -334,6 +336,36 @@ void TestRecipeInsightDeltaTable::judgedRowsCountWhenApart()
     RecipeInsightDeltaTable::appendRow(result, QStringLiteral("k"), QStringLiteral("K"), 2.0, valueB, QString(), 2,
                                        comparison);
     QCOMPARE(result.rows.first().changed, changed);
+}
+
+void TestRecipeInsightDeltaTable::noShownChangeIsNeverBetter_data()
+{
+    QTest::addColumn<double>("valueB");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QStringList>("summary");
+    // Attraction is shown without decimals: 65.3 reads "65", a delta of "+0".
+    QTest::addRow("+0.3 shown as +0") << 65.3 << int(MetricComparisonOutcome::Equivalent) << QStringList();
+    QTest::addRow("-0.4 shown as -0") << 64.6 << int(MetricComparisonOutcome::Equivalent) << QStringList();
+    QTest::addRow("+1") << 66.0 << int(MetricComparisonOutcome::Better)
+                        << QStringList{QStringLiteral("Recipe B improves attraction.")};
+}
+
+void TestRecipeInsightDeltaTable::noShownChangeIsNeverBetter()
+{
+    QFETCH(double, valueB);
+    QFETCH(int, outcome);
+    QFETCH(QStringList, summary);
+    InsightDeltaResult result;
+    RecipeInsightDeltaTable::appendRow(result, QStringLiteral("carp_attraction"), QStringLiteral("Attraction"), 65.0,
+                                       valueB, QString(), 0,
+                                       MetricComparison::compareCarpAttraction(65.0, valueB, true, true));
+    RecipeInsightDeltaTable::summaryLine(result);
+    const InsightDeltaRow &row = result.rows.first();
+    QCOMPARE(int(row.comparison.outcome), outcome);
+    QCOMPARE(row.changed, outcome != int(MetricComparisonOutcome::Equivalent));
+    QCOMPARE(MetricComparison::outcomeLabelOf(row.comparison) == QStringLiteral("Better"),
+             outcome == int(MetricComparisonOutcome::Better));
+    QCOMPARE(result.summaryLines, summary);
 }
 
 void TestRecipeInsightDeltaTable::tableEscapesAndFormats()

@@ -95,6 +95,9 @@ void TestBatchCostExport::workbook()
     QCOMPARE(sheet.cell(top + 1, left + 5).number, 2.5);
     QCOMPARE(sheet.cell(top + 1, left + 7).number, 0.0);
     QCOMPARE(reader.cellStyle(0, top + 1, left + 8).numberFormat, QStringLiteral("#,##0.00"));
+    // Masses show two decimals, never 7.952848101; the cell keeps the full value.
+    QCOMPARE(reader.cellStyle(0, top + 1, left + 5).numberFormat, QStringLiteral("#,##0.00"));
+    QCOMPARE(reader.cellStyle(0, top + 1, left + 6).numberFormat, QStringLiteral("#,##0.00"));
 }
 
 QTEST_GUILESS_MAIN(TestBatchCostExport)

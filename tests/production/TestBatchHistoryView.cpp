@@ -29,6 +29,7 @@ private slots:
     void newestFirstWithIndices();
     void cells_data();
     void cells();
+    void weighedOutcomeReplacesTheEstimate();
     void eggSourceIsWhatTheBatchUsed_data();
     void eggSourceIsWhatTheBatchUsed();
     void filter_data();
@@ -80,6 +81,33 @@ void TestBatchHistoryView::cells()
     QCOMPARE(row.cells.at(3), perKgCell);
     QCOMPARE(row.cells.at(5), QStringLiteral("-"));
     QVERIFY(row.toolTip.endsWith(QStringLiteral("\nLot: 251215-001")));
+}
+
+void TestBatchHistoryView::weighedOutcomeReplacesTheEstimate()
+{
+    BatchRecord committed = batch(QStringLiteral("Krill"), QDateTime(QDate(2025, 3, 1), QTime(9, 0)));
+    committed.batchId = QStringLiteral("B7");
+    committed.finishedKg = 7.95;
+    committed.totalCost = 38.0;
+    committed.costPerKgFinished = 38.0 / 7.95;
+    ProductionRecord logged;
+    logged.batchId = QStringLiteral("B7");
+    logged.processObservations.finishedMassKg =
+        makeObservationValue(7.6, ObservationSourceType::Measured, QStringLiteral("kg"), 1.0);
+    ProductionRecord other;
+    other.batchId = QStringLiteral("B8");
+    other.processObservations.finishedMassKg = logged.processObservations.finishedMassKg;
+    const QStringList headers = BatchHistoryView::headers();
+    const int yieldColumn = int(headers.indexOf(QStringLiteral("Yield (kg)")));
+    const int costColumn = int(headers.indexOf(QStringLiteral("€/kg")));
+    AppSettings settings;
+    settings.currency = QStringLiteral("EUR");
+    const QStringList estimate = BatchHistoryView::rows({committed}, settings, {}, nullptr, {other}).first().cells;
+    QCOMPARE(estimate.at(yieldColumn), QStringLiteral("7.95"));
+    const QStringList weighed = BatchHistoryView::rows({committed}, settings, {}, nullptr, {logged}).first().cells;
+    QCOMPARE(weighed.at(yieldColumn), QStringLiteral("7.60"));
+    // 38 over 7.6 kg, not over the estimated 7.95 kg.
+    QCOMPARE(weighed.at(costColumn), QStringLiteral("€ 5.00"));
 }
 
 void TestBatchHistoryView::eggSourceIsWhatTheBatchUsed_data()

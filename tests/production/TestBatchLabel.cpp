@@ -1,5 +1,8 @@
 #include "production/BatchLabel.h"
 
+#include "core/CurrencyFormat.h"
+#include "core/ProductionRecord.h"
+
 #include <QtTest>
 
 namespace {
@@ -14,6 +17,31 @@ BatchLabelRequest requestFor(double batchKg, double wetMixKg)
     request.batch.wetMixKg = wetMixKg;
     request.batch.dryingProfile = QStringLiteral("Freezer bait");
     return request;
+}
+
+/** One catalog ingredient: a meal of 60 % protein, 10 % fat, 1 % fibre. */
+IngredientCatalog fishmealCatalog()
+{
+    Ingredient meal;
+    meal.id = QStringLiteral("fishmeal");
+    meal.name = QStringLiteral("Fishmeal");
+    meal.tab = QStringLiteral("dry");
+    meal.protein.set(60.0);
+    meal.fat.set(10.0);
+    meal.fiber.set(1.0);
+    return {meal};
+}
+
+/** The batch holds `grams` of the catalog's first ingredient. */
+void withMeal(BatchLabelRequest &request, const IngredientCatalog &catalog, double grams)
+{
+    request.catalog = &catalog;
+    BatchItem item;
+    item.ingredientIndex = 0;
+    item.ingredientId = catalog.first().id;
+    item.ingredientName = catalog.first().name;
+    item.amount = grams;
+    request.batch.items = {item};
 }
 
 } // namespace
@@ -31,6 +59,9 @@ private slots:
     void incompleteLabelText();
     void completeLabel_data();
     void completeLabel();
+    void nutritionWhateverTheBatchSize_data();
+    void nutritionWhateverTheBatchSize();
+    void loggedOutcomeOnTheLabel();
     void exportFileNames_data();
     void exportFileNames();
 };
@@ -153,25 +184,12 @@ void TestBatchLabel::completeLabel()
 {
     QFETCH(double, eggs);
     QFETCH(bool, eggsLine);
-    Ingredient meal;
-    meal.id = QStringLiteral("fishmeal");
-    meal.name = QStringLiteral("Fishmeal");
-    meal.tab = QStringLiteral("dry");
-    meal.protein.set(60.0);
-    meal.fat.set(10.0);
-    meal.fiber.set(1.0);
-    const IngredientCatalog catalog{meal};
+    const IngredientCatalog catalog = fishmealCatalog();
     BatchLabelRequest request = requestFor(2.0, 2.6);
-    request.catalog = &catalog;
+    withMeal(request, catalog, 2000.0);
     request.batch.eggsUsed = eggs;
     request.batch.hasEggs = true;
     request.batch.totalCost = 12.0;
-    BatchItem item;
-    item.ingredientIndex = 0;
-    item.ingredientId = meal.id;
-    item.ingredientName = meal.name;
-    item.amount = 2000.0;
-    request.batch.items = {item};
     const BatchLabel label = buildBatchLabel(request);
     QVERIFY(!label.incomplete);
     QVERIFY(label.hasNutrition);
@@ -185,6 +203,80 @@ void TestBatchLabel::completeLabel()
     const QString text = formatBatchLabelText(label);
     QVERIFY(text.contains(QStringLiteral("---------- Nutrition ----------\nProtein: ")));
     QVERIFY(text.contains(QStringLiteral("\nIngredients\nFishmeal — 2000.0 g (100.0%)\n")));
+}
+
+void TestBatchLabel::nutritionWhateverTheBatchSize_data()
+{
+    QTest::addColumn<double>("batchKg");
+    QTest::addRow("1 kg") << 1.0;
+    QTest::addRow("2 kg") << 2.0;
+    QTest::addRow("5 kg") << 5.0;
+}
+
+void TestBatchLabel::nutritionWhateverTheBatchSize()
+{
+    QFETCH(double, batchKg);
+    // One recipe: a 60 % protein, 10 % fat meal with 300 ml water per kg of dry mix.
+    const IngredientCatalog catalog = fishmealCatalog();
+    const auto labelOf = [&catalog](double kg) {
+        BatchLabelRequest request = requestFor(kg, 1.3 * kg);
+        request.batch.dryingProfile = QStringLiteral("Air dry");
+        withMeal(request, catalog, 1000.0 * kg);
+        return buildBatchLabel(request);
+    };
+    const BatchLabel label = labelOf(batchKg);
+    QVERIFY(label.hasNutrition);
+    // The protein of the batch (600 g per kg of dry mix) over its finished mass, as printed.
+    const double finishedKg = label.finishedKgText.toDouble();
+    QVERIFY2(finishedKg > 0.0, qPrintable(label.finishedKgText));
+    const double expected = 600.0 * batchKg / (finishedKg * 1000.0) * 100.0;
+    QVERIFY2(qAbs(label.proteinPct - expected) < 0.01 * expected,
+             qPrintable(QStringLiteral("protein %1 %, expected %2 %").arg(label.proteinPct).arg(expected)));
+    const BatchLabel oneKg = labelOf(1.0);
+    QVERIFY2(qAbs(label.proteinPct - oneKg.proteinPct) < 1e-6 && qAbs(label.fatPct - oneKg.fatPct) < 1e-6
+                 && qAbs(label.fiberPct - oneKg.fiberPct) < 1e-6,
+             qPrintable(QStringLiteral("%1/%2/%3 against 1 kg %4/%5/%6")
+                            .arg(label.proteinPct)
+                            .arg(label.fatPct)
+                            .arg(label.fiberPct)
+                            .arg(oneKg.proteinPct)
+                            .arg(oneKg.fatPct)
+                            .arg(oneKg.fiberPct)));
+    QVERIFY2(qAbs(label.moisturePct - oneKg.moisturePct) < 1e-6,
+             qPrintable(QStringLiteral("%1 against %2").arg(label.moisturePct).arg(oneKg.moisturePct)));
+}
+
+void TestBatchLabel::loggedOutcomeOnTheLabel()
+{
+    const IngredientCatalog catalog = fishmealCatalog();
+    BatchLabelRequest request = requestFor(5.0, 6.5);
+    request.batch.dryingProfile = QStringLiteral("Air dry");
+    withMeal(request, catalog, 5000.0);
+    request.batch.totalCost = 26.0;
+    request.batch.costPerKgFinished = 4.0;
+    const BatchLabel estimated = buildBatchLabel(request);
+
+    ProductionRecord record;
+    record.batchId = request.batch.batchId;
+    record.processObservations.finishedMassKg =
+        makeObservationValue(5.2, ObservationSourceType::Measured, QStringLiteral("kg"), 1.0);
+    record.processObservations.finalMoisturePct =
+        makeObservationValue(30.0, ObservationSourceType::Measured, QStringLiteral("%"), 1.0);
+    takeProductionRecord(request, record);
+    const BatchLabel logged = buildBatchLabel(request);
+    QCOMPARE(logged.finishedKgText, QStringLiteral("5.20"));
+    // 5.2 kg of 6.5 kg wet dough.
+    QCOMPARE(logged.yieldText, QStringLiteral("80.0%"));
+    QCOMPARE(logged.moisturePct, 30.0);
+    // 26 over the weighed 5.2 kg, not the commit's 4.00 per estimated kg.
+    QCOMPARE(estimated.costPerKgText, formatCurrencyAmount(4.0, request.settings.currency, request.settings.precision));
+    QCOMPARE(logged.costPerKgText, formatCurrencyAmount(5.0, request.settings.currency, request.settings.precision));
+    // The composition stays the recipe's.
+    QCOMPARE(logged.proteinPct, estimated.proteinPct);
+    // Weighed at 30 % moisture the bait keeps days, not what the drying was meant to give.
+    QVERIFY2(logged.shelfLifeText != estimated.shelfLifeText,
+             qPrintable(QStringLiteral("%1 | %2").arg(logged.shelfLifeText, estimated.shelfLifeText)));
+    QVERIFY2(!logged.shelfLifeText.contains(QStringLiteral("month")), qPrintable(logged.shelfLifeText));
 }
 
 void TestBatchLabel::exportFileNames_data()

@@ -69,6 +69,7 @@ private slots:
     void shelfLifeReadsTheStoredVersion();
     void committedBatchFigures_data();
     void committedBatchFigures();
+    void shelfLifeOfALoggedBatchReadsItsMeasuredMoisture();
 };
 
 void TestBatchPlanning::money_data()
@@ -496,6 +497,41 @@ void TestBatchPlanning::committedBatchFigures()
     QCOMPARE(figures.eggsRecorded, eggsRecorded);
     QVERIFY2(qAbs(figures.eggs.freshEggs - freshEggs) < 1e-9,
              qPrintable(QStringLiteral("fresh eggs %1, expected %2").arg(figures.eggs.freshEggs).arg(freshEggs)));
+}
+
+void TestBatchPlanning::shelfLifeOfALoggedBatchReadsItsMeasuredMoisture()
+{
+    Ingredient meal;
+    meal.id = QStringLiteral("fishmeal");
+    meal.name = QStringLiteral("Fishmeal");
+    meal.tab = QStringLiteral("dry");
+    meal.protein.set(60.0);
+    const QList<Ingredient> catalog{meal};
+    BatchRecord batch;
+    batch.recipeName = QStringLiteral("Hard");
+    batch.batchKg = 2.0;
+    batch.wetMixKg = 2.6;
+    batch.dryingProfile = QStringLiteral("Shelf-stable hard");
+    BatchItem item;
+    item.ingredientIndex = 0;
+    item.ingredientId = meal.id;
+    item.ingredientName = meal.name;
+    item.amount = 2000.0;
+    batch.items = {item};
+    AppSettings settings;
+    const auto rangeWith = [&](double loggedMoisture) {
+        ProductionRecord production;
+        if (loggedMoisture >= 0.0)
+            production.processObservations.finalMoisturePct =
+                makeObservationValue(loggedMoisture, ObservationSourceType::Measured, QStringLiteral("%"), 1.0);
+        return BatchPlanning::committedBatchFigures(batch, &production, {}, settings, {}, &catalog).shelfLifeRange;
+    };
+    const QString dried = rangeWith(-1.0);
+    QVERIFY2(!dried.isEmpty(), "the hard-dried batch has no shelf-life estimate");
+    // A bait weighed at 30 % moisture is soft whatever the drying was meant to reach.
+    const QString soft = rangeWith(30.0);
+    QVERIFY2(soft != dried, qPrintable(QStringLiteral("%1 at 30 %, %2 as dried").arg(soft, dried)));
+    QVERIFY2(!soft.contains(QStringLiteral("month")) && !soft.contains(QStringLiteral("week")), qPrintable(soft));
 }
 
 QTEST_GUILESS_MAIN(TestBatchPlanning)

@@ -38,6 +38,7 @@ private slots:
     void keepRules();
     void localeRoundTrip_data();
     void localeRoundTrip();
+    void prefilledMassIsShownRounded();
     void optionalHours_data();
     void optionalHours();
     void codeChoices_data();
@@ -146,6 +147,19 @@ void TestObservationEditing::localeRoundTrip()
     QCOMPARE(readObservationField(typed, QStringLiteral("kg"), stored, userLocale, kNow).value, value);
 }
 
+void TestObservationEditing::prefilledMassIsShownRounded()
+{
+    // A finished mass derived from the commit: 8.265 kg wet × 0.9622...
+    const QLocale english(QStringLiteral("en_US"));
+    QCOMPARE(observationNumberText(7.952848101, english), QStringLiteral("7.953"));
+    QCOMPARE(observationNumberText(7.952848101, QLocale(QStringLiteral("de_DE"))), QStringLiteral("7,953"));
+    QCOMPARE(observationNumberText(-0.25, english), QStringLiteral("-0.25"));
+    // Left untouched, the field gives back the stored value, not the rounded text.
+    ObservationValue derived = storedCell(7.952848101, ObservationSourceType::DerivedFromFrozenSnapshot);
+    const ObservationFieldInput untouched{observationNumberText(derived.value, english), false, false, false, false};
+    QCOMPARE(readObservationField(untouched, QStringLiteral("kg"), derived, english, kNow).value, 7.952848101);
+}
+
 void TestObservationEditing::optionalHours_data()
 {
     QTest::addColumn<QString>("text");
@@ -228,9 +242,12 @@ void TestObservationEditing::predictionTexts_data()
                                  << "No frozen QVN release prediction available for this production.";
     QTest::addRow("leakage alone") << true << -1.0 << -1.0 << 0.4
                                    << "No frozen QVN hardness prediction available for this production."
-                                   << "Leakage 0.40";
-    QTest::addRow("everything") << true << 0.625 << 0.55 << 0.4 << "QVN Hardness prediction: 0.63"
-                                << "Solubility 0.55 · Leakage 0.40";
+                                   << "Leakage 40";
+    // On the 0..100 scale of the Insights tab: hardness 0.47 reads 47 there and here.
+    QTest::addRow("everything") << true << 0.625 << 0.55 << 0.4 << "QVN Hardness prediction: 63"
+                                << "Solubility 55 · Leakage 40";
+    QTest::addRow("hardness 0.47") << true << 0.47 << -1.0 << -1.0 << "QVN Hardness prediction: 47"
+                                   << "No frozen QVN release prediction available for this production.";
 }
 
 void TestObservationEditing::predictionTexts()

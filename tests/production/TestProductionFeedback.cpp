@@ -79,7 +79,7 @@ void TestProductionFeedback::evidence_data()
     structured.processObservations.rollingOutcomeId = QStringLiteral("too_dry");
     QTest::addRow("structured with prediction")
         << structured
-        << "<b>QVN Prediction</b><br>Hardness: 0.63<br>Leakage: 0.10<br><br>"
+        << "<b>QVN Prediction</b><br>Hardness: 63<br>Leakage: 10<br><br>"
            "<b>Observed Production</b><br>Structured feedback<br>Rolling: Too dry";
 
     ProductionRecord notes;

@@ -71,6 +71,7 @@ private slots:
     void trends();
     void confidenceOfTheAnalysis_data();
     void confidenceOfTheAnalysis();
+    void loggedFinishedMassGivesTheYield();
     void duplicatesAndVersionMix();
     void lotAssociations();
     void cookingMethods();
@@ -428,6 +429,32 @@ void TestProductionIntelligence::confidenceOfTheAnalysis()
                                 .arg(records));
 }
 
+void TestProductionIntelligence::loggedFinishedMassGivesTheYield()
+{
+    // Three runs of 8 kg wet mix estimated at 97 %; two were weighed afterwards.
+    QList<ProductionRecord> log;
+    const double weighed[] = {7.6, -1.0, 7.2};
+    for (int i = 0; i < 3; ++i) {
+        ProductionRecord record = makeRecord(QStringLiteral("B%1").arg(i));
+        record.frozen.wetMixKg = 8.0;
+        record.frozen.yieldFactor = 0.97;
+        record.producedAtUtc = QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC).addDays(i);
+        if (weighed[i] > 0.0)
+            record.processObservations.finishedMassKg =
+                makeObservationValue(weighed[i], ObservationSourceType::Measured, QStringLiteral("kg"), 1.0);
+        log << record;
+    }
+    const ProductionIntelligenceReport report = analyzeProductionIntelligence(log, {});
+    const ProductionConsistencyMetric yield = metricById(report, QStringLiteral("yield_percent"));
+    QCOMPARE(yield.availableCount, 3);
+    QVERIFY2(qAbs(yield.min - 90.0) < 1e-9 && qAbs(yield.max - 97.0) < 1e-9,
+             qPrintable(QStringLiteral("%1..%2").arg(yield.min).arg(yield.max)));
+    QVERIFY2(qAbs(yield.median - 95.0) < 1e-9, qPrintable(QString::number(yield.median)));
+    // 95 → 97 → 90 in production order: up, then down.
+    QCOMPARE(int(report.trends.first().direction), int(ProductionTrendDirection::Mixed));
+    QCOMPARE(metricById(report, QStringLiteral("finished_mass_kg")).availableCount, 2);
+}
+
 void TestProductionIntelligence::duplicatesAndVersionMix()
 {
     ProductionRecord first = makeRecord(QStringLiteral("B"), QStringLiteral("Alpha"), 1);
@@ -569,8 +596,10 @@ void TestProductionIntelligence::exportOfAnAnalysis()
     QCOMPARE(metrics.at(0).toObject().value("availableCount").toInt(), 1);
 
     const QString text = productionIntelligenceResultText(report);
-    QVERIFY(text.contains("\nConsistency metrics\n- batch_kg: Observation only"));
-    QVERIFY(!text.contains("- wet_mix_kg"));
+    // Metrics by their names, and the one record's value rounded as the screens round it.
+    QVERIFY2(text.contains("\nConsistency metrics\n- Batch size (kg): 2.00. Observation only"), qPrintable(text));
+    QVERIFY(!text.contains("Wet mix (kg)"));
+    QVERIFY(!text.contains("batch_kg"));
     QVERIFY(text.contains("\nAnomalies\n- [Warning] Duplicate production record ID detected."));
 }
 

@@ -31,6 +31,8 @@ private slots:
     void csvFields_data();
     void csvFields();
     void workbookCells();
+    void outcomeColumns_data();
+    void outcomeColumns();
 };
 
 void TestProductionLogExport::csvFields_data()
@@ -56,7 +58,8 @@ void TestProductionLogExport::csvFields()
     QCOMPARE(lines.size(), 2);
     const QStringList header = splitCsvLine(lines.at(0));
     const QStringList fields = splitCsvLine(lines.at(1));
-    QCOMPARE(header.size(), 25);
+    // 7 identity, 18 egg-system and 10 outcome columns.
+    QCOMPARE(header.size(), 35);
     QCOMPARE(fields.size(), header.size());
     QCOMPARE(header.first(), QStringLiteral("producedAtUtc"));
     QCOMPARE(fields.at(field), expected);
@@ -87,7 +90,82 @@ void TestProductionLogExport::workbookCells()
     QCOMPARE(sheet.cell(top + 1, left + 5).kind, XlsxCell::Kind::Number);
     QCOMPARE(sheet.cell(top + 1, left + 5).number, 12.5);
     QCOMPARE(reader.cellStyle(0, top + 1, left + 5).numberFormat, QStringLiteral("#,##0.00"));
-    QCOMPARE(sheet.lastColumn - sheet.firstColumn + 1, 25);
+    QCOMPARE(sheet.lastColumn - sheet.firstColumn + 1, 35);
+}
+
+void TestProductionLogExport::outcomeColumns_data()
+{
+    QTest::addColumn<bool>("logged");
+    QTest::addColumn<double>("finishedKg");
+    QTest::addColumn<QString>("basis");
+    QTest::addColumn<double>("yieldPercent");
+    // 8.2 kg wet mix estimated at 97 %: 7.954 kg.
+    QTest::addRow("estimate") << false << 7.954 << "Estimated at commit" << 97.0;
+    QTest::addRow("weighed 7.6 kg") << true << 7.6 << "Weighed" << 7.6 / 8.2 * 100.0;
+}
+
+void TestProductionLogExport::outcomeColumns()
+{
+    QFETCH(bool, logged);
+    QFETCH(double, finishedKg);
+    QFETCH(QString, basis);
+    QFETCH(double, yieldPercent);
+    ProductionRecord r = record("B1", 1, 5.0, "Krill");
+    r.frozen.wetMixKg = 8.2;
+    r.frozen.yieldFactor = 0.97;
+    ProductionRecordItem meal;
+    meal.name = QStringLiteral("Fishmeal");
+    meal.totalGramsUsed = 3000.0;
+    meal.costAtProduction = 0.004;
+    ProductionRecordItem corn;
+    corn.name = QStringLiteral("Corn flour");
+    corn.totalGramsUsed = 2000.0;
+    corn.costAtProduction = 0.001;
+    r.frozen.items = {meal, corn};
+    if (logged) {
+        r.hasProcessObservations = true;
+        r.processObservations.finishedMassKg =
+            makeObservationValue(7.6, ObservationSourceType::Measured, QStringLiteral("kg"), 1.0);
+        r.processObservations.notes = QStringLiteral("Rolled well, =slightly soft");
+        r.processObservations.hardnessVsExpectedId = QStringLiteral("softer");
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("log.xlsx"));
+    QVERIFY(writeProductionLogWorkbook(path, {r}, {}).ok);
+    XlsxReader reader;
+    QVERIFY(reader.open(path).ok);
+    const XlsxSheet &sheet = reader.sheet(0);
+    const auto cellUnder = [&](const QString &title) {
+        for (int column = sheet.firstColumn; column <= sheet.lastColumn; ++column) {
+            if (sheet.cell(sheet.firstRow, column).text == title)
+                return sheet.cell(sheet.firstRow + 1, column);
+        }
+        return XlsxCell();
+    };
+    const XlsxCell finished = cellUnder(QStringLiteral("Finished kg"));
+    QCOMPARE(finished.kind, XlsxCell::Kind::Number);
+    QVERIFY2(qAbs(finished.number - finishedKg) < 1e-9, qPrintable(QString::number(finished.number, 'g', 12)));
+    QVERIFY2(qAbs(cellUnder(QStringLiteral("Yield %")).number - yieldPercent) < 1e-9,
+             qPrintable(QString::number(cellUnder(QStringLiteral("Yield %")).number, 'g', 12)));
+    QCOMPARE(cellUnder(QStringLiteral("Finished kg basis")).text, basis);
+    // 3000 g at 0.004 and 2000 g at 0.001 per gram.
+    QCOMPARE(cellUnder(QStringLiteral("Total cost")).number, 14.0);
+    QVERIFY2(qAbs(cellUnder(QStringLiteral("Cost / finished kg")).number - 14.0 / finishedKg) < 1e-9,
+             qPrintable(QString::number(cellUnder(QStringLiteral("Cost / finished kg")).number, 'g', 12)));
+    QCOMPARE(cellUnder(QStringLiteral("Ingredients used")).text,
+             QStringLiteral("Fishmeal: 3000.0 g; Corn flour: 2000.0 g"));
+    QCOMPARE(cellUnder(QStringLiteral("Outcome notes")).text,
+             logged ? QStringLiteral("Rolled well, =slightly soft") : QString());
+    QCOMPARE(cellUnder(QStringLiteral("Hardness vs prediction")).text,
+             logged ? QStringLiteral("Softer") : QString());
+    QCOMPARE(cellUnder(QStringLiteral("Feedback")).text.isEmpty(), false);
+
+    // The CSV carries the same figures, rounded as the screens round them.
+    const QStringList lines = QString::fromUtf8(productionLogCsv({r}, {})).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList header = splitCsvLine(lines.at(0));
+    const QStringList fields = splitCsvLine(lines.at(1));
+    QCOMPARE(fields.at(header.indexOf(QStringLiteral("Finished kg"))), QString::number(finishedKg, 'f', 2));
+    QCOMPARE(fields.at(header.indexOf(QStringLiteral("Yield %"))), QString::number(yieldPercent, 'f', 1));
 }
 
 QTEST_GUILESS_MAIN(TestProductionLogExport)

@@ -31,6 +31,8 @@ class TestProductionLogView : public QObject
     Q_OBJECT
 private slots:
     void rowsNewestFirst();
+    void outcomeCells_data();
+    void outcomeCells();
     void feedbackSortKeys();
     void quickRanges_data();
     void quickRanges();
@@ -51,6 +53,33 @@ void TestProductionLogView::rowsNewestFirst()
     QCOMPARE(rows.at(2).cells.at(0), QStringLiteral("-"));
     QCOMPARE(rows.at(0).cells.size(), ProductionLogView::headers().size());
     QCOMPARE(rows.at(0).cells.at(4), QStringLiteral("v2"));
+}
+
+void TestProductionLogView::outcomeCells_data()
+{
+    QTest::addColumn<double>("weighedKg");
+    QTest::addColumn<QString>("finished");
+    QTest::addColumn<QString>("yield");
+    // 8.2 kg wet mix estimated at 97 %.
+    QTest::addRow("estimate") << -1.0 << "7.95 (estimated)" << "97.0";
+    QTest::addRow("weighed") << 7.6 << "7.60 (weighed)" << "92.7";
+}
+
+void TestProductionLogView::outcomeCells()
+{
+    QFETCH(double, weighedKg);
+    QFETCH(QString, finished);
+    QFETCH(QString, yield);
+    ProductionRecord r = record("B1", "A", QDateTime(QDate(2025, 3, 1), QTime(8, 0), Qt::UTC));
+    r.frozen.wetMixKg = 8.2;
+    r.frozen.yieldFactor = 0.97;
+    if (weighedKg > 0.0)
+        r.processObservations.finishedMassKg =
+            makeObservationValue(weighedKg, ObservationSourceType::Measured, QStringLiteral("kg"), 1.0);
+    const QStringList headers = ProductionLogView::headers();
+    const QStringList cells = ProductionLogView::rows({r}, {}).first().cells;
+    QCOMPARE(cells.at(headers.indexOf(QStringLiteral("Finished kg"))), finished);
+    QCOMPARE(cells.at(headers.indexOf(QStringLiteral("Yield %"))), yield);
 }
 
 void TestProductionLogView::feedbackSortKeys()

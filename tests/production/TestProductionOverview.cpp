@@ -35,6 +35,10 @@ private slots:
     void costTrend();
     void threeProblems();
     void monthFigures();
+    void loggedOutcomeReplacesEstimate_data();
+    void loggedOutcomeReplacesEstimate();
+    void stabilityNeedsThreeBatches_data();
+    void stabilityNeedsThreeBatches();
     void columns_data();
     void columns();
     void monthTitleInTheInterfaceLanguage_data();
@@ -115,6 +119,79 @@ void TestProductionOverview::monthFigures()
     QCOMPARE(cards.topRecipe, QStringLiteral("A — 8.00 kg"));
     QCOMPARE(cards.costTrend, QStringLiteral("—"));
     QCOMPARE(cards.inventory, QStringLiteral("All ingredients above minimum stock"));
+}
+
+void TestProductionOverview::loggedOutcomeReplacesEstimate_data()
+{
+    QTest::addColumn<double>("loggedFinishedKg");
+    QTest::addColumn<double>("loggedWetKg");
+    QTest::addColumn<double>("producedKg");
+    QTest::addColumn<double>("yieldPercent");
+    QTest::addColumn<QString>("card");
+    QTest::addColumn<int>("source");
+    const int measured = int(ObservationSourceType::Measured);
+    // Committed: 8.2 kg wet mix, estimated 97 % yield = 7.954 kg.
+    QTest::addRow("nothing logged") << -1.0 << -1.0 << 7.954 << 97.0 << "7.95 kg" << measured;
+    QTest::addRow("finished mass logged") << 7.6 << -1.0 << 7.6 << 7.6 / 8.2 * 100.0 << "7.60 kg" << measured;
+    QTest::addRow("typed without the measured box") << 7.6 << -1.0 << 7.6 << 7.6 / 8.2 * 100.0 << "7.60 kg"
+                                                    << int(ObservationSourceType::UserEntered);
+    QTest::addRow("finished and wet mass logged") << 7.6 << 8.0 << 7.6 << 95.0 << "7.60 kg" << measured;
+    QTest::addRow("a logged zero is no outcome") << 0.0 << -1.0 << 7.954 << 97.0 << "7.95 kg" << measured;
+    // The editor prefills the commit's own estimate; saved untouched it is no weighing.
+    QTest::addRow("prefilled estimate") << 6.0 << -1.0 << 7.954 << 97.0 << "7.95 kg"
+                                        << int(ObservationSourceType::DerivedFromFrozenSnapshot);
+}
+
+void TestProductionOverview::loggedOutcomeReplacesEstimate()
+{
+    QFETCH(double, loggedFinishedKg);
+    QFETCH(double, loggedWetKg);
+    QFETCH(double, producedKg);
+    QFETCH(double, yieldPercent);
+    QFETCH(QString, card);
+    QFETCH(int, source);
+    ProductionRecord record = run("A", QDate(2025, 3, 10), 8.2, 0.97, 20.0);
+    const auto cell = [source](double kg) {
+        return makeObservationValue(kg, ObservationSourceType(source), QStringLiteral("kg"), 1.0);
+    };
+    if (loggedFinishedKg >= 0.0)
+        record.processObservations.finishedMassKg = cell(loggedFinishedKg);
+    if (loggedWetKg >= 0.0)
+        record.processObservations.startingWetMassKg = cell(loggedWetKg);
+    const OverviewMonthMetrics m = ProductionOverview::computeMonthMetrics({record}, {}, QDate(2025, 3, 1));
+    QVERIFY2(qAbs(m.producedKg - producedKg) < 1e-9, qPrintable(QString::number(m.producedKg, 'g', 12)));
+    QCOMPARE(m.yieldSamples, 1);
+    QVERIFY2(qAbs(m.avgYieldPercent - yieldPercent) < 1e-9, qPrintable(QString::number(m.avgYieldPercent, 'g', 12)));
+    QCOMPARE(ProductionOverview::cardTexts(m, "EUR", 2).producedKg, card);
+    QVERIFY2(qAbs(m.avgCostPerKg - 20.0 / producedKg) < 1e-9, qPrintable(QString::number(m.avgCostPerKg, 'g', 12)));
+}
+
+void TestProductionOverview::stabilityNeedsThreeBatches_data()
+{
+    QTest::addColumn<int>("batches");
+    QTest::addColumn<QString>("banner");
+    QTest::addColumn<QString>("action");
+    QTest::addRow("one") << 1 << "Too few batches to judge stability: 1 logged this month, 3 needed."
+                         << "Log more batches";
+    QTest::addRow("two") << 2 << "Too few batches to judge stability: 2 logged this month, 3 needed."
+                         << "Log more batches";
+    QTest::addRow("three") << 3 << "Production is stable. Costs and yield are within expected range."
+                           << "Production is running smoothly";
+}
+
+void TestProductionOverview::stabilityNeedsThreeBatches()
+{
+    QFETCH(int, batches);
+    QFETCH(QString, banner);
+    QFETCH(QString, action);
+    QList<ProductionRecord> records;
+    for (int i = 0; i < batches; ++i)
+        records << run("A", QDate(2025, 3, 10 + i), 10, 0.9, 10.0);
+    const OverviewMonthMetrics m = ProductionOverview::computeMonthMetrics(records, {}, QDate(2025, 3, 1));
+    QCOMPARE(ProductionOverview::bannerText(m), banner);
+    const QList<RecommendedAction> actions = ProductionOverview::buildRecommendedActions(m);
+    QCOMPARE(actions.size(), 1);
+    QCOMPARE(actions.first().title, action);
 }
 
 void TestProductionOverview::columns_data()

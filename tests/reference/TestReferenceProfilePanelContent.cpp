@@ -87,6 +87,7 @@ private slots:
     void displayStatus_data();
     void displayStatus();
     void listsFollowTheEvaluation();
+    void outsideTargetFollowsTheRows();
     void contributionLinks();
     void calculationSource_data();
     void calculationSource();
@@ -287,6 +288,37 @@ void TestReferenceProfilePanelContent::displayStatus()
     QCOMPARE(content.rows.first().displayStatus, display);
     QCOMPARE(content.rows.first().statusText, text);
     QCOMPARE(content.rows.first().group, group);
+}
+
+void TestReferenceProfilePanelContent::outsideTargetFollowsTheRows()
+{
+    const ReferenceProfile profile = profileOf(
+        {target("hardness", I::Medium, 0.5, 0.8, "score01"), target("binding", I::Medium, 0.45, 0.6, "score01"),
+         target("protein", I::Medium, 14, 18, "percent"), target("fat", I::Medium, 4, 10, "percent"),
+         target("attraction", I::Medium, 40, 70, "score100")});
+    ReferenceProfileEvaluation evaluation;
+    evaluation.profileId = profile.profileId;
+    const QList<QPair<QString, ReferenceTargetStatus>> statuses{
+        {"hardness", ReferenceTargetStatus::SlightlyLow},
+        {"binding", ReferenceTargetStatus::SlightlyLow},
+        {"protein", ReferenceTargetStatus::WithinTarget},
+        {"fat", ReferenceTargetStatus::FarHigh},
+        {"attraction", ReferenceTargetStatus::MissingData}};
+    for (const auto &[id, status] : statuses) {
+        ReferenceProfileEvaluationRow row;
+        row.propertyId = id;
+        row.status = status;
+        evaluation.rows << row;
+    }
+    // Only the far one is a limiting factor; all three are outside their range.
+    evaluation.deviationPropertyIds = {QStringLiteral("fat")};
+    const ReferenceProfilePanelContent content =
+        buildReferenceProfilePanelText(profile, evaluation, selectionWith(ReferenceSelectionStatus::Active));
+    QStringList outside = content.outsideTargetPropertyIds;
+    outside.sort();
+    QCOMPARE(outside, (QStringList{"binding", "fat", "hardness"}));
+    QVERIFY(rowOf(content, QStringLiteral("fat"))->limitingFactorLinked);
+    QVERIFY(!rowOf(content, QStringLiteral("hardness"))->limitingFactorLinked);
 }
 
 void TestReferenceProfilePanelContent::listsFollowTheEvaluation()

@@ -77,6 +77,8 @@ private slots:
 
     void sheetSaysWhatTheTabShows_data();
     void sheetSaysWhatTheTabShows();
+    void hydrationOnTheBatchesTabsBasis_data();
+    void hydrationOnTheBatchesTabsBasis();
     void shelfLifeRangeNeverRepeatsItself_data();
     void shelfLifeRangeNeverRepeatsItself();
     void emptyStateGivesAnEmptySheet();
@@ -177,6 +179,32 @@ void TestRecipeProductionSheet::sheetSaysWhatTheTabShows()
     QVERIFY2(row > 0, qPrintable(label));
     const QString printed = sheet.cell(QStringLiteral("H%1").arg(row));
     QVERIFY2(printed == shown, qPrintable(QStringLiteral("%1: sheet \"%2\", tab \"%3\"").arg(label, printed, shown)));
+}
+
+void TestRecipeProductionSheet::hydrationOnTheBatchesTabsBasis_data()
+{
+    QTest::addColumn<int>("recipe");
+    QTest::addRow("showcase") << 0;
+    QTest::addRow("hand-built") << 1;
+}
+
+void TestRecipeProductionSheet::hydrationOnTheBatchesTabsBasis()
+{
+    QFETCH(int, recipe);
+    const Recipe &shown = m_sheets[recipe].state->recipe;
+    // Liquids, extra water and egg liquid over the dry mix, worked out by hand.
+    double dry = 0.0;
+    double liquid = shown.extraWaterMlPerKg + shown.eggsPerKg * m_workbench->settings().eggLiquidMl;
+    for (const RecipeLine &line : shown.items)
+        (line.type.compare(QLatin1String("dry"), Qt::CaseInsensitive) == 0 ? dry : liquid) += line.gramsPerKg;
+    QVERIFY(dry > 0.0);
+    const double expected = liquid / dry * 100.0;
+    const XlsxSheetReader &sheet = m_sheets[recipe].sheet;
+    const int row = sheet.rowOf(QStringLiteral("A"), QStringLiteral("Hydration %:"));
+    QVERIFY(row > 0);
+    const double printed = sheet.number(QStringLiteral("B%1").arg(row));
+    QVERIFY2(qAbs(printed - expected) < 1e-6,
+             qPrintable(QStringLiteral("sheet %1 %, mix %2 %").arg(printed).arg(expected)));
 }
 
 void TestRecipeProductionSheet::shelfLifeRangeNeverRepeatsItself_data()

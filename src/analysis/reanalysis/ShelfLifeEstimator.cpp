@@ -135,7 +135,8 @@ RecipeCompositionInsight ShelfLifeEstimator::analyzeForShelfLife(const Recipe &r
 }
 
 ShelfLifeEstimate ShelfLifeEstimator::estimate(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
-                                               const InsightConfig &config, int dryingProfile)
+                                               const InsightConfig &config, int dryingProfile,
+                                               std::optional<double> measuredMoisturePct)
 {
     AppSettings settings;
     settings.eggLiquidMl = std::max(0.0, config.eggLiquidMl);
@@ -150,7 +151,9 @@ ShelfLifeEstimate ShelfLifeEstimator::estimate(const Recipe &recipe, const QList
     const ShelfState state = ShelfLife::computeShelfState(recipe, &insight, &config, &inventoryRows);
 
     ShelfLifeInputs in;
-    in.moisturePct = moisture.residualMoisturePct;
+    in.moisturePct = measuredMoisturePct && std::isfinite(*measuredMoisturePct) && *measuredMoisturePct >= 0.0
+                         ? *measuredMoisturePct
+                         : moisture.residualMoisturePct;
     in.freeWater = state.freeWater;
     in.preservation = state.preservation;
     in.awRisk = state.awRisk;

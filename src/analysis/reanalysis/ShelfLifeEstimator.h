@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 struct InsightConfig;
 struct InventoryIngredientRow;
 struct Recipe;
@@ -71,12 +73,15 @@ namespace ShelfLifeEstimator {
  * default settings carrying the config's egg liquid, one composition analysis
  * (no cache, no advice) with the config's catalog and snapshot, the shelf
  * state, the egg system and the preservation classes, then decides with
- * `estimateFromInputs`. Returns the cleared (invalid) estimate when the
- * moisture model has no result. Counts the estimate in the advice audit
+ * `estimateFromInputs`. A `measuredMoisturePct` (the final moisture the user
+ * measured on a produced batch) replaces the model's residual moisture: the
+ * bait on the shelf is the one that was weighed, not the one predicted.
+ * Returns the cleared (invalid) estimate when the moisture model has no result. Counts the estimate in the advice audit
  * counters and keeps the thread's audit depth raised while it runs.
  */
 ShelfLifeEstimate estimate(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
-                           const InsightConfig &config, int dryingProfile);
+                           const InsightConfig &config, int dryingProfile,
+                           std::optional<double> measuredMoisturePct = std::nullopt);
 
 /**
  * The decision of the estimate over gathered inputs: base days by moisture,

@@ -149,6 +149,9 @@ void MainWindow::connectBatchesTab()
     m_batchesTab->suggestLotId(m_batchesTab->nextLotId());
     connect(m_session, &AppSession::batchHistoryChanged, m_batchesTab,
             [this] { m_batchesTab->setHistory(m_session->batchHistory()); });
+    // A logged outcome changes what the history shows as the batch's finished mass.
+    connect(m_session, &AppSession::productionLogChanged, m_batchesTab,
+            [this] { m_batchesTab->setHistory(m_session->batchHistory()); });
     connect(m_batchesTab, &::BatchesTab::commitBatchRequested, this, &MainWindow::handleBatchCommit);
     connect(m_batchesTab, &::BatchesTab::deleteBatchRequested, this, &MainWindow::deleteCommittedBatch);
     connect(m_batchesTab, &::BatchesTab::requestShowCommittedBatch, this, &MainWindow::showCommittedBatchAt);
@@ -302,9 +305,7 @@ bool MainWindow::batchLabelRequestFor(const QString &batchId, BatchLabelRequest 
     request->catalog = &m_session->catalog();
     for (const ProductionRecord &record : m_session->productionRecords()) {
         if (record.batchId == batchId) {
-            request->hasFrozen = true;
-            request->frozen = record.frozen;
-            request->productionTimeUtc = record.producedAtUtc;
+            takeProductionRecord(*request, record);
             break;
         }
     }

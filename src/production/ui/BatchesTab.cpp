@@ -691,7 +691,9 @@ void BatchesTab::updateCostChart(const QList<QPair<QString, double>> &costShare)
         series->setHoleSize(0.55);
         series->setPieSize(0.82);
         chart->addSeries(series);
-        chart->legend()->setAlignment(Qt::AlignRight);
+        // Below the ring the names get the chart's whole width: on the right a
+        // 1280 px window cut them to "Fr…".
+        chart->legend()->setAlignment(Qt::AlignBottom);
         chart->legend()->setBackgroundVisible(false);
         chart->legend()->setLabelColor(legendColour);
         chart->legend()->setMarkerShape(QLegend::MarkerShapeRectangle);
@@ -875,7 +877,7 @@ void BatchesTab::setHistory(const QList<BatchRecord> &history)
 {
     m_history = history;
     m_historyRows = BatchHistoryView::rows(m_history, m_session->settings(), m_session->inventoryRows(),
-                                           &m_session->catalog());
+                                           &m_session->catalog(), m_session->productionRecords());
     {
         const QSignalBlocker block(m_historyTable);
         m_historyTable->clear();

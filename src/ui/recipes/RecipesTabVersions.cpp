@@ -271,10 +271,9 @@ void RecipesTab::finalizeProductionVersion(int familyIndex, int versionIndex)
         return;
 
     RecipeVersion &produced = family.versions[versionIndex];
-    // The rule the batches tab let the commit through with: a price of a row this version's lines
-    // stand on moved since it was priced. The whole-stock fingerprint also moves for rows it does not
-    // use, and a version never priced (a showcase) has none at all.
-    if (!changedInventoryLines(Recipe::fromVersion(produced, family.type)).isEmpty()) {
+    // The rule the batches tab let the commit through with (and the accept button's): a price of a row
+    // this version's lines stand on moved since it was priced.
+    if (inventoryChangesPending(Recipe::fromVersion(produced, family.type))) {
         prompts.message(1, QStringLiteral("Inventory Changes Not Accepted"),
                         QStringLiteral("Inventory prices or units have changed.\n\n"
                                        "Please click 'Accept inventory changes' before committing production."));

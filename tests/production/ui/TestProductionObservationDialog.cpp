@@ -69,7 +69,7 @@ void TestProductionObservationDialog::combosAndPredictions_data()
     QTest::addColumn<QString>("release");
     QTest::addRow("unknown code, no snapshot") << "crumbly" << "Unsupported value" << false
                                                << "No frozen QVN release prediction available for this production.";
-    QTest::addRow("good, leakage alone") << " Good" << "Good" << true << "Leakage 0.40";
+    QTest::addRow("good, leakage alone") << " Good" << "Good" << true << "Leakage 40";
 }
 
 void TestProductionObservationDialog::combosAndPredictions()

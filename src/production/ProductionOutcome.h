@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+struct ObservationValue;
+struct ProductionRecord;
+
+/**
+ * What one production run gave: its finished mass and yield. A mass the user
+ * weighed and logged replaces the estimate frozen at the commit, so every
+ * summary of the batch (overview, intelligence, log, sheets) reads one figure.
+ */
+struct ProductionOutcome
+{
+    /** Finished mass in kg; 0 when nothing is known. */
+    double finishedKg = 0.0;
+    bool hasFinishedKg = false;
+    /** `finishedKg` is the logged (weighed) mass, not the commit's estimate. */
+    bool finishedMeasured = false;
+    /** Wet dough mass in kg the yield refers to; 0 when unknown. */
+    double wetMassKg = 0.0;
+    /** Finished mass per wet mass, percent; only with `hasYield`. */
+    double yieldPercent = 0.0;
+    bool hasYield = false;
+};
+
+/**
+ * The outcome of `record`. The finished mass is the logged "finished mass"
+ * observation when the user entered a positive finite value; otherwise the committed
+ * wet mix times the frozen yield factor when both are above 1e-9; otherwise
+ * the batch size (dry mix, kg) without a yield. The yield is the finished mass
+ * over the wet mass: a logged finished mass over the logged wet mass when that
+ * holds a positive value, else over the committed wet mix; an estimate without
+ * a wet mix has none.
+ */
+ProductionOutcome productionOutcome(const ProductionRecord &record);
+
+/**
+ * The value of a logged cell when a person or an import supplied it
+ * (ObservationValue::isObserved) and it is a positive, finite number; none
+ * otherwise, so a value prefilled from the commit never counts as measured.
+ */
+std::optional<double> loggedPositiveValue(const ObservationValue &cell);
