@@ -4,17 +4,16 @@
 // few years are: each version has its own figures, its runs their own ids, lots,
 // times and observations. Two kinds of log: "lean" runs carry eight frozen lines
 // and no analysis evidence (the big data folder's 41 MB at 10,000 runs), while
-// "committed" runs keep everything a commit freezes (prediction, coverage, the
-// performance breakdown). The log is written with the program's own serialiser
+// "committed" runs keep what a commit freezes from its analysis (prediction,
+// coverage, the performance breakdown; the knowledge and hook-bait evidence,
+// which need their owners' stores, are left out). The log is written with the program's own serialiser
 // and read back by its reader; the heap that stays in use after the read
 // (malloc's count, the parse's garbage freed) is divided by the runs and by the
 // file's bytes, and the peak resident growth of the load (the file's bytes, the
 // parsed document and the records) is reported beside it.
+#include "BenchCommit.h"
 #include "BenchKnowledge.h"
-#include "analysis/results/RecipeCompositionInsight.h"
-#include "catalog/CatalogAssembly.h"
 #include "production/BatchCommitService.h"
-#include "storage/ProductionKnowledgeEvidence.h"
 #include "storage/ProductionLogFile.h"
 
 #include <QFile>
@@ -29,7 +28,6 @@
 namespace {
 
 IngredientCatalog g_catalog;
-IngredientIntelligenceMap g_intelligence;
 
 // Runs per version: a version is rolled a few times before the next change.
 constexpr int kRunsPerVersion = 3;
@@ -88,37 +86,11 @@ QJsonValue salted(const QJsonValue &value, double salt)
     return value;
 }
 
-/** The commit of one showcase recipe as the batches tab makes it. */
+/** The commit of one showcase recipe as the batches tab makes it, a minute after the one before. */
 ProductionRecord committedRecord(const Recipe &recipe, int index)
 {
-    RecipeVersionSnapshot snapshot;
-    snapshot.name = recipe.name;
-    snapshot.versionNumber = 1;
-    snapshot.eggsPerKg = recipe.eggsPerKg;
-    snapshot.mlPerEgg = 55.0;
-    snapshot.extraWaterMlPerKg = recipe.extraWaterMlPerKg;
-    snapshot.isLocked = true;
-    BatchCommitRequest request;
-    request.recipeName = recipe.name;
-    for (RecipeLine line : recipe.items) {
-        for (int i = 0; i < g_catalog.size(); ++i) {
-            if (g_catalog.at(i).id.compare(line.ingredientId, Qt::CaseInsensitive) == 0) {
-                line.ingredientIndex = i;
-                break;
-            }
-        }
-        snapshot.items.append(line);
-        request.ingredientIndices.append(line.ingredientIndex);
-        request.amounts.append(2.0 * line.gramsPerKg);
-    }
-    request.batchKg = 2.0;
-    request.wetMixKg = 3.2;
-    request.dryingProfile = QStringLiteral("Air dry (standard)");
-    request.yieldFactor = 0.82;
-    request.entry = snapshot;
-    request.catalog = &g_catalog;
-    request.nowUtc = QDateTime(QDate(2025, 12, 15), QTime(9, index), Qt::UTC);
-    request.today = request.nowUtc.date();
+    BatchCommitRequest request = commitRequestFor(plannedVersion(recipe, g_catalog), &g_catalog);
+    request.nowUtc = request.nowUtc.addSecs(60LL * index);
     const QList<double> costs(request.ingredientIndices.size(), 0.004);
     const QString batchId = QStringLiteral("B%1").arg(request.nowUtc.toSecsSinceEpoch());
     const BatchRecord batch = BatchCommitService::buildBatchRecord(request, batchId, costs, QStringLiteral("251215-001"));
@@ -246,15 +218,5 @@ BENCHMARK(BM_ProductionLogHeld)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    if (!loadBuiltInCatalogAndKnowledge(&g_catalog))
-        return 1;
-    const OperationStatus intelligence = loadIngredientIntelligenceForBoot(
-        installDataFilePath(QStringLiteral("ingredient_intelligence.json")), g_intelligence);
-    if (!intelligence)
-        std::fprintf(stderr, "intelligence: %s\n", qPrintable(intelligence.message));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWithBuiltInKnowledge(argc, argv, &g_catalog);
 }

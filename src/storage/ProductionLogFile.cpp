@@ -229,27 +229,21 @@ public:
     }
 
 private:
-    void text(QString &s)
+    /** `value` becomes the pool's equal copy, or joins the pool as the first of its kind. */
+    template<typename T>
+    static void shareIn(QSet<T> &pool, T &value)
     {
-        if (s.isEmpty())
+        if (value.isEmpty())
             return;
-        const auto known = m_texts.constFind(s);
-        if (known != m_texts.cend())
-            s = *known;
+        const auto known = pool.constFind(value);
+        if (known != pool.cend())
+            value = *known;
         else
-            m_texts.insert(s);
+            pool.insert(value);
     }
 
-    void object(QJsonObject &o)
-    {
-        if (o.isEmpty())
-            return;
-        const auto known = m_objects.constFind(o);
-        if (known != m_objects.cend())
-            o = *known;
-        else
-            m_objects.insert(o);
-    }
+    void text(QString &s) { shareIn(m_texts, s); }
+    void object(QJsonObject &o) { shareIn(m_objects, o); }
 
     void lines(QList<ProductionRecordItem> &items)
     {
