@@ -168,6 +168,7 @@ set(QVN_UNITY_SEPARATE_SOURCES
     production/ProductionService.cpp
     production/ProductionSheetContent.cpp
     production/ProductionSheetWorkbook.cpp
+    production/ui/ProductionObservationDialog.cpp
     reference/IngredientReferenceFeatures.cpp
     reference/IngredientReferenceSuggestionView.cpp
     reference/IngredientReferenceSuggestions.cpp

@@ -111,6 +111,16 @@ bool RecipeFamily::setActiveVersion(int index)
     return true;
 }
 
+int RecipeFamily::appendActiveCopy(int sourceIndex, const QString &note)
+{
+    if (sourceIndex < 0 || sourceIndex >= versions.size())
+        return -1;
+    versions.append(cloneVersion(versions.at(sourceIndex), *this, note));
+    const int index = int(versions.size()) - 1;
+    setActiveVersion(index);
+    return index;
+}
+
 namespace {
 
 bool amountsEqual(double a, double b)
@@ -121,10 +131,12 @@ bool amountsEqual(double a, double b)
 
 } // namespace
 
-bool draftDiffersFromLastLocked(const RecipeFamily &family)
+namespace {
+
+enum class DraftAgainstLock { NoDraftOrLock, Same, Differs };
+
+DraftAgainstLock compareDraftWithLastLock(const RecipeFamily &family)
 {
-    if (family.versions.isEmpty())
-        return true;
     const RecipeVersion *draft = nullptr;
     const RecipeVersion *reference = nullptr;
     for (const RecipeVersion &version : family.versions) {
@@ -134,14 +146,26 @@ bool draftDiffersFromLastLocked(const RecipeFamily &family)
             reference = &version;
     }
     if (!draft || !reference)
-        return true;
+        return DraftAgainstLock::NoDraftOrLock;
     if (!amountsEqual(draft->eggsPerKg, reference->eggsPerKg)
         || !amountsEqual(draft->extraWaterMlPerKg, reference->extraWaterMlPerKg)
         || draft->items.size() != reference->items.size())
-        return true;
+        return DraftAgainstLock::Differs;
     for (qsizetype i = 0; i < draft->items.size(); ++i) {
         if (!amountsEqual(draft->items.at(i).gramsPerKg, reference->items.at(i).gramsPerKg))
-            return true;
+            return DraftAgainstLock::Differs;
     }
-    return false;
+    return DraftAgainstLock::Same;
+}
+
+} // namespace
+
+bool draftDiffersFromLastLocked(const RecipeFamily &family)
+{
+    return compareDraftWithLastLock(family) != DraftAgainstLock::Same;
+}
+
+bool draftModifiedSinceLastLock(const RecipeFamily &family)
+{
+    return compareDraftWithLastLock(family) == DraftAgainstLock::Differs;
 }

@@ -61,6 +61,15 @@ struct RecipeFamily
                                       const QString &note);
 
     /**
+     * Appends `cloneVersion` of the version at `sourceIndex` with `note` and
+     * makes it the only active version; the source itself, locked or not, is
+     * left as it is. Returns the new version's index, -1 (nothing changes) for
+     * an index out of range. This is how a locked or older version is carried
+     * on: the edits go into the copy, the record stays what was made.
+     */
+    int appendActiveCopy(int sourceIndex, const QString &note);
+
+    /**
      * Makes exactly one version active: the first flagged one, else the one at
      * `activeVersionIndex` when in range, else the first unlocked one, else the
      * last. Sets `activeVersionIndex` to it (0 for an empty family).
@@ -97,3 +106,11 @@ struct RecipeFamily
  * locked after its batch is committed.
  */
 bool draftDiffersFromLastLocked(const RecipeFamily &family);
+
+/**
+ * Whether the family has both a draft and a locked version and the draft's
+ * eggs, extra water or line amounts differ from the newest locked one: what
+ * "Modified" means to the user. Unlike `draftDiffersFromLastLocked` a family
+ * that was never locked has nothing it could be modified from.
+ */
+bool draftModifiedSinceLastLock(const RecipeFamily &family);

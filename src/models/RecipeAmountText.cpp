@@ -37,6 +37,8 @@ bool parseRecipeAmountText(const QString &text, double *out)
     // French and other locales group thousands with a narrow no-break space.
     s.replace(QChar(0x00A0), QLatin1Char(' '));
     s.replace(QChar(0x202F), QLatin1Char(' '));
+    // Some keyboards and pasted texts give the typographic minus (U+2212) instead of the hyphen.
+    s.replace(QChar(0x2212), QLatin1Char('-'));
     s = s.trimmed();
     while (!s.isEmpty() && (s.endsWith(QLatin1Char('%')) || s.endsWith(QChar(0xFF05)))) {
         s.chop(1);

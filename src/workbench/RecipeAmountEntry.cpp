@@ -4,6 +4,7 @@
 #include "core/RecipeVersion.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace RecipeAmountEntry {
 
@@ -42,6 +43,12 @@ Result gramsForTypedAmount(const RecipeVersion &version, int row, double typed, 
                            double batchScaleFactor, const EggSystemTest &isEggSystemDryLine)
 {
     Result result;
+    // Refused rather than cut to 0 or kept: what is stored must be what was typed, or nothing.
+    if (!std::isfinite(typed) || typed < 0.0) {
+        result.accepted = false;
+        result.refusal = std::isfinite(typed) ? Refusal::Negative : Refusal::NotFinite;
+        return result;
+    }
     const RecipeLine &line = version.items.at(row);
     if (!percentMode) {
         // The cell shows the batch amount (g/kg × scale factor); the version keeps grams per kilogram.
@@ -52,12 +59,13 @@ Result gramsForTypedAmount(const RecipeVersion &version, int row, double typed, 
         const double baseMix = baseMixMass(version, isEggSystemDryLine);
         if (baseMix <= 1e-12) {
             result.accepted = false;
+            result.refusal = Refusal::EmptyBaseMix;
             return result;
         }
         result.gramsPerKg = typed * baseMix / 100.0;
         return result;
     }
-    const double percent = std::max(std::min(typed, 100.0), 0.0);
+    const double percent = std::min(typed, 100.0);
     const bool split = splitsEggSystem(version);
     const auto inEggSystem = [&](const RecipeLine &l) { return split && isEggSystemDryLine(l); };
     if (inEggSystem(line)) {

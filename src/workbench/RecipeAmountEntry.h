@@ -26,11 +26,23 @@ using EggSystemTest = std::function<bool(const RecipeLine &)>;
  */
 double baseMixMass(const RecipeVersion &version, const EggSystemTest &isEggSystemDryLine);
 
+/** Why a typed amount is not stored. */
+enum class Refusal {
+    None,
+    /** A percent of a Base Mix that has no mass. */
+    EmptyBaseMix,
+    /** Below zero: no recipe holds less than none of an ingredient. */
+    Negative,
+    /** Infinity or not a number ("inf" parses as a number). */
+    NotFinite,
+};
+
 /** What a typed amount becomes. */
 struct Result
 {
-    /** False: nothing can be stored (a percent of an empty Base Mix); the cell is drawn back. */
+    /** False: nothing is stored (see `refusal`); the cell is drawn back. */
     bool accepted = true;
+    Refusal refusal = Refusal::None;
     double gramsPerKg = 0.0;
     /** The percent was more than the Base Mix has room for and was cut to `allowedPercent`. */
     bool capped = false;
@@ -44,7 +56,8 @@ struct Result
  * percent is held to 0…100 and to what the other Base Mix lines leave
  * (egg-system solids under Base Mix plus Egg System are neither capped nor
  * counted); any other line is a percent of the Base Mix mass, refused when
- * that mass is 0. `row` must address a line.
+ * that mass is 0. A negative or non-finite number is refused in both modes,
+ * never turned into another amount. `row` must address a line.
  */
 Result gramsForTypedAmount(const RecipeVersion &version, int row, double typed, bool percentMode,
                            double batchScaleFactor, const EggSystemTest &isEggSystemDryLine);

@@ -177,3 +177,14 @@ int RecipeWorkspaceSelection::appendActiveVersion(const RecipeVersion &version)
     selectVersion(index);
     return index;
 }
+
+int RecipeWorkspaceSelection::appendVersionCopy(int sourceIndex, const QString &note)
+{
+    RecipeFamily *picked = family();
+    if (!picked)
+        return -1;
+    const int index = picked->appendActiveCopy(sourceIndex, note);
+    if (index >= 0)
+        selectVersion(index);
+    return index;
+}

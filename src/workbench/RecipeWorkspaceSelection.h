@@ -103,6 +103,13 @@ public:
     bool removeVersion(int index);
     /** Appends `version` to the picked family as its only active version and picks it; its index, -1 without a family. */
     int appendActiveVersion(const RecipeVersion &version);
+    /**
+     * Carries version `sourceIndex` of the picked family on as a new version:
+     * an editable copy noted `note` becomes the family's only active version
+     * and is picked (`RecipeFamily::appendActiveCopy`); the source is not
+     * touched. Its index, -1 without a family or for an index out of range.
+     */
+    int appendVersionCopy(int sourceIndex, const QString &note);
 
 private:
     struct Pick

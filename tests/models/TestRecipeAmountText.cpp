@@ -59,6 +59,8 @@ void TestRecipeAmountText::parses_data()
     QTest::addRow("C: several percent signs") << c << QStringLiteral("12.5 % %") << true << 12.5;
     QTest::addRow("C: full-width percent") << c << QStringLiteral("12\uFF05") << true << 12.0;
     QTest::addRow("C: minus sign stays") << c << QStringLiteral("-5") << true << -5.0;
+    // So that the cell refuses it for being below zero, not for being no number.
+    QTest::addRow("C: the typographic minus is a minus") << c << QStringLiteral("\u22125 g") << true << -5.0;
     QTest::addRow("C: a short second group is a second word") << c << QStringLiteral("12 5") << true << 12.0;
     QTest::addRow("C: a long second group is a second word") << c << QStringLiteral("1 2345") << true << 1.0;
     QTest::addRow("C: empty") << c << QString() << false << 0.0;

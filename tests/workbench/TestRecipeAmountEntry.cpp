@@ -36,6 +36,8 @@ private slots:
     void typedAmount_data();
     void typedAmount();
     void emptyBaseMixRefusesAPercentOfIt();
+    void refusedNumbers_data();
+    void refusedNumbers();
 };
 
 void TestRecipeAmountEntry::baseMixTypes_data()
@@ -74,7 +76,6 @@ void TestRecipeAmountEntry::typedAmount_data()
     // Egg powder (10 %) counts toward the Base Mix when the egg system is not split off.
     QTest::addRow("percent over room is capped") << false << 0 << 95.0 << true << 1.0 << 900.0 << true << 90.0;
     QTest::addRow("split egg system leaves room") << true << 0 << 95.0 << true << 1.0 << 950.0 << false << 100.0;
-    QTest::addRow("negative percent") << false << 0 << -5.0 << true << 1.0 << 0.0 << false << 90.0;
     QTest::addRow("over 100 is held to 100 first") << false << 1 << 150.0 << true << 1.0 << 400.0 << true << 40.0;
     QTest::addRow("egg solids are not capped") << true << 1 << 80.0 << true << 1.0 << 800.0 << false << 100.0;
     // Water is a percent of the Base Mix: 700 g/kg combined, 600 g/kg with the egg powder split off.
@@ -111,6 +112,37 @@ void TestRecipeAmountEntry::emptyBaseMixRefusesAPercentOfIt()
     QCOMPARE(RecipeAmountEntry::baseMixMass(version, eggPowder), 0.0);
     // In batch mode the same cell is a plain amount.
     QVERIFY(RecipeAmountEntry::gramsForTypedAmount(version, 1, 10.0, false, 1.0, eggPowder).accepted);
+}
+
+void TestRecipeAmountEntry::refusedNumbers_data()
+{
+    QTest::addColumn<double>("typed");
+    QTest::addColumn<bool>("percent");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("refusal");
+    const int negative = int(RecipeAmountEntry::Refusal::Negative);
+    const int notFinite = int(RecipeAmountEntry::Refusal::NotFinite);
+    QTest::addRow("-5 g") << -5.0 << false << 0 << negative;
+    QTest::addRow("-5 percent, not turned into 0") << -5.0 << true << 0 << negative;
+    QTest::addRow("-5 percent of the Base Mix for water") << -5.0 << true << 2 << negative;
+    QTest::addRow("a hair below zero") << -0.0001 << false << 0 << negative;
+    QTest::addRow("infinity") << qInf() << false << 0 << notFinite;
+    QTest::addRow("not a number") << qQNaN() << true << 0 << notFinite;
+}
+
+void TestRecipeAmountEntry::refusedNumbers()
+{
+    QFETCH(double, typed);
+    QFETCH(bool, percent);
+    QFETCH(int, row);
+    QFETCH(int, refusal);
+    const RecipeAmountEntry::Result result =
+        RecipeAmountEntry::gramsForTypedAmount(amountEntryVersion(false), row, typed, percent, 1.0, eggPowder);
+    QVERIFY(!result.accepted);
+    QCOMPARE(int(result.refusal), refusal);
+    // Zero is an amount like any other: a line may be emptied.
+    QVERIFY(RecipeAmountEntry::gramsForTypedAmount(amountEntryVersion(false), row, 0.0, percent, 1.0, eggPowder)
+                .accepted);
 }
 
 QTEST_GUILESS_MAIN(TestRecipeAmountEntry)

@@ -51,9 +51,11 @@ bool dryTotalDeviatesFromKilogram(double total);
 
 /**
  * How far, in grams, a dry total may lie from 1000 g before it is a fault the
- * user must see rather than a rounding of the amounts typed: 5 % of the basis.
+ * user must see rather than a rounding of the amounts typed: 2 % of the basis.
+ * Amounts rounded to whole grams over a dozen lines stay well inside it; a
+ * mix of 1,050 g, which the analysis silently scales by 5 %, does not.
  */
-inline constexpr double kDryTotalFarTolerance_g = 50.0;
+inline constexpr double kDryTotalFarTolerance_g = 20.0;
 
 /**
  * True when `total` is positive, finite and more than `kDryTotalFarTolerance_g`

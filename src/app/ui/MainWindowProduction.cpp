@@ -247,11 +247,22 @@ void MainWindow::handleBatchCommit(const BatchCommitRequest &form)
                               "written: %2.\n\nThe records are kept and written again at the next save and when "
                               "QVN closes.")
                                .arg(result.batchId, result.failedFiles.join(QStringLiteral(", "))));
-    } else {
-        showToast(this, result.successText, ToastWidget::Success);
     }
     if (result.lockProducedVersion)
         emit m_batchesTab->batchCommitted(familyIndex, versionIndex);
+    if (result.failedFiles.isEmpty()) {
+        // The lock is read back from the family, not assumed: the finalisation may still refuse it.
+        QString text = result.successText;
+        const QList<RecipeFamily> &families = m_session->myRecipeFamilies();
+        if (result.lockProducedVersion && familyIndex >= 0 && familyIndex < families.size()
+            && versionIndex >= 0 && versionIndex < families.at(familyIndex).versions.size()) {
+            const RecipeVersion &produced = families.at(familyIndex).versions.at(versionIndex);
+            if (produced.isLocked)
+                text += QLatin1Char(' ')
+                    + tr("v%1 is now locked: production-approved.").arg(produced.versionNumber);
+        }
+        showToast(this, text, ToastWidget::Success);
+    }
 }
 
 void MainWindow::deleteCommittedBatch(const QString &batchId)

@@ -14,6 +14,7 @@
 #include "analysis/functional/IngredientFunctionalKnowledge.h"
 #include "session/AppSession.h"
 #include "support/LocalDataSafetyServices.h"
+#include "ui/common/UnfocusedWheelGuard.h"
 #include "platform/AppDataPaths.h"
 #include "storage/PersistenceManager.h"
 #include "platform/ManagedFileService.h"
@@ -106,6 +107,8 @@ int StartupSequence::finalize()
 int runApplication(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // No spin box, combo box or slider anywhere changes under a wheel that scrolls past it.
+    UnfocusedWheelGuard::install(app);
     fillFontDatabaseAhead();
     // The QVN_… switches are read once, here, into logging-category rules.
     applyDiagnosticSwitches();

@@ -3,7 +3,6 @@
 #include "analysis/character/RecipeCharacterCache.h"
 #include "analysis/metrics/GoalProfile.h"
 #include "compare/CompareReferenceProfiles.h"
-#include "compare/ui/ComboWheelGuard.h"
 #include "compare/ui/HookbaitCompareSummaryWidget.h"
 #include "compare/ui/IntelligentComparePanel.h"
 #include "compare/RecipeInsightDeltaTable.h"
@@ -402,7 +401,6 @@ void RecipeCompareTab::buildUi()
 
     retranslateUi();
     fillGoalSelector();
-    (new ComboWheelGuard(this))->guardCombosIn(this);
 
     connect(m_goalSelector, &QComboBox::activated, this, [this](int index) {
         if (index < 0)

@@ -150,16 +150,19 @@ RecipeVersionHistoryDialog::RecipeVersionHistoryDialog(QWidget *parent)
     m_restoreButton = new QPushButton(this);
     m_restoreButton->setObjectName(QStringLiteral("versionHistoryRestoreButton"));
     m_restoreButton->setProperty("role", QStringLiteral("primary"));
+    m_createVersionButton = new QPushButton(this);
+    m_createVersionButton->setObjectName(QStringLiteral("versionHistoryCreateVersionButton"));
     m_closeButton = new QPushButton(this);
     m_closeButton->setObjectName(QStringLiteral("versionHistoryCloseButton"));
     // Enter in the list must not fire an action the user did not pick.
     for (QPushButton *button : {m_inspectButton, m_compareCurrentButton, m_compareTwoButton, m_restoreButton,
-                                m_closeButton})
+                                m_createVersionButton, m_closeButton})
         button->setAutoDefault(false);
     buttons->addWidget(m_inspectButton);
     buttons->addWidget(m_compareCurrentButton);
     buttons->addWidget(m_compareTwoButton);
     buttons->addStretch(1);
+    buttons->addWidget(m_createVersionButton);
     buttons->addWidget(m_restoreButton);
     buttons->addWidget(m_closeButton);
     layout->addLayout(buttons);
@@ -173,6 +176,7 @@ RecipeVersionHistoryDialog::RecipeVersionHistoryDialog(QWidget *parent)
     connect(m_compareCurrentButton, &QPushButton::clicked, this, &RecipeVersionHistoryDialog::onCompareToCurrent);
     connect(m_compareTwoButton, &QPushButton::clicked, this, &RecipeVersionHistoryDialog::onCompareTwo);
     connect(m_restoreButton, &QPushButton::clicked, this, &RecipeVersionHistoryDialog::onRestore);
+    connect(m_createVersionButton, &QPushButton::clicked, this, &RecipeVersionHistoryDialog::onCreateVersion);
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::reject);
 
     retranslateUi();
@@ -187,6 +191,7 @@ void RecipeVersionHistoryDialog::setFamily(const RecipeFamily &family, int initi
     m_family.normalizeActiveVersion();
     m_inspectedIndex = initialVersionIndex;
     m_restoreRequested = false;
+    m_createVersionRequested = false;
     m_compareToCurrentRequested = false;
     m_compareTwoRequested = false;
     m_titleLabel->setText(tr("Version History — %1").arg(m_family.familyName));
@@ -211,6 +216,21 @@ int RecipeVersionHistoryDialog::currentVersionIndex() const
     return m_family.activeFlagIndex();
 }
 
+int RecipeVersionHistoryDialog::previousVersionIndex(int index) const
+{
+    if (!isVersionIndex(index))
+        return -1;
+    const int number = m_family.versions.at(index).versionNumber;
+    int previous = -1;
+    for (int i = 0; i < m_family.versions.size(); ++i) {
+        const int candidate = m_family.versions.at(i).versionNumber;
+        if (i != index && candidate < number
+            && (previous < 0 || candidate > m_family.versions.at(previous).versionNumber))
+            previous = i;
+    }
+    return previous;
+}
+
 bool RecipeVersionHistoryDialog::isVersionIndex(int index) const
 {
     return index >= 0 && index < m_family.versions.size();
@@ -233,12 +253,13 @@ void RecipeVersionHistoryDialog::retranslateUi()
     m_fieldCaption->setText(tr("Recipe-level changes"));
     m_ingredientTable->setHorizontalHeaderLabels({tr("Change"), tr("Ingredient"), tr("Old g"), tr("New g"), tr("Delta")});
     m_fieldTable->setHorizontalHeaderLabels({tr("Field"), tr("Old"), tr("New")});
-    m_ingredientEmptyHint->setText(tr("No ingredient changes."));
-    m_fieldEmptyHint->setText(tr("No recipe-level changes."));
     m_inspectButton->setText(tr("Inspect"));
     m_compareCurrentButton->setText(tr("Compare to Current"));
     m_compareTwoButton->setText(tr("Compare Two…"));
     m_restoreButton->setText(tr("Restore Version"));
+    m_createVersionButton->setText(tr("Create New Version"));
+    m_createVersionButton->setToolTip(tr("An editable copy of the current version becomes the new current version; "
+                                         "the current one stays as it is."));
     m_closeButton->setText(tr("Close"));
     // The rows and details carry translated words too; keep the user's selection.
     for (int row = 0; row < m_versionList->count(); ++row) {
@@ -301,23 +322,40 @@ void RecipeVersionHistoryDialog::refreshDetails()
         m_detailsLabel->setText(tr("No version selected."));
         return;
     }
-    const RecipeVersion &base = m_family.versions.at(selected);
+    // Old is the selected version and New the current one. The current version against itself would
+    // always read "no changes", also for a draft full of edits: it is held against the version before it.
+    const int baseIndex = selected == current ? previousVersionIndex(current) : selected;
+    const RecipeVersion &shown = m_family.versions.at(selected);
     const RecipeVersion &now = m_family.versions.at(current);
 
     QStringList details;
     details << tr("v%1 • %2 • %3")
-                   .arg(base.versionNumber)
+                   .arg(shown.versionNumber)
                    .arg(selected == current ? tr("Current") : tr("Historical"),
-                        base.isLocked ? tr("Locked") : tr("Unlocked"));
-    if (!base.versionNote.trimmed().isEmpty())
-        details << base.versionNote.trimmed();
-    if (!base.notes.trimmed().isEmpty())
-        details << base.notes.trimmed();
-    details << GoalProfile::title() + QStringLiteral(": ") + GoalProfile::displayLabel(base.goalProfileId);
+                        shown.isLocked ? tr("Locked") : tr("Unlocked"));
+    if (!shown.versionNote.trimmed().isEmpty())
+        details << shown.versionNote.trimmed();
+    if (!shown.notes.trimmed().isEmpty())
+        details << shown.notes.trimmed();
+    details << GoalProfile::title() + QStringLiteral(": ") + GoalProfile::displayLabel(shown.goalProfileId);
     if (selected != current)
         details << GoalProfile::historicalNote();
 
-    // Old is the selected version, New the current one.
+    if (!isVersionIndex(baseIndex)) {
+        m_ingredientEmptyHint->setText(
+            tr("v%1 is the first version: there is no earlier version to compare it with.").arg(shown.versionNumber));
+        m_fieldEmptyHint->setText(m_ingredientEmptyHint->text());
+        m_ingredientEmptyHint->show();
+        m_fieldEmptyHint->show();
+        m_detailsLabel->setText(details.join(QLatin1Char('\n')));
+        return;
+    }
+    const RecipeVersion &base = m_family.versions.at(baseIndex);
+    if (selected == current)
+        details << tr("Changes since v%1").arg(base.versionNumber);
+    m_ingredientEmptyHint->setText(tr("No ingredient changes."));
+    m_fieldEmptyHint->setText(tr("No recipe-level changes."));
+
     const RecipeVersionDiff diff = RecipeVersionDiff::compare(base, now);
     QSet<QString> listed;
     for (const RecipeVersionDiff::IngredientChange &change : diff.ingredientChanges) {
@@ -367,6 +405,8 @@ void RecipeVersionHistoryDialog::updateButtons()
     m_compareCurrentButton->setEnabled(hasSelection && selected != current);
     m_compareTwoButton->setEnabled(hasSelection && m_family.versions.size() >= 2);
     m_restoreButton->setEnabled(hasSelection && selected != current && m_restoreAllowed);
+    // An older version is carried on by Restore; this is the same step for the current one.
+    m_createVersionButton->setEnabled(isVersionIndex(current) && (!hasSelection || selected == current));
 }
 
 void RecipeVersionHistoryDialog::onInspect()
@@ -422,5 +462,13 @@ void RecipeVersionHistoryDialog::onRestore()
     if (answer != QMessageBox::Yes)
         return;
     m_restoreRequested = true;
+    accept();
+}
+
+void RecipeVersionHistoryDialog::onCreateVersion()
+{
+    if (!isVersionIndex(currentVersionIndex()))
+        return;
+    m_createVersionRequested = true;
     accept();
 }

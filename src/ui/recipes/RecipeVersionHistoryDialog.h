@@ -15,7 +15,7 @@ class QTableWidget;
  * selected version ("Old") and the current one ("New"), and records what the
  * user wants next. It changes no recipe data: it works on its own copy of the
  * family, reports Inspect at once through `inspectionChanged` and stays open;
- * Compare to Current, Compare Two… and Restore Version set their request flag
+ * Compare to Current, Compare Two…, Create New Version and Restore Version set their request flag
  * and accept, and the caller carries the request out after `exec` returns.
  * Texts in the context "RecipeVersionHistoryDialog". GUI thread.
  */
@@ -42,6 +42,8 @@ public:
 
     /** Restore Version was confirmed: restore `selectedVersionIndex`. */
     bool restoreRequested() const { return m_restoreRequested; }
+    /** Create New Version was chosen: carry the current version on as a new one. */
+    bool createVersionRequested() const { return m_createVersionRequested; }
     /** Compare `selectedVersionIndex` with the current version. */
     bool compareToCurrentRequested() const { return m_compareToCurrentRequested; }
     /** Compare `compareIndexA` with `compareIndexB`. */
@@ -63,18 +65,22 @@ private:
     void updateButtons();
     int currentVersionIndex() const;
     bool isVersionIndex(int index) const;
+    /** The version with the highest number below that of version `index`; -1 when it is the first. */
+    int previousVersionIndex(int index) const;
     QString versionRowText(int index) const;
 
     void onInspect();
     void onCompareToCurrent();
     void onCompareTwo();
     void onRestore();
+    void onCreateVersion();
 
     RecipeFamily m_family;
     bool m_hasFamily = false;
     int m_inspectedIndex = -1;
     bool m_restoreAllowed = true;
     bool m_restoreRequested = false;
+    bool m_createVersionRequested = false;
     bool m_compareToCurrentRequested = false;
     bool m_compareTwoRequested = false;
     int m_compareIndexA = -1;
@@ -94,5 +100,6 @@ private:
     QPushButton *m_compareCurrentButton = nullptr;
     QPushButton *m_compareTwoButton = nullptr;
     QPushButton *m_restoreButton = nullptr;
+    QPushButton *m_createVersionButton = nullptr;
     QPushButton *m_closeButton = nullptr;
 };

@@ -284,6 +284,10 @@ public:
      * when either is missing or the family has no versions; false without a family.
      */
     bool draftDiffersFromLastLockedVersion() const;
+    /** "v2 — Current • Draft • Modified": the version box's line for `entry`. */
+    static QString versionComboText(const RecipeVersion &entry, bool draftModified);
+    /** The version box's lines and the analysis title's state, after an edit may have changed "Modified". */
+    void syncVersionStateTexts();
 
     // ---------------------------------------------------------------------
     // Recipe editor table (RecipesTabEditorTable.cpp)
@@ -551,6 +555,22 @@ public:
 
     /** Appends an active, unlocked copy of version `versionIndex` of the current family; false when none. */
     bool restoreVersion(int versionIndex);
+    /**
+     * Carries version `versionIndex` of the current family on: an editable copy
+     * noted "Created from version N" becomes the active, shown version and a
+     * success toast names it; the source, locked or not, stays as it is. The new
+     * version's index, -1 (nothing changes) without a family or for an index out of range.
+     */
+    int createNewVersionFrom(int versionIndex);
+    /**
+     * Where a change meets a locked active version: asks whether to create a new
+     * version (the locked-version message, "Create New Version" and "Cancel") and
+     * creates it on yes. True when the editable new version is now current and the
+     * change may go on into it; false otherwise, also when nothing is locked.
+     */
+    bool offerNewVersionForLockedEdit();
+    /** "This version is locked. Unlock it or create a new version to apply changes." */
+    static QString lockedVersionMessage();
     /** Asks the main window to compare two versions of the current family. */
     void compareVersions(int versionIndexA, int versionIndexB);
 
@@ -602,6 +622,8 @@ public:
         std::function<void(int icon, const QString &title, const QString &text)> message;
         /** Type as `ToastWidget::Type`. */
         std::function<void(const QString &text, int type)> toast;
+        /** A question with one action (title, text, the action's button text) and Cancel; true for the action. */
+        std::function<bool(const QString &title, const QString &text, const QString &acceptLabel)> choose;
         /** The file to import (title, start folder, name filter); empty when cancelled. Unset: the open-file dialog. */
         std::function<QString(const QString &title, const QString &folder, const QString &filter)> pickImportFile;
     };
@@ -697,6 +719,8 @@ private:
 public slots:
     /** Locks the active version; unlocking asks for the typed confirmation word. */
     void toggleActiveVersionLock();
+    /** `createNewVersionFrom` the version the editor shows. */
+    int createNewVersion();
     /** Deletes the version chosen in the version box (the family with its only version). */
     void deleteSelectedVersion();
     /** Deletes the current family unless one of its versions is locked. */
@@ -1353,6 +1377,13 @@ private:
     void selectActiveVersionOf(const RecipeFamily &family);
     /** List, editor (deferAnalysis as given), display: the common tail after a family changed. */
     void refreshAfterFamilyChange(std::optional<int> preferredRow, bool deferAnalysis);
+    /**
+     * The road of restore and create: an editable copy of version `sourceIndex`
+     * noted `note` becomes active and shown, the advice of the version shown
+     * before is dropped (`reason`), the toast shows `toastFormat` with the new
+     * number. The new index, -1 without a family or source.
+     */
+    int carryVersionOn(int sourceIndex, const QString &note, const QString &reason, const QString &toastFormat);
     void installDefaultPrompts();
     /** Lock, delete, history, new, rename and save-as buttons to their operations (unique connections). */
     void connectLifecycleButtons();
@@ -1585,6 +1616,8 @@ private:
     UiEmptyStateWidget *recipeTableEmptyState = nullptr;
     /** Why the recipe table is read-only (a locked or a historical version); hidden while it can be edited. */
     QLabel *editorLockNoteLabel = nullptr;
+    /** Beside the lock note of a locked version: carries it on as a new, editable version. */
+    QPushButton *createVersionButton = nullptr;
     QPushButton *removeIngredientButton = nullptr;
     QPushButton *addLabIngredientsButton = nullptr;
     QWidget *scoreColumn = nullptr;

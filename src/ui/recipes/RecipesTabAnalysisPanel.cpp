@@ -390,9 +390,7 @@ QWidget *RecipesTab::buildBatchScalingPanel()
     batchWeightSpin->setRange(0.1, 10000.0);
     batchWeightSpin->setDecimals(2);
     batchWeightSpin->setValue(1.0);
-    // The pane scrolls under the wheel; the batch size changes only once the field has focus.
     batchWeightSpin->setFocusPolicy(Qt::StrongFocus);
-    batchWeightSpin->installEventFilter(this);
 
     scaleFactorLabel = new QLabel(tr("Scale factor: %1x").arg(m_workbench->batchScaleFactor(), 0, 'f', 2));
     hydrationTitleLabel = new QLabel;
@@ -404,7 +402,6 @@ QWidget *RecipesTab::buildBatchScalingPanel()
     hydrationSlider->setRange(40, 80);
     hydrationSlider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     hydrationSlider->setFocusPolicy(Qt::StrongFocus);
-    hydrationSlider->installEventFilter(this);
     hydrationValueLabel = new QLabel(QStringLiteral("000%"));
     hydrationValueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     hydrationValueLabel->setFixedWidth(44);

@@ -28,11 +28,6 @@ QString notApplicableText()
     return RecipesTab::tr("This suggestion cannot be applied to the current recipe.");
 }
 
-QString lockedVersionToastText()
-{
-    return RecipesTab::tr("This version is locked. Unlock it or create a new version to apply changes.");
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -78,10 +73,18 @@ void RecipesTab::applyOptimizedRecipe(const Recipe &optimized)
     RecipeVersion *version = currentVersion();
     if (!version)
         return;
-    // Locked and inspected versions are records of what was made; results never overwrite them.
+    // Locked and inspected versions are records of what was made; results never overwrite them,
+    // but a locked one may be carried on as a new version that takes the result.
     if (activeVersionEditingBlocked()) {
-        prompts.toast(lockedVersionToastText(), ToastWidget::Warning);
-        return;
+        if (isViewingHistoricalVersion()) {
+            prompts.toast(lockedVersionMessage(), ToastWidget::Warning);
+            return;
+        }
+        if (!offerNewVersionForLockedEdit())
+            return;
+        version = currentVersion();
+        if (!version || activeVersionEditingBlocked())
+            return;
     }
     clearGuidedImprovementState(QStringLiteral("optimizer_apply"));
     version->items = optimized.items;
@@ -103,7 +106,7 @@ void RecipesTab::applyOptimizedRecipeAtIndex(int recipeIndex, const Recipe &opti
     if (!version || list != RecipeWorkspace::MyRecipes)
         return;
     if (version->isLocked) {
-        prompts.toast(lockedVersionToastText(), ToastWidget::Warning);
+        prompts.toast(lockedVersionMessage(), ToastWidget::Warning);
         return;
     }
     clearGuidedImprovementState(QStringLiteral("optimizer_apply_index"));
@@ -140,7 +143,7 @@ void RecipesTab::applyReferenceProfileSelectionAtIndex(int recipeIndex, const Re
     if (!version)
         return;
     if (version->isLocked) {
-        prompts.toast(lockedVersionToastText(), ToastWidget::Warning);
+        prompts.toast(lockedVersionMessage(), ToastWidget::Warning);
         return;
     }
     version->referenceProfileSelection = selection;

@@ -52,9 +52,20 @@ bool RecipesTab::askNewRecipeDetails(bool labMode, QString *name, int *type, QSt
     form->addRow(tr("Type:"), typeCombo);
     form->addRow(purposeLabel, purposeCombo);
 
+    // An empty recipe has egg source None and no liquid; without saying so, the analysis of the first
+    // lines reads Structure and Binding Low with no visible reason.
+    auto *startNote = new QLabel(tr("The new recipe starts without eggs and without liquid. Set the egg source "
+                                    "and the extra water in the recipe's egg panel; until then the analysis "
+                                    "reads Structure and Binding as low."),
+                                 &dialog);
+    startNote->setObjectName(QStringLiteral("newRecipeStartNote"));
+    startNote->setProperty("role", QStringLiteral("muted"));
+    startNote->setWordWrap(true);
+
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     auto *layout = new QVBoxLayout(&dialog);
     layout->addLayout(form);
+    layout->addWidget(startNote);
     layout->addWidget(buttons);
 
     const auto syncPurposeRow = [=] {

@@ -80,6 +80,7 @@ void RecipesTab::runEditRefreshRoad(const QString &reason, const QString &immedi
                                     const std::function<void()> &afterCacheClear)
 {
     m_workbench->bumpRevision();
+    syncVersionStateTexts();
     clearAnalysisCache(reason);
     if (afterCacheClear)
         afterCacheClear();
@@ -101,19 +102,26 @@ void RecipesTab::recipeCellEdited(int row, int column)
     // Only the Amount column is editable; a text put into another cell is none of the user's edits.
     if (column != 1)
         return;
-    double typed = 0.0;
-    if (!parseRecipeAmountText(item->text(), &typed)) {
-        // Drawing the old value back without a word looks as if the edit were lost.
-        const QString refused = item->text().trimmed();
+    // Drawing the old value back without a word looks as if the edit were lost: the toast says why,
+    // the cell's tool tip keeps it.
+    const QString typedText = item->text().trimmed();
+    const auto refuse = [&](const QString &reason, const QString &tip) {
         refreshRecipeTable(true);
         if (prompts.toast)
-            prompts.toast(tr("\"%1\" is not an amount; the previous value is kept. Type a number such as %2.")
-                              .arg(refused, QLocale().toString(12.5, 'f', 1)),
-                          ToastWidget::Warning);
+            prompts.toast(reason, ToastWidget::Warning);
         // A tool tip change is an item change; it must not come back as an edit.
         const QSignalBlocker quiet(recipeTable);
         if (QTableWidgetItem *cell = recipeTable->item(row, column))
-            cell->setToolTip(tr("\"%1\" was not accepted: it is not a number.").arg(refused));
+            cell->setToolTip(tip);
+    };
+    const auto refuseNotANumber = [&] {
+        refuse(tr("\"%1\" is not an amount; the previous value is kept. Type a number such as %2.")
+                   .arg(typedText, QLocale().toString(12.5, 'f', 1)),
+               tr("\"%1\" was not accepted: it is not a number.").arg(typedText));
+    };
+    double typed = 0.0;
+    if (!parseRecipeAmountText(item->text(), &typed)) {
+        refuseNotANumber();
         return;
     }
 
@@ -122,7 +130,19 @@ void RecipesTab::recipeCellEdited(int row, int column)
         syncWorkbenchInputs();
     const RecipeAmountEntry::Result entry = m_workbench->typedAmountEntry(*version, row, typed, percentMode);
     if (!entry.accepted) {
-        refreshRecipeTable(true);
+        switch (entry.refusal) {
+        case RecipeAmountEntry::Refusal::Negative:
+            refuse(tr("\"%1\" is below zero; the previous value is kept. An amount is 0 or more.").arg(typedText),
+                   tr("\"%1\" was not accepted: an amount cannot be below zero.").arg(typedText));
+            break;
+        case RecipeAmountEntry::Refusal::NotFinite:
+            refuseNotANumber();
+            break;
+        case RecipeAmountEntry::Refusal::EmptyBaseMix:
+        case RecipeAmountEntry::Refusal::None:
+            refreshRecipeTable(true);
+            break;
+        }
         return;
     }
     if (entry.capped && prompts.toast)

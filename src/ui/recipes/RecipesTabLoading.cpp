@@ -240,17 +240,10 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
         versionCombo->clear();
         versionCombo->setEnabled(false);
         if (family) {
-            const bool draftModified = draftDiffersFromLastLockedVersion();
-            for (const RecipeVersion &entry : std::as_const(family->versions)) {
-                QString state;
-                if (entry.isLocked)
-                    state = entry.isActive ? tr("Current • Production") : tr("Historical • Production");
-                else if (!entry.isActive)
-                    state = tr("Historical • Draft");
-                else
-                    state = draftModified ? tr("Current • Draft • Modified") : tr("Current • Draft");
-                versionCombo->addItem(tr("v%1 — %2").arg(entry.versionNumber).arg(state));
-            }
+            // "Modified" is against a locked version; a family never locked has nothing to be modified from.
+            const bool draftModified = draftModifiedSinceLastLock(*family);
+            for (const RecipeVersion &entry : std::as_const(family->versions))
+                versionCombo->addItem(versionComboText(entry, draftModified));
             versionCombo->setEnabled(true);
             RecipeWorkspaceSelection &selection = m_workbench->selection();
             if (selection.versionIndex() < 0 || selection.versionIndex() >= family->versions.size())
@@ -262,12 +255,8 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
     }
 
     if (version) {
-        const bool modified = !version->isLocked && draftDiffersFromLastLockedVersion();
-        const QString status = version->isLocked ? tr("🔒 Production")
-                                                 : (modified ? tr("✏ Draft • Modified") : tr("✏ Draft"));
         analysisTitleLabel->setTextFormat(Qt::PlainText);
-        analysisTitleLabel->setText(
-            tr("%1\nv%2 • %3").arg(version->name, QString::number(version->versionNumber), status));
+        syncVersionStateTexts();
         analysisTitleLabel->show();
         productionApprovedBadge->setText(version->isLocked ? tr("🔒 Production Approved") : tr("✏ Draft Version"));
         productionApprovedBadge->setVisible(version->isLocked);
@@ -337,6 +326,39 @@ void RecipesTab::refreshIngredientPicker()
     // A flag change alters what the picker lists without changing the query.
     ++pickerDataGeneration;
     filterInventory(pickerFilterBar ? pickerFilterBar->searchText() : QString());
+}
+
+QString RecipesTab::versionComboText(const RecipeVersion &entry, bool draftModified)
+{
+    QString state;
+    if (entry.isLocked)
+        state = entry.isActive ? tr("Current • Production") : tr("Historical • Production");
+    else if (!entry.isActive)
+        state = tr("Historical • Draft");
+    else
+        state = draftModified ? tr("Current • Draft • Modified") : tr("Current • Draft");
+    return tr("v%1 — %2").arg(entry.versionNumber).arg(state);
+}
+
+void RecipesTab::syncVersionStateTexts()
+{
+    const RecipeFamily *family = currentFamily();
+    const RecipeVersion *version = currentVersion();
+    if (!family || !version)
+        return;
+    // "Modified" is against a locked version; a family never locked has nothing to be modified from.
+    const bool draftModified = draftModifiedSinceLastLock(*family);
+    if (versionCombo && versionCombo->count() == family->versions.size()) {
+        for (int i = 0; i < family->versions.size(); ++i)
+            versionCombo->setItemText(i, versionComboText(family->versions.at(i), draftModified));
+    }
+    if (analysisTitleLabel) {
+        const bool modified = !version->isLocked && draftModified;
+        const QString status = version->isLocked ? tr("🔒 Production")
+                                                 : (modified ? tr("✏ Draft • Modified") : tr("✏ Draft"));
+        analysisTitleLabel->setText(
+            tr("%1\nv%2 • %3").arg(version->name, QString::number(version->versionNumber), status));
+    }
 }
 
 bool RecipesTab::draftDiffersFromLastLockedVersion() const

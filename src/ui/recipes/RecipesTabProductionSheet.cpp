@@ -106,7 +106,9 @@ void RecipesTab::exportProductionSheet()
     const RecipeVersion *version = currentVersion();
     if (!version || !currentRecipe())
         return;
-    if (inventoryFingerprintProvider && inventoryFingerprintProvider() != version->inventoryFingerprint) {
+    // The accept button's own rule: a showcase never priced has nothing to accept, and a refusal
+    // that points at a disabled button leaves no way forward.
+    if (inventoryChangesPending(*currentRecipe())) {
         QMessageBox::warning(this, tr("Inventory Changes Not Accepted"),
                              tr("Please accept inventory changes before exporting production sheet."),
                              QMessageBox::Ok);

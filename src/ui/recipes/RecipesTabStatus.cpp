@@ -205,8 +205,16 @@ void RecipesTab::updateBaseMixTotalIndicator()
     const DryLineTotal dryLines = m_workbench->dryLineTotal(*recipe);
     const bool far = dryLines.farFromKilogram;
     QString text = baseMixText(baseMix, 1000.0, percent, locale);
-    if (far)
-        text = tr("%1 \u2014 \u26a0 far from 1000 g, check the amounts").arg(text);
+    if (far) {
+        // What is wrong, what the analysis does about it and what to do, not the figure alone.
+        const double off = dryLines.grams - 1000.0;
+        const QString grams = tenthText(std::abs(off), locale);
+        text = (off > 0.0 ? tr("%1 \u2014 \u26a0 %2 g over a kilogram of dry mix: the analysis scales to 1 kg. "
+                               "Bring the dry lines to 1000 g.")
+                          : tr("%1 \u2014 \u26a0 %2 g under a kilogram of dry mix: the analysis scales to 1 kg. "
+                               "Bring the dry lines to 1000 g."))
+                   .arg(text, grams);
+    }
     baseMixTotalLabel->setText(text);
     baseMixTotalLabel->setAccessibleDescription(text);
     baseMixTotalLabel->setStyleSheet(

@@ -63,6 +63,14 @@ void RecipesTab::installDefaultPrompts()
     prompts.toast = [this](const QString &text, int type) {
         showToast(this, text, ToastWidget::Type(type));
     };
+    prompts.choose = [this](const QString &title, const QString &text, const QString &acceptLabel) {
+        QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, this);
+        QPushButton *accept = box.addButton(acceptLabel, QMessageBox::AcceptRole);
+        box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+        box.setDefaultButton(accept);
+        box.exec();
+        return box.clickedButton() == accept;
+    };
 }
 
 void RecipesTab::connectLifecycleButtons()
@@ -72,6 +80,8 @@ void RecipesTab::connectLifecycleButtons()
     connect(deleteVersionButton, &QPushButton::clicked, this, &RecipesTab::deleteSelectedVersion, unique);
     connect(deleteRecipeButton, &QPushButton::clicked, this, &RecipesTab::deleteRecipe, unique);
     connect(historyButton, &QPushButton::clicked, this, &RecipesTab::openVersionHistory, unique);
+    if (createVersionButton)
+        connect(createVersionButton, &QPushButton::clicked, this, &RecipesTab::createNewVersion, unique);
     connect(newRecipeButton, &QPushButton::clicked, this, &RecipesTab::newRecipe, unique);
     connect(renameRecipeButton, &QPushButton::clicked, this, &RecipesTab::renameRecipe, unique);
     connect(saveAsMyRecipeButton, &QPushButton::clicked, this, &RecipesTab::saveCurrentLabRecipeAsMyRecipe,
@@ -271,10 +281,9 @@ void RecipesTab::finalizeProductionVersion(int familyIndex, int versionIndex)
         return;
 
     RecipeVersion &produced = family.versions[versionIndex];
-    // The rule the batches tab let the commit through with: a price of a row this version's lines
-    // stand on moved since it was priced. The whole-stock fingerprint also moves for rows it does not
-    // use, and a version never priced (a showcase) has none at all.
-    if (!changedInventoryLines(Recipe::fromVersion(produced, family.type)).isEmpty()) {
+    // The rule the batches tab let the commit through with (and the accept button's): a price of a row
+    // this version's lines stand on moved since it was priced.
+    if (inventoryChangesPending(Recipe::fromVersion(produced, family.type))) {
         prompts.message(1, QStringLiteral("Inventory Changes Not Accepted"),
                         QStringLiteral("Inventory prices or units have changed.\n\n"
                                        "Please click 'Accept inventory changes' before committing production."));
@@ -350,6 +359,10 @@ void RecipesTab::openVersionHistory()
             compareVersions(selected, active);
     } else if (dialog.compareTwoRequested()) {
         compareVersions(dialog.compareIndexA(), dialog.compareIndexB());
+    } else if (dialog.createVersionRequested()) {
+        const RecipeFamily *current = currentFamily();
+        if (current)
+            createNewVersionFrom(current->activeFlagIndex());
     } else if (dialog.restoreRequested()) {
         if (showcase)
             prompts.message(0, tr("Restore Version"),
@@ -361,29 +374,75 @@ void RecipesTab::openVersionHistory()
 
 bool RecipesTab::restoreVersion(int versionIndex)
 {
-    RecipeFamily *family = currentFamily();
+    const RecipeFamily *family = currentFamily();
     if (!family || versionIndex < 0 || versionIndex >= family->versions.size())
         return false;
+    const int number = family->versions.at(versionIndex).versionNumber;
+    return carryVersionOn(versionIndex, tr("Restored from version %1").arg(number), QStringLiteral("restore_version"),
+                          tr("Restored as v%1"))
+        >= 0;
+}
 
+int RecipesTab::createNewVersion()
+{
+    const RecipeFamily *family = currentFamily();
+    if (!family)
+        return -1;
+    // The version the editor shows is the one the user means: the locked active one, or an older one inspected.
+    const int selected = m_workbench->selection().versionIndex();
+    return createNewVersionFrom(selected >= 0 && selected < family->versions.size() ? selected
+                                                                                     : family->activeFlagIndex());
+}
+
+int RecipesTab::createNewVersionFrom(int versionIndex)
+{
+    const RecipeFamily *family = currentFamily();
+    if (!family || versionIndex < 0 || versionIndex >= family->versions.size())
+        return -1;
+    const int number = family->versions.at(versionIndex).versionNumber;
+    return carryVersionOn(versionIndex, tr("Created from version %1").arg(number), QStringLiteral("create_version"),
+                          tr("Created as v%1"));
+}
+
+bool RecipesTab::offerNewVersionForLockedEdit()
+{
+    if (isViewingHistoricalVersion() || !activeVersion() || !activeVersion()->isLocked)
+        return false;
+    if (!prompts.choose) {
+        prompts.toast(lockedVersionMessage(), ToastWidget::Warning);
+        return false;
+    }
+    if (!prompts.choose(tr("Version Locked"), lockedVersionMessage(), tr("Create New Version")))
+        return false;
+    return createNewVersion() >= 0;
+}
+
+QString RecipesTab::lockedVersionMessage()
+{
+    return tr("This version is locked. Unlock it or create a new version to apply changes.");
+}
+
+int RecipesTab::carryVersionOn(int sourceIndex, const QString &note, const QString &reason,
+                               const QString &toastFormat)
+{
     if (lifecycleHooks.clearGuidedImprovementState)
-        lifecycleHooks.clearGuidedImprovementState(QStringLiteral("restore_version"));
+        lifecycleHooks.clearGuidedImprovementState(reason);
 
-    const RecipeVersion source = family->versions.at(versionIndex);
-    RecipeVersion restored = RecipeFamily::cloneVersion(
-        source, *family, tr("Restored from version %1").arg(source.versionNumber));
-    restored.lockedAt = QDateTime();
-    m_workbench->selection().appendActiveVersion(restored);
+    const int index = m_workbench->selection().appendVersionCopy(sourceIndex, note);
+    if (index < 0)
+        return -1;
+    const int number = currentFamily()->versions.at(index).versionNumber;
 
-    // Advice computed for the replaced version must not land on the restored one.
+    // Advice computed for the version shown before must not land on the new one.
     cancelBindingAdviceJob();
     cancelSolHardAdviceJob();
-    clearAnalysisCache(QStringLiteral("restore_version"));
+    clearAnalysisCache(reason);
 
     refreshAfterFamilyChange(std::nullopt, false);
     updateLockState();
     announceCurrentWorkspaceChanged();
-    prompts.toast(tr("Restored as v%1").arg(restored.versionNumber), ToastWidget::Success);
-    return true;
+    prompts.toast(toastFormat.arg(number), ToastWidget::Success);
+    return index;
 }
 
 void RecipesTab::compareVersions(int versionIndexA, int versionIndexB)

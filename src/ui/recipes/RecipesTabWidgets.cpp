@@ -270,12 +270,14 @@ QWidget *RecipesTab::buildNavigationPanel()
     box->setSpacing(UiScale::spacing());
 
     newRecipeButton = makeRoleButton("primary", 20, nullptr);
+    newRecipeButton->setObjectName(QStringLiteral("newRecipeButton"));
     renameRecipeButton = makeRoleButton("secondary", 20, nullptr);
     deleteRecipeButton = makeRoleButton("danger", 20, nullptr);
     for (QPushButton *button : {newRecipeButton, renameRecipeButton, deleteRecipeButton})
         makeCompactNavigationButton(button);
 
     recipeList = new QTableWidget(0, 1);
+    recipeList->setObjectName(QStringLiteral("recipeList"));
     recipeList->verticalHeader()->hide();
     recipeList->horizontalHeader()->setStretchLastSection(true);
     recipeList->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -334,6 +336,7 @@ QWidget *RecipesTab::buildNavigationPanel()
     versionBox->setContentsMargins(0, 0, 0, 0);
     versionBox->setSpacing(UiScale::spacing());
     versionCombo = new FullTextComboBox;
+    versionCombo->setObjectName(QStringLiteral("versionCombo"));
     versionCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     versionCombo->setMinimumContentsLength(3);
     versionCombo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -344,9 +347,11 @@ QWidget *RecipesTab::buildNavigationPanel()
     backToCurrentButton->setMinimumWidth(0);
     backToCurrentButton->hide();
     historyButton = makeRoleButton("secondary", 0, nullptr);
+    historyButton->setObjectName(QStringLiteral("versionHistoryButton"));
     historyButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     historyButton->setMinimumWidth(0);
     lockButton = makeRoleButton("secondary", 0, nullptr);
+    lockButton->setObjectName(QStringLiteral("versionLockButton"));
     lockButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     lockButton->setMinimumWidth(0);
     deleteVersionButton = makeRoleButton("danger", 0, nullptr);
@@ -482,6 +487,7 @@ void RecipesTab::buildPickerHost()
     pickerEmptyLabel->hide();
 
     pickerTable = new QTableWidget(0, 1);
+    pickerTable->setObjectName(QStringLiteral("recipePickerTable"));
     pickerTable->verticalHeader()->hide();
     pickerTable->horizontalHeader()->setStretchLastSection(true);
     pickerTable->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -588,6 +594,7 @@ void RecipesTab::buildIngredientsHost()
     contributionBox->addStretch(1);
 
     recipeTable = new QTableWidget(0, 4);
+    recipeTable->setObjectName(QStringLiteral("recipeTable"));
     // A narrow table elides the effect title rather than showing the middle of the word.
     recipeTable->setHorizontalHeader(new ElidingHeaderView(Qt::Horizontal, recipeTable));
     recipeTable->setMinimumWidth(0);
@@ -615,6 +622,10 @@ void RecipesTab::buildIngredientsHost()
     editorLockNoteLabel->setProperty("role", QStringLiteral("secondary-text"));
     editorLockNoteLabel->setWordWrap(true);
     editorLockNoteLabel->hide();
+    // The note says what to do; the button beside it does it, so a locked version is no dead end.
+    createVersionButton = makeRoleButton("primary", 0, nullptr);
+    createVersionButton->setObjectName(QStringLiteral("createVersionButton"));
+    createVersionButton->hide();
 
     auto *actionsColumn = new QWidget;
     actionsColumn->setMinimumWidth(0);
@@ -635,6 +646,7 @@ void RecipesTab::buildIngredientsHost()
     box->addWidget(amountModeHost);
     box->addWidget(contributionRow);
     box->addWidget(editorLockNoteLabel);
+    box->addWidget(createVersionButton, 0, Qt::AlignLeft);
     box->addWidget(recipeTable, 1);
     box->addWidget(recipeTableEmptyState);
     box->addWidget(actionsColumn);
@@ -657,6 +669,7 @@ QWidget *RecipesTab::buildScoreColumn()
     qualityTitleLabel->setWordWrap(true);
     qualityTitleLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     qualityIndicator = new MetricStatusIndicator;
+    qualityIndicator->setObjectName(QStringLiteral("recipeQualityIndicator"));
     qualityIndicator->setLayoutVariant(0);
     qualityIndicator->setDensity(0);
     qualityIndicator->setReserveTitleRow(false);
@@ -714,6 +727,10 @@ void RecipesTab::retranslateIngredientsHost()
     baseMixTotalLabel->setAccessibleName(tr("Current Base Mix total"));
     baseMixTotalLabel->setToolTip(tr("The current amount and percentage of the Base Mix. Egg System ingredients are "
                                      "calculated separately."));
+
+    createVersionButton->setText(tr("Create New Version"));
+    createVersionButton->setToolTip(tr("An editable copy of this version becomes the current version; "
+                                       "this one stays locked as it is."));
 
     contributionLabel->setText(tr("Contribution:"));
     {

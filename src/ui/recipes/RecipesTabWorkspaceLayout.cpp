@@ -653,14 +653,6 @@ bool RecipesTab::eventFilter(QObject *watched, QEvent *event)
     // The user's own scrolling wins over the pin to the top.
     if (type == QEvent::Wheel && analysisBodyScroll && watched == analysisBodyScroll->viewport())
         analysisBodyPinnedToTop = false;
-    // A wheel turned over an unfocused batch field is meant for the pane around it, which scrolls.
-    // Handed on explicitly: Qt passes only spontaneous wheel events up to the parents.
-    if (type == QEvent::Wheel && (watched == batchWeightSpin || watched == hydrationSlider)
-        && !static_cast<QWidget *>(watched)->hasFocus()) {
-        if (analysisBodyScroll)
-            QCoreApplication::sendEvent(analysisBodyScroll->viewport(), event);
-        return true;
-    }
     if (type == QEvent::FocusIn && eggSourceWidget && watched->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(watched);
         if (widget == eggSourceWidget || eggSourceWidget->isAncestorOf(widget))

@@ -195,10 +195,12 @@ void RecipesTab::updateLockState()
         if (historical)
             note = tr("Older version: read-only. Back to Current returns to the version you can edit.");
         else if (readOnly && activeLocked)
-            note = tr("This version is locked (production-approved). Unlock it to edit.");
+            note = lockedVersionMessage();
         editorLockNoteLabel->setText(note);
         editorLockNoteLabel->setVisible(!note.isEmpty());
     }
+    if (createVersionButton)
+        createVersionButton->setVisible(!historical && activeLocked);
     syncReadOnlyControls();
 }
 

@@ -474,9 +474,15 @@ private slots:
             << QStringList{"duplicate_ingredient_identity:0", "missing_usage_purpose:0", "water_only_hydration:0",
                            "reference_profile_unavailable:0"}
             << QStringList{"full_catalog_recognition", "complete_macro_coverage", "no_neutral_fallbacks"};
-        QTest::addRow("dry lines 40 g off the basis are a gap")
-            << completeBoilie(makeRecipe({{"fishmeal", "Fishmeal", "dry", 1040}})) << referenced
+        QTest::addRow("dry lines 15 g off the basis are a gap")
+            << completeBoilie(makeRecipe({{"fishmeal", "Fishmeal", "dry", 1015}})) << referenced
             << QStringList{"dry_total_off_kilogram:1"}
+            << QStringList{"full_catalog_recognition", "complete_macro_coverage", "high_amino_coverage",
+                           "referenced_amino_sources", "no_neutral_fallbacks", "strong_functional_systems_evidence",
+                           "complete_preparation_metadata"};
+        QTest::addRow("dry lines 40 g off the basis are a major gap")
+            << completeBoilie(makeRecipe({{"fishmeal", "Fishmeal", "dry", 1040}})) << referenced
+            << QStringList{"dry_total_off_kilogram:2"}
             << QStringList{"full_catalog_recognition", "complete_macro_coverage", "high_amino_coverage",
                            "referenced_amino_sources", "no_neutral_fallbacks", "strong_functional_systems_evidence",
                            "complete_preparation_metadata"};

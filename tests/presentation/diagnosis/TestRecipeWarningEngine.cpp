@@ -95,8 +95,10 @@ private slots:
         QTest::addColumn<double>("liquid");
         QTest::addColumn<bool>("warned");
         QTest::addRow("the basis") << 1000.0 << 0.0 << false;
-        QTest::addRow("49 g over is a rounding") << 1049.0 << 0.0 << false;
-        QTest::addRow("51 g over") << 1051.0 << 0.0 << true;
+        QTest::addRow("19 g over is a rounding") << 1019.0 << 0.0 << false;
+        QTest::addRow("21 g over") << 1021.0 << 0.0 << true;
+        QTest::addRow("1,050 g: 5 %% over") << 1050.0 << 0.0 << true;
+        QTest::addRow("19 g under is a rounding") << 981.0 << 0.0 << false;
         QTest::addRow("half the basis") << 500.0 << 0.0 << true;
         QTest::addRow("99,999 g of salt typed for 15") << 100984.0 << 0.0 << true;
         QTest::addRow("liquids are not part of it") << 1000.0 << 600.0 << false;

@@ -12,6 +12,7 @@
 #include "session/AppSession.h"
 #include "support/LocalDataSafetyServices.h"
 #include "support/WelcomeSettings.h"
+#include "ui/common/UnfocusedWheelGuard.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -61,6 +62,8 @@ JourneyWindow::JourneyWindow(FirstStartBoxes boxes)
     QDir().mkpath(documentsPath());
     setInstallDataDirOverride(TestPaths::buildDataDir());
     installAdviceStage(&ImprovementAdviceStage::instance());
+    // As the application's start-up does.
+    UnfocusedWheelGuard::install(*static_cast<QApplication *>(QCoreApplication::instance()));
     QSettings platform(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
     platform.clear();
     if (m_boxes == FirstStartBoxes::Skip) {

@@ -99,6 +99,7 @@ struct Parts
     QPushButton *compareCurrent;
     QPushButton *compareTwo;
     QPushButton *restore;
+    QPushButton *createVersion;
     QPushButton *close;
 };
 
@@ -113,6 +114,7 @@ Parts partsOf(const RecipeVersionHistoryDialog &dialog)
             dialog.findChild<QPushButton *>(QStringLiteral("versionHistoryCompareCurrentButton")),
             dialog.findChild<QPushButton *>(QStringLiteral("versionHistoryCompareTwoButton")),
             dialog.findChild<QPushButton *>(QStringLiteral("versionHistoryRestoreButton")),
+            dialog.findChild<QPushButton *>(QStringLiteral("versionHistoryCreateVersionButton")),
             dialog.findChild<QPushButton *>(QStringLiteral("versionHistoryCloseButton"))};
 }
 
@@ -140,7 +142,9 @@ private slots:
     void buttons_data();
     void buttons();
     void historicalVersionAgainstCurrent();
-    void currentVersionShowsNoDifferences();
+    void currentVersionShowsItsChangesSinceTheVersionBefore();
+    void currentVersionWithoutAnEarlierOne_data();
+    void currentVersionWithoutAnEarlierOne();
     void noSelection();
     void requests_data();
     void requests();
@@ -199,12 +203,15 @@ void TestRecipeVersionHistoryDialog::buttons_data()
     QTest::addColumn<bool>("singleVersion");
     QTest::addColumn<int>("selected");
     QTest::addColumn<bool>("restoreAllowed");
-    QTest::addColumn<QList<bool>>("enabled");   // inspect, compare to current, compare two, restore
+    // inspect, compare to current, compare two, restore, create new version
+    QTest::addColumn<QList<bool>>("enabled");
 
-    QTest::addRow("historical version") << false << 0 << true << QList<bool>{true, true, true, true};
-    QTest::addRow("current version") << false << 1 << true << QList<bool>{true, false, true, false};
-    QTest::addRow("restore not allowed") << false << 2 << false << QList<bool>{true, true, true, false};
-    QTest::addRow("one version only inspects") << true << 0 << true << QList<bool>{true, false, false, false};
+    // An older version is carried on by Restore, the current one by Create New Version.
+    QTest::addRow("historical version") << false << 0 << true << QList<bool>{true, true, true, true, false};
+    QTest::addRow("current version") << false << 1 << true << QList<bool>{true, false, true, false, true};
+    QTest::addRow("restore not allowed") << false << 2 << false << QList<bool>{true, true, true, false, false};
+    QTest::addRow("one version inspects or is carried on")
+        << true << 0 << true << QList<bool>{true, false, false, false, true};
 }
 
 void TestRecipeVersionHistoryDialog::buttons()
@@ -225,7 +232,8 @@ void TestRecipeVersionHistoryDialog::buttons()
     const Parts parts = partsOf(dialog);
     QCOMPARE(dialog.selectedVersionIndex(), selected);
     const QList<bool> actual{parts.inspect->isEnabled(), parts.compareCurrent->isEnabled(),
-                             parts.compareTwo->isEnabled(), parts.restore->isEnabled()};
+                             parts.compareTwo->isEnabled(), parts.restore->isEnabled(),
+                             parts.createVersion->isEnabled()};
     QCOMPARE(actual, enabled);
     QVERIFY(parts.close->isEnabled());
 }
@@ -255,28 +263,26 @@ void TestRecipeVersionHistoryDialog::historicalVersionAgainstCurrent()
     QCOMPARE(rowsOf(parts.ingredients), changes);
 }
 
-void TestRecipeVersionHistoryDialog::currentVersionShowsNoDifferences()
+void TestRecipeVersionHistoryDialog::currentVersionShowsItsChangesSinceTheVersionBefore()
 {
+    // The current version against itself always read "no changes", also for a draft full of edits.
     RecipeVersionHistoryDialog dialog;
     dialog.setFamily(threeVersionFamily(), 1);
     const Parts parts = partsOf(dialog);
 
-    QCOMPARE(parts.details->text(), QStringLiteral("v3 • Current • Unlocked\nGoal Profile: Attraction\nNo differences"));
-    QCOMPARE(parts.ingredients->rowCount(), 0);
+    QCOMPARE(parts.details->text(), QStringLiteral("v3 • Current • Unlocked\nGoal Profile: Attraction\nChanges since v2"));
+    QCOMPARE(rowsOf(parts.ingredients), (QStringList{"Amount increased | Fishmeal | 420.0 | 450.0 | 30.0"}));
     QCOMPARE(parts.fields->rowCount(), 0);
     auto *ingredientHint = dialog.findChild<QLabel *>(QStringLiteral("versionHistoryIngredientEmptyHint"));
     auto *fieldHint = dialog.findChild<QLabel *>(QStringLiteral("versionHistoryFieldEmptyHint"));
-    QVERIFY(!ingredientHint->isHidden());
+    QVERIFY(ingredientHint->isHidden());
     QCOMPARE(fieldHint->text(), QStringLiteral("No recipe-level changes."));
     QVERIFY(!fieldHint->isHidden());
 
     parts.showUnchanged->setChecked(true);
-    QCOMPARE(rowsOf(parts.ingredients), (QStringList{"Unchanged | Fishmeal | 450.0 | 450.0 | 0.0",
+    QCOMPARE(rowsOf(parts.ingredients), (QStringList{"Amount increased | Fishmeal | 420.0 | 450.0 | 30.0",
                                                      "Unchanged | Semolina | 500.0 | 500.0 | 0.0",
                                                      "Unchanged | Wheat Gluten | 50.0 | 50.0 | 0.0"}));
-    QCOMPARE(parts.details->text(), QStringLiteral("v3 • Current • Unlocked\nGoal Profile: Attraction"));
-    QVERIFY(ingredientHint->isHidden());
-    QVERIFY(!fieldHint->isHidden());
 
     // Moving to another version rebuilds both tables from scratch.
     selectVersion(parts, 2);
@@ -284,6 +290,43 @@ void TestRecipeVersionHistoryDialog::currentVersionShowsNoDifferences()
                                                      "Unchanged | Semolina | 500.0 | 500.0 | 0.0",
                                                      "Unchanged | Wheat Gluten | 50.0 | 50.0 | 0.0"}));
     QCOMPARE(parts.fields->rowCount(), 0);
+}
+
+void TestRecipeVersionHistoryDialog::currentVersionWithoutAnEarlierOne_data()
+{
+    QTest::addColumn<bool>("copied");
+    QTest::addColumn<QString>("detailsEnd");
+    QTest::addColumn<QString>("hint");
+    QTest::addRow("the first version says so") << false << QStringLiteral("Goal Profile: Balanced")
+                                               << QStringLiteral("v1 is the first version: there is no earlier "
+                                                                 "version to compare it with.");
+    QTest::addRow("an untouched copy has no ingredient changes") << true << QStringLiteral("Changes since v1")
+                                                                 << QStringLiteral("No ingredient changes.");
+}
+
+void TestRecipeVersionHistoryDialog::currentVersionWithoutAnEarlierOne()
+{
+    QFETCH(bool, copied);
+    QFETCH(QString, detailsEnd);
+    QFETCH(QString, hint);
+
+    RecipeFamily family;
+    family.familyName = QStringLiteral("Tiger Nut Mix");
+    RecipeVersion first = version(1, {{"tigernut", "Tiger Nut Flour", "dry", 300.0}});
+    first.isActive = true;
+    first.goalProfileId = QStringLiteral("balanced");
+    family.versions = {first};
+    if (copied)
+        family.appendActiveCopy(0, QStringLiteral("Created from version 1"));
+
+    RecipeVersionHistoryDialog dialog;
+    dialog.setFamily(family, family.activeFlagIndex());
+    const Parts parts = partsOf(dialog);
+    QVERIFY2(parts.details->text().endsWith(detailsEnd), qPrintable(parts.details->text()));
+    QCOMPARE(parts.ingredients->rowCount(), 0);
+    auto *ingredientHint = dialog.findChild<QLabel *>(QStringLiteral("versionHistoryIngredientEmptyHint"));
+    QCOMPARE(ingredientHint->text(), hint);
+    QVERIFY(!ingredientHint->isHidden());
 }
 
 void TestRecipeVersionHistoryDialog::noSelection()
@@ -295,7 +338,8 @@ void TestRecipeVersionHistoryDialog::noSelection()
     const Parts parts = partsOf(dialog);
     QCOMPARE(dialog.selectedVersionIndex(), -1);
     QCOMPARE(parts.details->text(), QStringLiteral("No version selected."));
-    for (QPushButton *button : {parts.inspect, parts.compareCurrent, parts.compareTwo, parts.restore})
+    for (QPushButton *button :
+         {parts.inspect, parts.compareCurrent, parts.compareTwo, parts.restore, parts.createVersion})
         QVERIFY2(!button->isEnabled(), qPrintable(button->text()));
 }
 
@@ -305,25 +349,27 @@ void TestRecipeVersionHistoryDialog::requests_data()
     QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("answer");   // to the restore question
     QTest::addColumn<int>("result");
-    QTest::addColumn<QList<bool>>("flags");   // restore, compare to current, compare two
+    QTest::addColumn<QList<bool>>("flags");   // restore, compare to current, compare two, create new version
     QTest::addColumn<QList<int>>("pair");
 
     const QList<int> noPair{-1, -1};
     QTest::addRow("compare to current") << "compareCurrent" << 0 << "" << int(QDialog::Accepted)
-                                        << QList<bool>{false, true, false} << noPair;
+                                        << QList<bool>{false, true, false, false} << noPair;
     QTest::addRow("compare two from a historical version pairs it with the current")
-        << "compareTwo" << 2 << "" << int(QDialog::Accepted) << QList<bool>{false, false, true} << QList<int>{2, 1};
+        << "compareTwo" << 2 << "" << int(QDialog::Accepted) << QList<bool>{false, false, true, false} << QList<int>{2, 1};
     // v2 is shown right below the current v3, but v1 comes first in the family's list.
     QTest::addRow("compare two from the current version pairs it with the first listed other")
-        << "compareTwo" << 1 << "" << int(QDialog::Accepted) << QList<bool>{false, false, true} << QList<int>{1, 0};
+        << "compareTwo" << 1 << "" << int(QDialog::Accepted) << QList<bool>{false, false, true, false} << QList<int>{1, 0};
     QTest::addRow("restore confirmed") << "restore" << 0 << "Yes" << int(QDialog::Accepted)
-                                       << QList<bool>{true, false, false} << noPair;
+                                       << QList<bool>{true, false, false, false} << noPair;
     QTest::addRow("restore declined keeps the dialog open")
-        << "restore" << 0 << "No" << int(QDialog::Rejected) << QList<bool>{false, false, false} << noPair;
+        << "restore" << 0 << "No" << int(QDialog::Rejected) << QList<bool>{false, false, false, false} << noPair;
     QTest::addRow("restore question escaped") << "restore" << 2 << "<escape>" << int(QDialog::Rejected)
-                                              << QList<bool>{false, false, false} << noPair;
+                                              << QList<bool>{false, false, false, false} << noPair;
+    QTest::addRow("create new version from the current one asks nothing more")
+        << "createVersion" << 1 << "" << int(QDialog::Accepted) << QList<bool>{false, false, false, true} << noPair;
     QTest::addRow("close asks for nothing") << "close" << 0 << "" << int(QDialog::Rejected)
-                                            << QList<bool>{false, false, false} << noPair;
+                                            << QList<bool>{false, false, false, false} << noPair;
 }
 
 void TestRecipeVersionHistoryDialog::requests()
@@ -349,6 +395,7 @@ void TestRecipeVersionHistoryDialog::requests()
     QPushButton *pressed = button == QLatin1String("compareCurrent") ? parts.compareCurrent
         : button == QLatin1String("compareTwo")                      ? parts.compareTwo
         : button == QLatin1String("restore")                         ? parts.restore
+        : button == QLatin1String("createVersion")                   ? parts.createVersion
                                                                      : parts.close;
     QVERIFY(pressed->isEnabled());
     pressed->click();
@@ -368,7 +415,7 @@ void TestRecipeVersionHistoryDialog::requests()
     if (closed)
         QCOMPARE(dialog.result(), result);
     const QList<bool> actual{dialog.restoreRequested(), dialog.compareToCurrentRequested(),
-                             dialog.compareTwoRequested()};
+                             dialog.compareTwoRequested(), dialog.createVersionRequested()};
     QCOMPARE(actual, flags);
     QCOMPARE((QList<int>{dialog.compareIndexA(), dialog.compareIndexB()}), pair);
     QCOMPARE(dialog.selectedVersionIndex(), selected);

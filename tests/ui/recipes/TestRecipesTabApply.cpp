@@ -91,6 +91,7 @@ private slots:
     void optimizedRecipeAtIndex();
     void optimizedRecipeIntoReadOnlyVersionRefused_data();
     void optimizedRecipeIntoReadOnlyVersionRefused();
+    void optimizedRecipeIntoANewVersionOfALockedOne();
     void goalAndReferenceProfileByIndex_data();
     void goalAndReferenceProfileByIndex();
     void referenceProfileLeavesTheInspectedVersion();
@@ -118,6 +119,9 @@ private:
 
     QStringList m_messages;
     QStringList m_toasts;
+    /** The questions of `prompts.choose` ("title|text|action") and the answer they get. */
+    QStringList m_choices;
+    bool m_chooseAction = false;
 };
 
 void TestRecipesTabApply::init()
@@ -132,6 +136,12 @@ void TestRecipesTabApply::init()
         m_messages.append(title + QLatin1Char('|') + text);
     };
     m_tab->prompts.toast = [this](const QString &text, int) { m_toasts.append(text); };
+    m_choices.clear();
+    m_chooseAction = false;
+    m_tab->prompts.choose = [this](const QString &title, const QString &text, const QString &action) {
+        m_choices.append(title + QLatin1Char('|') + text + QLatin1Char('|') + action);
+        return m_chooseAction;
+    };
 }
 
 void TestRecipesTabApply::cleanup()
@@ -211,10 +221,11 @@ void TestRecipesTabApply::optimizedRecipeIntoReadOnlyVersionRefused_data()
     QTest::addColumn<bool>("byIndex");
     QTest::addColumn<QString>("kinds");
     QTest::addColumn<int>("inspectIndex");
+    QTest::addColumn<bool>("offered");
 
-    QTest::addRow("current locked version") << false << QStringLiteral("L") << -1;
-    QTest::addRow("inspected historical version") << false << QStringLiteral("ia") << 0;
-    QTest::addRow("locked version by index") << true << QStringLiteral("L") << -1;
+    QTest::addRow("current locked version, no new version wanted") << false << QStringLiteral("L") << -1 << true;
+    QTest::addRow("inspected historical version") << false << QStringLiteral("ia") << 0 << false;
+    QTest::addRow("locked version by index") << true << QStringLiteral("L") << -1 << false;
 }
 
 void TestRecipesTabApply::optimizedRecipeIntoReadOnlyVersionRefused()
@@ -222,6 +233,7 @@ void TestRecipesTabApply::optimizedRecipeIntoReadOnlyVersionRefused()
     QFETCH(bool, byIndex);
     QFETCH(QString, kinds);
     QFETCH(int, inspectIndex);
+    QFETCH(bool, offered);
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), kinds)}, 0);
     if (inspectIndex >= 0) {
         m_tab->workbench()->selection().selectVersion(inspectIndex);
@@ -234,13 +246,47 @@ void TestRecipesTabApply::optimizedRecipeIntoReadOnlyVersionRefused()
     else
         m_tab->applyOptimizedRecipe(optimizedRecipe());
 
+    QCOMPARE(families(RecipeWorkspace::MyRecipes).first().versions.size(), qsizetype(kinds.size()));
     for (const RecipeVersion &v : families(RecipeWorkspace::MyRecipes).first().versions) {
         QCOMPARE(gramsOf(v, QStringLiteral("birdfood")), -1.0);
         QCOMPARE(v.eggsPerKg, 4.0);
     }
     QCOMPARE(own.count(), 0);
-    QCOMPARE(m_toasts.size(), 1);
-    QVERIFY2(m_toasts.first().contains(QStringLiteral("locked")), qPrintable(m_toasts.first()));
+    if (offered) {
+        // The way on is offered where the refusal is; declined, nothing else is said.
+        QCOMPARE(m_choices, (QStringList{QStringLiteral("Version Locked|") + RecipesTab::lockedVersionMessage()
+                                         + QStringLiteral("|Create New Version")}));
+        QVERIFY(m_toasts.isEmpty());
+    } else {
+        QVERIFY(m_choices.isEmpty());
+        QCOMPARE(m_toasts.size(), 1);
+        QVERIFY2(m_toasts.first().contains(QStringLiteral("locked")), qPrintable(m_toasts.first()));
+    }
+}
+
+void TestRecipesTabApply::optimizedRecipeIntoANewVersionOfALockedOne()
+{
+    show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), QStringLiteral("L"))}, 0);
+    m_chooseAction = true;
+    m_tab->applyOptimizedRecipe(optimizedRecipe());
+
+    const RecipeFamily &alpha = families(RecipeWorkspace::MyRecipes).first();
+    QCOMPARE(alpha.versions.size(), qsizetype(2));
+    // The locked record stays what was made; the result lands in the copy, which is now current.
+    const RecipeVersion &locked = alpha.versions.at(0);
+    QVERIFY(locked.isLocked);
+    QVERIFY(!locked.isActive);
+    QCOMPARE(gramsOf(locked, QStringLiteral("birdfood")), -1.0);
+    QCOMPARE(locked.eggsPerKg, 4.0);
+    const RecipeVersion &carried = alpha.versions.at(1);
+    QVERIFY(carried.isActive);
+    QVERIFY(!carried.isLocked);
+    QCOMPARE(carried.versionNumber, locked.versionNumber + 1);
+    QCOMPARE(carried.versionNote, QStringLiteral("Created from version %1").arg(locked.versionNumber));
+    QCOMPARE(gramsOf(carried, QStringLiteral("birdfood")), 500.0);
+    QCOMPARE(carried.eggsPerKg, 7.0);
+    QCOMPARE(m_tab->currentVersion(), &carried);
+    QCOMPARE(m_toasts, (QStringList{QStringLiteral("Created as v%1").arg(carried.versionNumber)}));
 }
 
 void TestRecipesTabApply::goalAndReferenceProfileByIndex_data()

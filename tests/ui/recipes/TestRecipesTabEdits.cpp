@@ -180,7 +180,9 @@ void TestRecipesTabEdits::percentAmount_data()
     QTest::addRow("150 is capped at 100 before the Base Mix cap")
         << QList<RecipeLine>{recipeLine("Semolina", 300.0), recipeLine("Salmon oil", 50.0, "liquid")} << 0 << 0
         << "150 %" << 1000.0 << QString();
-    QTest::addRow("-5 stores 0") << others920 << 0 << 2 << "-5" << 0.0 << QString();
+    QTest::addRow("-5 is refused, not stored as 0")
+        << others920 << 0 << 2 << "-5" << 30.0
+        << QStringLiteral("\"-5\" is below zero; the previous value is kept. An amount is 0 or more.");
     QTest::addRow("a flavour counts toward the Base Mix")
         << QList<RecipeLine>{recipeLine("Semolina", 900.0), recipeLine("Scopex", 50.0, "flavour"),
                              recipeLine("Robin red", 30.0)}
@@ -246,7 +248,6 @@ void TestRecipesTabEdits::gramsAmount_data()
     // The identical text is no edit at all; the number as typed is.
     QTest::addRow("2.5 kg: typing the shown amount keeps it") << "C" << 2.5 << "100.0 g" << "100" << 40.0;
     QTest::addRow("2.5 kg: 250 g of the batch is 100 g/kg") << "C" << 2.5 << "100.0 g" << "250" << 100.0;
-    QTest::addRow("a negative amount is kept as it is") << "C" << 1.0 << "40.0 g" << "-5" << -5.0;
     QTest::addRow("German digit groups and comma") << "de_DE" << 1.0 << "40.0 g" << "1 234,5 g" << 1234.5;
     QTest::addRow("English with a decimal comma") << "en_US" << 1.0 << "40.0 g" << "12,5" << 12.5;
 }
@@ -278,6 +279,9 @@ void TestRecipesTabEdits::unreadableOrForeignCell_data()
 
     QTest::addRow("letters in the Amount column are drawn back") << 1 << "lots" << true;
     QTest::addRow("abc in the Amount column is drawn back") << 1 << "abc" << true;
+    QTest::addRow("a negative amount is refused, not stored") << 1 << "-5" << true;
+    QTest::addRow("a negative amount with its unit is refused") << 1 << "-5 g" << true;
+    QTest::addRow("infinity is no amount") << 1 << "inf" << true;
     QTest::addRow("a number in the name column changes nothing") << 0 << "12" << false;
     QTest::addRow("a number in the usage column changes nothing") << 2 << "12" << false;
 }

@@ -2,6 +2,7 @@
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/common/FullTextComboBox.h"
 #include "ui/common/ScrollableInsightCard.h"
+#include "ui/common/UnfocusedWheelGuard.h"
 #include "ui/recipes/RecipeTableColumnFitter.h"
 #include "ui/recipes/RecipesTab.h"
 
@@ -115,6 +116,8 @@ void TestRecipesTabLayout::initTestCase()
     QCoreApplication::setOrganizationName(QStringLiteral("QVNTests"));
     QCoreApplication::setApplicationName(QStringLiteral("TestRecipesTabLayout"));
     QVERIFY2(publishShowcase(), qPrintable(showcase().error));
+    // The wheel rule of the whole application, as its start-up installs it.
+    UnfocusedWheelGuard::install(*static_cast<QApplication *>(QCoreApplication::instance()));
 }
 
 void TestRecipesTabLayout::init()

@@ -349,8 +349,9 @@ void TestRecipesTabLoading::versionSelectorStates_data()
     QTest::addRow("locked then changed draft")
         << "La" << QList<double>{100, 120}
         << QStringList{"v1 — Historical • Production", "v2 — Current • Draft • Modified"};
-    QTest::addRow("draft without locked version is modified")
-        << "ia" << QList<double>{100, 100} << QStringList{"v1 — Historical • Draft", "v2 — Current • Draft • Modified"};
+    // "Modified" is against a locked version: a family never locked has nothing it could be modified from.
+    QTest::addRow("draft without locked version is not modified")
+        << "ia" << QList<double>{100, 120} << QStringList{"v1 — Historical • Draft", "v2 — Current • Draft"};
     QTest::addRow("current production") << "il" << QList<double>{100, 100}
                                         << QStringList{"v1 — Historical • Draft", "v2 — Current • Production"};
 }
@@ -381,7 +382,7 @@ void TestRecipesTabLoading::loadingFillsTitleBadgeAndStatus_data()
     QTest::addColumn<bool>("badgeVisible");
     QTest::addColumn<QString>("lockText");
 
-    QTest::addRow("draft") << "a" << "Base\nv1 • ✏ Draft • Modified" << false << "Lock";
+    QTest::addRow("draft") << "a" << "Base\nv1 • ✏ Draft" << false << "Lock";
     QTest::addRow("production") << "l" << "Base\nv1 • 🔒 Production" << true << "Unlock";
 }
 

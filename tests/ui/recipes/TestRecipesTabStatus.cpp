@@ -240,18 +240,24 @@ void TestRecipesTabStatus::baseMixNote()
 void TestRecipesTabStatus::baseMixFarFromTheBasis_data()
 {
     QTest::addColumn<double>("saltGrams");
-    QTest::addColumn<bool>("far");
+    QTest::addColumn<double>("overGrams");
 
-    QTest::addRow("15 g of salt: the basis") << 15.0 << false;
-    QTest::addRow("64 g of salt: 49 g over, a rounding") << 64.0 << false;
-    QTest::addRow("66 g of salt: 51 g over") << 66.0 << true;
-    QTest::addRow("99,999 g of salt typed for 15") << 99999.0 << true;
+    // The other lines hold 985 g.
+    QTest::addRow("15 g of salt: the basis") << 15.0 << 0.0;
+    QTest::addRow("34 g of salt: 19 g over, a rounding") << 34.0 << 0.0;
+    QTest::addRow("36 g of salt: 21 g over") << 36.0 << 21.0;
+    QTest::addRow("65 g of salt: 1,050 g, 5 %% over") << 65.0 << 50.0;
+    QTest::addRow("no salt: 15 g under, a rounding") << 0.0 << 0.0;
+    QTest::addRow("99,999 g of salt typed for 15") << 99999.0 << 99984.0;
 }
 
 void TestRecipesTabStatus::baseMixFarFromTheBasis()
 {
     QFETCH(double, saltGrams);
-    QFETCH(bool, far);
+    QFETCH(double, overGrams);
+    const bool far = overGrams > 0.0;
+    const QString said =
+        QStringLiteral("%1 g over a kilogram of dry mix").arg(QLocale::system().toString(overGrams, 'f', 0));
 
     show(familyOf(
         QStringLiteral("Salted"),
@@ -260,7 +266,12 @@ void TestRecipesTabStatus::baseMixFarFromTheBasis()
          recipeLine(QStringLiteral("sea salt"), saltGrams, QStringLiteral("dry"), QStringLiteral("sea_salt"), 0)}));
     const QLabel *label = m_tab->baseMixTotalLabel;
     QVERIFY2(label->text().startsWith(QStringLiteral("Base Mix: ")), qPrintable(label->text()));
-    QCOMPARE(label->text().contains(QStringLiteral("far from 1000 g")), far);
+    if (far) {
+        QVERIFY2(label->text().contains(said), qPrintable(label->text()));
+        QVERIFY2(label->text().contains(QStringLiteral("the analysis scales to 1 kg")), qPrintable(label->text()));
+    } else {
+        QVERIFY2(!label->text().contains(QStringLiteral("kilogram")), qPrintable(label->text()));
+    }
     QCOMPARE(label->styleSheet().contains(StyleManager::warningColor().name(QColor::HexRgb)), far);
     QVERIFY2(label->accessibleDescription().startsWith(label->text()), qPrintable(label->accessibleDescription()));
 

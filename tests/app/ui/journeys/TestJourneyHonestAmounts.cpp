@@ -1,0 +1,192 @@
+#include "support/ui/JourneyWindow.h"
+
+#include "app/ui/MainWindow.h"
+#include "core/RecipeVersion.h"
+#include "ui/common/ToastWidget.h"
+#include "ui/recipes/RecipesTab.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+/** Double-clicks the cell as the user does, replaces its text by `text` and presses Return. */
+bool typeIntoCell(QTableWidget *table, int row, int column, const QString &text)
+{
+    QTableWidgetItem *item = table->item(row, column);
+    if (!item)
+        return false;
+    table->scrollToItem(item);
+    const QPoint centre = table->visualItemRect(item).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
+    // The editor the double click opened (the focus may sit elsewhere while no window is active).
+    QLineEdit *editor = nullptr;
+    for (QLineEdit *candidate : table->viewport()->findChildren<QLineEdit *>()) {
+        if (candidate->isVisible())
+            editor = candidate;
+    }
+    if (!editor)
+        return false;
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    return true;
+}
+
+/** The number of a grams cell ("12.5 g"), written without digit groups. */
+double shownAmount(const QTableWidget *table, int row)
+{
+    const QTableWidgetItem *item = table->item(row, 1);
+    bool ok = false;
+    const double value = item ? QLocale::c().toDouble(item->text().section(QLatin1Char(' '), 0, 0), &ok) : 0.0;
+    return ok ? value : qQNaN();
+}
+
+QStringList openToastTexts()
+{
+    QStringList texts;
+    for (ToastWidget *toast : ToastWidget::openToasts()) {
+        for (QLabel *label : toast->findChildren<QLabel *>())
+            texts << label->text();
+    }
+    return texts;
+}
+
+bool near(double a, double b)
+{
+    return std::abs(a - b) < 1e-9;
+}
+
+} // namespace
+
+/**
+ * What a bait maker types into an amount cell of a showcase recipe in an
+ * English desktop: each text is stored as the number the cell then shows, or
+ * refused with the reason on screen and nothing stored.
+ */
+class TestJourneyHonestAmounts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void typedAmount_data();
+    void typedAmount();
+    void whatWasAcceptedIsWhatIsSaved();
+
+private:
+    std::unique_ptr<JourneyWindow> m_journey;
+    RecipesTab *m_tab = nullptr;
+    QTableWidget *m_table = nullptr;
+};
+
+void TestJourneyHonestAmounts::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    m_journey = std::make_unique<JourneyWindow>();
+    QVERIFY(m_journey->isValid());
+    MainWindow *window = m_journey->start();
+    QVERIFY(window);
+    m_journey->openTab(MainWindow::RecipesTab);
+    m_tab = window->recipesTab();
+    m_table = m_tab->findChild<QTableWidget *>(QStringLiteral("recipeTable"));
+    QVERIFY(m_table);
+    QVERIFY2(JourneyWindow::waitFor([&] { return m_table->rowCount() > 0; }), "no showcase recipe is shown");
+    QVERIFY(m_tab->currentVersion());
+    QCOMPARE(m_tab->currentVersion()->items.at(0).type, QStringLiteral("dry"));
+}
+
+void TestJourneyHonestAmounts::cleanupTestCase()
+{
+    m_journey.reset();
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestJourneyHonestAmounts::typedAmount_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<QString>("reason");
+
+    QTest::addRow("-5 is below zero") << QStringLiteral("-5") << false << 0.0 << QStringLiteral("below zero");
+    QTest::addRow("abc is no number") << QStringLiteral("abc") << false << 0.0 << QStringLiteral("not an amount");
+    // In English the comma groups thousands: a slip the base-mix line then names.
+    QTest::addRow("99,999 is ninety-nine thousand grams") << QStringLiteral("99,999") << true << 99999.0
+                                                         << QStringLiteral("over a kilogram of dry mix");
+    // A comma before other than three digits can only be a decimal comma.
+    QTest::addRow("12,5 is twelve and a half grams") << QStringLiteral("12,5") << true << 12.5 << QString();
+}
+
+void TestJourneyHonestAmounts::typedAmount()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QFETCH(double, stored);
+    QFETCH(QString, reason);
+
+    const double before = m_tab->currentVersion()->items.at(0).gramsPerKg;
+    QVERIFY(near(shownAmount(m_table, 0), before));
+    QVERIFY(typeIntoCell(m_table, 0, 1, typed));
+
+    const double expected = accepted ? stored : before;
+    const double kept = m_tab->currentVersion()->items.at(0).gramsPerKg;
+    QVERIFY2(near(kept, expected), qPrintable(QStringLiteral("stored %1, expected %2").arg(kept).arg(expected)));
+    // Nothing is stored that the cell does not show.
+    QVERIFY2(near(shownAmount(m_table, 0), kept),
+             qPrintable(QStringLiteral("shown \"%1\", stored %2").arg(m_table->item(0, 1)->text()).arg(kept)));
+
+    if (!accepted) {
+        const QStringList toasts = openToastTexts();
+        const bool said = std::any_of(toasts.cbegin(), toasts.cend(), [&](const QString &text) {
+            return text.contains(typed) && text.contains(reason);
+        });
+        QVERIFY2(said, qPrintable(toasts.join(QStringLiteral(" | "))));
+        QVERIFY2(m_table->item(0, 1)->toolTip().contains(typed), qPrintable(m_table->item(0, 1)->toolTip()));
+    } else if (!reason.isEmpty()) {
+        auto *baseMix = m_tab->findChild<QLabel *>(QStringLiteral("recipeBaseMixTotalIndicator"));
+        QVERIFY(baseMix);
+        QVERIFY2(JourneyWindow::waitFor([&] { return baseMix->text().contains(reason); }), qPrintable(baseMix->text()));
+    }
+}
+
+void TestJourneyHonestAmounts::whatWasAcceptedIsWhatIsSaved()
+{
+    const QString name = m_tab->currentVersion()->name;
+    const QString path = m_journey->dataFile(QStringLiteral("recipes_autosave.json"));
+    const auto savedAmount = [&] {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return qQNaN();
+        for (const QJsonValue &family : QJsonDocument::fromJson(file.readAll()).array()) {
+            for (const QJsonValue &version : family.toObject().value(QStringLiteral("versions")).toArray()) {
+                const QJsonObject object = version.toObject();
+                if (object.value(QStringLiteral("name")).toString() == name
+                    && object.value(QStringLiteral("isActive")).toBool())
+                    return object.value(QStringLiteral("items")).toArray().at(0).toObject().value(
+                        QStringLiteral("gramsPerKg")).toDouble();
+            }
+        }
+        return qQNaN();
+    };
+    QVERIFY2(JourneyWindow::waitFor([&] { return near(savedAmount(), 12.5); }),
+             qPrintable(QStringLiteral("saved %1").arg(savedAmount())));
+    QVERIFY2(m_journey->unanswered().isEmpty(), qPrintable(m_journey->unanswered().join(QStringLiteral(" | "))));
+}
+
+QTEST_MAIN(TestJourneyHonestAmounts)
+#include "TestJourneyHonestAmounts.moc"
