@@ -99,7 +99,7 @@ BENCHMARK(BM_BatchCommit)->Unit(benchmark::kMillisecond);
 void BM_PlanningRefresh(benchmark::State &state)
 {
     BatchPlanning::PlanRequest request;
-    request.snapshot = showcaseSnapshot();
+    request.snapshot = plannedVersion(showcaseEliteBalancedFishmeal(), g_catalog);
     request.batchKg = 2.0;
     request.catalog = &g_catalog;
     for (const RecipeLine &line : std::as_const(request.snapshot.items))

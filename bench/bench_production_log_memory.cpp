@@ -93,7 +93,8 @@ ProductionRecord committedRecord(const Recipe &recipe, int index)
     request.nowUtc = request.nowUtc.addSecs(60LL * index);
     const QList<double> costs(request.ingredientIndices.size(), 0.004);
     const QString batchId = QStringLiteral("B%1").arg(request.nowUtc.toSecsSinceEpoch());
-    const BatchRecord batch = BatchCommitService::buildBatchRecord(request, batchId, costs, QStringLiteral("251215-001"));
+    const BatchRecord batch =
+        BatchCommitService::buildBatchRecord(request, batchId, costs, QStringLiteral("251215-001"));
     return BatchCommitService::buildProductionRecord(request, batch, costs);
 }
 

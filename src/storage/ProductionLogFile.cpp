@@ -274,7 +274,7 @@ private:
 /**
  * Reads the records of the log's array, last first, taking each entry out of
  * the array as it goes: the parsed document shrinks while the records grow, so
- * the read never holds the whole document and all records at once.
+ * the read holds about the larger of the two rather than both.
  */
 QList<ProductionRecord> takeRecords(QJsonArray array, const ProductionEvidenceRules &rules)
 {

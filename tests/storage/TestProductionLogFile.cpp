@@ -17,7 +17,8 @@ namespace {
 /** The lines as they are written, to compare two runs' frozen lines. */
 QJsonArray linesJson(const ProductionRecord &record)
 {
-    return writeProductionRecordJson(record).value(QLatin1String("frozen")).toObject().value(QLatin1String("items")).toArray();
+    const QJsonObject frozen = writeProductionRecordJson(record).value(QLatin1String("frozen")).toObject();
+    return frozen.value(QLatin1String("items")).toArray();
 }
 
 QJsonObject parse(const QByteArray &json)
