@@ -24127,7 +24127,7 @@ QS-Ordner oder Langzeitarchive neben den Sicherungen der App.</translation>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="250"/>
         <source>Leakage %1</source>
-        <translation>Auswaschung %1</translation>
+        <translation>Auslaugung %1</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="256"/>
@@ -25414,7 +25414,7 @@ Trotzdem fortfahren?</translation>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="495"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
-        <translation>DNA-Scan: offene Matrix mit Vogelfutter als Basis — Partikelauswaschung und sichtbare Masse passen zu aktivem Fressen.</translation>
+        <translation>DNA-Scan: offene Matrix mit Vogelfutter als Basis — Auslaugung von Partikeln und sichtbare Masse passen zu aktivem Fressen.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="497"/>
@@ -25459,7 +25459,7 @@ Trotzdem fortfahren?</translation>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="514"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
-        <translation>Mäßige lösliche Schicht — gleichmäßige Auswaschung ohne vollständiges Instant-Mix-Verhalten.</translation>
+        <translation>Mäßige lösliche Schicht — gleichmäßige Auslaugung ohne vollständiges Instant-Mix-Verhalten.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="516"/>
@@ -41002,7 +41002,7 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
         <translation>Öffnen Sie das Rezept in Einblicke, um Folgendes zu prüfen:
 • Rezeptqualitätsindex
 • Offenheit der Matrix
-• Löslichkeit und Auswaschung
+• Löslichkeit und Auslaugung
 • Verdaulichkeit
 • Struktur und Haltbarkeit
 • Geschätzte Haltbarkeit, wo relevant

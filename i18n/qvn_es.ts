@@ -24127,7 +24127,7 @@ carpetas de calidad o archivos a largo plazo junto a las copias de seguridad de 
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="250"/>
         <source>Leakage %1</source>
-        <translation>Liberación %1</translation>
+        <translation>Exudación %1</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="256"/>
@@ -25414,7 +25414,7 @@ Esto puede afectar al análisis de la receta.
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="495"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
-        <translation>Análisis de ADN: matriz abierta basada en pasta para pájaros: la liberación de partículas y el volumen visual favorecen la alimentación activa.</translation>
+        <translation>Análisis de ADN: matriz abierta basada en pasta para pájaros: la exudación de partículas y el volumen visual favorecen la alimentación activa.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="497"/>
@@ -25459,7 +25459,7 @@ Esto puede afectar al análisis de la receta.
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="514"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
-        <translation>Capa soluble moderada: liberación constante sin el comportamiento completo de un mix instantáneo.</translation>
+        <translation>Capa soluble moderada: exudación constante sin el comportamiento completo de un mix instantáneo.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="516"/>
@@ -27526,17 +27526,17 @@ Esto puede afectar al análisis de la receta.
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="59"/>
         <source>Improve leakage and solubility</source>
-        <translation>Mejorar la lixiviación y la solubilidad</translation>
+        <translation>Mejorar la exudación y la solubilidad</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="60"/>
         <source>Performance Breakdown shows reduced leakage contribution.</source>
-        <translation>El desglose del rendimiento muestra una contribución reducida de la lixiviación.</translation>
+        <translation>El desglose del rendimiento muestra una contribución reducida de la exudación.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="61"/>
         <source>Leakage is limiting recipe performance.</source>
-        <translation>La lixiviación limita el rendimiento de la receta.</translation>
+        <translation>La exudación limita el rendimiento de la receta.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="65"/>
@@ -27596,12 +27596,12 @@ Esto puede afectar al análisis de la receta.
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="88"/>
         <source>Improve leakage system</source>
-        <translation>Mejorar el sistema de lixiviación</translation>
+        <translation>Mejorar el sistema de exudación</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="89"/>
         <source>Functional systems indicate leakage or solubility is limited.</source>
-        <translation>Los sistemas funcionales indican que la lixiviación o la solubilidad es limitada.</translation>
+        <translation>Los sistemas funcionales indican que la exudación o la solubilidad es limitada.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="91"/>
@@ -41002,7 +41002,7 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
         <translation>Abra la receta en Perspectivas para comprobar:
 • Índice de calidad de la receta
 • Apertura de la matriz
-• Solubilidad y liberación
+• Solubilidad y exudación
 • Digestibilidad
 • Estructura y durabilidad
 • Vida útil estimada cuando proceda

@@ -10249,7 +10249,7 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="68"/>
         <source>Compared with %1</source>
-        <translation>U usporedbi s %1</translation>
+        <translation>Usporedba: %1</translation>
     </message>
 </context>
 <context>
@@ -10307,7 +10307,7 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="148"/>
         <source>Compared with %1</source>
-        <translation>U usporedbi s %1</translation>
+        <translation>Usporedba: %1</translation>
     </message>
 </context>
 <context>

@@ -27526,17 +27526,17 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="59"/>
         <source>Improve leakage and solubility</source>
-        <translation>Uitloging en oplosbaarheid verbeteren</translation>
+        <translation>Afgifte en oplosbaarheid verbeteren</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="60"/>
         <source>Performance Breakdown shows reduced leakage contribution.</source>
-        <translation>De prestatie-uitsplitsing toont een verminderde bijdrage van de uitloging.</translation>
+        <translation>De prestatie-uitsplitsing toont een verminderde bijdrage van de afgifte.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="61"/>
         <source>Leakage is limiting recipe performance.</source>
-        <translation>Uitloging beperkt de receptprestatie.</translation>
+        <translation>Afgifte beperkt de receptprestatie.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="65"/>
@@ -27596,12 +27596,12 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="88"/>
         <source>Improve leakage system</source>
-        <translation>Uitlogingssysteem verbeteren</translation>
+        <translation>Afgiftesysteem verbeteren</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="89"/>
         <source>Functional systems indicate leakage or solubility is limited.</source>
-        <translation>De functionele systemen geven aan dat uitloging of oplosbaarheid beperkt is.</translation>
+        <translation>De functionele systemen geven aan dat afgifte of oplosbaarheid beperkt is.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="91"/>

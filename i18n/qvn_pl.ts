@@ -10249,7 +10249,7 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="68"/>
         <source>Compared with %1</source>
-        <translation>W porównaniu z %1</translation>
+        <translation>Porównanie: %1</translation>
     </message>
 </context>
 <context>
@@ -10307,7 +10307,7 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="148"/>
         <source>Compared with %1</source>
-        <translation>W porównaniu z %1</translation>
+        <translation>Porównanie: %1</translation>
     </message>
 </context>
 <context>

@@ -27614,17 +27614,17 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="59"/>
         <source>Improve leakage and solubility</source>
-        <translation>Izboljšajte sproščanje in topnost</translation>
+        <translation>Izboljšajte izločanje in topnost</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="60"/>
         <source>Performance Breakdown shows reduced leakage contribution.</source>
-        <translation>Razčlenitev učinkovitosti kaže zmanjšan prispevek sproščanja.</translation>
+        <translation>Razčlenitev učinkovitosti kaže zmanjšan prispevek izločanja.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="61"/>
         <source>Leakage is limiting recipe performance.</source>
-        <translation>Sproščanje omejuje učinkovitost recepta.</translation>
+        <translation>Izločanje omejuje učinkovitost recepta.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="65"/>
@@ -27684,12 +27684,12 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="88"/>
         <source>Improve leakage system</source>
-        <translation>Izboljšajte sistem sproščanja</translation>
+        <translation>Izboljšajte sistem izločanja</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="89"/>
         <source>Functional systems indicate leakage or solubility is limited.</source>
-        <translation>Funkcionalni sistemi kažejo, da sta sproščanje ali topnost omejeni.</translation>
+        <translation>Funkcionalni sistemi kažejo, da sta izločanje ali topnost omejena.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="91"/>

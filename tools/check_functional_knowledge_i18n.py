@@ -28,6 +28,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import check_functional_knowledge as cfk  # noqa: E402
 import functional_knowledge_common as fk  # noqa: E402
 import gen_functional_knowledge as gen  # noqa: E402
 from glossary_terms import GLOSSARY_PATH, load_glossary, term_problems  # noqa: E402
@@ -59,25 +60,10 @@ def load(path):
 
 def english_technical_texts(record):
     """{text path: English text the overlay must translate} of one technical record."""
-    texts = {}
     if not isinstance(record, dict):
-        return texts
-    paths = ["identity.shortDefinition"]
-    paths += [f"primaryFunctions[{i}]" for i in range(len(record.get("primaryFunctions") or []))]
-    paths += [f"mechanisms[{i}].summary" for i in range(len(record.get("mechanisms") or []))]
-    paths += [f"{s}.summary" for s in ("practicalUses", "doughEffects", "cookingEffects", "finishedBaitEffects")]
-    limitations = record.get("limitations")
-    if isinstance(limitations, list):
-        paths += [f"limitations[{i}]" for i in range(len(limitations))]
-    elif isinstance(limitations, dict):
-        paths.append("limitations.summary")
-    for i in range(len(record.get("comparisons") or [])):
-        paths += [f"comparisons[{i}].summary", f"comparisons[{i}].note"]
-    for path in paths:
-        text = gen.english_for_overlay(record, path)
-        if text.strip():
-            texts[path] = text
-    return texts
+        return {}
+    texts = {path: gen.english_for_overlay(record, path) for path, _ in cfk.english_texts(record)}
+    return {path: text for path, text in texts.items() if text.strip()}
 
 
 def english_plain_texts(record):
@@ -101,7 +87,8 @@ def left_in_english(text, english, names):
     """True when the translation reads as the English text, names and units aside."""
     if text.strip() == english.strip() and len(WORD.findall(english)) >= 2:
         return True
-    stripped = text
+    # Link tokens and ingredient ids are English by design; the views show them as names.
+    stripped = SNAKE_WORD.sub(" ", LINK_TOKEN.sub(" ", text))
     for name in names:
         stripped = stripped.replace(name, " ")
     words = [w.lower() for w in WORD.findall(stripped) if len(w) > 1]

@@ -22,24 +22,25 @@ import functional_knowledge_common as fk  # noqa: E402
 
 CHECKER = os.path.join(HERE, "check_functional_knowledge_i18n.py")
 
-DEFINITION = "A firm binder at 10 percent, with {{ingredient:acid_casein}}."
+# The link names an ingredient whose id is made of English words: ids are not English text.
+DEFINITION = "A firm binder at 10 percent, with {{ingredient:yeast_extract_powder}}."
 FUNCTION = "Steady leakage."
 PLAIN_TEXT = "A binder."
 # What each language calls it: the glossary's binder and leakage words.
 WORDS = {
-    "de": ("Ein festes Bindemittel mit 10 Prozent, mit {{ingredient:acid_casein}}.", "Gleichmäßige Auslaugung.",
+    "de": ("Ein festes Bindemittel mit 10 Prozent, mit {{ingredient:yeast_extract_powder}}.", "Gleichmäßige Auslaugung.",
            "Ein Bindemittel."),
-    "es": ("Un aglutinante firme al 10 por ciento, con {{ingredient:acid_casein}}.", "Exudación constante.",
+    "es": ("Un aglutinante firme al 10 por ciento, con {{ingredient:yeast_extract_powder}}.", "Exudación constante.",
            "Un aglutinante."),
-    "fr": ("Un liant ferme à 10 pour cent, avec {{ingredient:acid_casein}}.", "Diffusion régulière.", "Un liant."),
-    "hr": ("Čvrsto vezivo od 10 posto, uz {{ingredient:acid_casein}}.", "Ujednačeno otpuštanje.", "Vezivo."),
-    "it": ("Un legante compatto al 10 per cento, con {{ingredient:acid_casein}}.", "Rilascio costante.",
+    "fr": ("Un liant ferme à 10 pour cent, avec {{ingredient:yeast_extract_powder}}.", "Diffusion régulière.", "Un liant."),
+    "hr": ("Čvrsto vezivo od 10 posto, uz {{ingredient:yeast_extract_powder}}.", "Ujednačeno otpuštanje.", "Vezivo."),
+    "it": ("Un legante compatto al 10 per cento, con {{ingredient:yeast_extract_powder}}.", "Rilascio costante.",
            "Un legante."),
-    "nl": ("Een stevig bindmiddel op 10 procent, met {{ingredient:acid_casein}}.", "Gelijkmatige afgifte.",
+    "nl": ("Een stevig bindmiddel op 10 procent, met {{ingredient:yeast_extract_powder}}.", "Gelijkmatige afgifte.",
            "Een bindmiddel."),
-    "pl": ("Mocne spoiwo przy 10 procentach, z {{ingredient:acid_casein}}.", "Równomierne wyciekanie.",
+    "pl": ("Mocne spoiwo przy 10 procentach, z {{ingredient:yeast_extract_powder}}.", "Równomierne wyciekanie.",
            "Spoiwo."),
-    "sl": ("Čvrsto vezivo pri 10 odstotkih, z {{ingredient:acid_casein}}.", "Enakomerno izločanje.", "Vezivo."),
+    "sl": ("Čvrsto vezivo pri 10 odstotkih, z {{ingredient:yeast_extract_powder}}.", "Enakomerno izločanje.", "Vezivo."),
 }
 
 
@@ -106,14 +107,14 @@ CASES = [
     ("a text left in English", set_text("it", "primaryFunctions[0]", "Steady leakage of the bait."), [],
      "ifk_i18n/ifk_it.json acid_casein primaryFunctions[0]: left in English"),
     ("a number changed", set_text("hr", "identity.shortDefinition",
-                                  "Čvrsto vezivo od 15 posto, uz {{ingredient:acid_casein}}."), [],
+                                  "Čvrsto vezivo od 15 posto, uz {{ingredient:yeast_extract_powder}}."), [],
      "ifk_i18n/ifk_hr.json acid_casein identity.shortDefinition: numbers"),
     ("a link token dropped", set_text("sl", "identity.shortDefinition", "Čvrsto vezivo pri 10 odstotkih."), [],
      "ifk_i18n/ifk_sl.json acid_casein identity.shortDefinition: link tokens differ"),
     ("leakage said as release in Polish", set_text("pl", "primaryFunctions[0]", "Równomierne uwalnianie."), [],
      "ifk_i18n/ifk_pl.json acid_casein primaryFunctions[0]: glossary term 'leakage'"),
     ("another word for binder", set_text("de", "identity.shortDefinition",
-                                         "Ein fester Kleber mit 10 Prozent, mit {{ingredient:acid_casein}}."), [],
+                                         "Ein fester Kleber mit 10 Prozent, mit {{ingredient:yeast_extract_powder}}."), [],
      "ifk_i18n/ifk_de.json acid_casein identity.shortDefinition: glossary term 'binder'"),
     ("a translation of an older English text", stale("es", "primaryFunctions[0]"), [],
      "ifk_i18n/ifk_es.json acid_casein primaryFunctions[0]: made from another English text"),
