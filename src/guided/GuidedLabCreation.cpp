@@ -229,12 +229,16 @@ void fillFromReferencePlan(const GuidedCreationRequest &request, const GuidedCat
             continue;
         lineKeys.insert(identityKey(ingredient));
         version.items.append(lineFor(ingredient, item.amount));
+        outcome.liquidExtraTexts.append(QStringLiteral("%1 — %2 ml").arg(ingredient.name, guidedAmountText(item.amount)));
     }
     QList<GuidedExtraDry> dryExtras;
     for (const GuidedAdditivePlanItem &item : extras.dryItems) {
         if (item.catalogIndex >= 0 && item.catalogIndex < catalog.size() && std::isfinite(item.amount)
-            && item.amount > 0.1)
+            && item.amount > 0.1) {
             dryExtras.append({item.catalogIndex, item.amount});
+            outcome.dryExtraTexts.append(QStringLiteral("%1 — %2 g")
+                                             .arg(catalog.at(item.catalogIndex).name, guidedAmountText(item.amount)));
+        }
     }
     guidedBalanceReferenceExtraDry(version.items, donorPositions, dryExtras, catalog, request.type);
 }
@@ -529,6 +533,8 @@ GuidedCreationOutcome guidedFillLabVersion(const GuidedCreationRequest &request,
         note.manualReplacements = outcome.manualReplacementTexts;
         note.budgetSubstitutions = outcome.budgetSubstitutionTexts;
         note.referenceLiquids = outcome.referenceLiquidTexts;
+        note.dryExtras = outcome.dryExtraTexts;
+        note.liquidExtras = outcome.liquidExtraTexts;
         note.eggsPerKg = version.eggsPerKg;
         note.extraWaterMlPerKg = version.extraWaterMlPerKg;
         QString text = guidedCreationNotes(note);

@@ -60,6 +60,9 @@ struct GuidedCreationOutcome
     QStringList manualReplacementTexts;
     QStringList budgetSubstitutionTexts;
     QStringList referenceLiquidTexts;
+    /** The checked extras added to the reference base, "name — amount" with g or ml. */
+    QStringList dryExtraTexts;
+    QStringList liquidExtraTexts;
     /** What the preservation planner did or could not do (a new recipe only). */
     QStringList preservationNotes;
 };

@@ -9,6 +9,9 @@
 
 namespace {
 
+// Below the pop-up and wafter base mix (40), the lowest of the other priorities.
+constexpr int kBinderDonorPriority = 10;
+
 QString donorText(const Ingredient &ingredient)
 {
     return (ingredient.name + QLatin1Char(' ') + ingredient.category + QLatin1Char(' ') + ingredient.tab).toLower();
@@ -50,6 +53,11 @@ int guidedReferenceDonorPriority(const Ingredient &ingredient, int recipeType)
 {
     const QString t = donorText(ingredient);
     auto has = [&t](const char *word) { return t.contains(QLatin1String(word)); };
+    // A binder line is what holds the bait together: taking extras out of it left a pop-up with
+    // a Low binding under a high rating. It gives grams only once every other donor, the base
+    // mix included, is down to its 5 g. Tested first, so a wheat gluten is a binder, not a cereal.
+    if (has("binder") || has("gluten"))
+        return kBinderDonorPriority;
     if ((recipeType == 1 || recipeType == 2)
         && ((has("popup") && has("base")) || (has("wafter") && (has("base") || has("mix")))))
         return 40;
@@ -64,8 +72,6 @@ int guidedReferenceDonorPriority(const Ingredient &ingredient, int recipeType)
     static const GuidedKeywordList protein("fishmeal|krill|marine|casein|whey|milk|liver|hydrolysate");
     if (protein.foundIn(t))
         return 180;
-    if (has("binder") || has("gluten"))
-        return 620;
     if (has("meal") || has("protein"))
         return 260;
     return 120;

@@ -20,7 +20,10 @@ using GuidedExtraDry = QPair<int, double>;
 int guidedRecipeLineCatalogIndex(const RecipeLine &line, const GuidedCatalog &catalog);
 /** Whether a reference line of `grams` of the ingredient may give grams to extras in a recipe of `recipeType`. */
 bool guidedIsReferenceDonor(const Ingredient &ingredient, double grams, int recipeType);
-/** Donor priority, higher gives first: cereals 970, binders 620, meals 260, base mixes 220 … a hook-bait base 40. */
+/**
+ * Donor priority, higher gives first: cereals 970, meals 260, base mixes 220 …
+ * a hook-bait base 40, and binders (binder or gluten) last of all, 10.
+ */
 int guidedReferenceDonorPriority(const Ingredient &ingredient, int recipeType);
 /**
  * Takes the extras' grams from the donor lines (positions in `lines`, in

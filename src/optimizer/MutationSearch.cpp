@@ -30,6 +30,23 @@
 
 namespace {
 
+/** Why a run offers no candidate: the final check's refusal, then the guards that turned trials away. */
+QStringList searchStopReasons(const QString &refusal, const GuardTally &tally)
+{
+    QStringList reasons;
+    if (!refusal.isEmpty())
+        reasons << refusal;
+    if (tally.tooDestructive > 0)
+        reasons << BaseOptimizer::tr("%n trial(s) changed too much of the dry mix and were turned away (too "
+                                     "destructive).",
+                                     nullptr, tally.tooDestructive);
+    if (tally.identityDrift > 0)
+        reasons << BaseOptimizer::tr("%n trial(s) brought in too many new ingredients and were turned away "
+                                     "(identity drift).",
+                                     nullptr, tally.identityDrift);
+    return reasons;
+}
+
 constexpr double kEmptyDryMix_g = 1e-6;
 constexpr double kAcceptGain = 0.01;
 constexpr double kTolerance = 1e-9;
@@ -135,14 +152,23 @@ OptimizationResult assembleMutationResult(const MutationSearchInputs &in, const 
                                        << " qualityDelta=" << qualityDelta << " objectiveDelta=" << objectiveDeltaPopup
                                        << " objectiveSupport=" << objectiveSupport << " accept=" << accept;
 
-    // 5. Rejection lines (diagnostic only).
+    // 5. Rejection lines; the same decision in the user's words goes with a result without candidate.
+    QString refusal;
     if (s.bestChanges.isEmpty()) {
         qCDebug(lcOptimizer).noquote() << "[OPT][FINAL] rejected because no real diff";
+        refusal = BaseOptimizer::tr("No trial changed the recipe by 1 g or more of any ingredient (no real "
+                                    "difference).");
     } else if (s.popupLike && !substantial) {
         qCDebug(lcOptimizer).noquote() << "[OPT][FINAL] rejected (popup): diff not substantial";
+        refusal = BaseOptimizer::tr("The best change was not substantial: no ingredient moved by 10 g and all "
+                                    "changes together stayed under 18 g.");
     } else if (s.popupLike && !dryTotalOk) {
         qCDebug(lcOptimizer).noquote() << "[OPT][FINAL] rejected (popup): dry total not 1000 g";
+        refusal = BaseOptimizer::tr("The best change did not keep the dry mix at 1000 g.");
     } else if (displayOnly && qualityDelta <= kAcceptGain) {
+        refusal = BaseOptimizer::tr("The optimizer delta was too small: the best change raised the score by %1, "
+                                    "at most 0.01.")
+                      .arg(qualityDelta, 0, 'f', 3);
         qCDebug(lcOptimizer).noquote() << "[OPT_FINAL_BLOCK_OPTIMIZER_DELTA] optimizerDelta=" + num(qualityDelta);
         qCDebug(lcOptimizer).noquote() << (s.popupLike
                                                ? "[OPT][FINAL] rejected because optimizer delta too small (Balanced popup):"
@@ -151,9 +177,14 @@ OptimizationResult assembleMutationResult(const MutationSearchInputs &in, const 
     } else if (s.popupLike && !accept) {
         qCDebug(lcOptimizer).noquote().nospace() << "[OPT][FINAL] rejected (popup profile): profile=" << s.profile
                                        << " qualityDelta=" << qualityDelta << " objectiveDelta=" << objectiveDeltaPopup;
+        refusal = BaseOptimizer::tr("No candidate met both the quality and the goal thresholds (each must rise "
+                                    "by at least 0.01).");
     } else if (!s.popupLike && !displayOnly && qualityDelta <= kAcceptGain) {
         qCDebug(lcOptimizer).noquote() << "[OPT][FINAL] rejected because optimizer metric did not improve enough:"
                                        << qualityDelta;
+        refusal = BaseOptimizer::tr("The optimizer metric did not improve enough: the best change raised it by "
+                                    "%1, at most 0.01.")
+                      .arg(qualityDelta, 0, 'f', 3);
     }
     if (s.bestChanges.size() < 2) {
         // Logged only: a single change can still be a candidate.
@@ -277,6 +308,7 @@ OptimizationResult assembleMutationResult(const MutationSearchInputs &in, const 
                                                ? BaseOptimizer::tr("Recipe quality improved but the candidate did "
                                                                    "not pass all optimizer checks.")
                                                : BaseOptimizer::tr("No meaningful improvement found")};
+        result.stopReasons = searchStopReasons(refusal, s.guardTally);
     }
 
     // 13. Closing lines.

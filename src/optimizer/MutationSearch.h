@@ -41,6 +41,8 @@ struct SingleAddRecord
  */
 struct MutationSearchState
 {
+    /** Written by the guards while the stages read the rest of the state. */
+    mutable GuardTally guardTally;
     // Scoring model: fixed once the baseline is analysed.
     bool popupLike = false;
     int profile = -1;

@@ -244,6 +244,8 @@ OptimizationResult OptimizationPlanner::applyScoreFloor(OptimizationResult resul
             result.optimizedDisplayScore = originalScore;
             result.scoreDelta = 0.0;
             result.message = tr("No safe optimization found that improves this recipe.");
+        result.stopReasons.prepend(BaseOptimizer::tr("The best trial would lower the displayed score, so it was "
+                                                     "withdrawn (score floor)."));
         }
     }
     const QStringList items{"baitType=" + baitType,

@@ -107,6 +107,20 @@ struct OptimizationResult
     bool hasInventoryIssues = false;
     /** Explanation lines; the insights tab and the objective evaluation append theirs. */
     QStringList evidenceNotes;
+    /**
+     * The Recipe Quality Score the cards will show once `optimizedRecipe` is
+     * applied, on the cards' scale; −1 when the view did not compute it. The
+     * preview's one prediction.
+     */
+    double appliedQualityScore = -1.0;
+    /**
+     * Why no candidate is offered, one sentence each, in the order the search
+     * decided: the final check that refused the best proposal and the guards
+     * that turned trials away. Empty when a candidate is offered.
+     */
+    QStringList stopReasons;
+    /** The same score of the unchanged recipe as the cards show it now; −1 unknown. */
+    double shownQualityScore = -1.0;
     /** The evidence notes carry a predicted whole-recipe simulation. */
     bool hasWholeRecipeSimulation = false;
     /** Coverage state of the goal's objectives; Unavailable until evaluated. */

@@ -104,6 +104,8 @@ OptimizationResult BaseOptimizer::finalizeResult(OptimizationResult result, doub
         result.changes.clear();
         result.suggestions.clear();
         result.message = tr("No safe optimization found that improves this recipe.");
+        result.stopReasons.prepend(BaseOptimizer::tr("The best trial would lower the displayed score, so it was "
+                                                     "withdrawn (score floor)."));
     }
     return result;
 }

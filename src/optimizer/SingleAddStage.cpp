@@ -108,6 +108,7 @@ GuardContext guardContextOf(const MutationSearchInputs &in, const MutationSearch
     guard.profile = s.profile;
     guard.maxNewIngredients = s.maxNewIngredients;
     guard.catalog = in.catalog;
+    guard.tally = &s.guardTally;
     return guard;
 }
 

@@ -263,6 +263,8 @@ bool BaseOptimizer::rejectTooDestructive(const GuardContext &context, const Reci
     if (changed > limit) {
         qCDebug(lcOptimizer).noquote().nospace()
             << "[OPT] rejected — too destructive: " << changed << " limit=" << limit;
+        if (context.tally)
+            ++context.tally->tooDestructive;
         return true;
     }
     return false;
@@ -273,9 +275,11 @@ bool BaseOptimizer::rejectIdentityDrift(const GuardContext &context, const Recip
     if (context.popupLike)
         return false;
     const int added = newIngredientKeyCount(*context.sourceRecipe, trial);
-    if (context.maxNewIngredients > 0 && added > context.maxNewIngredients)
-        return true;
-    return added > 2 && changedGramsBetween(*context.sourceRecipe, trial) > 108.0;
+    const bool drift = (context.maxNewIngredients > 0 && added > context.maxNewIngredients)
+                       || (added > 2 && changedGramsBetween(*context.sourceRecipe, trial) > 108.0);
+    if (drift && context.tally)
+        ++context.tally->identityDrift;
+    return drift;
 }
 
 bool BaseOptimizer::previewQualityGate(const GuardContext &context, const QList<OptimizationChange> &changes)

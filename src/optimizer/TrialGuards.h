@@ -19,6 +19,13 @@ struct OptimizationChange;
  */
 
 /** What the guards read of the running search; the pointed-to values belong to the search. */
+/** How many trials of one run each guard turned away; the preview says why nothing was found. */
+struct GuardTally
+{
+    int tooDestructive = 0;
+    int identityDrift = 0;
+};
+
 struct GuardContext
 {
     /** The recipe under optimization. */
@@ -29,6 +36,8 @@ struct GuardContext
     /** The constraint, 0 when it was below 1 (no count limit). */
     int maxNewIngredients = 0;
     const QList<Ingredient> *catalog = nullptr;
+    /** Counted into when set; the guards' answers do not depend on it. */
+    GuardTally *tally = nullptr;
 };
 
 /** The best raw and best preview trials of a run (written only by `BaseOptimizer::logBestScores`). */

@@ -115,6 +115,12 @@ QString percentText(double percent)
     return InsightsCardText::tr("%1%").arg(percent, 0, 'f', 1);
 }
 
+// A boilie reads its calibrated score, a hook bait the plain performance score.
+double userFacingQuality(const MetricStatus &status, BaitType kind, double displayScore)
+{
+    return kind == BaitType::Boilie && status.value ? *status.value : displayScore;
+}
+
 void fillQualityCard(InsightsMetricCards &cards, const InsightsMetricInput &input)
 {
     const RecipeCompositionInsight &insight = *input.insight;
@@ -173,9 +179,7 @@ void fillQualityCard(InsightsMetricCards &cards, const InsightsMetricInput &inpu
     const bool lines = input.hasLines;
     cards.qualityStatus = MetricStatus::evaluateQualityScore(
         lines ? std::optional<double>(cards.displayScore) : std::nullopt, kind, lines, lines);
-    cards.userFacingScore = kind == BaitType::Boilie && lines && cards.qualityStatus.value
-                                ? *cards.qualityStatus.value
-                                : cards.displayScore;
+    cards.userFacingScore = lines ? userFacingQuality(cards.qualityStatus, kind, cards.displayScore) : cards.displayScore;
     qCDebug(lcInsights).noquote().nospace()
         << "[QUALITY_DISPLAY_USER_FACING] recipe=" << recipe.name << " rawSelectDisplay=" << cards.displayScore
         << " userFacing=" << cards.userFacingScore
@@ -215,7 +219,7 @@ void fillQualityCard(InsightsMetricCards &cards, const InsightsMetricInput &inpu
     // Band, score text, sub-line, progress
     const QString bandText = MetricStatus::statusText(cards.qualityStatus);
     cards.qualityBandVisible = lines && !bandText.isEmpty();
-    cards.qualityBandText = cards.qualityBandVisible ? bandText : QString();
+    cards.qualityBandText = cards.qualityBandVisible ? qualityHeadlineText(bandText, kind, insight) : QString();
     if (!lines)
         cards.qualityScoreText = InsightsCardText::tr("Not applicable — add ingredients to calculate.");
     else if (isHookbaitType(kind))
@@ -398,6 +402,42 @@ InsightsMetricCards buildInsightsMetricCards(const InsightsMetricInput &input)
     fillMetricRows(cards, input);
     fillFishingPerformance(cards, input);
     return cards;
+}
+
+QString qualityHeadlineText(const QString &bandText, BaitType kind, const RecipeCompositionInsight &insight)
+{
+    QString text = isHookbaitType(kind) ? InsightsCardText::tr("%1 (hook-bait scale)").arg(bandText) : bandText;
+    // The core that holds a bait together: binding (0..1) and structure (0..100), with the band words
+    // of the diagnosis (Low under 0.30 and 45, Very Low under 0.15 and 35).
+    const struct
+    {
+        PropertyMetric metric;
+        QString label;
+        double value100;
+        bool low;
+    } core[] = {{PropertyMetric::Binding, InsightsCardText::tr("Binding"), insight.bindingScore * 100.0,
+                 insight.bindingScore < 0.30},
+                {PropertyMetric::Structure, InsightsCardText::tr("Structure"), insight.structureScore,
+                 insight.structureScore < 45.0}};
+    QStringList weak;
+    for (const auto &metric : core) {
+        if (!metric.low || !std::isfinite(metric.value100))
+            continue;
+        const QString word = PropertyMetricSemantics::describe(metric.metric, metric.value100, kind,
+                                                               PropertyTarget::Unspecified, QString())
+                                 .bandWord;
+        weak << InsightsCardText::tr("%1 %2 %3").arg(metric.label).arg(std::lround(metric.value100)).arg(word);
+    }
+    if (!weak.isEmpty())
+        text = InsightsCardText::tr("%1, but %2").arg(text, weak.join(QStringLiteral(", ")));
+    return text;
+}
+
+double cardQualityScore(const RecipeCompositionInsight &insight, const Recipe &recipe)
+{
+    const BaitType kind = detectBaitType(recipe);
+    const double displayScore = BaseOptimizer::selectDisplayScore(insight, recipe.baitType);
+    return userFacingQuality(MetricStatus::evaluateQualityScore(displayScore, kind, true, true), kind, displayScore);
 }
 
 QString matrixOpennessInterpretation(const RecipeCompositionInsight &insight)

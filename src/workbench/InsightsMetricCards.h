@@ -158,6 +158,22 @@ struct InsightsMetricCards
 /** The cards for `input`; `input.workingCopy` and `input.insight` must be set. */
 InsightsMetricCards buildInsightsMetricCards(const InsightsMetricInput &input);
 
+/**
+ * The Recipe Quality Score the quality card shows for `insight` of `recipe`
+ * (a recipe with lines): the calibrated score of a boilie, the performance
+ * score of a pop-up or wafter. The optimizer preview predicts with it, so that
+ * what it promises is what the card reads after the apply.
+ */
+double cardQualityScore(const RecipeCompositionInsight &insight, const Recipe &recipe);
+
+/**
+ * The quality card's headline under the score: the band word of `status`;
+ * for a pop-up or wafter it names the hook-bait scale its bands use (they
+ * differ from a boilie's on purpose), and a Low or Very Low binding or
+ * structure is named beside it, so that a high band never hides a weak core.
+ */
+QString qualityHeadlineText(const QString &bandText, BaitType kind, const RecipeCompositionInsight &insight);
+
 /** The matrix openness interpretation: a head sentence by openness, then notes, one per line. */
 QString matrixOpennessInterpretation(const RecipeCompositionInsight &insight);
 

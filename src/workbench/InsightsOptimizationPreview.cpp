@@ -139,6 +139,12 @@ OptimizationPreviewSummary buildOptimizationPreviewSummary(const OptimizationRes
                 : result.optimizedDisplayScore > 0.0 ? result.optimizedDisplayScore
                                                      : result.scoreDelta + baseline.recipeQuality;
     summary.publicRqAfter = ScorePresentation::calibratedQualityScore(after);
+    // The cards' own numbers when the view has them: the one the card shows now, and the one
+    // it will show after the apply. The search's internal score is a ranking, not a prediction.
+    if (goal != 5 && result.shownQualityScore >= 0.0 && result.appliedQualityScore >= 0.0) {
+        summary.publicRqBefore = result.shownQualityScore;
+        summary.publicRqAfter = result.appliedQualityScore;
+    }
     summary.publicCaBefore = CarpAttractionDisplay::score100(std::clamp(baseline.carpAttractionPercent / 100.0, 0.0, 1.0));
     summary.publicCaAfter = CarpAttractionDisplay::score100(std::clamp(result.carpAttraction / 100.0, 0.0, 1.0));
     summary.shelfStableScoreBefore = baseline.performanceScore;
@@ -166,7 +172,8 @@ bool goalFoundImprovement(const OptimizationResult &result, int goal)
     return result.hasCandidate || result.scoreDelta > 0.01;
 }
 
-OptimizationPreviewOffer optimizationPreviewOffer(const OptimizationResult &result, int goal, bool isLab)
+OptimizationPreviewOffer optimizationPreviewOffer(const OptimizationResult &result, int goal, bool isLab,
+                                                  const QStringList &stockedAtZero)
 {
     OptimizationPreviewOffer offer;
     const bool preservationAdditions =
@@ -186,6 +193,15 @@ OptimizationPreviewOffer optimizationPreviewOffer(const OptimizationResult &resu
         }
     } else if (!result.hasInventoryIssues && !result.canApply && !result.message.trimmed().isEmpty()) {
         offer.messageText = result.message;
+    }
+    if (!stockedAtZero.isEmpty() && !nothingFound) {
+        // Applying is now possible, but the batch still needs the ingredients bought.
+        QString text = DialogText::tr("Added to Inventory with 0 g of stock:");
+        for (const QString &name : stockedAtZero)
+            text += QStringLiteral("\n• ") + name;
+        text += QStringLiteral("\n\n") + DialogText::tr("Enter the stock you buy in My Inventory before you make a batch.");
+        offer.inventoryText = offer.showInventoryCard ? offer.inventoryText + QStringLiteral("\n\n") + text : text;
+        offer.showInventoryCard = true;
     }
     const bool offered = !nothingFound && (result.hasCandidate || !result.changes.isEmpty());
     offer.applyVisible = offered;
@@ -289,7 +305,16 @@ QString goalProfilePreviewText(const OptimizationResult &result, int goal, int p
         text += Text::tr("No meaningful improvement found.\n");
     }
 
-    if (!shelf) {
+    if (!shelf && !improved) {
+        // Reasons for an improvement that was not found would contradict the headline; the user
+        // learns instead which check stopped the candidates.
+        if (!result.stopReasons.isEmpty()) {
+            text += Text::tr("Why nothing was found:") + QLatin1Char('\n');
+            for (const QString &reason : result.stopReasons)
+                text += QStringLiteral("• ") + reason + QLatin1Char('\n');
+        }
+        text += QLatin1Char('\n');
+    } else if (!shelf) {
         text += Text::tr("Why this improves your bait:") + QLatin1Char('\n');
         if (result.evidenceNotes.isEmpty()) {
             text += QStringLiteral("• ") + Text::tr("No major structural changes detected") + QLatin1Char('\n');

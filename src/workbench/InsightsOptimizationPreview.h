@@ -61,9 +61,12 @@ struct OptimizationPreviewOffer
  * The preview's card, Apply and Add Missing Ingredients for `result`. A result
  * whose goal column says that no improvement was found offers nothing to
  * apply or to buy ingredients for, unless it carries preservation additions:
- * its changes are the optimizer's rejected attempt.
+ * its changes are the optimizer's rejected attempt. `stockedAtZero` names the
+ * ingredients the user has just added to the inventory from this preview: the
+ * card says that they hold no stock yet.
  */
-OptimizationPreviewOffer optimizationPreviewOffer(const OptimizationResult &result, int goal, bool isLab);
+OptimizationPreviewOffer optimizationPreviewOffer(const OptimizationResult &result, int goal, bool isLab,
+                                                  const QStringList &stockedAtZero = QStringList());
 
 /** The goal column of the optimization preview (a goal profile is selected). Texts in the context "InsightsTab". */
 QString goalProfilePreviewText(const OptimizationResult &result, int goal, int preservation,

@@ -2,9 +2,12 @@
 
 #include "advisor/DecisionExplanationBuilders.h"
 #include "analysis/insights/RecipeInsightsService.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/reanalysis/ShelfLifeEstimator.h"
+#include "core/BaitType.h"
 #include "optimizer/OptimizationResult.h"
 #include "workbench/InsightsLog.h"
+#include "workbench/InsightsMetricCards.h"
 #include "workbench/InsightsRecipeRules.h"
 
 #include <QCoreApplication>
@@ -85,6 +88,9 @@ bool applyShelfSync(OptimizationResult &result, const ShelfLifeEstimate &before,
 
 void appendWholeRecipeSimulation(OptimizationResult &result, const OptimizerDecisionExplanationReport &report)
 {
+    // The preview's headline already carries the one quality prediction; a second figure
+    // from the simulation's own analysis would only contradict it.
+    const bool headlinePredicts = result.appliedQualityScore >= 0.0;
     result.hasWholeRecipeSimulation = report.applicable && report.simulated;
     if (!result.hasWholeRecipeSimulation)
         return;
@@ -92,12 +98,41 @@ void appendWholeRecipeSimulation(OptimizationResult &result, const OptimizerDeci
         QCoreApplication::translate("OptimizerDecisionExplanation", "Predicted whole-recipe simulation:"));
     for (const QList<DecisionMetricDelta> *rows : {&report.effects, &report.tradeOffs}) {
         for (const DecisionMetricDelta &row : *rows) {
-            if (!row.available || (!row.primary && std::abs(row.after - row.before) < 0.35))
+            if (!row.available
+                || (!row.primary && !row.worsensOutsideRange && std::abs(row.after - row.before) < 0.35))
+                continue;
+            if (headlinePredicts && row.metricKey == QLatin1String("recipe_quality"))
                 continue;
             result.evidenceNotes.append(OptimizerDecisionExplanation::formatPredictedChange(
                 row.metricLabel, row.before, row.after, 1, row.note));
         }
     }
+}
+
+Recipe mergedForApply(const Recipe &candidate)
+{
+    return RecipeMath::buildAnalysisLines(candidate);
+}
+
+void predictAppliedQuality(OptimizationResult &result, const InsightsOptimizerRequest &request)
+{
+    result.appliedQualityScore = -1.0;
+    if (!result.hasCandidate || result.optimizedRecipe.items.isEmpty())
+        return;
+    // The cards' own request, so that the prediction is the number the card shows after the apply.
+    InsightConfig config;
+    config.eggLiquidMl = request.eggLiquidMl;
+    config.catalog = &request.catalog;
+    config.preservationProfile = request.preservationProfile;
+    config.deferBinding = true;
+    config.omitAdvice = true;
+    config.auditCallerTag = QStringLiteral("Insights.OptimizerAppliedPrediction");
+    const Recipe &candidate = result.optimizedRecipe;
+    InsightsRecipeRules::applyUsagePurposeToConfig(config, candidate, static_cast<int>(detectBaitType(candidate)),
+                                                   QStringLiteral("display_only"));
+    const RecipeCompositionInsight insight =
+        RecipeInsightsService::analyzeComposition(candidate, request.inventoryRows, config, false);
+    result.appliedQualityScore = cardQualityScore(insight, candidate);
 }
 
 void addWholeRecipeSimulation(OptimizationResult &result, const InsightsOptimizerRequest &request)

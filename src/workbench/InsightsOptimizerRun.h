@@ -79,11 +79,26 @@ struct ShelfLifeEstimate;
  * Adds the whole-recipe simulation of `report` to the result's notes: the
  * heading "Predicted whole-recipe simulation:" and one predicted-change text
  * per available metric row (effects, then trade-offs), leaving out rows other
- * than the primary one that moved by less than 0.35. Only a report of a
+ * than the primary one that moved by less than 0.35, and the quality row
+ * when `appliedQualityScore` already predicts it. Only a report of a
  * candidate whose simulation ran adds anything; `hasWholeRecipeSimulation`
  * says whether it did.
  */
 void appendWholeRecipeSimulation(OptimizationResult &result, const OptimizerDecisionExplanationReport &report);
+
+/**
+ * The candidate as it is applied: lines of one ingredient and kind merged
+ * into the first of them, as the recipe's analysis merges them, so that an
+ * applied result never holds two lines of one ingredient.
+ */
+Recipe mergedForApply(const Recipe &candidate);
+
+/**
+ * Sets `appliedQualityScore`: the candidate analysed with the request the
+ * quality card uses and scored as the card scores it; −1 without a candidate.
+ * Runs on the optimizer's pool thread with the request's copies.
+ */
+void predictAppliedQuality(OptimizationResult &result, const InsightsOptimizerRequest &request);
 
 /**
  * The decision evidence of a finished search: analyses the request's recipe

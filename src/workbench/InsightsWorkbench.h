@@ -296,6 +296,13 @@ public:
      * recipe. Returns the shelf-life texts before and after (empty without a sync).
      */
     QPair<QString, QString> prepareOptimizationResult(OptimizationResult &result) const;
+    /**
+     * After the user stocked a result's missing ingredients from the preview:
+     * the missing list and the in-stock marks read the inventory again, and a
+     * complete candidate that only the missing ingredients held back may now be
+     * applied. Returns the names that are no longer missing.
+     */
+    QStringList restockMissingIngredients(OptimizationResult &result) const;
     /** The current index of that recipe in the list; -1 when it is gone or changed since the start. */
     int runRecipeIndex() const { return findRunRecipe(m_recipes, m_runIdentity); }
 

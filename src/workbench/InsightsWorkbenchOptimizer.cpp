@@ -9,6 +9,7 @@
 #include "analysis/reanalysis/ShelfLifeEstimator.h"
 #include "optimizer/BaseOptimizer.h"
 #include "optimizer/OptimizationPlanner.h"
+#include "optimizer/Suggestions.h"
 #include "core/BaitType.h"
 #include "platform/DiagnosticSwitches.h"
 #include "workbench/InsightsLog.h"
@@ -28,6 +29,8 @@ OptimizationResult planWithOptimizer(const InsightsOptimizerRequest &request)
     // Which objectives of the goal the result could be judged on.
     DecisionEvidence::evaluateObjectives(result, OptimizationProfile(request.optimizationProfile), request.recipe,
                                          request.inventoryRows, &request.catalog);
+    // What the preview shows, predicts and applies is one recipe: the merged candidate.
+    predictAppliedQuality(result, request);
     addWholeRecipeSimulation(result, request);
     return result;
 }
@@ -75,8 +78,12 @@ OptimizerStartStatus InsightsWorkbench::startOptimizer(int optimizationProfile, 
     m_runIdentity.preservationProfile = preservationProfile;
     m_optimizing = true;
     const OptimizationPlanner planner = m_planner;
-    m_optimizeWatcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(),
-                                                   [planner, request = std::move(request)]() { return planner(request); }));
+    m_optimizeWatcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [planner, request = std::move(request)]() {
+        OptimizationResult result = planner(request);
+        // What the preview shows and the apply writes is one recipe: one line per ingredient and kind.
+        result.optimizedRecipe = mergedForApply(result.optimizedRecipe);
+        return result;
+    }));
     return OptimizerStartStatus::Started;
 }
 
@@ -119,6 +126,7 @@ QPair<QString, QString> InsightsWorkbench::prepareOptimizationResult(Optimizatio
         result.baseline.recipeQuality = m_state->insight.recipeQualityScore;
         result.baseline.carpAttractionPercent =
             100.0 * FishingPerformanceEngine::fishingScore(m_state->insight, m_runIdentity.workingCopy);
+        result.shownQualityScore = m_state->cards.userFacingScore;
     }
     return shelfTexts;
 }
@@ -186,4 +194,25 @@ bool InsightsWorkbench::logPostApplyAudit(const OptimizationResult &result, int 
         << " displayScoreUI(buildBaseline)/after=" << baseline.displayScore << " carpAttractionAfter=" << carp
         << " optimizerDelta=" << result.scoreDelta;
     return true;
+}
+
+QStringList InsightsWorkbench::restockMissingIngredients(OptimizationResult &result) const
+{
+    if (!m_inventoryRows || result.missingIngredients.isEmpty())
+        return {};
+    const bool heldBackByStock = !result.canApply && result.hasCandidate && !result.changes.isEmpty()
+                                 && !result.suggestions.isEmpty();
+    const QStringList before = result.missingIngredients;
+    result.missingIngredients = missingIngredientNames(result.changes, *m_inventoryRows);
+    result.hasInventoryIssues = !result.missingIngredients.isEmpty();
+    result.requiredIngredients = buildRequiredIngredients(result.suggestions, *m_inventoryRows);
+    // The finalizer refused the candidate for the missing ingredients alone; with them stocked it stands.
+    if (heldBackByStock && !result.hasInventoryIssues)
+        result.canApply = true;
+    QStringList stocked;
+    for (const QString &name : before) {
+        if (!result.missingIngredients.contains(name))
+            stocked.append(name);
+    }
+    return stocked;
 }

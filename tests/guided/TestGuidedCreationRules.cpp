@@ -55,6 +55,13 @@ private slots:
         QTest::addRow("sorbate and salt never give")
             << QStringList{QStringLiteral("Potassium Sorbate"), QStringLiteral("Sea Salt")} << QList<double>{30, 40}
             << 10.0 << QList<double>{30, 40} << true;
+        // The binder holds the bait together: the base mix gives first, the binder only when the rest is spent.
+        QTest::addRow("binder gives after the base mix")
+            << QStringList{QStringLiteral("Egg White Binder"), QStringLiteral("Popup Plain Base Mix")}
+            << QList<double>{40, 500} << 18.8 << QList<double>{40, 481.2} << false;
+        QTest::addRow("binder gives once the cereal is spent")
+            << QStringList{QStringLiteral("Egg White Binder"), QStringLiteral("Semolina")} << QList<double>{40, 20}
+            << 30.0 << QList<double>{25, 5} << false;
         // Whole word "imp": a shrimp meal is a donor.
         QTest::addRow("shrimp meal gives") << QStringList{QStringLiteral("Shrimp Meal")} << QList<double>{60} << 10.0
                                            << QList<double>{50} << false;
@@ -104,7 +111,11 @@ private slots:
     {
         QCOMPARE(guidedReferenceDonorPriority(make(QStringLiteral("Popup Plain Base Mix")), 2), 40);
         QCOMPARE(guidedReferenceDonorPriority(make(QStringLiteral("Pop-up Plain Base Mix")), 2), 220);
-        QCOMPARE(guidedReferenceDonorPriority(make(QStringLiteral("Fishmeal Binder")), 0), 180);
+        // A binder is the last donor, below even a pop-up base, whatever else its name says.
+        for (const char *binder : {"Fishmeal Binder", "Wheat Gluten", "Egg White Binder"})
+            QVERIFY2(guidedReferenceDonorPriority(make(QString::fromLatin1(binder)), 2)
+                         < guidedReferenceDonorPriority(make(QStringLiteral("Popup Plain Base Mix")), 2),
+                     binder);
         QVERIFY(!guidedIsReferenceDonor(make(QStringLiteral("Popup Plain Base Mix")), 300, 1));
         QVERIFY(!guidedIsReferenceDonor(make(QStringLiteral("Semolina")), 5, 0));
     }

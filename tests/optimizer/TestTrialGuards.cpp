@@ -124,7 +124,14 @@ private slots:
         trial.items[0].gramsPerKg -= moved;
         trial.items[1].gramsPerKg += moved;
         QCOMPARE(changedGramsBetween(source, trial), 2.0 * moved);
-        QTEST(BaseOptimizer::rejectTooDestructive(guardFor(source, popupLike, profile), trial), "rejected");
+        GuardTally tally;
+        GuardContext guard = guardFor(source, popupLike, profile);
+        guard.tally = &tally;
+        QFETCH(bool, rejected);
+        QCOMPARE(BaseOptimizer::rejectTooDestructive(guard, trial), rejected);
+        // The tally is what later tells the user why nothing was found.
+        QCOMPARE(tally.tooDestructive, rejected ? 1 : 0);
+        QCOMPARE(tally.identityDrift, 0);
     }
 
     void identityDrift_data()
@@ -151,7 +158,12 @@ private slots:
         for (int i = 0; i < newLines; ++i)
             trial.items.append(recipeLine(QStringLiteral("Extra %1").arg(i), gramsEach));
         QCOMPARE(newIngredientKeyCount(boilie(), trial), newLines);
-        QTEST(BaseOptimizer::rejectIdentityDrift(guardFor(boilie(), popupLike, 0, maxNew), trial), "rejected");
+        GuardTally tally;
+        GuardContext guard = guardFor(boilie(), popupLike, 0, maxNew);
+        guard.tally = &tally;
+        QFETCH(bool, rejected);
+        QCOMPARE(BaseOptimizer::rejectIdentityDrift(guard, trial), rejected);
+        QCOMPARE(tally.identityDrift, rejected ? 1 : 0);
     }
 
     void lineShares_data()

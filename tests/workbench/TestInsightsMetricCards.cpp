@@ -51,6 +51,8 @@ private slots:
     void metricMenus();
     void dnaHeadline_data();
     void dnaHeadline();
+    void qualityHeadlineNamesScaleAndWeakCore_data();
+    void qualityHeadlineNamesScaleAndWeakCore();
 };
 
 void TestInsightsMetricCards::bindingIndicatorAgainstPreferredRange_data()
@@ -334,6 +336,33 @@ void TestInsightsMetricCards::dnaHeadline()
     QCOMPARE(text.contains(QStringLiteral("Cross-check the soak physics strip")), crossCheck);
     if (BaitType(kind) == BaitType::Popup)
         QCOMPARE(text.split(QLatin1Char('\n')).size(), 3);
+}
+
+
+void TestInsightsMetricCards::qualityHeadlineNamesScaleAndWeakCore_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<double>("binding");
+    QTest::addColumn<double>("structure");
+    QTest::addColumn<QString>("headline");
+    // A pop-up's bands are its own scale: 74 reads Elite there and Very Good on a boilie's.
+    QTest::addRow("pop-up, sound core") << "popup" << 0.55 << 60.0 << "Elite (hook-bait scale)";
+    QTest::addRow("pop-up, weak binding and structure")
+        << "popup" << 0.27 << 33.0 << "Elite (hook-bait scale), but Binding 27 Low, Structure 33 Very Low";
+    QTest::addRow("boilie, low binding only") << "boilie" << 0.29 << 50.0 << "Elite, but Binding 29 Low";
+    QTest::addRow("boilie at the edges") << "boilie" << 0.30 << 45.0 << "Elite";
+}
+
+void TestInsightsMetricCards::qualityHeadlineNamesScaleAndWeakCore()
+{
+    QFETCH(QString, type);
+    QFETCH(double, binding);
+    QFETCH(double, structure);
+    QFETCH(QString, headline);
+    RecipeCompositionInsight insight;
+    insight.bindingScore = binding;
+    insight.structureScore = structure;
+    QCOMPARE(qualityHeadlineText(QStringLiteral("Elite"), detectBaitType(recipeOfKind(type)), insight), headline);
 }
 
 QTEST_GUILESS_MAIN(TestInsightsMetricCards)

@@ -58,6 +58,7 @@ private slots:
     void noPreservationSelected();
     void previewOffer_data();
     void previewOffer();
+    void predictionIsTheCardsNumber();
 };
 
 void TestInsightsOptimizationPreview::headline_data()
@@ -83,9 +84,18 @@ void TestInsightsOptimizationPreview::noImprovementLines()
     result.hasCandidate = false;
     result.canApply = false;
     result.message = QStringLiteral("Nothing to apply.");
+    // The withdrawn candidate's own explanation stays behind in the notes.
+    result.evidenceNotes = {QStringLiteral("Adjusts structure and density")};
+    result.stopReasons = {QStringLiteral("The best trial would lower the displayed score."),
+                          QStringLiteral("3 trials changed too much of the dry mix.")};
     const QString text = goalProfilePreviewText(result, 2, 1, {}, buildOptimizationPreviewSummary(result, 2));
     QVERIFY(text.startsWith(QStringLiteral("No improvement found.")));
     QVERIFY(text.contains(QStringLiteral("No meaningful improvement found.")));
+    // No reasons for an improvement that was not found; what stopped the candidates instead.
+    QVERIFY2(!text.contains(QStringLiteral("Why this improves your bait:")), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("Adjusts structure and density")));
+    QVERIFY(text.contains(QStringLiteral("Why nothing was found:\n• The best trial would lower the displayed score.\n"
+                                         "• 3 trials changed too much of the dry mix.")));
     QVERIFY(text.contains(QStringLiteral("Nothing to apply.")));
     QVERIFY(text.endsWith(QStringLiteral("Preservation changes are shown separately.")));
 }
@@ -109,6 +119,25 @@ void TestInsightsOptimizationPreview::qualityAfterFromDeltaWhenNoDisplayScore()
     QCOMPARE(summary.publicRqBefore, ScorePresentation::calibratedQualityScore(70.0));
     result.hasCandidate = false;
     QCOMPARE(buildOptimizationPreviewSummary(result, 2).publicRqAfter, summary.publicRqBefore);
+}
+
+void TestInsightsOptimizationPreview::predictionIsTheCardsNumber()
+{
+    // The search ranks on its own scale (91.6 here); the card after the apply shows the candidate's
+    // analysed score (91.1). The preview promises the card's number, beside the card's number now.
+    OptimizationResult result = boilieResult(3.0);
+    result.optimizedDisplayScore = 91.6;
+    result.shownQualityScore = 90.6;
+    result.appliedQualityScore = 91.1;
+    const OptimizationPreviewSummary summary = buildOptimizationPreviewSummary(result, 0);
+    QCOMPARE(summary.publicRqBefore, 90.6);
+    QCOMPARE(summary.publicRqAfter, 91.1);
+    const QString text = goalProfilePreviewText(result, 0, 0, {}, summary);
+    QVERIFY2(text.contains(QStringLiteral("90.6 \u2192 91.1")), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("91.6")));
+    // Without the view's analyses the search's score is all there is.
+    result.appliedQualityScore = -1.0;
+    QCOMPARE(buildOptimizationPreviewSummary(result, 0).publicRqAfter, ScorePresentation::calibratedQualityScore(91.6));
 }
 
 void TestInsightsOptimizationPreview::suggestionWording_data()

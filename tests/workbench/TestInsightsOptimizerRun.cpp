@@ -35,6 +35,8 @@ struct RunFixture
     QSemaphore release;
     QList<InsightsOptimizerRequest> requests;
     bool throwInPlanner = false;
+    /** Lines the planner's candidate holds instead of the request's. */
+    QList<RecipeLine> candidateLines;
 
     RunFixture()
     {
@@ -52,6 +54,8 @@ struct RunFixture
             OptimizationResult result;
             result.hasCandidate = true;
             result.optimizedRecipe = request.recipe;
+            if (!candidateLines.isEmpty())
+                result.optimizedRecipe.items = candidateLines;
             return result;
         });
         workbench->setInventoryRows(&rows);
@@ -86,6 +90,7 @@ private slots:
     void resultBelongsToTheRunRecipe_data();
     void resultBelongsToTheRunRecipe();
     void throwingPlannerReportsFailure();
+    void candidateHoldsOneLinePerIngredient();
     void shelfDeltaRejection_data();
     void shelfDeltaRejection();
     void shelfSync_data();
@@ -199,6 +204,37 @@ void TestInsightsOptimizerRun::throwingPlannerReportsFailure()
     QCOMPARE(finished.size(), 1);
     QVERIFY(finished.first().at(1).toBool());
     QVERIFY(!fixture.workbench->optimizing());
+}
+
+void TestInsightsOptimizerRun::candidateHoldsOneLinePerIngredient()
+{
+    // The search adds grams of an ingredient the recipe holds as a line of its own (seen with
+    // 40 + 15 ml of fish protein hydrolysate); applied as it came, the recipe kept both lines.
+    RunFixture fixture;
+    const QString fph = QStringLiteral("fish_protein_hydrolysate");
+    fixture.candidateLines = {
+        RecipeLine{104, QStringLiteral("Fish Protein Hydrolysate"), QStringLiteral("liquid"), 40.0, fph},
+        RecipeLine{-1, QStringLiteral("Semolina"), QStringLiteral("dry"), 1000.0, QStringLiteral("semolina")},
+        RecipeLine{-1, QStringLiteral("Fish Protein Hydrolysate"), QStringLiteral("liquid"), 15.0, fph},
+        RecipeLine{-1, QStringLiteral("Fish Hydrolysate"), QStringLiteral("liquid"), 15.0,
+                   QStringLiteral("fish_hydrolysate")},
+        RecipeLine{-1, QStringLiteral("Fish Protein Hydrolysate"), QStringLiteral("dry"), 5.0, fph},
+    };
+    fixture.workbench->setRecipes({makeRecipe(QStringLiteral("A"), QStringLiteral("a"))});
+    QSignalSpy finished(fixture.workbench.get(), &InsightsWorkbench::optimizationFinished);
+    QCOMPARE(fixture.workbench->startOptimizer(2, 0), OptimizerStartStatus::Started);
+    fixture.finish();
+    QCOMPARE(finished.size(), 1);
+    const QList<RecipeLine> lines = finished.first().at(0).value<OptimizationResult>().optimizedRecipe.items;
+    QCOMPARE(lines.size(), 4);
+    // Merged into the first line of the ingredient, where it stood; another kind stays apart.
+    QCOMPARE(lines.at(0).ingredientId, fph);
+    QCOMPARE(lines.at(0).gramsPerKg, 55.0);
+    QCOMPARE(lines.at(0).ingredientIndex, 104);
+    QCOMPARE(lines.at(1).name, QStringLiteral("Semolina"));
+    QCOMPARE(lines.at(2).ingredientId, QStringLiteral("fish_hydrolysate"));
+    QCOMPARE(lines.at(3).type, QStringLiteral("dry"));
+    QCOMPARE(lines.at(3).gramsPerKg, 5.0);
 }
 
 void TestInsightsOptimizerRun::shelfDeltaRejection_data()
@@ -407,25 +443,36 @@ void TestInsightsOptimizerRun::wholeRecipeSimulationNotes_data()
     QTest::addColumn<QList<DecisionMetricDelta>>("effects");
     QTest::addColumn<QList<DecisionMetricDelta>>("tradeOffs");
     QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<bool>("headlinePredicts");
 
     const QList<DecisionMetricDelta> none;
     QTest::addRow("no candidate") << false << true << QList<DecisionMetricDelta>{metricRow("Recipe Quality", 60, 64, true)}
-                                  << none << QStringList();
+                                  << none << QStringList() << false;
     QTest::addRow("simulation aborted") << true << false
                                         << QList<DecisionMetricDelta>{metricRow("Recipe Quality", 60, 64, true)}
-                                        << none << QStringList();
+                                        << none << QStringList() << false;
     QTest::addRow("primary row kept however small")
         << true << true << QList<DecisionMetricDelta>{metricRow("Recipe Quality", 60.0, 60.1, true)} << none
-        << QStringList{"Recipe Quality"};
+        << QStringList{"Recipe Quality"} << false;
     QTest::addRow("0.34 left out, 0.35 kept")
         << true << true
         << QList<DecisionMetricDelta>{metricRow("Recipe Quality", 60, 62, true), metricRow("Binding", 50.0, 50.34),
                                       metricRow("Hardness", 40.0, 40.35)}
-        << none << QStringList{"Recipe Quality", "Hardness"};
+        << none << QStringList{"Recipe Quality", "Hardness"} << false;
     QTest::addRow("unavailable row left out, trade-offs after effects")
         << true << true
         << QList<DecisionMetricDelta>{metricRow("Recipe Quality", 60, 62, true), metricRow("Leakage", 0, 0, false, false)}
-        << QList<DecisionMetricDelta>{metricRow("Solubility", 30, 25)} << QStringList{"Recipe Quality", "Solubility"};
+        << QList<DecisionMetricDelta>{metricRow("Solubility", 30, 25)} << QStringList{"Recipe Quality", "Solubility"} << false;
+    DecisionMetricDelta worse = metricRow("Binding", 40.0, 39.8);
+    worse.worsensOutsideRange = true;
+    QTest::addRow("a small step further out of range is kept")
+        << true << true << QList<DecisionMetricDelta>{metricRow("Recipe Quality", 60, 62, true)}
+        << QList<DecisionMetricDelta>{worse} << QStringList{"Recipe Quality", "Binding"} << false;
+    DecisionMetricDelta quality = metricRow("Recipe Quality", 60, 62, true);
+    quality.metricKey = QStringLiteral("recipe_quality");
+    QTest::addRow("the headline's quality is not repeated")
+        << true << true << QList<DecisionMetricDelta>{quality, metricRow("Hardness", 40.0, 41.0)} << none
+        << QStringList{"Hardness"} << true;
 }
 
 void TestInsightsOptimizerRun::wholeRecipeSimulationNotes()
@@ -435,6 +482,7 @@ void TestInsightsOptimizerRun::wholeRecipeSimulationNotes()
     QFETCH(QList<DecisionMetricDelta>, effects);
     QFETCH(QList<DecisionMetricDelta>, tradeOffs);
     QFETCH(QStringList, labels);
+    QFETCH(bool, headlinePredicts);
 
     OptimizerDecisionExplanationReport report;
     report.applicable = applicable;
@@ -443,6 +491,8 @@ void TestInsightsOptimizerRun::wholeRecipeSimulationNotes()
     report.tradeOffs = tradeOffs;
     OptimizationResult result;
     result.evidenceNotes = {QStringLiteral("Fishmeal share raised for protein.")};
+    if (headlinePredicts)
+        result.appliedQualityScore = 62.0;
     appendWholeRecipeSimulation(result, report);
 
     QCOMPARE(result.hasWholeRecipeSimulation, !labels.isEmpty());

@@ -35,6 +35,19 @@ DecisionMetricDelta deltaRow(const DecisionMetricSnapshot &before, const Decisio
     const MetricChangeDirection direction = changeDirection(before, after);
     row.direction = qint32(direction);
     row.note = effectNote(direction, before.objectiveDependent, before.metricKey, row.delta);
+    // A metric already out of range that a change pushes further out is a cost the user must see on
+    // the metric itself, even when the goal did not ask about it and the step is small.
+    if (direction == MetricChangeDirection::Farther && before.hasPreferredRange) {
+        if (const std::optional<PreferredRange> range = PropertyMetricSemantics::preferredRange(
+                PropertyMetric(before.propertyId), BaitType::Boilie, PropertyTarget::NormalFoodBoilie);
+            range && (before.value < range->lower || before.value > range->upper)) {
+            row.worsensOutsideRange = true;
+            row.note = Text::tr("Already outside its preferred range (%1\u2013%2); this change moves it further "
+                                "away.")
+                           .arg(range->lower, 0, 'f', 0)
+                           .arg(range->upper, 0, 'f', 0);
+        }
+    }
     return row;
 }
 
@@ -170,7 +183,7 @@ void buildMetricRows(OptimizerDecisionExplanationReport &report, const RecipeCom
         if (found == afterByKey.cend())
             continue;
         const DecisionMetricDelta row = deltaRow(b, after.at(*found), primaryKey);
-        if (!row.primary && std::abs(row.delta) < 0.35 && row.metricKey != bypassKey)
+        if (!row.primary && std::abs(row.delta) < 0.35 && row.metricKey != bypassKey && !row.worsensOutsideRange)
             continue;
         if (row.direction != qint32(MetricChangeDirection::Farther) || row.primary)
             report.effects.append(row);

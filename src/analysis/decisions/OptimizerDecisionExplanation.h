@@ -51,6 +51,11 @@ struct DecisionMetricDelta
     /** `MetricChangeDirection`. */
     qint32 direction = 0;
     QString note;
+    /**
+     * The metric was already outside its preferred range and moves further
+     * away: always shown, whatever the size of the step, with a note that says so.
+     */
+    bool worsensOutsideRange = false;
 };
 
 /** One option considered and not selected. */

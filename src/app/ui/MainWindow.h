@@ -10,6 +10,7 @@
 #include <memory>
 
 class AppSession;
+struct Recipe;
 class BatchesTab;
 class OverviewTab;
 class ProductionLogTab;
@@ -117,9 +118,15 @@ public:
     /**
      * Stocks the ingredients that an optimized or advised recipe needs: entries
      * are ids, names or display names; unknown ones are skipped (and logged).
-     * Opens the inventory with the ingredients highlighted.
+     * The rows are highlighted in the inventory; the current tab stays.
      */
     void onAddMissingIngredients(const QStringList &missingIngredientKeysOrNames);
+    /**
+     * A recipe change from the insights view for its list's `recipeIndex`: asks
+     * first (in place or as a new version; a locked version only as a new one),
+     * applies through the recipes tab and says which version took it.
+     */
+    void applyInsightsRecipe(int recipeIndex, const Recipe &recipe);
     /**
      * Stocks the missing ingredients of a Recipe Lab recipe (ids or keys) with
      * quantity 0, says how many were added and highlights them in place.

@@ -50,10 +50,9 @@ void MainWindow::onAddMissingIngredients(const QStringList &missingIngredientKey
         inventory->addIngredientRow(index);
         qCDebug(lcUi).noquote() << "[INVENTORY_ADDED]" << m_session->catalog().at(index).name;
     }
-    if (plan.keys.isEmpty())
-        return;
-    m_tabs->setCurrentIndex(InventoryTab);
-    inventory->highlightIngredients(plan.keys);
+    // The user stays where the request came from (the optimization preview); the rows wait highlighted.
+    if (!plan.keys.isEmpty())
+        inventory->highlightIngredients(plan.keys);
 }
 
 void MainWindow::showRecipeCharacterDetails(const QString &recipeId, const QString &recipeVersionId,

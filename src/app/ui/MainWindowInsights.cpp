@@ -7,7 +7,11 @@
 #include "session/AppSession.h"
 #include "ui/insightstab/InsightsTab.h"
 #include "ui/recipes/RecipesTab.h"
+#include "ui/common/ToastWidget.h"
 #include "workbench/InsightsWorkbench.h"
+
+#include <QMessageBox>
+#include <QPushButton>
 
 ::InsightsTab *MainWindow::createInsightsTab(QWidget *pageParent)
 {
@@ -31,8 +35,7 @@
     connect(m_session, &AppSession::catalogChanged, m_insightsTab, &::InsightsTab::refreshRecipeCharacterSource);
     connect(m_insightsTab, &::InsightsTab::addMissingIngredientsRequested, this, &MainWindow::onAddMissingIngredients);
     if (m_recipesTab) {
-        connect(m_insightsTab, &::InsightsTab::recipeOptimized, m_recipesTab,
-                &::RecipesTab::applyOptimizedRecipeAtIndex);
+        connect(m_insightsTab, &::InsightsTab::recipeOptimized, this, &MainWindow::applyInsightsRecipe);
         connect(m_insightsTab, &::InsightsTab::referenceProfileSelectionChanged, m_recipesTab,
                 &::RecipesTab::applyReferenceProfileSelectionAtIndex);
         connect(m_insightsTab, &::InsightsTab::goalProfileIdChanged, m_recipesTab,
@@ -55,4 +58,42 @@ void MainWindow::pushRecipesToInsights()
     m_insightsTab->setEggCostPerUnit(m_session->settings().eggCostPerUnit);
     m_insightsTab->setAmountDisplayMode(m_recipesPercentMode);
     m_insightsTab->setRecipes(m_recipesTab->getRecipesForInsights());
+}
+
+void MainWindow::applyInsightsRecipe(int recipeIndex, const Recipe &recipe)
+{
+    if (!m_recipesTab)
+        return;
+    const ::RecipesTab::InsightsApplyTarget target = m_recipesTab->insightsApplyTarget(recipeIndex);
+    if (!target.valid)
+        return;
+    // Nothing reaches a recipe without the user's word, and the box says which version takes it.
+    QMessageBox box(QMessageBox::Question, tr("Apply Optimization"), QString(), QMessageBox::NoButton, this);
+    QPushButton *inPlace = nullptr;
+    if (target.locked) {
+        box.setText(tr("v%1 of \u201c%2\u201d is locked (production-approved) and stays as it is.")
+                        .arg(target.versionNumber)
+                        .arg(target.recipeName));
+        box.setInformativeText(tr("The optimized recipe will be saved as a new version, v%1.")
+                                   .arg(target.nextVersionNumber));
+    } else {
+        box.setText(tr("Apply the optimized recipe to v%1 of \u201c%2\u201d?")
+                        .arg(target.versionNumber)
+                        .arg(target.recipeName));
+        box.setInformativeText(tr("Its lines are replaced. Create a new version instead to keep v%1 as it is.")
+                                   .arg(target.versionNumber));
+        inPlace = box.addButton(tr("Apply to v%1").arg(target.versionNumber), QMessageBox::AcceptRole);
+    }
+    QPushButton *asNew = box.addButton(tr("Create New Version"), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(inPlace ? inPlace : asNew);
+    box.exec();
+    const bool newVersion = box.clickedButton() == asNew;
+    if (!newVersion && (!inPlace || box.clickedButton() != inPlace))
+        return;
+    const int applied = m_recipesTab->applyOptimizedRecipeAtIndex(recipeIndex, recipe, newVersion);
+    // A new version is announced where it is made ("Created as v%1"); a change in place is said here.
+    if (applied > 0 && applied == target.versionNumber)
+        showToast(this, tr("Applied to v%1 of \u201c%2\u201d.").arg(applied).arg(target.recipeName),
+                  ToastWidget::Success);
 }

@@ -11,10 +11,12 @@
 #include "storage/PersistenceManager.h"
 #include "storage/SerialFileWriter.h"
 #include "ui/help/WelcomeDialog.h"
+#include "ui/insightstab/InsightsTab.h"
 #include "ui/recipes/RecipesTab.h"
 #include "ui/catalog/CatalogInventoryLink.h"
 #include "ui/catalog/CatalogTab.h"
 #include "ui/settings/SettingsTab.h"
+#include "workbench/InsightsWorkbench.h"
 
 #include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
@@ -255,6 +257,15 @@ void MainWindow::onCurrentTabChanged(int index)
     // last tab, once selected, no longer fits and the bar scrolls its first tab out of view.
     if (index >= 0)
         m_tabs->setTabText(index, m_tabs->tabText(index));
+    // Coming from the recipe the user works on, the insights open on that recipe, not on the first one.
+    if (index == InsightsTab && m_lastTabIndex == RecipesTab && m_insightsTab && m_recipesTab) {
+        const int shown = m_recipesTab->insightsIndexOfCurrentRecipe();
+        const QList<Recipe> &listed = m_insightsTab->workbench()->recipes();
+        if (shown >= 0 && shown < listed.size())
+            m_insightsTab->workbench()->selectRecipeByKey(listed.at(shown).runtimeSessionId.trimmed().isEmpty()
+                                                              ? listed.at(shown).name
+                                                              : listed.at(shown).runtimeSessionId);
+    }
     // The insights and compare tabs refresh here when they are shown, once they exist.
     if (!m_tabTransitionsEnabled) {
         m_lastTabIndex = index;

@@ -99,6 +99,7 @@ GuidedBuilderDialog::GuidedBuilderDialog(GuidedBuilderHost &host, Metrics metric
     , m_candidateRunner(new GuidedCandidateRunner(this))
 {
     qCDebug(lcGuided).noquote() << "[LAB_GUIDED_DIALOG_OPEN]";
+    setObjectName(QStringLiteral("guidedBuilderDialog"));
     setWindowTitle(RecipesText::tr("Guided Recipe Builder"));
     setMinimumSize(820, 580);
     // Page 4 lists many rows: use the room the screen offers, within reason.
@@ -357,6 +358,15 @@ void GuidedBuilderDialog::buildPageCategories(QWidget *page)
                                 "suggestions will be refined in later steps."));
     intro->setWordWrap(true);
     layout->addWidget(intro);
+    // In reference mode these boxes only filter the suggestion list; the user learns it before spending time here.
+    auto *referenceNote = new QLabel(RecipesText::tr("These choices only filter the ingredients suggested in the last "
+                                                     "step. The recipe will use the reference base only, plus the "
+                                                     "extras you tick there."));
+    referenceNote->setObjectName(QStringLiteral("guidedCategoriesReferenceBaseNote"));
+    referenceNote->setWordWrap(true);
+    referenceNote->setProperty("role", QStringLiteral("muted"));
+    layout->addWidget(referenceNote);
+    referenceBaseNotes.append(referenceNote);
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -391,6 +401,15 @@ void GuidedBuilderDialog::buildPageLayers(QWidget *page)
         RecipesText::tr("Choose optional performance layers for the recipe. These will guide ingredient suggestions."));
     intro->setWordWrap(true);
     layout->addWidget(intro);
+    // In reference mode these boxes only filter the suggestion list; the user learns it before spending time here.
+    auto *referenceNote = new QLabel(RecipesText::tr("These choices only filter the ingredients suggested in the last "
+                                                     "step. The recipe will use the reference base only, plus the "
+                                                     "extras you tick there."));
+    referenceNote->setObjectName(QStringLiteral("guidedLayersReferenceBaseNote"));
+    referenceNote->setWordWrap(true);
+    referenceNote->setProperty("role", QStringLiteral("muted"));
+    layout->addWidget(referenceNote);
+    referenceBaseNotes.append(referenceNote);
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -639,8 +658,20 @@ void GuidedBuilderDialog::showPage()
         nextButton->setEnabled(state.nextEnabled);
         createGuidedButton->setVisible(state.createGuidedVisible);
     }
+    const bool referenceBase = (page == 1 || page == 2) && buildsOnReferenceBase();
+    for (QLabel *note : std::as_const(referenceBaseNotes))
+        note->setVisible(referenceBase);
     updateCreateButtons();
     qCDebug(lcGuided).noquote() << "[LAB_GUIDED_WIZARD_PAGE]" << "page=" + QString::number(page);
+}
+
+bool GuidedBuilderDialog::buildsOnReferenceBase() const
+{
+    if (freeExperimentRadio->isChecked() || !starterAmountsCheck->isChecked())
+        return false;
+    const int type = currentType();
+    const GuidedReferencePlan plan = currentPlan();
+    return type >= 0 && type <= 2 && plan.valid && !plan.dryLines.isEmpty();
 }
 
 void GuidedBuilderDialog::updateCreateButtons()

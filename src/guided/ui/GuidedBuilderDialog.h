@@ -142,6 +142,10 @@ private:
 
     QLabel *introLabel = nullptr;
     QLabel *stepLabel = nullptr;
+    /** Steps 2 and 3: their choices only filter the suggestions of a reference recipe. */
+    QList<QLabel *> referenceBaseNotes;
+    /** A reference recipe will be the recipe's base: steps 2 and 3 do not add to it. */
+    bool buildsOnReferenceBase() const;
     QStackedWidget *pages = nullptr;
     QRadioButton *freeExperimentRadio = nullptr;
     QRadioButton *guidedModeRadio = nullptr;

@@ -195,6 +195,15 @@ void InsightsTab::buildFrame()
     row->addStretch();
     applySelectorTones();
 
+    // The panel sits in a card far down the grid; on a laptop screen it is several cards away.
+    m_referenceJumpButton = new QPushButton(tr("Reference Profile"), m_pageWidget);
+    m_referenceJumpButton->setObjectName(QStringLiteral("insightsReferenceProfileJump"));
+    m_referenceJumpButton->setToolTip(tr("Show the reference profile this recipe is compared with"));
+    m_referenceJumpButton->setProperty("role", QStringLiteral("secondary"));
+    connect(m_referenceJumpButton, &QPushButton::clicked, this, &InsightsTab::showReferenceProfilePanel);
+    row->addWidget(m_referenceJumpButton, 0, Qt::AlignVCenter);
+    row->addSpacing(8);
+
     m_infoButton = new QToolButton(m_pageWidget);
     styleTabInfoButton(m_infoButton, QStringLiteral("insightsInfoButton"), tr("Open Insights information"),
                        tr("Help: optimization profiles, preservation profiles, preview, and scores"));

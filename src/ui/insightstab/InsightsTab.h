@@ -85,6 +85,10 @@ public:
     QComboBox *goalProfileSelector() const { return m_goalProfileSelector; }
     QComboBox *preservationProfileSelector() const { return m_preservationProfileSelector; }
     QToolButton *infoButton() const { return m_infoButton; }
+    /** The selector row's way to the reference-profile panel, whatever the window's height. */
+    QPushButton *referenceProfileJumpButton() const { return m_referenceJumpButton; }
+    /** Scrolls the card that holds the reference-profile panel to the top of the view. */
+    void showReferenceProfilePanel();
     QLabel *labNoticeLabel() const { return m_labNoticeLabel; }
     QScrollArea *scrollArea() const { return m_scrollArea; }
     QWidget *contentWidget() const { return m_contentWidget; }
@@ -255,6 +259,7 @@ private:
     QLabel *m_preservationProfileLabel = nullptr;
     QComboBox *m_preservationProfileSelector = nullptr;
     QToolButton *m_infoButton = nullptr;
+    QPushButton *m_referenceJumpButton = nullptr;
     QWidget *m_profileGroup = nullptr;
     QHBoxLayout *m_selectorRow = nullptr;
     QHBoxLayout *m_profileRow = nullptr;

@@ -338,6 +338,8 @@ void InsightsTab::applyKnowledgeCards(const InsightsKnowledgeCards &knowledge)
         g.detectedBaitProfileContent->setTextFormat(Qt::PlainText);
     apply(knowledge.detectedBaitProfile, g.detectedBaitProfileCard, g.detectedBaitProfileContent,
           g.detectedBaitProfileDetailsButton, &m_details.detectedBaitProfile);
+    if (m_referenceJumpButton)
+        m_referenceJumpButton->setVisible(knowledge.detectedBaitProfile.visible);
     apply(knowledge.limitingFactors, g.limitingFactorsCard, g.limitingFactorsContent, nullptr, nullptr);
     if (g.whyThisScoreContent)
         g.whyThisScoreContent->setTextFormat(Qt::PlainText);

@@ -100,15 +100,26 @@ void InsightsTab::offerOptimizationResult(const OptimizationResult &result)
     inputs.shelfLifeAfter = m_runShelfTexts.second;
     inputs.limitationText = m_workbench->runLimitationText();
     inputs.catalog = m_workbench->catalog();
-    OptimizationPreviewDialog dialog(result, inputs, this);
-    const int choice = dialog.choose();
+    OptimizationResult shown = result;
+    int choice = OptimizationPreviewDialog::Closed;
+    for (;;) {
+        OptimizationPreviewDialog dialog(shown, inputs, this);
+        choice = dialog.choose();
+        if (optimizationApplyStep(choice, shown, inputs.isLab, 0) != OptimizationApplyStep::RequestMissing)
+            break;
+        // The ingredients are stocked at 0 g and the user stays with the same result: running the
+        // optimizer again would only find it once more.
+        emit addMissingIngredientsRequested(shown.missingIngredients);
+        const QStringList stocked = m_workbench->restockMissingIngredients(shown);
+        if (stocked.isEmpty())
+            break;
+        inputs.stockedAtZero << stocked;
+    }
     // The dialog let new lists arrive: the recipe is looked up again just before it changes.
     const int index = m_workbench->runRecipeIndex();
-    switch (optimizationApplyStep(choice, result, inputs.isLab, index)) {
+    switch (optimizationApplyStep(choice, shown, inputs.isLab, index)) {
     case OptimizationApplyStep::Nothing:
-        return;
     case OptimizationApplyStep::RequestMissing:
-        emit addMissingIngredientsRequested(result.missingIngredients);
         return;
     case OptimizationApplyStep::RefuseLab:
         QMessageBox::information(this, tr("Recipe Lab"),
@@ -123,9 +134,9 @@ void InsightsTab::offerOptimizationResult(const OptimizationResult &result)
     case OptimizationApplyStep::Apply:
         break;
     }
-    (void)m_workbench->logPreApplyAudit(result, index);
+    (void)m_workbench->logPreApplyAudit(shown, index);
     const int scroll = m_scrollArea->verticalScrollBar() ? m_scrollArea->verticalScrollBar()->value() : -1;
-    emit recipeOptimized(index, result.optimizedRecipe);
+    emit recipeOptimized(index, shown.optimizedRecipe);
     // The refresh the apply causes may rebuild the content; the view stays where it was.
     if (scroll >= 0) {
         QTimer::singleShot(0, this, [this, scroll] {
@@ -135,5 +146,5 @@ void InsightsTab::offerOptimizationResult(const OptimizationResult &result)
     }
     // After the refresh the apply causes: the recipe as it now stands, analysed afresh, beside the optimizer's delta.
     const int goal = m_workbench->runIdentity().optimizationProfile;
-    QTimer::singleShot(0, this, [this, result, index, goal] { (void)m_workbench->logPostApplyAudit(result, index, goal); });
+    QTimer::singleShot(0, this, [this, shown, index, goal] { (void)m_workbench->logPostApplyAudit(shown, index, goal); });
 }

@@ -12,12 +12,30 @@
 #include "reference/ui/ReferenceProfilePickerDialog.h"
 #include "reference/ui/ReferenceProfileTargetDiffDialog.h"
 #include "ui/common/ManagedReferenceProfileFiles.h"
+#include "ui/common/UiScale.h"
 #include "workbench/InsightsReferenceProfileActions.h"
 #include "workbench/InsightsWorkbench.h"
 
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPointer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+void InsightsTab::showReferenceProfilePanel()
+{
+    QWidget *card = m_grid.detectedBaitProfileCard;
+    QWidget *content = m_scrollArea ? m_scrollArea->widget() : nullptr;
+    if (!card || !content || card->isHidden())
+        return;
+    const int top = card->mapTo(content, QPoint(0, 0)).y();
+    if (QScrollBar *bar = m_scrollArea->verticalScrollBar())
+        bar->setValue(std::clamp(top - UiScale::spacing(), 0, bar->maximum()));
+    if (m_referencePanel)
+        m_referencePanel->setFocus(Qt::OtherFocusReason);
+}
 
 void InsightsTab::buildReferenceProfilePanel()
 {

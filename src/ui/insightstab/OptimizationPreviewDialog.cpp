@@ -103,7 +103,7 @@ OptimizationPreviewDialog::OptimizationPreviewDialog(const OptimizationResult &r
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(12);
-    const OptimizationPreviewOffer offer = optimizationPreviewOffer(result, inputs.goal, inputs.isLab);
+    const OptimizationPreviewOffer offer = optimizationPreviewOffer(result, inputs.goal, inputs.isLab, inputs.stockedAtZero);
     if (offer.showInventoryCard) {
         auto *card = new QFrame(this);
         card->setObjectName(QStringLiteral("insightCard"));
@@ -111,6 +111,7 @@ OptimizationPreviewDialog::OptimizationPreviewDialog(const OptimizationResult &r
         auto *cardLayout = new QVBoxLayout(card);
         cardLayout->setContentsMargins(12, 10, 12, 10);
         auto *label = new QLabel(offer.inventoryText, card);
+        label->setObjectName(QStringLiteral("optimizationInventoryNote"));
         label->setWordWrap(true);
         cardLayout->addWidget(label);
         layout->addWidget(card);

@@ -36,6 +36,8 @@ struct OptimizationPreviewInputs
     QString limitationText;
     /** The effective catalog (not owned, may be null: the character impact is then not assessed). */
     const IngredientCatalog *catalog = nullptr;
+    /** Ingredients the user has just stocked from this preview, at 0 g. */
+    QStringList stockedAtZero;
 };
 
 /**

@@ -904,14 +904,40 @@ private:
     quint64 characterNamesRevision = 0;
     QString characterNamesLanguage;
 
+public:
+    /**
+     * Where a change of the insights list's recipe `recipeIndex` goes: its
+     * family and active version. Only My Recipes recipes take changes from the
+     * insights view; `valid` is false for others and for an index out of range.
+     */
+    struct InsightsApplyTarget
+    {
+        bool valid = false;
+        QString recipeName;
+        int versionNumber = 0;
+        /** A locked version is never changed: the change needs a new version. */
+        bool locked = false;
+        /** The number a new version would get. */
+        int nextVersionNumber = 0;
+    };
+    InsightsApplyTarget insightsApplyTarget(int recipeIndex);
+    /** The index in the insights list of the recipe shown here (My Recipes or the Lab); -1 for none. */
+    int insightsIndexOfCurrentRecipe();
+
 public slots:
     // ---------------------------------------------------------------------
     // Applied results and the improvement undo (RecipesTabApply.cpp)
 
     /** The optimized recipe's lines, eggs and extra water into the current version (not a read-only one). */
     void applyOptimizedRecipe(const Recipe &optimized);
-    /** As `applyOptimizedRecipe` for the My Recipes recipe at `recipeIndex` of the insights list. */
-    void applyOptimizedRecipeAtIndex(int recipeIndex, const Recipe &optimized);
+    /**
+     * The optimized recipe's lines, eggs and extra water into the My Recipes
+     * recipe at `recipeIndex` of the insights list: into its active version,
+     * or, when `asNewVersion` is set or that version is locked, into a new
+     * active version cloned from it ("Created from version %1"). Returns the
+     * number of the version that took the change, 0 when nothing was applied.
+     */
+    int applyOptimizedRecipeAtIndex(int recipeIndex, const Recipe &optimized, bool asNewVersion = false);
     /** Stores the selection in the recipe at `recipeIndex` of the insights list unless it is locked. */
     void applyReferenceProfileSelectionAtIndex(int recipeIndex, const ReferenceProfileSelection &selection);
     /** Stores the canonical goal id in the recipe at `recipeIndex` unless it is locked or unchanged. */
@@ -965,6 +991,7 @@ private:
      * of range. `workspace` tells which list holds it.
      */
     RecipeVersion *versionForInsightsIndex(int recipeIndex, RecipeWorkspace *workspace);
+    RecipeFamily *familyForInsightsIndex(int recipeIndex, RecipeWorkspace *workspace);
     /** The version's workspace signal, then the current workspace's (as the insights slots announce). */
     void announceInsightsChange(RecipeWorkspace workspace);
     void connectGuidedImprovementBar();

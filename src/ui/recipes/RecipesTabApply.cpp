@@ -33,27 +33,48 @@ QString notApplicableText()
 // ---------------------------------------------------------------------------
 // Recipes addressed by the insights tab
 
-RecipeVersion *RecipesTab::versionForInsightsIndex(int recipeIndex, RecipeWorkspace *workspace)
+RecipeFamily *RecipesTab::familyForInsightsIndex(int recipeIndex, RecipeWorkspace *workspace)
 {
     if (recipeIndex < 0)
         return nullptr;
     int remaining = recipeIndex;
     for (RecipeWorkspace list : {RecipeWorkspace::MyRecipes, RecipeWorkspace::RecipeLab}) {
         for (RecipeFamily &family : familiesOf(list)) {
-            if (!familyInSnapshots(family))
-                continue;
-            const int active = family.activeFlagIndex();
-            if (active < 0)
+            if (!familyInSnapshots(family) || family.activeFlagIndex() < 0)
                 continue;
             if (remaining == 0) {
                 if (workspace)
                     *workspace = list;
-                return &family.versions[active];
+                return &family;
             }
             --remaining;
         }
     }
     return nullptr;
+}
+
+int RecipesTab::insightsIndexOfCurrentRecipe()
+{
+    const RecipeFamily *shown = currentFamily();
+    if (!shown)
+        return -1;
+    int index = 0;
+    for (RecipeWorkspace list : {RecipeWorkspace::MyRecipes, RecipeWorkspace::RecipeLab}) {
+        for (const RecipeFamily &family : familiesOf(list)) {
+            if (!familyInSnapshots(family) || family.activeFlagIndex() < 0)
+                continue;
+            if (&family == shown)
+                return index;
+            ++index;
+        }
+    }
+    return -1;
+}
+
+RecipeVersion *RecipesTab::versionForInsightsIndex(int recipeIndex, RecipeWorkspace *workspace)
+{
+    RecipeFamily *family = familyForInsightsIndex(recipeIndex, workspace);
+    return family ? &family->versions[family->activeFlagIndex()] : nullptr;
 }
 
 void RecipesTab::announceInsightsChange(RecipeWorkspace workspace)
@@ -97,22 +118,63 @@ void RecipesTab::applyOptimizedRecipe(const Recipe &optimized)
     announceCurrentWorkspaceChanged();
 }
 
-void RecipesTab::applyOptimizedRecipeAtIndex(int recipeIndex, const Recipe &optimized)
+RecipesTab::InsightsApplyTarget RecipesTab::insightsApplyTarget(int recipeIndex)
+{
+    InsightsApplyTarget target;
+    RecipeWorkspace list = RecipeWorkspace::MyRecipes;
+    const RecipeFamily *family = recipeIndex < getRecipes().size() ? familyForInsightsIndex(recipeIndex, &list) : nullptr;
+    if (!family || list != RecipeWorkspace::MyRecipes)
+        return target;
+    const RecipeVersion &version = family->versions.at(family->activeFlagIndex());
+    target.valid = true;
+    target.recipeName = family->familyName;
+    target.versionNumber = version.versionNumber;
+    target.locked = version.isLocked;
+    target.nextVersionNumber = family->nextVersionNumber();
+    return target;
+}
+
+int RecipesTab::applyOptimizedRecipeAtIndex(int recipeIndex, const Recipe &optimized, bool asNewVersion)
 {
     if (recipeIndex < 0 || recipeIndex >= getRecipes().size())
-        return;
+        return 0;
     RecipeWorkspace list = RecipeWorkspace::MyRecipes;
-    RecipeVersion *version = versionForInsightsIndex(recipeIndex, &list);
-    if (!version || list != RecipeWorkspace::MyRecipes)
-        return;
-    if (version->isLocked) {
-        prompts.toast(lockedVersionMessage(), ToastWidget::Warning);
-        return;
-    }
+    RecipeFamily *family = familyForInsightsIndex(recipeIndex, &list);
+    if (!family || list != RecipeWorkspace::MyRecipes)
+        return 0;
     clearGuidedImprovementState(QStringLiteral("optimizer_apply_index"));
+    // The recipe the change belongs to becomes the shown one, so that the new version lands in its family.
+    if (recipeList && currentWorkspace() == RecipeWorkspace::MyRecipes && recipeIndex < recipeList->rowCount()
+        && recipeIndex != selectedRecipeRow()) {
+        selectRecipeRow(recipeIndex);
+        recipeSelectionChanged();
+    }
+    const int active = family->activeFlagIndex();
+    RecipeVersion *version = &family->versions[active];
+    // A locked version is a record of what was made: the change goes into a new version instead.
+    if (asNewVersion || version->isLocked) {
+        if (currentFamily() == family) {
+            // The shown recipe takes the versions' own way on ("Created from version N", made current, toasted).
+            const int created = createNewVersionFrom(active);
+            if (created < 0)
+                return 0;
+            version = &family->versions[created];
+        } else {
+            // Another workspace is shown: the copy is made in place, the same copy the versions make.
+            family->versions.append(RecipeFamily::cloneVersion(
+                *version, *family, tr("Created from version %1").arg(version->versionNumber)));
+            family->setActiveVersion(int(family->versions.size()) - 1);
+            version = &family->versions.last();
+            cancelBindingAdviceJob();
+            cancelSolHardAdviceJob();
+            clearAnalysisCache(QStringLiteral("optimizer_new_version"));
+            prompts.toast(tr("Created as v%1").arg(version->versionNumber), ToastWidget::Success);
+        }
+    }
     version->items = optimized.items;
     version->eggsPerKg = optimized.eggsPerKg;
     version->extraWaterMlPerKg = optimized.extraWaterMlPerKg;
+    const int appliedNumber = version->versionNumber;
     QStringList usedIds;
     for (const RecipeLine &line : std::as_const(version->items)) {
         if (!line.ingredientId.trimmed().isEmpty())
@@ -121,19 +183,12 @@ void RecipesTab::applyOptimizedRecipeAtIndex(int recipeIndex, const Recipe &opti
 
     if (inventoryFingerprintProvider)
         applyVersionCalculationState(false);
-    refreshRecipeTable(true);
-    updateRecipeDisplay();
-    if (recipeList && currentWorkspace() == RecipeWorkspace::MyRecipes && recipeIndex < recipeList->rowCount()) {
-        if (recipeIndex == selectedRecipeRow()) {
-            loadRecipeToEditor(true);
-        } else {
-            selectRecipeRow(recipeIndex);
-            recipeSelectionChanged();
-        }
-    }
+    refreshAfterFamilyChange(std::nullopt, false);
+    updateLockState();
     announceRecipesChanged();
     if (lifecycleHooks.commitRecipeIngredients && !usedIds.isEmpty())
         lifecycleHooks.commitRecipeIngredients(usedIds, kUsageSourceOptimizerApply);
+    return appliedNumber;
 }
 
 void RecipesTab::applyReferenceProfileSelectionAtIndex(int recipeIndex, const ReferenceProfileSelection &selection)

@@ -421,6 +421,43 @@ private slots:
         QCOMPARE(report.effects.first().direction, int(MetricChangeDirection::Closer));
     }
 
+    // Binding's preferred range for a feeding boilie is 45–65: a small step away from it is a cost
+    // the user must see when the metric is already out of range, and noise when it is inside.
+    void worseningOutsideTheRangeIsShown_data()
+    {
+        QTest::addColumn<double>("before");
+        QTest::addColumn<double>("after");
+        QTest::addColumn<bool>("shown");
+        QTest::addRow("below the range, a little lower") << 0.40 << 0.398 << true;
+        QTest::addRow("above the range, a little higher") << 0.70 << 0.702 << true;
+        QTest::addRow("inside the range, a little lower") << 0.55 << 0.548 << false;
+        QTest::addRow("below the range, a little closer") << 0.40 << 0.402 << false;
+    }
+    void worseningOutsideTheRangeIsShown()
+    {
+        QFETCH(double, before);
+        QFETCH(double, after);
+        QFETCH(bool, shown);
+        RecipeCompositionInsight was;
+        was.bindingScore = before;
+        RecipeCompositionInsight now = was;
+        now.bindingScore = after;
+        Recipe recipe;
+        OptimizerDecisionExplanationReport report;
+        buildMetricRows(report, was, recipe, now, recipe, QStringLiteral("hardness"), QStringLiteral("none"));
+        const DecisionMetricDelta *binding = nullptr;
+        for (const DecisionMetricDelta &row : std::as_const(report.tradeOffs)) {
+            if (row.metricKey == QLatin1String("binding"))
+                binding = &row;
+        }
+        QCOMPARE(binding != nullptr, shown);
+        if (!shown)
+            return;
+        QVERIFY(binding->worsensOutsideRange);
+        QVERIFY2(binding->note.contains(QStringLiteral("Already outside its preferred range (45\u201365)")),
+                 qPrintable(binding->note));
+    }
+
     void simulationTagIsAppended()
     {
         InsightConfig options;

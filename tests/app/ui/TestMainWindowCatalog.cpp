@@ -169,7 +169,7 @@ private slots:
     void doubleClickStocksOnce();
     void withoutInventoryNothingIsStocked();
     void labIngredientsAreStockedOnce();
-    void missingIngredientsOpenTheInventory();
+    void missingIngredientsAreStockedWhereTheUserIs();
     void recipeIngredientsJoinMyIngredients_data();
     void recipeIngredientsJoinMyIngredients();
     void addToastOnlyAfterTheFileWasWritten_data();
@@ -300,12 +300,14 @@ void TestMainWindowCatalog::labIngredientsAreStockedOnce()
     QCOMPARE(m_inventory->highlighted.size(), 2);
 }
 
-void TestMainWindowCatalog::missingIngredientsOpenTheInventory()
+void TestMainWindowCatalog::missingIngredientsAreStockedWhereTheUserIs()
 {
     MainWindow *w = makeWindow();
+    // The request comes from the optimization preview, which stays open over the insights.
+    w->tabs()->setCurrentIndex(MainWindow::InsightsTab);
     w->onAddMissingIngredients({QStringLiteral("Molasses"), QStringLiteral("scopex"), QStringLiteral("nothing")});
     QCOMPARE(m_session->inventoryItems().size(), 2);
-    QCOMPARE(w->tabs()->currentIndex(), int(MainWindow::InventoryTab));
+    QCOMPARE(w->tabs()->currentIndex(), int(MainWindow::InsightsTab));
     QCOMPARE(m_inventory->highlighted, (QList<QStringList>{{QStringLiteral("molasses"), QStringLiteral("scopex")}}));
     QVERIFY(toastTexts().isEmpty());
 }

@@ -135,6 +135,7 @@ private slots:
     void resultGoesToTheRunRecipe();
     void cancelAppliesNothing();
     void noProfileShowsTheInformation();
+    void longRunShowsItsProgress();
     void fillStaysFullWhileThePreviewIsOpen();
 };
 
@@ -248,6 +249,21 @@ void TestInsightsTabOptimizer::noProfileShowsTheInformation()
     QCOMPARE(message, QStringLiteral("Select a Goal Profile, a Preservation Profile, or both before running optimization."));
     QVERIFY(!fixture.tab.workbench()->optimizing());
     QCOMPARE(fixture.tab.grid().optimizeButton->progress(), 0.0);
+}
+
+void TestInsightsTabOptimizer::longRunShowsItsProgress()
+{
+    // A run longer than a glance (here 400 ms) is watched on the button: disabled and filling.
+    OptimizerTabFixture fixture;
+    fixture.tab.setRecipes({makeRecipe(QStringLiteral("A"), QStringLiteral("a"))});
+    fixture.start();
+    OptimizationProgressButton *button = fixture.tab.grid().optimizeButton;
+    QTest::qWait(400);
+    const double seen = button->progress();
+    QVERIFY2(seen > 0.3 && seen <= 0.97, qPrintable(QString::number(seen)));
+    QVERIFY(!button->isEnabled());
+    whenShown<OptimizationPreviewDialog>([](OptimizationPreviewDialog *dialog) { dialog->cancelButton()->click(); });
+    fixture.finish();
 }
 
 void TestInsightsTabOptimizer::fillStaysFullWhileThePreviewIsOpen()

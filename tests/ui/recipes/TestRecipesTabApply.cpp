@@ -91,6 +91,8 @@ private slots:
     void optimizedRecipeAtIndex();
     void optimizedRecipeIntoReadOnlyVersionRefused_data();
     void optimizedRecipeIntoReadOnlyVersionRefused();
+    void optimizedRecipeForALockedVersionGoesIntoANewOne_data();
+    void optimizedRecipeForALockedVersionGoesIntoANewOne();
     void optimizedRecipeIntoANewVersionOfALockedOne();
     void goalAndReferenceProfileByIndex_data();
     void goalAndReferenceProfileByIndex();
@@ -216,6 +218,47 @@ void TestRecipesTabApply::optimizedRecipeAtIndex()
     QCOMPARE(own.count() > 0, changedFamily >= 0);
 }
 
+void TestRecipesTabApply::optimizedRecipeForALockedVersionGoesIntoANewOne_data()
+{
+    QTest::addColumn<QString>("kinds");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<int>("applied");
+    // A locked version is never changed, asked or not; a draft takes the change unless a new version is asked for.
+    QTest::addRow("locked") << QStringLiteral("L") << false << 2;
+    QTest::addRow("draft, new version asked") << QStringLiteral("a") << true << 2;
+    QTest::addRow("draft, in place") << QStringLiteral("a") << false << 1;
+}
+
+void TestRecipesTabApply::optimizedRecipeForALockedVersionGoesIntoANewOne()
+{
+    QFETCH(QString, kinds);
+    QFETCH(bool, asked);
+    QFETCH(int, applied);
+    show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), kinds)}, 0);
+    const RecipesTab::InsightsApplyTarget target = m_tab->insightsApplyTarget(0);
+    QVERIFY(target.valid);
+    QCOMPARE(target.locked, kinds == QLatin1String("L"));
+    QCOMPARE(target.nextVersionNumber, 2);
+
+    QCOMPARE(m_tab->applyOptimizedRecipeAtIndex(0, optimizedRecipe(), asked), applied);
+
+    const QList<RecipeVersion> &versions = families(RecipeWorkspace::MyRecipes).first().versions;
+    QCOMPARE(versions.size(), applied);
+    const RecipeVersion &first = versions.first();
+    QCOMPARE(first.isLocked, kinds == QLatin1String("L"));
+    QCOMPARE(gramsOf(first, QStringLiteral("birdfood")), applied == 1 ? 500.0 : -1.0);
+    const RecipeVersion &took = versions.last();
+    QVERIFY(took.isActive);
+    QVERIFY(!took.isLocked);
+    QCOMPARE(took.versionNumber, applied);
+    QCOMPARE(gramsOf(took, QStringLiteral("birdfood")), 500.0);
+    QCOMPARE(took.eggsPerKg, 7.0);
+    if (applied == 2) {
+        QVERIFY(!first.isActive);
+        QCOMPARE(took.versionNote, QStringLiteral("Created from version 1"));
+    }
+}
+
 void TestRecipesTabApply::optimizedRecipeIntoReadOnlyVersionRefused_data()
 {
     QTest::addColumn<bool>("byIndex");
@@ -225,7 +268,6 @@ void TestRecipesTabApply::optimizedRecipeIntoReadOnlyVersionRefused_data()
 
     QTest::addRow("current locked version, no new version wanted") << false << QStringLiteral("L") << -1 << true;
     QTest::addRow("inspected historical version") << false << QStringLiteral("ia") << 0 << false;
-    QTest::addRow("locked version by index") << true << QStringLiteral("L") << -1 << false;
 }
 
 void TestRecipesTabApply::optimizedRecipeIntoReadOnlyVersionRefused()

@@ -1,0 +1,237 @@
+#include "support/ui/JourneyWindow.h"
+
+#include "analysis/catalogprep/AnalysisLines.h"
+#include "app/ui/MainWindow.h"
+#include "session/AppSession.h"
+#include "ui/common/OptimizationProgressButton.h"
+#include "ui/insightstab/InsightsGridWidgets.h"
+#include "ui/insightstab/InsightsTab.h"
+#include "ui/insightstab/OptimizationPreviewDialog.h"
+#include "ui/recipes/RecipesTab.h"
+#include "workbench/InsightsWorkbench.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace TestJourneyOptimizerSupport {
+
+/** The "before → after" of the goal column's Recipe Quality Score line, as the preview words it. */
+bool predictedQuality(const QString &goalText, double *before, double *after)
+{
+    static const QRegularExpression line(QStringLiteral("Recipe Quality Score\\n([0-9.]+) \\x{2192} ([0-9.]+)"));
+    const QRegularExpressionMatch match = line.match(goalText);
+    if (!match.hasMatch())
+        return false;
+    *before = match.captured(1).toDouble();
+    *after = match.captured(2).toDouble();
+    return true;
+}
+
+/** How many lines of each ingredient and kind `version` holds, by the recipe's own merge rule. */
+QStringList repeatedIngredients(const RecipeVersion &version)
+{
+    QHash<QString, int> count;
+    QStringList repeated;
+    for (const RecipeLine &line : version.items) {
+        const auto key = RecipeMath::analysisMergeKey(line);
+        const QString text = key.first + QLatin1Char('|') + key.second;
+        if (!key.first.isEmpty() && ++count[text] == 2)
+            repeated.append(line.name);
+    }
+    return repeated;
+}
+
+/** The recipe list of the recipes tab: the table with one row per family. */
+QTableWidget *recipeListOf(QWidget *recipes, qsizetype families)
+{
+    for (QTableWidget *table : recipes->findChildren<QTableWidget *>()) {
+        if (table->isVisible() && table->columnCount() == 1 && table->rowCount() == families)
+            return table;
+    }
+    return nullptr;
+}
+
+const RecipeFamily *familyNamed(const QList<RecipeFamily> &families, const QString &name)
+{
+    for (const RecipeFamily &family : families) {
+        if (family.familyName == name)
+            return &family;
+    }
+    return nullptr;
+}
+
+} // namespace TestJourneyOptimizerSupport
+
+using namespace TestJourneyOptimizerSupport;
+
+/*
+ * The optimizer as a bait maker uses it: from the recipe in the Recipes tab to
+ * the Insights tab, a Balanced run, the ingredients it asks for stocked from the
+ * preview, and the result applied to a locked recipe, which keeps its version
+ * and gets a new one with what the preview promised.
+ */
+class TestJourneyOptimizer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void balancedRunIsAppliedAsPreviewed();
+};
+
+void TestJourneyOptimizer::balancedRunIsAppliedAsPreviewed()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    MainWindow *window = journey.start();
+    QVERIFY(window);
+    RecipesTab *recipes = window->recipesTab();
+    journey.openTab(MainWindow::RecipesTab);
+
+    // The second showcase, so that the Insights tab must follow the choice rather than open on the first.
+    const QList<RecipeFamily> &families = journey.session()->myRecipeFamilies();
+    QVERIFY(families.size() >= 2);
+    const QString recipeName = families.at(1).familyName;
+    QTableWidget *list = recipeListOf(recipes, families.size());
+    QVERIFY(list);
+    QVERIFY2(list->item(1, 0)->text().contains(recipeName), qPrintable(list->item(1, 0)->text()));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1, 0)).center());
+    QTRY_COMPARE(recipes->selectedRecipeRow(), 1);
+    // Production-approved: the optimizer must not change this version.
+    const RecipeFamily *shown = familyNamed(families, recipeName);
+    QVERIFY(!shown->versions.at(shown->activeFlagIndex()).isLocked);
+    QAbstractButton *lock = JourneyWindow::button(recipes, QStringLiteral("Lock"));
+    QVERIFY(lock);
+    QTest::mouseClick(lock, Qt::LeftButton);
+    const RecipeVersion lockedBefore = shown->versions.at(shown->activeFlagIndex());
+    QVERIFY(lockedBefore.isLocked);
+
+    journey.openTab(MainWindow::InsightsTab);
+    InsightsTab *insights = window->insightsTab();
+    QTRY_VERIFY(insights->recipeSelector()->currentText().startsWith(recipeName));
+
+    // At 1280×800 the reference-profile panel is five cards down: the row above the cards leads there.
+    QPushButton *toReference = insights->referenceProfileJumpButton();
+    QVERIFY(toReference);
+    QTRY_VERIFY(toReference->isVisible());
+    auto *panel = insights->findChild<QWidget *>(QStringLiteral("insightsReferenceProfilePanel"));
+    QVERIFY(panel);
+    auto *cards = insights->findChild<QScrollArea *>();
+    QVERIFY(cards);
+    QTest::mouseClick(toReference, Qt::LeftButton);
+    const int panelTop = panel->mapTo(cards->viewport(), QPoint(0, 0)).y();
+    QVERIFY2(panelTop >= 0 && panelTop < cards->viewport()->height(),
+             qPrintable(QStringLiteral("panel at %1 of %2").arg(panelTop).arg(cards->viewport()->height())));
+
+    QComboBox *goal = insights->goalProfileSelector();
+    const int balanced = goal->findText(QStringLiteral("Balanced"));
+    QVERIFY(balanced >= 0);
+    goal->setCurrentIndex(balanced);
+    OptimizationProgressButton *optimize = insights->grid().optimizeButton;
+    QTRY_VERIFY(optimize->isEnabled());
+    QTest::mouseClick(optimize, Qt::LeftButton);
+
+    // What the user reads and does in the preview, step by step as each window opens.
+    struct Seen
+    {
+        QString firstText;
+        bool firstApplyEnabled = true;
+        bool firstHadAddMissing = false;
+        int inventoryBefore = 0;
+        int inventoryAfter = 0;
+        int tabAfterAdding = -1;
+        QString secondText;
+        QString stockNote;
+        bool secondHadAddMissing = true;
+        bool secondApplyEnabled = false;
+    } seen;
+    AppSession *session = journey.session();
+    journey.handleNextDialog([&seen, session](QWidget *window) {
+        auto *dialog = qobject_cast<OptimizationPreviewDialog *>(window);
+        seen.firstText = dialog->goalColumnText();
+        seen.firstApplyEnabled = dialog->applyButton() && dialog->applyButton()->isEnabled();
+        seen.firstHadAddMissing = dialog->addMissingButton();
+        seen.inventoryBefore = int(session->inventoryItems().size());
+        if (dialog->addMissingButton())
+            dialog->addMissingButton()->click();
+        else
+            dialog->reject();
+    });
+    journey.handleNextDialog([&seen, session, window](QWidget *opened) {
+        auto *dialog = qobject_cast<OptimizationPreviewDialog *>(opened);
+        seen.inventoryAfter = int(session->inventoryItems().size());
+        seen.tabAfterAdding = window->tabs()->currentIndex();
+        seen.secondText = dialog->goalColumnText();
+        if (auto *note = dialog->findChild<QLabel *>(QStringLiteral("optimizationInventoryNote")))
+            seen.stockNote = note->text();
+        seen.secondHadAddMissing = dialog->addMissingButton();
+        seen.secondApplyEnabled = dialog->applyButton() && dialog->applyButton()->isEnabled();
+        if (seen.secondApplyEnabled)
+            dialog->applyButton()->click();
+        else
+            dialog->reject();
+    });
+    // Applying asks first; a locked version offers only a new one.
+    journey.answer(QStringLiteral("Create New Version"));
+    QTest::mouseClick(optimize, Qt::LeftButton);
+    QVERIFY2(JourneyWindow::waitFor([&journey] { return journey.pendingAnswers() == 0; },
+                                    120000),
+             "the preview or the confirmation did not open");
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QLatin1Char('\n'))));
+
+    QVERIFY2(seen.firstHadAddMissing, qPrintable(seen.firstText));
+    QVERIFY(!seen.firstApplyEnabled);
+    double before = 0.0;
+    double after = 0.0;
+    QVERIFY2(predictedQuality(seen.firstText, &before, &after), qPrintable(seen.firstText));
+    // One prediction: the simulation lower down does not repeat the score with another figure.
+    QCOMPARE(seen.firstText.count(QStringLiteral("Recipe Quality Score\n")), 1);
+    // The user stays with the same result: the preview is there again, now appliable.
+    QCOMPARE(seen.tabAfterAdding, int(MainWindow::InsightsTab));
+    QVERIFY(seen.inventoryAfter > seen.inventoryBefore);
+    QVERIFY2(seen.stockNote.contains(QStringLiteral("0 g")), qPrintable(seen.stockNote));
+    QVERIFY(!seen.secondHadAddMissing);
+    QVERIFY(seen.secondApplyEnabled);
+    double beforeAgain = 0.0;
+    double afterAgain = 0.0;
+    QVERIFY(predictedQuality(seen.secondText, &beforeAgain, &afterAgain));
+    QCOMPARE(afterAgain, after);
+    QVERIFY(journey.boxTexts().last().contains(QStringLiteral("locked")));
+
+    const RecipeFamily *family = familyNamed(journey.session()->myRecipeFamilies(), recipeName);
+    QVERIFY(family);
+    QCOMPARE(family->versions.size(), 2);
+    const RecipeVersion &kept = family->versions.at(0);
+    const RecipeVersion &applied = family->versions.at(1);
+    QVERIFY(kept.isLocked && !kept.isActive);
+    QCOMPARE(kept.items.size(), lockedBefore.items.size());
+    for (qsizetype i = 0; i < kept.items.size(); ++i)
+        QCOMPARE(kept.items.at(i).gramsPerKg, lockedBefore.items.at(i).gramsPerKg);
+    QVERIFY(applied.isActive && !applied.isLocked);
+    QCOMPARE(applied.versionNumber, lockedBefore.versionNumber + 1);
+    QVERIFY2(repeatedIngredients(applied).isEmpty(), qPrintable(repeatedIngredients(applied).join(QLatin1String(", "))));
+
+    // The card reads what the preview promised.
+    QLabel *score = insights->grid().qualityScoreLabel;
+    QTRY_VERIFY2(score->text().startsWith(QString::number(after, 'f', 1)),
+                 qPrintable(score->text() + QStringLiteral(" / preview ") + QString::number(after, 'f', 1)));
+
+    // A second start reads back both versions, the applied one without repeated lines.
+    journey.restart();
+    family = familyNamed(journey.session()->myRecipeFamilies(), recipeName);
+    QVERIFY(family);
+    QCOMPARE(family->versions.size(), 2);
+    QVERIFY(family->versions.at(0).isLocked);
+    QVERIFY(repeatedIngredients(family->versions.at(1)).isEmpty());
+}
+
+QTEST_MAIN(TestJourneyOptimizer)
+#include "TestJourneyOptimizer.moc"
