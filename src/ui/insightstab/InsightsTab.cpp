@@ -201,6 +201,7 @@ void InsightsTab::buildFrame()
     m_referenceJumpButton->setToolTip(tr("Show the reference profile this recipe is compared with"));
     m_referenceJumpButton->setProperty("role", QStringLiteral("secondary"));
     connect(m_referenceJumpButton, &QPushButton::clicked, this, &InsightsTab::showReferenceProfilePanel);
+    row->addSpacing(12);
     row->addWidget(m_referenceJumpButton, 0, Qt::AlignVCenter);
     row->addSpacing(8);
 

@@ -143,9 +143,11 @@ int RecipesTab::applyOptimizedRecipeAtIndex(int recipeIndex, const Recipe &optim
     if (!family || list != RecipeWorkspace::MyRecipes)
         return 0;
     clearGuidedImprovementState(QStringLiteral("optimizer_apply_index"));
-    // The recipe the change belongs to becomes the shown one, so that the new version lands in its family.
-    if (recipeList && currentWorkspace() == RecipeWorkspace::MyRecipes && recipeIndex < recipeList->rowCount()
-        && recipeIndex != selectedRecipeRow()) {
+    // The recipe the change belongs to becomes the shown one, so that a new version is made, shown and
+    // announced the one way the versions have.
+    if (currentWorkspace() != RecipeWorkspace::MyRecipes)
+        setMode(RecipeWorkspace::MyRecipes);
+    if (recipeList && recipeIndex < recipeList->rowCount() && recipeIndex != selectedRecipeRow()) {
         selectRecipeRow(recipeIndex);
         recipeSelectionChanged();
     }
@@ -153,23 +155,10 @@ int RecipesTab::applyOptimizedRecipeAtIndex(int recipeIndex, const Recipe &optim
     RecipeVersion *version = &family->versions[active];
     // A locked version is a record of what was made: the change goes into a new version instead.
     if (asNewVersion || version->isLocked) {
-        if (currentFamily() == family) {
-            // The shown recipe takes the versions' own way on ("Created from version N", made current, toasted).
-            const int created = createNewVersionFrom(active);
-            if (created < 0)
-                return 0;
-            version = &family->versions[created];
-        } else {
-            // Another workspace is shown: the copy is made in place, the same copy the versions make.
-            family->versions.append(RecipeFamily::cloneVersion(
-                *version, *family, tr("Created from version %1").arg(version->versionNumber)));
-            family->setActiveVersion(int(family->versions.size()) - 1);
-            version = &family->versions.last();
-            cancelBindingAdviceJob();
-            cancelSolHardAdviceJob();
-            clearAnalysisCache(QStringLiteral("optimizer_new_version"));
-            prompts.toast(tr("Created as v%1").arg(version->versionNumber), ToastWidget::Success);
-        }
+        const int created = currentFamily() == family ? createNewVersionFrom(active) : -1;
+        if (created < 0)
+            return 0;
+        version = &family->versions[created];
     }
     version->items = optimized.items;
     version->eggsPerKg = optimized.eggsPerKg;
