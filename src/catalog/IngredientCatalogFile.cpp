@@ -2,6 +2,7 @@
 
 #include "catalog/CategoryFields.h"
 #include "platform/AtomicFileWriter.h"
+#include "platform/Clock.h"
 #include "catalog/IngredientAmino.h"
 #include "catalog/QvnCategoryRegistry.h"
 #include "core/IngredientFieldRules.h"
@@ -303,7 +304,7 @@ OperationStatus saveIngredientCatalogJson(const QString &path, const IngredientC
         array.append(writeIngredient(ing));
     QJsonObject root;
     root.insert(QStringLiteral("schemaVersion"), 3);
-    root.insert(QStringLiteral("lastModified"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+    root.insert(QStringLiteral("lastModified"), Clock::instance().currentUtc().toString(Qt::ISODate));
     root.insert(QStringLiteral("ingredients"), array);
     return writeFileAtomically(path, QJsonDocument(root).toJson(QJsonDocument::Compact), rollingCopiesToKeep);
 }
