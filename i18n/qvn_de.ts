@@ -5400,17 +5400,12 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
 <context>
     <name>GoalProfile</name>
     <message>
-        <location filename="../src/analysis/metrics/GoalObjective.cpp" line="97"/>
-        <source>Recipe Quality (Balanced goal)</source>
-        <translation>Rezeptqualität (Ziel Ausgewogen)</translation>
+        <location filename="../src/analysis/metrics/GoalObjective.cpp" line="100"/>
+        <source>Balanced goal result</source>
+        <translation>Zielergebnis „Ausgewogen“</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalObjective.cpp" line="99"/>
-        <source>Performance (Balanced goal)</source>
-        <translation>Leistung (Ziel Ausgewogen)</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/GoalObjective.cpp" line="102"/>
+        <location filename="../src/analysis/metrics/GoalObjective.cpp" line="103"/>
         <source>Profile-specific goal result</source>
         <translation>Ergebnis für das profilspezifische Ziel</translation>
     </message>
@@ -12265,7 +12260,7 @@ Die eigene Identität bleibt unverändert. Übernommene Referenzfelder gelten na
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="357"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="176"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="179"/>
         <source>View details</source>
         <translation>Details anzeigen</translation>
     </message>
@@ -12413,9 +12408,9 @@ Die eigene Identität bleibt unverändert. Übernommene Referenzfelder gelten na
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="548"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="28"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="256"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="418"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="502"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="259"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="421"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="505"/>
         <source>Binding</source>
         <translation>Bindung</translation>
     </message>
@@ -12427,8 +12422,8 @@ Die eigene Identität bleibt unverändert. Übernommene Referenzfelder gelten na
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="559"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="29"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="265"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="503"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="268"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="506"/>
         <source>Solubility</source>
         <translation>Löslichkeit</translation>
     </message>
@@ -12447,21 +12442,21 @@ Die eigene Identität bleibt unverändert. Übernommene Referenzfelder gelten na
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="576"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="31"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="280"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="283"/>
         <source>Digestibility Index</source>
         <translation>Verdaulichkeitsindex</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="577"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="281"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="284"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Relativer Verdaulichkeitsindex — kein gemessener Verdauungsprozentsatz und keine Qualitätsnote von 100.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="585"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="33"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="257"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="484"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="260"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="487"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Fett- &amp; Öllast</translation>
     </message>
@@ -12527,8 +12522,8 @@ Die eigene Identität bleibt unverändert. Übernommene Referenzfelder gelten na
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="683"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="420"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="510"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="423"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="513"/>
         <source>Structure</source>
         <translation>Struktur</translation>
     </message>
@@ -12545,7 +12540,7 @@ Die eigene Identität bleibt unverändert. Übernommene Referenzfelder gelten na
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="699"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="34"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="510"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="513"/>
         <source>Hardness</source>
         <translation>Härte</translation>
     </message>
@@ -12557,8 +12552,8 @@ Die eigene Identität bleibt unverändert. Übernommene Referenzfelder gelten na
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="725"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="36"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="313"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="510"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="316"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="513"/>
         <source>Leakage</source>
         <translation>Auslaugung</translation>
     </message>
@@ -13147,164 +13142,164 @@ Status der Abdeckung: %2</translation>
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="147"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="150"/>
         <source>Included</source>
         <translation>Enthalten</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="152"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="155"/>
         <source>Not included in this score</source>
         <translation>Nicht in dieser Bewertung enthalten</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="157"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="160"/>
         <source>These values remain available in the analysis, but they are not part of the Hookbait Performance score.</source>
         <translation>Diese Werte bleiben in der Analyse verfügbar, gehören aber nicht zur Bewertung Hakenköder-Verhalten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="171"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="174"/>
         <source>%1 — %2%</source>
         <translation>%1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="176"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="179"/>
         <source>View details / Data gaps</source>
         <translation>Details / Datenlücken anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="213"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="216"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="224"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="378"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="227"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="381"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Nicht zutreffend — fügen Sie Zutaten hinzu, um zu berechnen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="228"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="377"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="231"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="380"/>
         <source>%1 / 100</source>
         <translation>%1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="231"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="234"/>
         <source>Popup Class: %1</source>
         <translation>Pop-up-Klasse: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="234"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="237"/>
         <source>Purpose: %1</source>
         <translation>Zweck: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="244"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="247"/>
         <source>Some ingredients required for optimization are missing. You will see details in the preview.</source>
         <translation>Einige für die Optimierung nötige Zutaten fehlen. Details sehen Sie in der Vorschau.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="245"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="248"/>
         <source>Click “Apply Optimization” to run the optimizer preview (catalog search).</source>
         <translation>Klicken Sie auf „Optimierung anwenden“, um die Vorschau des Optimierers zu starten (Katalogsuche).</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="324"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="327"/>
         <source>Matrix Openness</source>
         <translation>Matrixoffenheit</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="409"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="412"/>
         <source>%1 (hook-bait scale)</source>
         <translation>%1 (Hakenköder-Skala)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="429"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="432"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="432"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="435"/>
         <source>%1, but %2</source>
         <translation>%1, aber %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="448"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="451"/>
         <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
         <translation>Dieser Köder hat eine relativ geschlossene Matrix. Die Wasserbewegung durch den Köder ist eventuell begrenzt, sodass lösliche Signale langsamer austreten. Das kann die Haltbarkeit im Wasser verbessern, aber die schnelle Aktivierung verringern.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="452"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="455"/>
         <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
         <translation>Dieser Köder hat eine ausgewogene Matrix. Sie sollte eine mäßige Wasserbewegung und eine gleichmäßige Signalfreisetzung erlauben und dennoch genug Struktur für den normalen Angeleinsatz behalten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="455"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="458"/>
         <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
         <translation>Dieser Köder hat eine offene Matrix. Wasser dringt leichter ein und trägt lösliche Signale schneller hinaus. Das kann Aktivierung und Lockwirkung verbessern, aber der Köder zerfällt eventuell früher, wenn die Bindung zu gering ist.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="460"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="463"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
         <translation>Obwohl die Matrix recht geschlossen ist, hat das Rezept genug lösliche/auslaugende Zutaten, um Lockwirkung freizusetzen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="463"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="466"/>
         <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
         <translation>Der Köder ist fest, aber die innere Struktur wirkt offen genug für eine kontrollierte Signalbewegung.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="466"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="469"/>
         <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
         <translation>Beobachten Sie die Haltbarkeit im Wasser, denn eine sehr offene Struktur mit geringer Bindung kann schneller aufweichen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="468"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="471"/>
         <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
         <translation>Ein hoher Ölgehalt kann die Oberfläche teilweise versiegeln und die Wasserbewegung bei kälteren Bedingungen verlangsamen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="479"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="482"/>
         <source>Protein Sources</source>
         <translation>Proteinquellen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="480"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="483"/>
         <source>Binders</source>
         <translation>Binder</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="481"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="484"/>
         <source>Cereals / Fillers</source>
         <translation>Getreide / Füllstoffe</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="482"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="485"/>
         <source>Birdfoods</source>
         <translation>Vogelfutter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="483"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="486"/>
         <source>Dry Soluble Attractors</source>
         <translation>Trockene lösliche Lockstoffe</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="485"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="488"/>
         <source>Fibers</source>
         <translation>Fasern</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="486"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="489"/>
         <source>Additives</source>
         <translation>Zusätze</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="504"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="507"/>
         <source>Digestibility</source>
         <translation>Verdaulichkeit</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="505"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="508"/>
         <source>Fat &amp; Oil</source>
         <translation>Fett &amp; Öl</translation>
     </message>
@@ -17926,7 +17921,7 @@ Pfad:
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="160"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="101"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="102"/>
         <source>Values are equivalent within display precision.</source>
         <translation>Die Werte sind innerhalb der Anzeigegenauigkeit gleich.</translation>
     </message>
@@ -25551,87 +25546,87 @@ Trotzdem fortfahren?</translation>
         <translation>Änderungen in Version %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="535"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="538"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
         <translation>DNA-Scan: offene Matrix mit Vogelfutter als Basis — Auslaugung von Partikeln und sichtbare Masse passen zu aktivem Fressen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="537"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="540"/>
         <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
         <translation>DNA-Scan: bindemittelstarke Struktur — langsameres Auswaschen, Grundköder für längere Kampagnen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="539"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="542"/>
         <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
         <translation>DNA-Scan: Proteinbasis mit starken löslichen Reizen — sofortiges Signal über einem Futterköder-Kern.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="541"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="544"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
         <translation>DNA-Scan: getreidebetonte Füllstoffbasis — preiswerte Masse mit Spielraum zum Abstimmen der Lockwirkung.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="542"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="545"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
         <translation>DNA-Scan: ausgewogene funktionelle Verteilung, typisch für einen Allround-Grundboilie.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="545"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="548"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
         <translation>Pop-up-DNA: hoher Anteil an Zusätzen / Flavour-Trägern — Rezepte für oben setzen auf Pulver, Flüssigkeiten und Hakenköder-Technik statt auf Nährmasse.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="547"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="550"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
         <translation>Pop-up-DNA: mäßiger Anteil an Zusätzen — genug Trägermaterial, um Farbe, Flavour und Löslichkeit am Haar abzustimmen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="549"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="552"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
         <translation>Pop-up-DNA: geringer Anteil an Zusätzen — Auftrieb und Signal kommen hauptsächlich aus Mehlen und Flüssigkeiten; erwägen Sie spezielle Pop-up-Basismixe oder Flavours.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="552"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="555"/>
         <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
         <translation>Hohe Last löslicher Lockstoffe — rechnen Sie mit einem deutlichen Auswaschungshof um eine schwimmende Matrix.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="554"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="557"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
         <translation>Mäßige lösliche Schicht — gleichmäßige Auslaugung ohne vollständiges Instant-Mix-Verhalten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="556"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="559"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
         <translation>Die Auftriebsauswertung ist hoch — die Katalogphysik deutet darauf hin, dass die Mischung auf auftriebsfördernde / dichtearme Anteile setzt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="558"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="561"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
         <translation>Das Auftriebssignal liegt im mittleren Bereich — stimmen Sie mit Pop-up-Mehlen, Schaum oder Kork fein ab, um zuverlässig aufzutreiben.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="560"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="563"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
         <translation>Das Auftriebssignal ist gering — prüfen Sie spezielle Pop-up-Zutaten; Anteile von Grundmehlen ziehen den Auftrieb nach unten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="569"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="572"/>
         <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
         <translation>Wafter-DNA: Getreide-/Binder-„Körper“ und lösliches/Zusatz-/Öl-„Signal“ liegen in einem ähnlichen Bereich — ein brauchbarer Ausgangspunkt für die Feinabstimmung der kritischen Balance über Grund.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="572"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="575"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
         <translation>Wafter-DNA: dichte Basis (Getreide/Binder) überwiegt leichte Signalschichten — Sie brauchen eventuell mehr lösliche Anteile, Flüssigkeit oder dichtearmes Mehl für neutralen Auftrieb.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="574"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="577"/>
         <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
         <translation>Wafter-DNA: Signalschichten (löslich/Zusatz/Öl) überwiegen die dichte Basis — achten Sie auf Aufweichen oder zu starken Auftrieb; etwas mehr Binder oder Grieß kann die Ausbalancierung stabilisieren.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="577"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="580"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
         <translation>Prüfen Sie zum Vergleich die Soak-Physikleiste (Auftrieb / Dichte / Balance), um zu sehen, wie sich die Ausbalancierung nach Wassereintritt verschiebt.</translation>
     </message>
@@ -28207,7 +28202,7 @@ Trotzdem fortfahren?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="336"/>
         <source>Metric</source>
         <translation>Kennzahl</translation>
     </message>
@@ -28228,7 +28223,7 @@ Trotzdem fortfahren?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="336"/>
         <source>Result</source>
         <translation>Ergebnis</translation>
     </message>
@@ -28512,22 +28507,22 @@ Höhere Datensicherheit bedeutet eine verlässlichere Analyse, kein besseres Rez
         <translation>Freisetzungsqualität</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="322"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="328"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Wählen Sie zwei Rezepte, um die Unterschiede der Einblicke zu vergleichen.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="324"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Für diese Rezepte ist kein Unterschied der Einblicke verfügbar.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="344"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="350"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="346"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="352"/>
         <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Die Leistungskennzahlen sind sehr ähnlich.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
@@ -31881,147 +31876,147 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
 <context>
     <name>RecipeInsightDelta</name>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="118"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="119"/>
         <source>Not recorded</source>
         <translation>Nicht erfasst</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="131"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="132"/>
         <source>The recipes use different physical egg systems. Values are shown for formulation comparison and do not represent a quality ranking.</source>
         <translation>Die Rezepte nutzen unterschiedliche physische Eisysteme. Die Werte dienen dem Rezepturvergleich und sind keine Qualitätsreihung.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="133"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="134"/>
         <source>Egg-system values are informational and do not represent a quality ranking.</source>
         <translation>Die Werte des Eisystems dienen der Information und sind keine Qualitätsreihung.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="135"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="137"/>
         <source>Egg source mode</source>
         <translation>Eiquellenmodus</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="148"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="149"/>
         <source>Fresh eggs per kg</source>
         <translation>Frische Eier pro kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="151"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="152"/>
         <source>Whole egg powder g/kg</source>
         <translation>Volleipulver g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="154"/>
         <source>WEP egg equivalent</source>
         <translation>VEP-Eiäquivalent</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="155"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="156"/>
         <source>Egg Compound g/kg</source>
         <translation>Eimischung g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="157"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="158"/>
         <source>Egg Compound equivalent</source>
         <translation>Eimischungsäquivalent</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="160"/>
         <source>Albumin g/kg</source>
         <translation>Albumin g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="162"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="163"/>
         <source>Yolk powder g/kg</source>
         <translation>Eigelbpulver g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="165"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="166"/>
         <source>Actual extra water ml/kg</source>
         <translation>Tatsächliches Zusatzwasser ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="171"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="172"/>
         <source>Recommended WEP water ml/kg</source>
         <translation>Empfohlenes VEP-Wasser ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="180"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="181"/>
         <source>Remaining recommendation ml/kg</source>
         <translation>Verbleibende Empfehlung ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="186"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="187"/>
         <source>Total whole-egg equivalent</source>
         <translation>Gesamtes Volleiäquivalent</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="218"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="219"/>
         <source>Recipe B improves %1.</source>
         <translation>Rezept B verbessert %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="218"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="219"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="221"/>
         <source> and </source>
         <translation> und </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="221"/>
         <source>Recipe B worsens %1.</source>
         <translation>Rezept B verschlechtert %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="248"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
         <source>Performance score</source>
         <translation>Leistungsbewertung</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
         <source>Balance score</source>
         <translation>Gleichgewichtswert</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
-        <source>Recipe quality</source>
-        <translation>Rezeptqualität</translation>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="251"/>
+        <source>Recipe Quality Score</source>
+        <translation>Rezeptqualitätsbewertung</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="261"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="262"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="267"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="268"/>
         <source>Structure</source>
         <translation>Struktur</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="263"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="269"/>
         <source>Structure difference is informational; higher structure is not treated as universally better.</source>
         <translation>Der Strukturunterschied dient der Information; mehr Struktur gilt nicht allgemein als besser.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="272"/>
         <source>Attraction</source>
         <translation>Lockwirkung</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="271"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="277"/>
         <source>Leakage</source>
         <translation>Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="278"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="280"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="284"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
         <source>Digestibility</source>
         <translation>Verdaulichkeit</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="287"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="292"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
         <source>Hydration</source>
         <translation>Befeuchtung</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="299"/>
         <source>Cost / kg</source>
         <translation>Kosten / kg</translation>
     </message>
@@ -35233,7 +35228,7 @@ Es wird eine neue Version angelegt. Der bestehende Verlauf bleibt erhalten.</tra
     <message>
         <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="85"/>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="71"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="517"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="528"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
@@ -37745,7 +37740,7 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="70"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="516"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="527"/>
         <source>Keep Change</source>
         <translation>Änderung behalten</translation>
     </message>
@@ -37793,7 +37788,7 @@ Flüssigkeitsmenge: %2 %
         <translation>Wählen Sie ein Rezept, um Verbesserungen zu prüfen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="297"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="308"/>
         <source>Dry</source>
         <translation>Trocken</translation>
     </message>
@@ -37824,7 +37819,7 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="91"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="298"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="309"/>
         <source>Liquid ingredients</source>
         <translation>Flüssige Zutaten</translation>
     </message>
@@ -38096,53 +38091,53 @@ Flüssigkeitsmenge: %2 %
         <translation>Befeuchtung %:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="310"/>
         <source>Eggs</source>
         <translation>Eier</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="300"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="311"/>
         <source>Extra water</source>
         <translation>Zusatzwasser</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="301"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="312"/>
         <source>Wet dough</source>
         <translation>Nassteig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="302"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="313"/>
         <source>Finished bait</source>
         <translation>Fertiger Köder</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="303"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="314"/>
         <source>Yield</source>
         <translation>Ausbeute</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="305"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="316"/>
         <source>Rolling hydration</source>
         <translation>Befeuchtung zum Rollen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="306"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="317"/>
         <source>Rolling dough</source>
         <translation>Teig zum Rollen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="309"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="320"/>
         <source>Coverage</source>
         <translation>Abdeckung</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="395"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="406"/>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="364"/>
         <source>Scale factor: %1x</source>
         <translation>Skalierungsfaktor: %1x</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="416"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="427"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="301"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="304"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="47"/>
@@ -38150,7 +38145,7 @@ Flüssigkeitsmenge: %2 %
         <translation>55%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="417"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="428"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="301"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="48"/>
@@ -38158,129 +38153,130 @@ Flüssigkeitsmenge: %2 %
         <translation>60%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="418"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="429"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="301"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="49"/>
         <source>65%</source>
         <translation>65%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="473"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="484"/>
         <source>Recipe analysis</source>
         <translation>Rezeptanalyse</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="474"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="485"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="265"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="172"/>
         <source>Production Approved</source>
         <translation>Für die Produktion freigegeben</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="478"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="489"/>
         <source>Recipe Info</source>
         <translation>Rezeptinfo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="479"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="490"/>
         <source>Recipe information</source>
         <translation>Rezeptinformationen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="480"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
         <source>Recipe information content</source>
         <translation>Inhalt der Rezeptinformationen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="485"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="157"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="423"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Restfeuchte (luftgetrocknet, geschätzt)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="487"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="498"/>
         <source>Nutrition (dry mix):</source>
         <translation>Nährwerte (Trockenmix):</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="488"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="499"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="285"/>
         <source>Total cost</source>
         <translation>Gesamtkosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="490"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="501"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="502"/>
         <source>Recipe Diagnostics</source>
         <translation>Rezeptdiagnose</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="492"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="503"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="75"/>
         <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
         <translation>Zusammenfassung der Diagnosebefunde. Nutzen Sie Ausführliche Diagnose anzeigen für den vollständigen Bericht oder Verbessern, um vorgeschlagene Anpassungen zu prüfen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="494"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="495"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="505"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="506"/>
         <source>View Detailed Diagnostics</source>
         <translation>Ausführliche Diagnose anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="497"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="507"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="508"/>
         <source>Improve</source>
         <translation>Verbessern</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="499"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="510"/>
         <source>Batch Scaling</source>
         <translation>Skalieren von Chargen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="500"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
         <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
         <translation>Vorschau der Zutaten- und Flüssigkeitsmengen für die gewählte Zielchargengröße. Nutzen Sie den Reiter Chargen zum Vorbereiten und Charge buchen für das Produktionsprotokoll.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="503"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="514"/>
         <source> kg</source>
         <translation> kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="504"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="515"/>
         <source>Preview target batch size. Changing this value does not record production.</source>
         <translation>Vorschau der Zielchargengröße. Eine Änderung dieses Werts erfasst keine Produktion.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="507"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="518"/>
         <source>Target hydration</source>
         <translation>Zielbefeuchtung</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="510"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="521"/>
         <source>Liquid Contribution</source>
         <translation>Beitrag der Flüssigkeiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="522"/>
         <source>View estimated liquid water and dry matter contribution.</source>
         <translation>Geschätztes Flüssigkeitswasser und Trockenmassebeitrag ansehen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="512"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="513"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="523"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="524"/>
         <source>View Liquid Jar</source>
         <translation>Flüssigkeitsglas anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="514"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="525"/>
         <source>Open the liquid contribution jar for this hookbait recipe.</source>
         <translation>Das Flüssigkeitsglas für dieses Hakenköderrezept öffnen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="518"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="529"/>
         <source>Accept inventory changes</source>
         <translation>Lageränderungen übernehmen</translation>
     </message>
@@ -38365,7 +38361,7 @@ Flüssigkeitsmenge: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="33"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="87"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="118"/>
         <source>New Recipe</source>
         <translation>Neues Rezept</translation>
     </message>
@@ -38527,7 +38523,7 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="119"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="438"/>
         <source>Import Recipe</source>
         <translation>Rezept importieren</translation>
@@ -38612,7 +38608,7 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="319"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="268"/>
         <source>Change summary:
 %1</source>
         <translation>Änderungsübersicht:
@@ -38663,13 +38659,13 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="62"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="63"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="42"/>
         <source>Lab Recipes</source>
         <translation>Laborrezepte</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="62"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="63"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="42"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="120"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="449"/>
@@ -38677,105 +38673,95 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
         <translation>Rezepte</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="106"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
         <source>Recipe Lab is empty</source>
         <translation>Das Rezeptlabor ist leer</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="108"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="112"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Beginnen Sie eine vorläufige Rezeptur oder nutzen Sie den geführten Aufbau, bevor Sie sie in Meine Rezepte speichern.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="109"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="113"/>
         <source>Start Recipe</source>
         <translation>Rezept beginnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="116"/>
         <source>No saved recipes</source>
         <translation>Keine gespeicherten Rezepte</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="113"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="117"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Legen Sie ein Rezept an oder importieren Sie eines, um mit Meine Rezepte zu beginnen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="149"/>
         <source>No lab recipes</source>
         <translation>Keine Laborrezepte</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
         <source>Current • Production</source>
         <translation>Aktuell • Produktion</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
         <source>Historical • Production</source>
         <translation>Historisch • Produktion</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="347"/>
         <source>Historical • Draft</source>
         <translation>Historisch • Entwurf</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="339"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="349"/>
         <source>Current • Draft • Modified</source>
         <translation>Aktuell • Entwurf • Geändert</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="339"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="349"/>
         <source>Current • Draft</source>
         <translation>Aktuell • Entwurf</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="340"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="350"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="273"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="357"/>
-        <source>🔒 Production</source>
-        <translation>🔒 Produktion</translation>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="367"/>
+        <source>Production</source>
+        <translation>Produktion</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="368"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Entwurf • Geändert</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="368"/>
         <source>✏ Draft</source>
         <translation>✏ Entwurf</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="360"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="370"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
-        <source>🔒 Production Approved</source>
-        <translation>🔒 Für die Produktion freigegeben</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
-        <source>✏ Draft Version</source>
-        <translation>✏ Entwurfsversion</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="283"/>
         <source>Unlock</source>
         <translation>Entsperren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="283"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="456"/>
         <source>Lock</source>
         <translation>Sperren</translation>
@@ -39548,7 +39534,7 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>Rezeptnavigation</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="431"/>
         <source>Guided Builder</source>
         <translation>Geführter Aufbau</translation>

@@ -5400,17 +5400,12 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
 <context>
     <name>GoalProfile</name>
     <message>
-        <location filename="../src/analysis/metrics/GoalObjective.cpp" line="97"/>
-        <source>Recipe Quality (Balanced goal)</source>
-        <translation>Calidad de la receta (objetivo equilibrado)</translation>
+        <location filename="../src/analysis/metrics/GoalObjective.cpp" line="100"/>
+        <source>Balanced goal result</source>
+        <translation>Resultado del objetivo Equilibrado</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalObjective.cpp" line="99"/>
-        <source>Performance (Balanced goal)</source>
-        <translation>Rendimiento (objetivo equilibrado)</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/GoalObjective.cpp" line="102"/>
+        <location filename="../src/analysis/metrics/GoalObjective.cpp" line="103"/>
         <source>Profile-specific goal result</source>
         <translation>Resultado del objetivo específico del perfil</translation>
     </message>
@@ -12265,7 +12260,7 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="357"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="176"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="179"/>
         <source>View details</source>
         <translation>Ver detalles</translation>
     </message>
@@ -12413,9 +12408,9 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="548"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="28"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="256"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="418"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="502"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="259"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="421"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="505"/>
         <source>Binding</source>
         <translation>Aglutinación</translation>
     </message>
@@ -12427,8 +12422,8 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="559"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="29"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="265"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="503"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="268"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="506"/>
         <source>Solubility</source>
         <translation>Solubilidad</translation>
     </message>
@@ -12447,21 +12442,21 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="576"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="31"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="280"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="283"/>
         <source>Digestibility Index</source>
         <translation>Índice de digestibilidad</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="577"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="281"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="284"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Índice relativo de digestibilidad — no es un porcentaje de digestión medido ni una nota de calidad sobre 100.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="585"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="33"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="257"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="484"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="260"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="487"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Carga de grasa y aceite</translation>
     </message>
@@ -12527,8 +12522,8 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="683"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="420"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="510"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="423"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="513"/>
         <source>Structure</source>
         <translation>Estructura</translation>
     </message>
@@ -12545,7 +12540,7 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="699"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="34"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="510"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="513"/>
         <source>Hardness</source>
         <translation>Dureza</translation>
     </message>
@@ -12557,8 +12552,8 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="725"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="36"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="313"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="510"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="316"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="513"/>
         <source>Leakage</source>
         <translation>Exudación</translation>
     </message>
@@ -13147,164 +13142,164 @@ Estado de la cobertura: %2</translation>
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="147"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="150"/>
         <source>Included</source>
         <translation>Incluido</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="152"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="155"/>
         <source>Not included in this score</source>
         <translation>No incluido en esta puntuación</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="157"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="160"/>
         <source>These values remain available in the analysis, but they are not part of the Hookbait Performance score.</source>
         <translation>Estos valores siguen disponibles en el análisis, pero no forman parte de la puntuación de rendimiento del cebo de anzuelo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="171"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="174"/>
         <source>%1 — %2%</source>
         <translation>%1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="176"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="179"/>
         <source>View details / Data gaps</source>
         <translation>Ver detalles / lagunas de datos</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="213"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="216"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="224"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="378"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="227"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="381"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>No aplicable — añada ingredientes para calcular.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="228"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="377"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="231"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="380"/>
         <source>%1 / 100</source>
         <translation>%1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="231"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="234"/>
         <source>Popup Class: %1</source>
         <translation>Clase de pop-up: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="234"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="237"/>
         <source>Purpose: %1</source>
         <translation>Finalidad: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="244"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="247"/>
         <source>Some ingredients required for optimization are missing. You will see details in the preview.</source>
         <translation>Faltan algunos ingredientes necesarios para la optimización. Verá los detalles en la vista previa.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="245"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="248"/>
         <source>Click “Apply Optimization” to run the optimizer preview (catalog search).</source>
         <translation>Haga clic en «Aplicar optimización» para ejecutar la vista previa del optimizador (búsqueda en el catálogo).</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="324"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="327"/>
         <source>Matrix Openness</source>
         <translation>Apertura de la matriz</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="409"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="412"/>
         <source>%1 (hook-bait scale)</source>
         <translation>%1 (escala de cebo de anzuelo)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="429"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="432"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="432"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="435"/>
         <source>%1, but %2</source>
         <translation>%1, pero %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="448"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="451"/>
         <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
         <translation>Este cebo tiene una matriz relativamente cerrada. El movimiento del agua a través del cebo puede ser limitado, por lo que las señales solubles pueden salir más despacio. Esto puede mejorar la durabilidad, pero puede reducir la activación rápida.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="452"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="455"/>
         <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
         <translation>Este cebo tiene una matriz equilibrada. Debería permitir un movimiento moderado del agua y una liberación de señal constante, manteniendo suficiente estructura para la pesca normal.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="455"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="458"/>
         <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
         <translation>Este cebo tiene una matriz abierta. El agua entra con más facilidad y saca las señales solubles más rápido. Esto puede mejorar la activación y la atracción, pero el cebo puede deshacerse antes si la aglutinación es baja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="460"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="463"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
         <translation>Aunque la matriz es bastante cerrada, la receta tiene suficientes ingredientes solubles/exudantes para liberar atracción.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="463"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="466"/>
         <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
         <translation>El cebo es firme, pero la estructura interna parece lo bastante abierta para un movimiento controlado de la señal.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="466"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="469"/>
         <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
         <translation>Vigile la durabilidad, porque una estructura muy abierta con poca aglutinación puede ablandarse más rápido.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="468"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="471"/>
         <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
         <translation>Un contenido de aceite alto puede sellar en parte la superficie y frenar el movimiento del agua en condiciones más frías.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="479"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="482"/>
         <source>Protein Sources</source>
         <translation>Fuentes de proteína</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="480"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="483"/>
         <source>Binders</source>
         <translation>Aglutinantes</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="481"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="484"/>
         <source>Cereals / Fillers</source>
         <translation>Cereales / rellenos</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="482"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="485"/>
         <source>Birdfoods</source>
         <translation>Pastas para pájaros</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="483"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="486"/>
         <source>Dry Soluble Attractors</source>
         <translation>Atrayentes solubles secos</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="485"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="488"/>
         <source>Fibers</source>
         <translation>Fibras</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="486"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="489"/>
         <source>Additives</source>
         <translation>Aditivos</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="504"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="507"/>
         <source>Digestibility</source>
         <translation>Digestibilidad</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="505"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="508"/>
         <source>Fat &amp; Oil</source>
         <translation>Grasa y aceite</translation>
     </message>
@@ -17926,7 +17921,7 @@ Ruta:
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="160"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="101"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="102"/>
         <source>Values are equivalent within display precision.</source>
         <translation>Los valores son equivalentes dentro de la precisión mostrada.</translation>
     </message>
@@ -25551,87 +25546,87 @@ Esto puede afectar al análisis de la receta.
         <translation>Cambios en la versión %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="535"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="538"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
         <translation>Análisis de ADN: matriz abierta basada en pasta para pájaros: la exudación de partículas y el volumen visual favorecen la alimentación activa.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="537"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="540"/>
         <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
         <translation>Análisis de ADN: estructura con mucho aglutinante: lavado más lento, cebo de fondo para campañas.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="539"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="542"/>
         <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
         <translation>Análisis de ADN: base proteica con fuertes estímulos solubles: señal inmediata sobre un núcleo de cebo alimenticio.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="541"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="544"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
         <translation>Análisis de ADN: base de relleno con predominio de cereales: volumen económico con margen para ajustar la atracción.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="542"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="545"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
         <translation>Análisis de ADN: reparto funcional equilibredo, típico de un boilie de fondo polivalente.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="545"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="548"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
         <translation>ADN de pop-up: alta proporción de aditivos / portadores de aroma: las recetas de superficie se apoyan en polvos, líquidos y técnica de cebo de anzuelo más que en volumen nutritivo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="547"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="550"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
         <translation>ADN de pop-up: presencia moderada de aditivos: material portador suficiente para ajustar color, aroma y solubilidad en el pelo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="549"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="552"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
         <translation>ADN de pop-up: baja proporción de aditivos: la flotación y la señal vendrán sobre todo de harinas y líquidos; considere mix base pop-up o aromas específicos.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="552"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="555"/>
         <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
         <translation>Alta carga de atrayentes solubles: espere un halo de lavado marcado alrededor de una matriz flotante.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="554"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="557"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
         <translation>Capa soluble moderada: exudación constante sin el comportamiento completo de un mix instantáneo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="556"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="559"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
         <translation>La lectura de flotabilidad es alta: la física del catálogo indica que la mezcla se apoya en aportes que favorecen la flotación / de baja densidad.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="558"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="561"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
         <translation>La señal de flotabilidad es media: ajústela con harinas pop-up, espumas o corcho para lograr una flotación fiable.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="560"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="563"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
         <translation>La señal de flotabilidad es baja: revisa los ingredientes pop-up específicos; las proporciones de harinas de fondo reducirán la flotación.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="569"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="572"/>
         <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
         <translation>ADN de wafter: el “cuerpo” de cereal/aglutinante y la “señal” soluble/aditivo/aceite están en un rango similar: un buen punto de partida para ajustar el equilibrio crítico sobre el fondo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="572"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="575"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
         <translation>ADN de wafter: la base densa (cereal/aglutinante) supera a las capas ligeras de señal: quizá necesite más soluble, líquido o harina de baja densidad para facilitar la flotabilidad neutra.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="574"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="577"/>
         <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
         <translation>ADN de wafter: las capas de señal (soluble/aditivo/aceite) superan a la base densa: vigile el ablandamiento o el exceso de flotación; un poco más de aglutinante o sémola puede estabilizar el equilibredo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="577"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="580"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
         <translation>Contraste con la franja de física del remojo (flotabilidad / densidad / equilibrio) para ver cómo varía el equilibredo tras la entrada de agua.</translation>
     </message>
@@ -28207,7 +28202,7 @@ Esto puede afectar al análisis de la receta.
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="336"/>
         <source>Metric</source>
         <translation>Métrica</translation>
     </message>
@@ -28228,7 +28223,7 @@ Esto puede afectar al análisis de la receta.
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="336"/>
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
@@ -28512,22 +28507,22 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
         <translation>Calidad de liberación</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="322"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="328"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Seleccione dos recetas para comparar las diferencias de perspectivas.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="324"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;No hay diferencias de perspectivas disponibles para estas recetas.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="344"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="350"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="346"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="352"/>
         <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Las métricas de rendimiento son muy parecidas.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
@@ -31881,147 +31876,147 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
 <context>
     <name>RecipeInsightDelta</name>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="118"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="119"/>
         <source>Not recorded</source>
         <translation>No registrado</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="131"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="132"/>
         <source>The recipes use different physical egg systems. Values are shown for formulation comparison and do not represent a quality ranking.</source>
         <translation>Las recetas usan sistemas de huevo físicos distintos. Los valores se muestran para comparar fórmulas y no representan una clasificación de calidad.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="133"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="134"/>
         <source>Egg-system values are informational and do not represent a quality ranking.</source>
         <translation>Los valores del sistema de huevo son informativos y no representan una clasificación de calidad.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="135"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="137"/>
         <source>Egg source mode</source>
         <translation>Modo de origen del huevo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="148"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="149"/>
         <source>Fresh eggs per kg</source>
         <translation>Huevos frescos por kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="151"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="152"/>
         <source>Whole egg powder g/kg</source>
         <translation>Huevo entero en polvo g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="154"/>
         <source>WEP egg equivalent</source>
         <translation>Equivalente en huevos HEP</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="155"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="156"/>
         <source>Egg Compound g/kg</source>
         <translation>Compuesto de huevo g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="157"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="158"/>
         <source>Egg Compound equivalent</source>
         <translation>Equivalente de compuesto de huevo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="160"/>
         <source>Albumin g/kg</source>
         <translation>Albúmina g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="162"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="163"/>
         <source>Yolk powder g/kg</source>
         <translation>Yema en polvo g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="165"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="166"/>
         <source>Actual extra water ml/kg</source>
         <translation>Agua extra real ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="171"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="172"/>
         <source>Recommended WEP water ml/kg</source>
         <translation>Agua HEP recomendada ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="180"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="181"/>
         <source>Remaining recommendation ml/kg</source>
         <translation>Recomendación restante ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="186"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="187"/>
         <source>Total whole-egg equivalent</source>
         <translation>Equivalente total en huevos enteros</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="218"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="219"/>
         <source>Recipe B improves %1.</source>
         <translation>La receta B mejora %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="218"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="219"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="221"/>
         <source> and </source>
         <translation> y </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="221"/>
         <source>Recipe B worsens %1.</source>
         <translation>La receta B empeora %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="248"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
         <source>Performance score</source>
         <translation>Puntuación de rendimiento</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
         <source>Balance score</source>
         <translation>Puntuación de equilibrio</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
-        <source>Recipe quality</source>
-        <translation>Calidad de la receta</translation>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="251"/>
+        <source>Recipe Quality Score</source>
+        <translation>Puntuación de calidad de la receta</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="261"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="262"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="267"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="268"/>
         <source>Structure</source>
         <translation>Estructura</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="263"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="269"/>
         <source>Structure difference is informational; higher structure is not treated as universally better.</source>
         <translation>La diferencia de estructura es informativa; más estructura no se considera mejor en general.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="272"/>
         <source>Attraction</source>
         <translation>Atracción</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="271"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="277"/>
         <source>Leakage</source>
         <translation>Exudación</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="278"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="280"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="284"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
         <source>Digestibility</source>
         <translation>Digestibilidad</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="287"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="292"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
         <source>Hydration</source>
         <translation>Hidratación</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="299"/>
         <source>Cost / kg</source>
         <translation>Coste / kg</translation>
     </message>
@@ -35233,7 +35228,7 @@ Se creará una versión nueva. El historial existente se conserva.</translation>
     <message>
         <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="85"/>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="71"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="517"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="528"/>
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
@@ -37745,7 +37740,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="70"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="516"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="527"/>
         <source>Keep Change</source>
         <translation>Mantener el cambio</translation>
     </message>
@@ -37793,7 +37788,7 @@ Carga líquida: %2 %
         <translation>Seleccione una receta para revisar mejoras.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="297"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="308"/>
         <source>Dry</source>
         <translation>Seco</translation>
     </message>
@@ -37824,7 +37819,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="91"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="298"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="309"/>
         <source>Liquid ingredients</source>
         <translation>Ingredientes líquidos</translation>
     </message>
@@ -38096,53 +38091,53 @@ Carga líquida: %2 %
         <translation>Hidratación %:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="310"/>
         <source>Eggs</source>
         <translation>Huevos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="300"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="311"/>
         <source>Extra water</source>
         <translation>Agua extra</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="301"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="312"/>
         <source>Wet dough</source>
         <translation>Pasta húmeda</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="302"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="313"/>
         <source>Finished bait</source>
         <translation>Cebo terminado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="303"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="314"/>
         <source>Yield</source>
         <translation>Rendimiento</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="305"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="316"/>
         <source>Rolling hydration</source>
         <translation>Hidratación para el rodado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="306"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="317"/>
         <source>Rolling dough</source>
         <translation>Masa para rodar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="309"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="320"/>
         <source>Coverage</source>
         <translation>Cobertura</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="395"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="406"/>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="364"/>
         <source>Scale factor: %1x</source>
         <translation>Factor de escala: %1x</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="416"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="427"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="301"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="304"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="47"/>
@@ -38150,7 +38145,7 @@ Carga líquida: %2 %
         <translation>55%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="417"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="428"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="301"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="48"/>
@@ -38158,129 +38153,130 @@ Carga líquida: %2 %
         <translation>60%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="418"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="429"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="301"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="49"/>
         <source>65%</source>
         <translation>65%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="473"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="484"/>
         <source>Recipe analysis</source>
         <translation>Análisis de la receta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="474"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="485"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="265"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="172"/>
         <source>Production Approved</source>
         <translation>Aprobada para producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="478"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="489"/>
         <source>Recipe Info</source>
         <translation>Información de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="479"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="490"/>
         <source>Recipe information</source>
         <translation>Información de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="480"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
         <source>Recipe information content</source>
         <translation>Contenido de la información de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="485"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="157"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="423"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Humedad residual (secado al aire, est.)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="487"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="498"/>
         <source>Nutrition (dry mix):</source>
         <translation>Nutrición (mix seco):</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="488"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="499"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="285"/>
         <source>Total cost</source>
         <translation>Coste total</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="490"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="501"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="502"/>
         <source>Recipe Diagnostics</source>
         <translation>Diagnóstico de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="492"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="503"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="75"/>
         <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
         <translation>Resumen de los hallazgos del diagnóstico. Use Ver diagnóstico detallado para el informe completo o Mejorar para revisar los ajustes sugeridos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="494"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="495"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="505"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="506"/>
         <source>View Detailed Diagnostics</source>
         <translation>Ver diagnóstico detallado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="497"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="507"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="508"/>
         <source>Improve</source>
         <translation>Mejorar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="499"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="510"/>
         <source>Batch Scaling</source>
         <translation>Escalado del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="500"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
         <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
         <translation>Vista previa de las cantidades de ingredientes y líquidos para el tamaño objetivo seleccionado. Use la pestaña Lotes de fabricación para preparar y Registrar lote de fabricación para anotarlo en el registro de producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="503"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="514"/>
         <source> kg</source>
         <translation> kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="504"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="515"/>
         <source>Preview target batch size. Changing this value does not record production.</source>
         <translation>Tamaño objetivo de la vista previa. Cambiar este valor no registra producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="507"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="518"/>
         <source>Target hydration</source>
         <translation>Hidratación objetivo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="510"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="521"/>
         <source>Liquid Contribution</source>
         <translation>Contribución de los líquidos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="522"/>
         <source>View estimated liquid water and dry matter contribution.</source>
         <translation>Ver el agua líquida estimada y la contribución de materia seca.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="512"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="513"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="523"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="524"/>
         <source>View Liquid Jar</source>
         <translation>Ver tarro de líquidos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="514"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="525"/>
         <source>Open the liquid contribution jar for this hookbait recipe.</source>
         <translation>Abrir el tarro de contribución de líquidos de esta receta de cebo de anzuelo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="518"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="529"/>
         <source>Accept inventory changes</source>
         <translation>Aceptar cambios de inventario</translation>
     </message>
@@ -38365,7 +38361,7 @@ Carga líquida: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="33"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="87"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="118"/>
         <source>New Recipe</source>
         <translation>Nueva receta</translation>
     </message>
@@ -38527,7 +38523,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="119"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="438"/>
         <source>Import Recipe</source>
         <translation>Importar receta</translation>
@@ -38612,7 +38608,7 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="319"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="268"/>
         <source>Change summary:
 %1</source>
         <translation>Resumen de cambios:
@@ -38663,13 +38659,13 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="62"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="63"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="42"/>
         <source>Lab Recipes</source>
         <translation>Recetas de laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="62"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="63"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="42"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="120"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="449"/>
@@ -38677,105 +38673,95 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         <translation>Recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="106"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
         <source>Recipe Lab is empty</source>
         <translation>El laboratorio de recetas está vacío</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="108"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="112"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Empiece una fórmula provisional o use el constructor guiado antes de guardarla en Mis recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="109"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="113"/>
         <source>Start Recipe</source>
         <translation>Empezar receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="116"/>
         <source>No saved recipes</source>
         <translation>No hay recetas guardadas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="113"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="117"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Cree una receta o importe una para empezar a trabajar en Mis recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="149"/>
         <source>No lab recipes</source>
         <translation>No hay recetas de laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
         <source>Current • Production</source>
         <translation>Actual • Producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
         <source>Historical • Production</source>
         <translation>Histórica • Producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="347"/>
         <source>Historical • Draft</source>
         <translation>Histórica • Borrador</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="339"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="349"/>
         <source>Current • Draft • Modified</source>
         <translation>Actual • Borrador • Modificada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="339"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="349"/>
         <source>Current • Draft</source>
         <translation>Actual • Borrador</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="340"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="350"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="273"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="357"/>
-        <source>🔒 Production</source>
-        <translation>🔒 Producción</translation>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="367"/>
+        <source>Production</source>
+        <translation>Producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="368"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Borrador • Modificada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="368"/>
         <source>✏ Draft</source>
         <translation>✏ Borrador</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="360"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="370"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
-        <source>🔒 Production Approved</source>
-        <translation>🔒 Aprobada para producción</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
-        <source>✏ Draft Version</source>
-        <translation>✏ Versión borrador</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="283"/>
         <source>Unlock</source>
         <translation>Desbloquear</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="283"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="456"/>
         <source>Lock</source>
         <translation>Bloquear</translation>
@@ -39548,7 +39534,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Navegación de recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="431"/>
         <source>Guided Builder</source>
         <translation>Constructor guiado</translation>

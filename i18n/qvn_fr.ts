@@ -5400,17 +5400,12 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
 <context>
     <name>GoalProfile</name>
     <message>
-        <location filename="../src/analysis/metrics/GoalObjective.cpp" line="97"/>
-        <source>Recipe Quality (Balanced goal)</source>
-        <translation>Qualité de la recette (objectif équilibré)</translation>
+        <location filename="../src/analysis/metrics/GoalObjective.cpp" line="100"/>
+        <source>Balanced goal result</source>
+        <translation>Résultat de l&apos;objectif Équilibré</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalObjective.cpp" line="99"/>
-        <source>Performance (Balanced goal)</source>
-        <translation>Performance (objectif équilibré)</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/GoalObjective.cpp" line="102"/>
+        <location filename="../src/analysis/metrics/GoalObjective.cpp" line="103"/>
         <source>Profile-specific goal result</source>
         <translation>Résultat de l&apos;objectif propre au profil</translation>
     </message>
@@ -12265,7 +12260,7 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="357"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="176"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="179"/>
         <source>View details</source>
         <translation>Voir les détails</translation>
     </message>
@@ -12413,9 +12408,9 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="548"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="28"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="256"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="418"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="502"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="259"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="421"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="505"/>
         <source>Binding</source>
         <translation>Liaison</translation>
     </message>
@@ -12427,8 +12422,8 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="559"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="29"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="265"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="503"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="268"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="506"/>
         <source>Solubility</source>
         <translation>Solubilité</translation>
     </message>
@@ -12447,21 +12442,21 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="576"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="31"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="280"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="283"/>
         <source>Digestibility Index</source>
         <translation>Indice de digestibilité</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="577"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="281"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="284"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Indice relatif de digestibilité — pas un pourcentage de digestion mesuré ni une note de qualité sur 100.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="585"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="33"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="257"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="484"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="260"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="487"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Charge en graisses et huiles</translation>
     </message>
@@ -12527,8 +12522,8 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="683"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="420"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="510"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="423"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="513"/>
         <source>Structure</source>
         <translation>Structure</translation>
     </message>
@@ -12545,7 +12540,7 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="699"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="34"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="510"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="513"/>
         <source>Hardness</source>
         <translation>Dureté</translation>
     </message>
@@ -12557,8 +12552,8 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="725"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="36"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="313"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="510"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="316"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="513"/>
         <source>Leakage</source>
         <translation>Diffusion</translation>
     </message>
@@ -13147,164 +13142,164 @@ Coverage status: %2</source>
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="147"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="150"/>
         <source>Included</source>
         <translation>Inclus</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="152"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="155"/>
         <source>Not included in this score</source>
         <translation>Non inclus dans ce score</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="157"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="160"/>
         <source>These values remain available in the analysis, but they are not part of the Hookbait Performance score.</source>
         <translation>Ces valeurs restent disponibles dans l&apos;analyse mais ne font pas partie du score de performance de l&apos;esche.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="171"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="174"/>
         <source>%1 — %2%</source>
         <translation>%1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="176"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="179"/>
         <source>View details / Data gaps</source>
         <translation>Voir les détails / lacunes de données</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="213"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="216"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="224"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="378"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="227"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="381"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Sans objet — ajoutez des ingrédients pour calculer.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="228"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="377"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="231"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="380"/>
         <source>%1 / 100</source>
         <translation>%1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="231"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="234"/>
         <source>Popup Class: %1</source>
         <translation>Classe de pop-up : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="234"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="237"/>
         <source>Purpose: %1</source>
         <translation>Usage : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="244"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="247"/>
         <source>Some ingredients required for optimization are missing. You will see details in the preview.</source>
         <translation>Certains ingrédients nécessaires à l&apos;optimisation manquent. Vous verrez les détails dans l&apos;aperçu.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="245"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="248"/>
         <source>Click “Apply Optimization” to run the optimizer preview (catalog search).</source>
         <translation>Cliquez sur « Appliquer l&apos;optimisation » pour lancer l&apos;aperçu de l&apos;optimiseur (recherche dans le catalogue).</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="324"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="327"/>
         <source>Matrix Openness</source>
         <translation>Ouverture de la matrice</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="409"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="412"/>
         <source>%1 (hook-bait scale)</source>
         <translation>%1 (échelle des esches)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="429"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="432"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="432"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="435"/>
         <source>%1, but %2</source>
         <translation>%1, mais %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="448"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="451"/>
         <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
         <translation>Cet appât a une matrice relativement fermée. L&apos;eau circule peu dans l&apos;appât, les signaux solubles peuvent donc sortir plus lentement. Cela peut améliorer la durabilité mais réduire l&apos;activation rapide.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="452"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="455"/>
         <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
         <translation>Cet appât a une matrice équilibrée. Elle devrait permettre une circulation d&apos;eau modérée et une libération régulière du signal tout en gardant assez de structure pour une pêche normale.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="455"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="458"/>
         <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
         <translation>Cet appât a une matrice ouverte. L&apos;eau entre plus facilement et emporte plus vite les signaux solubles. Cela peut améliorer l&apos;activation et l&apos;attraction, mais l&apos;appât peut se désagréger plus tôt si la liaison est trop faible.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="460"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="463"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
         <translation>Bien que la matrice soit assez fermée, la recette contient assez d&apos;ingrédients solubles/diffusants pour libérer de l&apos;attraction.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="463"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="466"/>
         <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
         <translation>L&apos;appât est ferme, mais la structure interne semble assez ouverte pour une circulation maîtrisée du signal.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="466"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="469"/>
         <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
         <translation>Surveillez la durabilité : une structure très ouverte avec une faible liaison peut ramollir plus vite.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="468"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="471"/>
         <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
         <translation>Une forte teneur en huile peut sceller en partie la surface et ralentir la circulation de l&apos;eau par temps froid.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="479"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="482"/>
         <source>Protein Sources</source>
         <translation>Sources de protéines</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="480"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="483"/>
         <source>Binders</source>
         <translation>Liants</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="481"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="484"/>
         <source>Cereals / Fillers</source>
         <translation>Céréales / charges</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="482"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="485"/>
         <source>Birdfoods</source>
         <translation>Pâtées pour oiseaux</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="483"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="486"/>
         <source>Dry Soluble Attractors</source>
         <translation>Attractants solubles secs</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="485"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="488"/>
         <source>Fibers</source>
         <translation>Fibres</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="486"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="489"/>
         <source>Additives</source>
         <translation>Additifs</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="504"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="507"/>
         <source>Digestibility</source>
         <translation>Digestibilité</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="505"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="508"/>
         <source>Fat &amp; Oil</source>
         <translation>Graisses et huiles</translation>
     </message>
@@ -17926,7 +17921,7 @@ Chemin :
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="160"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="101"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="102"/>
         <source>Values are equivalent within display precision.</source>
         <translation>Les valeurs sont équivalentes à la précision d&apos;affichage.</translation>
     </message>
@@ -25551,87 +25546,87 @@ Continuer quand même ?</translation>
         <translation>Modifications de la version %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="535"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="538"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
         <translation>Analyse ADN : matrice ouverte à base de pâtée pour oiseaux — la diffusion de particules et le volume visible conviennent à une alimentation active.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="537"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="540"/>
         <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
         <translation>Analyse ADN : structure riche en liant — délitement plus lent, appât de fond pour des campagnes.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="539"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="542"/>
         <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
         <translation>Analyse ADN : base protéinée avec de puissants déclencheurs solubles — signal immédiat sur un cœur d&apos;appât nourrissant.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="541"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="544"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
         <translation>Analyse ADN : base de charge dominée par les céréales — volume économique avec de la marge pour régler l&apos;attraction.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="542"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="545"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
         <translation>Analyse ADN : répartition fonctionnelle équilibrée, typique d&apos;une bouillette de fond polyvalente.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="545"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="548"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
         <translation>ADN pop-up : forte part d&apos;additifs / de supports d&apos;arôme — les recettes flottantes reposent sur les poudres, les liquides et la technique d&apos;esche plutôt que sur la masse nutritive.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="547"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="550"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
         <translation>ADN pop-up : part d&apos;additifs modérée — assez de matière support pour régler la couleur, l&apos;arôme et la solubilité sur le cheveu.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="549"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="552"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
         <translation>ADN pop-up : faible part d&apos;additifs — la flottaison et le signal viendront surtout des farines et des liquides ; envisagez un mix de base pop-up ou des arômes dédiés.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="552"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="555"/>
         <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
         <translation>Forte charge d&apos;attractants solubles — attendez-vous à un halo de diffusion marqué autour d&apos;une matrice flottante.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="554"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="557"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
         <translation>Couche soluble modérée — diffusion régulière sans le comportement complet d&apos;un mix instantané.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="556"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="559"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
         <translation>L&apos;analyse de flottabilité est élevée — la physique du catalogue indique que le mélange s&apos;appuie sur des apports favorables à la flottaison / de faible densité.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="558"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="561"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
         <translation>Le signal de flottabilité est moyen — affinez avec des farines pop-up, de la mousse ou du liège pour obtenir une flottaison fiable.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="560"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="563"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
         <translation>Le signal de flottabilité est faible — vérifiez les ingrédients pop-up dédiés ; les proportions de farines de fond font baisser la flottaison.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="569"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="572"/>
         <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
         <translation>ADN wafter : le « corps » céréales/liant et le « signal » soluble/additif/huile se situent dans une plage similaire — un bon point de départ pour régler l&apos;équilibre critique au-dessus du fond.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="572"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="575"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
         <translation>ADN wafter : la base dense (céréales/liant) l&apos;emporte sur les couches de signal légères — il faudra peut-être davantage de soluble, de liquide ou de farine de faible densité pour atteindre une flottabilité neutre.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="574"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="577"/>
         <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
         <translation>ADN wafter : les couches de signal (soluble/additif/huile) l&apos;emportent sur la base dense — surveillez le ramollissement ou une flottaison excessive ; un peu plus de liant ou de semoule peut stabiliser l&apos;équilibrage.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="577"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="580"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
         <translation>Comparez avec la bande de physique du trempage (flottabilité / densité / équilibre) pour voir comment l&apos;équilibrage évolue après la pénétration de l&apos;eau.</translation>
     </message>
@@ -28207,7 +28202,7 @@ Continuer quand même ?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="336"/>
         <source>Metric</source>
         <translation>Indicateur</translation>
     </message>
@@ -28228,7 +28223,7 @@ Continuer quand même ?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="336"/>
         <source>Result</source>
         <translation>Résultat</translation>
     </message>
@@ -28512,22 +28507,22 @@ Une confiance plus élevée signifie une analyse plus fiable, pas une meilleure 
         <translation>Qualité de libération</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="322"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="328"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Choisissez deux recettes pour comparer les écarts d&apos;aperçus.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="324"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Écart d&apos;aperçus indisponible pour ces recettes.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="344"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="350"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="346"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="352"/>
         <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Les indicateurs de performance sont très proches.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
@@ -31881,147 +31876,147 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
 <context>
     <name>RecipeInsightDelta</name>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="118"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="119"/>
         <source>Not recorded</source>
         <translation>Non enregistré</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="131"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="132"/>
         <source>The recipes use different physical egg systems. Values are shown for formulation comparison and do not represent a quality ranking.</source>
         <translation>Les recettes utilisent des systèmes œuf physiques différents. Les valeurs servent à comparer les formules et ne constituent pas un classement de qualité.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="133"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="134"/>
         <source>Egg-system values are informational and do not represent a quality ranking.</source>
         <translation>Les valeurs du système œuf sont informatives et ne constituent pas un classement de qualité.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="135"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="137"/>
         <source>Egg source mode</source>
         <translation>Mode de source d&apos;œuf</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="148"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="149"/>
         <source>Fresh eggs per kg</source>
         <translation>Œufs frais par kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="151"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="152"/>
         <source>Whole egg powder g/kg</source>
         <translation>Œuf entier en poudre g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="154"/>
         <source>WEP egg equivalent</source>
         <translation>Équivalent en œufs OEP</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="155"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="156"/>
         <source>Egg Compound g/kg</source>
         <translation>Mélange d&apos;œuf g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="157"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="158"/>
         <source>Egg Compound equivalent</source>
         <translation>Équivalent du mélange d&apos;œuf</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="160"/>
         <source>Albumin g/kg</source>
         <translation>Albumine g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="162"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="163"/>
         <source>Yolk powder g/kg</source>
         <translation>Jaune d&apos;œuf en poudre g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="165"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="166"/>
         <source>Actual extra water ml/kg</source>
         <translation>Eau supplémentaire réelle ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="171"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="172"/>
         <source>Recommended WEP water ml/kg</source>
         <translation>Eau OEP recommandée ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="180"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="181"/>
         <source>Remaining recommendation ml/kg</source>
         <translation>Recommandation restante ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="186"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="187"/>
         <source>Total whole-egg equivalent</source>
         <translation>Équivalent total en œufs entiers</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="218"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="219"/>
         <source>Recipe B improves %1.</source>
         <translation>La recette B améliore %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="218"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="219"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="221"/>
         <source> and </source>
         <translation> et </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="221"/>
         <source>Recipe B worsens %1.</source>
         <translation>La recette B dégrade %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="248"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
         <source>Performance score</source>
         <translation>Score de performance</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
         <source>Balance score</source>
         <translation>Score d&apos;équilibre</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
-        <source>Recipe quality</source>
-        <translation>Qualité de la recette</translation>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="251"/>
+        <source>Recipe Quality Score</source>
+        <translation>Score de qualité de la recette</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="261"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="262"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="267"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="268"/>
         <source>Structure</source>
         <translation>Structure</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="263"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="269"/>
         <source>Structure difference is informational; higher structure is not treated as universally better.</source>
         <translation>L&apos;écart de structure est informatif ; plus de structure n&apos;est pas considéré comme meilleur en général.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="272"/>
         <source>Attraction</source>
         <translation>Attraction</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="271"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="277"/>
         <source>Leakage</source>
         <translation>Diffusion</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="278"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="280"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="284"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
         <source>Digestibility</source>
         <translation>Digestibilité</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="287"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="292"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
         <source>Hydration</source>
         <translation>Hydratation</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="299"/>
         <source>Cost / kg</source>
         <translation>Coût / kg</translation>
     </message>
@@ -35233,7 +35228,7 @@ Une nouvelle version sera créée. L&apos;historique existant est conservé.</tr
     <message>
         <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="85"/>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="71"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="517"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="528"/>
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
@@ -37745,7 +37740,7 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="70"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="516"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="527"/>
         <source>Keep Change</source>
         <translation>Garder la modification</translation>
     </message>
@@ -37793,7 +37788,7 @@ Charge liquide : %2 %
         <translation>Choisissez une recette pour examiner les améliorations.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="297"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="308"/>
         <source>Dry</source>
         <translation>Sec</translation>
     </message>
@@ -37824,7 +37819,7 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="91"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="298"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="309"/>
         <source>Liquid ingredients</source>
         <translation>Ingrédients liquides</translation>
     </message>
@@ -38096,53 +38091,53 @@ Charge liquide : %2 %
         <translation>Hydratation % :</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="310"/>
         <source>Eggs</source>
         <translation>Œufs</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="300"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="311"/>
         <source>Extra water</source>
         <translation>Eau supplémentaire</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="301"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="312"/>
         <source>Wet dough</source>
         <translation>Pâte humide</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="302"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="313"/>
         <source>Finished bait</source>
         <translation>Appât fini</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="303"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="314"/>
         <source>Yield</source>
         <translation>Rendement</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="305"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="316"/>
         <source>Rolling hydration</source>
         <translation>Hydratation au roulage</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="306"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="317"/>
         <source>Rolling dough</source>
         <translation>Pâte à rouler</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="309"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="320"/>
         <source>Coverage</source>
         <translation>Couverture</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="395"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="406"/>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="364"/>
         <source>Scale factor: %1x</source>
         <translation>Facteur d&apos;échelle : %1x</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="416"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="427"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="301"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="304"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="47"/>
@@ -38150,7 +38145,7 @@ Charge liquide : %2 %
         <translation>55%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="417"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="428"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="301"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="48"/>
@@ -38158,129 +38153,130 @@ Charge liquide : %2 %
         <translation>60%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="418"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="429"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="301"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="49"/>
         <source>65%</source>
         <translation>65%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="473"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="484"/>
         <source>Recipe analysis</source>
         <translation>Analyse de la recette</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="474"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="485"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="265"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="172"/>
         <source>Production Approved</source>
         <translation>Approuvée pour la production</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="478"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="489"/>
         <source>Recipe Info</source>
         <translation>Infos recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="479"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="490"/>
         <source>Recipe information</source>
         <translation>Informations sur la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="480"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
         <source>Recipe information content</source>
         <translation>Contenu des informations sur la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="485"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="157"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="423"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Humidité résiduelle (séché à l&apos;air, est.)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="487"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="498"/>
         <source>Nutrition (dry mix):</source>
         <translation>Nutrition (mix sec) :</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="488"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="499"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="285"/>
         <source>Total cost</source>
         <translation>Coût total</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="490"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="501"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="502"/>
         <source>Recipe Diagnostics</source>
         <translation>Diagnostic de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="492"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="503"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="75"/>
         <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
         <translation>Résumé des constats du diagnostic. Utilisez Voir le diagnostic détaillé pour le rapport complet, ou Améliorer pour examiner les ajustements suggérés.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="494"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="495"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="505"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="506"/>
         <source>View Detailed Diagnostics</source>
         <translation>Voir le diagnostic détaillé</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="497"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="507"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="508"/>
         <source>Improve</source>
         <translation>Améliorer</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="499"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="510"/>
         <source>Batch Scaling</source>
         <translation>Mise à l&apos;échelle du lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="500"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
         <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
         <translation>Aperçu des quantités d&apos;ingrédients et de liquides pour la taille de lot choisie. Utilisez l&apos;onglet Lots de fabrication pour préparer et Valider le lot de fabrication pour l&apos;inscrire au journal de production.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="503"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="514"/>
         <source> kg</source>
         <translation> kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="504"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="515"/>
         <source>Preview target batch size. Changing this value does not record production.</source>
         <translation>Taille de lot de l&apos;aperçu. Modifier cette valeur n&apos;enregistre pas de production.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="507"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="518"/>
         <source>Target hydration</source>
         <translation>Hydratation cible</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="510"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="521"/>
         <source>Liquid Contribution</source>
         <translation>Contribution des liquides</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="522"/>
         <source>View estimated liquid water and dry matter contribution.</source>
         <translation>Voir l&apos;eau liquide estimée et la contribution en matière sèche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="512"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="513"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="523"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="524"/>
         <source>View Liquid Jar</source>
         <translation>Voir le bocal des liquides</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="514"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="525"/>
         <source>Open the liquid contribution jar for this hookbait recipe.</source>
         <translation>Ouvrir le bocal de contribution des liquides de cette recette d&apos;esche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="518"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="529"/>
         <source>Accept inventory changes</source>
         <translation>Accepter les modifications du stock</translation>
     </message>
@@ -38365,7 +38361,7 @@ Charge liquide : %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="33"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="87"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="118"/>
         <source>New Recipe</source>
         <translation>Nouvelle recette</translation>
     </message>
@@ -38527,7 +38523,7 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="119"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="438"/>
         <source>Import Recipe</source>
         <translation>Importer une recette</translation>
@@ -38612,7 +38608,7 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="319"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="268"/>
         <source>Change summary:
 %1</source>
         <translation>Résumé des modifications :
@@ -38663,13 +38659,13 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="62"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="63"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="42"/>
         <source>Lab Recipes</source>
         <translation>Recettes de laboratoire</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="62"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="63"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="42"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="120"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="449"/>
@@ -38677,105 +38673,95 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
         <translation>Recettes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="106"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
         <source>Recipe Lab is empty</source>
         <translation>Le laboratoire de recettes est vide</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="108"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="112"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Commencez une formule provisoire ou utilisez le créateur guidé avant de l&apos;enregistrer dans Mes recettes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="109"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="113"/>
         <source>Start Recipe</source>
         <translation>Commencer une recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="116"/>
         <source>No saved recipes</source>
         <translation>Aucune recette enregistrée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="113"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="117"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Créez ou importez une recette pour commencer à travailler dans Mes recettes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="149"/>
         <source>No lab recipes</source>
         <translation>Aucune recette de laboratoire</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
         <source>Current • Production</source>
         <translation>Actuelle • Production</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
         <source>Historical • Production</source>
         <translation>Historique • Production</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="347"/>
         <source>Historical • Draft</source>
         <translation>Historique • Brouillon</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="339"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="349"/>
         <source>Current • Draft • Modified</source>
         <translation>Actuelle • Brouillon • Modifiée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="339"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="349"/>
         <source>Current • Draft</source>
         <translation>Actuelle • Brouillon</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="340"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="350"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="273"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="357"/>
-        <source>🔒 Production</source>
-        <translation>🔒 Production</translation>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="367"/>
+        <source>Production</source>
+        <translation>Production</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="368"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Brouillon • Modifiée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="368"/>
         <source>✏ Draft</source>
         <translation>✏ Brouillon</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="360"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="370"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
-        <source>🔒 Production Approved</source>
-        <translation>🔒 Approuvée pour la production</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
-        <source>✏ Draft Version</source>
-        <translation>✏ Version brouillon</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="283"/>
         <source>Unlock</source>
         <translation>Déverrouiller</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="283"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="456"/>
         <source>Lock</source>
         <translation>Verrouiller</translation>
@@ -39548,7 +39534,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Navigation des recettes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="431"/>
         <source>Guided Builder</source>
         <translation>Créateur guidé</translation>

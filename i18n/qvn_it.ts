@@ -5400,17 +5400,12 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
 <context>
     <name>GoalProfile</name>
     <message>
-        <location filename="../src/analysis/metrics/GoalObjective.cpp" line="97"/>
-        <source>Recipe Quality (Balanced goal)</source>
-        <translation>Qualità della ricetta (obiettivo Bilanciato)</translation>
+        <location filename="../src/analysis/metrics/GoalObjective.cpp" line="100"/>
+        <source>Balanced goal result</source>
+        <translation>Risultato dell&apos;obiettivo Bilanciata</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalObjective.cpp" line="99"/>
-        <source>Performance (Balanced goal)</source>
-        <translation>Prestazioni (obiettivo Bilanciato)</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/GoalObjective.cpp" line="102"/>
+        <location filename="../src/analysis/metrics/GoalObjective.cpp" line="103"/>
         <source>Profile-specific goal result</source>
         <translation>Risultato dell&apos;obiettivo specifico del profilo</translation>
     </message>
@@ -12265,7 +12260,7 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="357"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="176"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="179"/>
         <source>View details</source>
         <translation>Vedi dettagli</translation>
     </message>
@@ -12413,9 +12408,9 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="548"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="28"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="256"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="418"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="502"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="259"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="421"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="505"/>
         <source>Binding</source>
         <translation>Legatura</translation>
     </message>
@@ -12427,8 +12422,8 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="559"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="29"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="265"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="503"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="268"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="506"/>
         <source>Solubility</source>
         <translation>Solubilità</translation>
     </message>
@@ -12447,21 +12442,21 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="576"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="31"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="280"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="283"/>
         <source>Digestibility Index</source>
         <translation>Indice di digeribilità</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="577"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="281"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="284"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Indice di digeribilità relativo — non una percentuale di digestione misurata né un voto di qualità su 100.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="585"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="33"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="257"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="484"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="260"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="487"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Carico di grassi e oli</translation>
     </message>
@@ -12527,8 +12522,8 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="683"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="420"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="510"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="423"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="513"/>
         <source>Structure</source>
         <translation>Struttura</translation>
     </message>
@@ -12545,7 +12540,7 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="699"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="34"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="510"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="513"/>
         <source>Hardness</source>
         <translation>Durezza</translation>
     </message>
@@ -12557,8 +12552,8 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="725"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="36"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="313"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="510"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="316"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="513"/>
         <source>Leakage</source>
         <translation>Rilascio</translation>
     </message>
@@ -13147,164 +13142,164 @@ Stato della copertura: %2</translation>
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="147"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="150"/>
         <source>Included</source>
         <translation>Incluso</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="152"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="155"/>
         <source>Not included in this score</source>
         <translation>Non incluso in questo punteggio</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="157"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="160"/>
         <source>These values remain available in the analysis, but they are not part of the Hookbait Performance score.</source>
         <translation>Questi valori restano disponibili nell&apos;analisi, ma non fanno parte del punteggio di prestazione dell&apos;innesco.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="171"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="174"/>
         <source>%1 — %2%</source>
         <translation>%1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="176"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="179"/>
         <source>View details / Data gaps</source>
         <translation>Vedi dettagli / lacune nei dati</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="213"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="216"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="224"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="378"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="227"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="381"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Non applicabile — aggiungi ingredienti per il calcolo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="228"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="377"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="231"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="380"/>
         <source>%1 / 100</source>
         <translation>%1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="231"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="234"/>
         <source>Popup Class: %1</source>
         <translation>Classe pop-up: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="234"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="237"/>
         <source>Purpose: %1</source>
         <translation>Scopo: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="244"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="247"/>
         <source>Some ingredients required for optimization are missing. You will see details in the preview.</source>
         <translation>Mancano alcuni ingredienti necessari per l&apos;ottimizzazione. I dettagli sono nell&apos;anteprima.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="245"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="248"/>
         <source>Click “Apply Optimization” to run the optimizer preview (catalog search).</source>
         <translation>Fai clic su “Applica ottimizzazione” per avviare l&apos;anteprima dell&apos;ottimizzatore (ricerca nel catalogo).</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="324"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="327"/>
         <source>Matrix Openness</source>
         <translation>Apertura della matrice</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="409"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="412"/>
         <source>%1 (hook-bait scale)</source>
         <translation>%1 (scala degli inneschi)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="429"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="432"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="432"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="435"/>
         <source>%1, but %2</source>
         <translation>%1, ma %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="448"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="451"/>
         <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
         <translation>Questa esca ha una matrice relativamente chiusa. Il movimento dell&apos;acqua attraverso l&apos;esca può essere limitato, quindi i segnali solubili possono uscire più lentamente. Può migliorare la resistenza, ma ridurre l&apos;attivazione rapida.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="452"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="455"/>
         <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
         <translation>Questa esca ha una matrice bilanciata. Dovrebbe consentire un movimento d&apos;acqua moderato e un rilascio costante del segnale, mantenendo una struttura sufficiente per l&apos;uso normale in pesca.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="455"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="458"/>
         <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
         <translation>Questa esca ha una matrice aperta. L&apos;acqua può entrare più facilmente e portare fuori più in fretta i segnali solubili. Può migliorare attivazione e attrazione, ma l&apos;esca può disgregarsi prima se la legatura è troppo bassa.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="460"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="463"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
         <translation>Anche se la matrice è piuttosto chiusa, la ricetta ha ancora abbastanza ingredienti solubili/a rilascio per liberare attrazione.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="463"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="466"/>
         <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
         <translation>L&apos;esca è compatta, ma la struttura interna sembra ancora abbastanza aperta per un movimento controllato del segnale.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="466"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="469"/>
         <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
         <translation>Tieni d&apos;occhio la resistenza, perché una struttura molto aperta con poca legatura può ammorbidirsi più in fretta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="468"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="471"/>
         <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
         <translation>Un alto contenuto di olio può sigillare in parte la superficie e rallentare il movimento dell&apos;acqua in condizioni più fredde.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="479"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="482"/>
         <source>Protein Sources</source>
         <translation>Fonti proteiche</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="480"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="483"/>
         <source>Binders</source>
         <translation>Leganti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="481"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="484"/>
         <source>Cereals / Fillers</source>
         <translation>Cereali / riempitivi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="482"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="485"/>
         <source>Birdfoods</source>
         <translation>Pastoncini</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="483"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="486"/>
         <source>Dry Soluble Attractors</source>
         <translation>Attrattori solubili secchi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="485"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="488"/>
         <source>Fibers</source>
         <translation>Fibre</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="486"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="489"/>
         <source>Additives</source>
         <translation>Additivi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="504"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="507"/>
         <source>Digestibility</source>
         <translation>Digeribilità</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="505"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="508"/>
         <source>Fat &amp; Oil</source>
         <translation>Grassi e oli</translation>
     </message>
@@ -17926,7 +17921,7 @@ Percorso:
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="160"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="101"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="102"/>
         <source>Values are equivalent within display precision.</source>
         <translation>I valori sono equivalenti alla precisione mostrata.</translation>
     </message>
@@ -25551,87 +25546,87 @@ Continuare comunque?</translation>
         <translation>Modifiche nella versione %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="535"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="538"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
         <translation>Analisi DNA: matrice aperta a base di pastoncino — il rilascio di particelle e il volume visivo sono adatti a una pasturazione attiva.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="537"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="540"/>
         <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
         <translation>Analisi DNA: struttura ricca di legante — dilavamento più lento, esca da fondo per campagne lunghe.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="539"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="542"/>
         <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
         <translation>Analisi DNA: base proteica con forti inneschi solubili — segnale immediato su un nucleo di esca alimentare.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="541"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="544"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
         <translation>Analisi DNA: base di riempitivi a prevalenza di cereali — volume economico con margine per regolare l&apos;attrazione.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="542"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="545"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
         <translation>Analisi DNA: distribuzione funzionale bilanciata, tipica di una boilie da fondo per uso generale.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="545"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="548"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
         <translation>DNA pop-up: forte quota di additivi / veicoli aromatici — le ricette galleggianti si basano su polveri, liquidi e tecnica da innesco più che sulla nutrizione complessiva.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="547"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="550"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
         <translation>DNA pop-up: presenza moderata di additivi — abbastanza materiale veicolante per regolare colore, aroma e solubilità sul capello.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="549"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="552"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
         <translation>DNA pop-up: bassa quota di additivi — spinta e segnale verranno soprattutto da farine e liquidi; valuta basi pop-up o aromi dedicati.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="552"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="555"/>
         <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
         <translation>Carico elevato di attrattori solubili — aspettati un alone di dilavamento marcato attorno a una matrice galleggiante.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="554"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="557"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
         <translation>Strato solubile moderato — rilascio costante senza il comportamento di un mix istantaneo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="556"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="559"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
         <translation>L&apos;analisi del galleggiamento è alta — i dati fisici del catalogo indicano che il mix si affida a contributi a spinta positiva / bassa densità.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="558"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="561"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
         <translation>Il segnale di galleggiamento è intermedio — affina con farine pop-up, schiume o sughero per un galleggiamento affidabile.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="560"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="563"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
         <translation>Il segnale di galleggiamento è modesto — ricontrolla gli ingredienti pop-up dedicati; le proporzioni di farine da fondo ridurranno la spinta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="569"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="572"/>
         <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
         <translation>DNA wafter: il “corpo” di cereali/legante e il “segnale” solubile/additivi/olio sono in una fascia simile — un buon punto di partenza per regolare il bilanciamento critico sul fondo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="572"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="575"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
         <translation>DNA wafter: la base densa (cereali/legante) prevale sugli strati leggeri di segnale — potrebbe servire più solubile, liquido o farina a bassa densità per avvicinarsi al galleggiamento neutro.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="574"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="577"/>
         <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
         <translation>DNA wafter: gli strati di segnale (solubile/additivi/olio) prevalgono sulla base densa — attenzione ad ammorbidimento o galleggiamento eccessivo; un po&apos; più di legante o semola può stabilizzare l&apos;assetto.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="577"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="580"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
         <translation>Confronta con la barra della fisica di ammollo (galleggiamento / densità / equilibrio) per vedere come varia l&apos;assetto dopo l&apos;ingresso dell&apos;acqua.</translation>
     </message>
@@ -28207,7 +28202,7 @@ Continuare comunque?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="336"/>
         <source>Metric</source>
         <translation>Metrico</translation>
     </message>
@@ -28228,7 +28223,7 @@ Continuare comunque?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="336"/>
         <source>Result</source>
         <translation>Risultato</translation>
     </message>
@@ -28512,22 +28507,22 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
         <translation>Qualità del rilascio</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="322"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="328"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Seleziona due ricette per confrontare le variazioni degli approfondimenti.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="324"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Variazione degli approfondimenti non disponibile per queste ricette.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="344"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="350"/>
         <source>Notes</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="346"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="352"/>
         <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Le metriche di prestazione sono molto simili.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
@@ -31881,147 +31876,147 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
 <context>
     <name>RecipeInsightDelta</name>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="118"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="119"/>
         <source>Not recorded</source>
         <translation>Non registrato</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="131"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="132"/>
         <source>The recipes use different physical egg systems. Values are shown for formulation comparison and do not represent a quality ranking.</source>
         <translation>Le ricette usano sistemi uova fisici diversi. I valori sono mostrati per confrontare le formulazioni e non rappresentano una classifica di qualità.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="133"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="134"/>
         <source>Egg-system values are informational and do not represent a quality ranking.</source>
         <translation>I valori del sistema uova sono informativi e non rappresentano una classifica di qualità.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="135"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="137"/>
         <source>Egg source mode</source>
         <translation>Modalità fonte delle uova</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="148"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="149"/>
         <source>Fresh eggs per kg</source>
         <translation>Uova fresche per kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="151"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="152"/>
         <source>Whole egg powder g/kg</source>
         <translation>Uovo intero in polvere g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="154"/>
         <source>WEP egg equivalent</source>
         <translation>Equivalente in uova WEP</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="155"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="156"/>
         <source>Egg Compound g/kg</source>
         <translation>Composto d&apos;uovo g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="157"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="158"/>
         <source>Egg Compound equivalent</source>
         <translation>Equivalente del composto d&apos;uovo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="160"/>
         <source>Albumin g/kg</source>
         <translation>Albume g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="162"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="163"/>
         <source>Yolk powder g/kg</source>
         <translation>Tuorlo in polvere g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="165"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="166"/>
         <source>Actual extra water ml/kg</source>
         <translation>Acqua aggiuntiva effettiva ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="171"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="172"/>
         <source>Recommended WEP water ml/kg</source>
         <translation>Acqua WEP consigliata ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="180"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="181"/>
         <source>Remaining recommendation ml/kg</source>
         <translation>Raccomandazione restante ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="186"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="187"/>
         <source>Total whole-egg equivalent</source>
         <translation>Equivalente totale in uova intere</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="218"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="219"/>
         <source>Recipe B improves %1.</source>
         <translation>La ricetta B migliora: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="218"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="219"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="221"/>
         <source> and </source>
         <translation> e </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="221"/>
         <source>Recipe B worsens %1.</source>
         <translation>La ricetta B peggiora: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="248"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
         <source>Performance score</source>
         <translation>Punteggio di prestazione</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
         <source>Balance score</source>
         <translation>Punteggio di equilibrio</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
-        <source>Recipe quality</source>
-        <translation>Qualità della ricetta</translation>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="251"/>
+        <source>Recipe Quality Score</source>
+        <translation>Punteggio di qualità della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="261"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="262"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="267"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="268"/>
         <source>Structure</source>
         <translation>Struttura</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="263"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="269"/>
         <source>Structure difference is informational; higher structure is not treated as universally better.</source>
         <translation>La differenza di struttura è informativa; una struttura più alta non è considerata migliore in assoluto.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="272"/>
         <source>Attraction</source>
         <translation>Attrazione</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="271"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="277"/>
         <source>Leakage</source>
         <translation>Rilascio</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="278"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="280"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="284"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
         <source>Digestibility</source>
         <translation>Digeribilità</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="287"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="292"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
         <source>Hydration</source>
         <translation>Idratazione</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="299"/>
         <source>Cost / kg</source>
         <translation>Costo / kg</translation>
     </message>
@@ -35233,7 +35228,7 @@ Verrà creata una nuova versione. Lo storico esistente viene mantenuto.</transla
     <message>
         <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="85"/>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="71"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="517"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="528"/>
         <source>Undo</source>
         <translation>Annulla</translation>
     </message>
@@ -37745,7 +37740,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="70"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="516"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="527"/>
         <source>Keep Change</source>
         <translation>Mantieni la modifica</translation>
     </message>
@@ -37793,7 +37788,7 @@ Carico liquido: %2 %
         <translation>Seleziona una ricetta per rivedere i miglioramenti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="297"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="308"/>
         <source>Dry</source>
         <translation>Secco</translation>
     </message>
@@ -37824,7 +37819,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="91"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="298"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="309"/>
         <source>Liquid ingredients</source>
         <translation>Ingredienti liquidi</translation>
     </message>
@@ -38096,53 +38091,53 @@ Carico liquido: %2 %
         <translation>Idratazione %:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="310"/>
         <source>Eggs</source>
         <translation>Uova</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="300"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="311"/>
         <source>Extra water</source>
         <translation>Acqua aggiuntiva</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="301"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="312"/>
         <source>Wet dough</source>
         <translation>Impasto umido</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="302"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="313"/>
         <source>Finished bait</source>
         <translation>Esca finita</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="303"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="314"/>
         <source>Yield</source>
         <translation>Resa</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="305"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="316"/>
         <source>Rolling hydration</source>
         <translation>Idratazione di rullatura</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="306"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="317"/>
         <source>Rolling dough</source>
         <translation>Impasto da rullare</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="309"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="320"/>
         <source>Coverage</source>
         <translation>Copertura</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="395"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="406"/>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="364"/>
         <source>Scale factor: %1x</source>
         <translation>Fattore di scala: %1x</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="416"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="427"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="301"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="304"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="47"/>
@@ -38150,7 +38145,7 @@ Carico liquido: %2 %
         <translation>55%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="417"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="428"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="301"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="48"/>
@@ -38158,129 +38153,130 @@ Carico liquido: %2 %
         <translation>60%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="418"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="429"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="301"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="49"/>
         <source>65%</source>
         <translation>65%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="473"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="484"/>
         <source>Recipe analysis</source>
         <translation>Analisi della ricetta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="474"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="485"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="265"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="172"/>
         <source>Production Approved</source>
         <translation>Approvata per la produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="478"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="489"/>
         <source>Recipe Info</source>
         <translation>Info ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="479"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="490"/>
         <source>Recipe information</source>
         <translation>Informazioni sulla ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="480"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
         <source>Recipe information content</source>
         <translation>Contenuto delle informazioni sulla ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="485"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="157"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="423"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Umidità residua (stima con essiccazione all&apos;aria)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="487"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="498"/>
         <source>Nutrition (dry mix):</source>
         <translation>Valori nutrizionali (mix secco):</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="488"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="499"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="285"/>
         <source>Total cost</source>
         <translation>Costo totale</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="490"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="501"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="502"/>
         <source>Recipe Diagnostics</source>
         <translation>Diagnostica della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="492"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="503"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="75"/>
         <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
         <translation>Riepilogo dei risultati diagnostici. Usa Vedi diagnostica dettagliata per il rapporto completo, o Migliora per rivedere le modifiche suggerite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="494"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="495"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="505"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="506"/>
         <source>View Detailed Diagnostics</source>
         <translation>Vedi diagnostica dettagliata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="497"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="507"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="508"/>
         <source>Improve</source>
         <translation>Migliora</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="499"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="510"/>
         <source>Batch Scaling</source>
         <translation>Scalatura del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="500"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
         <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
         <translation>Anteprima delle quantità di ingredienti e liquidi per la dimensione del lotto scelta. Usa la scheda Lotti di produzione per preparare e Registra lotto di produzione per il registro di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="503"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="514"/>
         <source> kg</source>
         <translation> kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="504"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="515"/>
         <source>Preview target batch size. Changing this value does not record production.</source>
         <translation>Anteprima della dimensione del lotto. Modificare questo valore non registra alcuna produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="507"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="518"/>
         <source>Target hydration</source>
         <translation>Idratazione obiettivo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="510"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="521"/>
         <source>Liquid Contribution</source>
         <translation>Contributo dei liquidi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="522"/>
         <source>View estimated liquid water and dry matter contribution.</source>
         <translation>Vedi il contributo stimato di acqua e sostanza secca dei liquidi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="512"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="513"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="523"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="524"/>
         <source>View Liquid Jar</source>
         <translation>Vedi barattolo dei liquidi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="514"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="525"/>
         <source>Open the liquid contribution jar for this hookbait recipe.</source>
         <translation>Apri il barattolo del contributo dei liquidi per questa ricetta di innesco.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="518"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="529"/>
         <source>Accept inventory changes</source>
         <translation>Accetta modifiche al magazzino</translation>
     </message>
@@ -38365,7 +38361,7 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="33"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="87"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="118"/>
         <source>New Recipe</source>
         <translation>Nuova ricetta</translation>
     </message>
@@ -38527,7 +38523,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="119"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="438"/>
         <source>Import Recipe</source>
         <translation>Importa ricetta</translation>
@@ -38612,7 +38608,7 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="319"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="268"/>
         <source>Change summary:
 %1</source>
         <translation>Riepilogo delle modifiche:
@@ -38663,13 +38659,13 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="62"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="63"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="42"/>
         <source>Lab Recipes</source>
         <translation>Ricette di laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="62"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="63"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="42"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="120"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="449"/>
@@ -38677,105 +38673,95 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
         <translation>Ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="106"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
         <source>Recipe Lab is empty</source>
         <translation>Il Laboratorio ricette è vuoto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="108"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="112"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Inizia una formulazione temporanea o usa il Costruttore guidato prima di salvarla in Le mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="109"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="113"/>
         <source>Start Recipe</source>
         <translation>Inizia ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="116"/>
         <source>No saved recipes</source>
         <translation>Nessuna ricetta salvata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="113"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="117"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Crea una ricetta o importane una per iniziare a lavorare in Le mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="149"/>
         <source>No lab recipes</source>
         <translation>Nessuna ricetta di laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
         <source>Current • Production</source>
         <translation>Attuale • Produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
         <source>Historical • Production</source>
         <translation>Storica • Produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="347"/>
         <source>Historical • Draft</source>
         <translation>Storica • Bozza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="339"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="349"/>
         <source>Current • Draft • Modified</source>
         <translation>Attuale • Bozza • Modificata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="339"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="349"/>
         <source>Current • Draft</source>
         <translation>Attuale • Bozza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="340"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="350"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="273"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="357"/>
-        <source>🔒 Production</source>
-        <translation>🔒 Produzione</translation>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="367"/>
+        <source>Production</source>
+        <translation>Produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="368"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Bozza • Modificata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="368"/>
         <source>✏ Draft</source>
         <translation>✏ Bozza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="360"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="370"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
-        <source>🔒 Production Approved</source>
-        <translation>🔒 Approvata per la produzione</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
-        <source>✏ Draft Version</source>
-        <translation>✏ Versione bozza</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="283"/>
         <source>Unlock</source>
         <translation>Sblocca</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="283"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="456"/>
         <source>Lock</source>
         <translation>Blocca</translation>
@@ -39548,7 +39534,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Navigazione delle ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="431"/>
         <source>Guided Builder</source>
         <translation>Costruttore guidato</translation>

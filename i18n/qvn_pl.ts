@@ -5404,17 +5404,12 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
 <context>
     <name>GoalProfile</name>
     <message>
-        <location filename="../src/analysis/metrics/GoalObjective.cpp" line="97"/>
-        <source>Recipe Quality (Balanced goal)</source>
-        <translation>Jakość receptury (cel wyważony)</translation>
+        <location filename="../src/analysis/metrics/GoalObjective.cpp" line="100"/>
+        <source>Balanced goal result</source>
+        <translation>Wynik celu Wyważony</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/GoalObjective.cpp" line="99"/>
-        <source>Performance (Balanced goal)</source>
-        <translation>Działanie (cel wyważony)</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/GoalObjective.cpp" line="102"/>
+        <location filename="../src/analysis/metrics/GoalObjective.cpp" line="103"/>
         <source>Profile-specific goal result</source>
         <translation>Wynik celu właściwy dla profilu</translation>
     </message>
@@ -12270,7 +12265,7 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="357"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="176"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="179"/>
         <source>View details</source>
         <translation>Pokaż szczegóły</translation>
     </message>
@@ -12418,9 +12413,9 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="548"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="28"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="256"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="418"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="502"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="259"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="421"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="505"/>
         <source>Binding</source>
         <translation>Wiązanie</translation>
     </message>
@@ -12432,8 +12427,8 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="559"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="29"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="265"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="503"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="268"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="506"/>
         <source>Solubility</source>
         <translation>Rozpuszczalność</translation>
     </message>
@@ -12452,21 +12447,21 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="576"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="31"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="280"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="283"/>
         <source>Digestibility Index</source>
         <translation>Wskaźnik strawności</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="577"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="281"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="284"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Względny wskaźnik strawności — nie zmierzony procent strawienia ani ocena jakości w skali /100.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="585"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="33"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="257"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="484"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="260"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="487"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Obciążenie tłuszczem i olejem</translation>
     </message>
@@ -12532,8 +12527,8 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="683"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="420"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="510"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="423"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="513"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
@@ -12550,7 +12545,7 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="699"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="34"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="510"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="513"/>
         <source>Hardness</source>
         <translation>Twardość</translation>
     </message>
@@ -12562,8 +12557,8 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="725"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="36"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="313"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="510"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="316"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="513"/>
         <source>Leakage</source>
         <translation>Wyciekanie</translation>
     </message>
@@ -13152,164 +13147,164 @@ Stan pokrycia: %2</translation>
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="147"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="150"/>
         <source>Included</source>
         <translation>Uwzględnione</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="152"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="155"/>
         <source>Not included in this score</source>
         <translation>Nieuwzględnione w tym wyniku</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="157"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="160"/>
         <source>These values remain available in the analysis, but they are not part of the Hookbait Performance score.</source>
         <translation>Te wartości pozostają dostępne w analizie, ale nie są częścią wyniku Działania przynęty haczykowej.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="171"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="174"/>
         <source>%1 — %2%</source>
         <translation>%1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="176"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="179"/>
         <source>View details / Data gaps</source>
         <translation>Pokaż szczegóły / luki w danych</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="213"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="216"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="224"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="378"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="227"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="381"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Nie dotyczy — dodaj składniki, aby obliczyć.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="228"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="377"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="231"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="380"/>
         <source>%1 / 100</source>
         <translation>%1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="231"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="234"/>
         <source>Popup Class: %1</source>
         <translation>Klasa pop-upa: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="234"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="237"/>
         <source>Purpose: %1</source>
         <translation>Przeznaczenie: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="244"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="247"/>
         <source>Some ingredients required for optimization are missing. You will see details in the preview.</source>
         <translation>Brakuje niektórych składników wymaganych do optymalizacji. Szczegóły zobaczysz w podglądzie.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="245"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="248"/>
         <source>Click “Apply Optimization” to run the optimizer preview (catalog search).</source>
         <translation>Kliknij „Zastosuj optymalizację”, aby uruchomić podgląd optymalizatora (wyszukiwanie w katalogu).</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="324"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="327"/>
         <source>Matrix Openness</source>
         <translation>Otwartość matrycy</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="409"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="412"/>
         <source>%1 (hook-bait scale)</source>
         <translation>%1 (skala przynęt haczykowych)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="429"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="432"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="432"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="435"/>
         <source>%1, but %2</source>
         <translation>%1, ale %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="448"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="451"/>
         <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
         <translation>Ta przynęta ma stosunkowo zamkniętą matrycę. Przepływ wody przez przynętę może być ograniczony, więc rozpuszczalne sygnały mogą uwalniać się wolniej. Może to poprawić trwałość, ale osłabić szybką aktywację.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="452"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="455"/>
         <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
         <translation>Ta przynęta ma wyważoną matrycę. Powinna umożliwiać umiarkowany przepływ wody i równomierne uwalnianie sygnału przy zachowaniu struktury wystarczającej do zwykłego wędkowania.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="455"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="458"/>
         <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
         <translation>Ta przynęta ma otwartą matrycę. Woda łatwiej wnika i szybciej wynosi rozpuszczalne sygnały. Może to poprawić aktywację i przywabianie, ale przynęta może rozpaść się szybciej, jeśli wiązanie jest zbyt słabe.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="460"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="463"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
         <translation>Choć matryca jest dość zamknięta, receptura ma wystarczająco dużo rozpuszczalnych/wyciekających składników, by uwalniać atraktory.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="463"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="466"/>
         <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
         <translation>Przynęta jest twarda, ale jej struktura wewnętrzna wydaje się wystarczająco otwarta dla kontrolowanego przepływu sygnału.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="466"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="469"/>
         <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
         <translation>Obserwuj trwałość, bo bardzo otwarta struktura przy słabym wiązaniu może szybciej mięknąć.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="468"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="471"/>
         <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
         <translation>Wysoka zawartość oleju może częściowo uszczelnić powierzchnię i spowolnić przepływ wody w chłodniejszych warunkach.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="479"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="482"/>
         <source>Protein Sources</source>
         <translation>Źródła białka</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="480"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="483"/>
         <source>Binders</source>
         <translation>Spoiwa</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="481"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="484"/>
         <source>Cereals / Fillers</source>
         <translation>Zboża / wypełniacze</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="482"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="485"/>
         <source>Birdfoods</source>
         <translation>Pokarmy dla ptaków</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="483"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="486"/>
         <source>Dry Soluble Attractors</source>
         <translation>Suche rozpuszczalne atraktory</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="485"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="488"/>
         <source>Fibers</source>
         <translation>Błonnik</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="486"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="489"/>
         <source>Additives</source>
         <translation>Dodatki</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="504"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="507"/>
         <source>Digestibility</source>
         <translation>Strawność</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="505"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="508"/>
         <source>Fat &amp; Oil</source>
         <translation>Tłuszcz i olej</translation>
     </message>
@@ -17957,7 +17952,7 @@ Path:
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="160"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="101"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="102"/>
         <source>Values are equivalent within display precision.</source>
         <translation>Wartości są równoważne w ramach dokładności wyświetlania.</translation>
     </message>
@@ -25596,87 +25591,87 @@ Kontynuować mimo to?</translation>
         <translation>Zmiany w wersji %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="535"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="538"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
         <translation>Skan DNA: otwarta matryca oparta na pokarmie dla ptaków — wyciekanie cząstek i objętość wizualna sprzyjają aktywnemu żerowaniu.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="537"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="540"/>
         <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
         <translation>Skan DNA: struktura z mocnym spoiwem — wolniejsze wymywanie, przynęta denna w stylu długich zasiadek.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="539"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="542"/>
         <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
         <translation>Skan DNA: baza białkowa z silnymi rozpuszczalnymi wyzwalaczami — natychmiastowy sygnał na rdzeniu przynęty pokarmowej.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="541"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="544"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
         <translation>Skan DNA: baza wypełniacza z przewagą zbóż — ekonomiczna objętość z miejscem na dostrojenie przywabiania.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="542"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="545"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
         <translation>Skan DNA: wyważony rozkład funkcjonalny typowy dla uniwersalnej kulki dennej.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="545"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="548"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
         <translation>DNA pop-upa: duży udział dodatków / nośników aromatu — receptury powierzchniowe opierają się na proszkach, płynach i technologii przynęt haczykowych, a nie na objętości odżywczej.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="547"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="550"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
         <translation>DNA pop-upa: umiarkowany udział dodatków — wystarczająco materiału nośnego, by dostroić kolor, aromat i rozpuszczalność na włosie.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="549"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="552"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
         <translation>DNA pop-upa: niski udział dodatków — wypór i sygnał będą pochodzić głównie z mączek i płynów; rozważ dedykowane bazy lub aromaty do pop-upów.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="552"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="555"/>
         <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
         <translation>Duże obciążenie rozpuszczalnymi atraktorami — spodziewaj się wyraźnej chmury wymywania wokół pływającej matrycy.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="554"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="557"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
         <translation>Umiarkowana warstwa rozpuszczalna — stałe wyciekanie bez pełnego zachowania mieszanki natychmiastowej.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="556"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="559"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
         <translation>Wiedza o wyporności wskazuje wysoki poziom — dane fizyczne z katalogu sugerują, że mieszanka opiera się na składnikach o dodatnim wyporze / niskiej gęstości.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="558"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="561"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
         <translation>Sygnał wyporności jest średni — dostrój mączkami pop-up, piankami lub korkiem, aby uzyskać niezawodne pływanie.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="560"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="563"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
         <translation>Sygnał wyporności jest skromny — sprawdź dedykowane składniki pop-up; proporcje mączek dennych obniżą wypór.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="569"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="572"/>
         <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
         <translation>DNA waftera: „korpus” zbożowy/spoiwowy i „sygnał” rozpuszczalny/dodatkowy/olejowy są na podobnym poziomie — dobry punkt wyjścia do dostrajania krytycznego wyważenia nad dnem.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="572"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="575"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
         <translation>DNA waftera: gęsta baza (zboża/spoiwo) przeważa nad lekkimi warstwami sygnału — może być potrzebne więcej składników rozpuszczalnych, płynnych lub mączki o niskiej gęstości, aby ułatwić neutralną wyporność.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="574"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="577"/>
         <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
         <translation>DNA waftera: warstwy sygnału (rozpuszczalne/dodatki/olej) przeważają nad gęstą bazą — uważaj na mięknięcie lub nadmierne pływanie; odrobina więcej spoiwa lub semoliny może ustabilizować wyważenie.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="577"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="580"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
         <translation>Sprawdź pasek fizyki moczenia (wyporność / gęstość / wyważenie), aby zobaczyć, jak zmienia się wyważenie po wniknięciu wody.</translation>
     </message>
@@ -28253,7 +28248,7 @@ Kontynuować mimo to?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="336"/>
         <source>Metric</source>
         <translation>Metryczne</translation>
     </message>
@@ -28274,7 +28269,7 @@ Kontynuować mimo to?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="336"/>
         <source>Result</source>
         <translation>Wynik</translation>
     </message>
@@ -28558,22 +28553,22 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
         <translation>Jakość uwalniania</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="322"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="328"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Wybierz dwie receptury, aby porównać różnice analiz.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="324"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Różnica analiz niedostępna dla tych receptur.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="344"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="350"/>
         <source>Notes</source>
         <translation>Notatki</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="346"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="352"/>
         <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Miary wyników są bardzo podobne.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
@@ -31931,147 +31926,147 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
 <context>
     <name>RecipeInsightDelta</name>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="118"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="119"/>
         <source>Not recorded</source>
         <translation>Nie zapisano</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="131"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="132"/>
         <source>The recipes use different physical egg systems. Values are shown for formulation comparison and do not represent a quality ranking.</source>
         <translation>Receptury używają różnych fizycznych układów jajecznych. Wartości są pokazywane do porównania receptur i nie stanowią rankingu jakości.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="133"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="134"/>
         <source>Egg-system values are informational and do not represent a quality ranking.</source>
         <translation>Wartości układu jajecznego mają charakter informacyjny i nie stanowią rankingu jakości.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="135"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="137"/>
         <source>Egg source mode</source>
         <translation>Tryb źródła jajek</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="148"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="149"/>
         <source>Fresh eggs per kg</source>
         <translation>Świeże jajka na kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="151"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="152"/>
         <source>Whole egg powder g/kg</source>
         <translation>Całe jajo w proszku, g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="154"/>
         <source>WEP egg equivalent</source>
         <translation>Ekwiwalent całego jaja w proszku</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="155"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="156"/>
         <source>Egg Compound g/kg</source>
         <translation>Mieszanka jajeczna, g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="157"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="158"/>
         <source>Egg Compound equivalent</source>
         <translation>Ekwiwalent mieszanki jajecznej</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="160"/>
         <source>Albumin g/kg</source>
         <translation>Albumina, g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="162"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="163"/>
         <source>Yolk powder g/kg</source>
         <translation>Żółtko w proszku, g/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="165"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="166"/>
         <source>Actual extra water ml/kg</source>
         <translation>Rzeczywista dodatkowa woda, ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="171"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="172"/>
         <source>Recommended WEP water ml/kg</source>
         <translation>Zalecana woda do całego jaja w proszku, ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="180"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="181"/>
         <source>Remaining recommendation ml/kg</source>
         <translation>Pozostałe zalecenie, ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="186"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="187"/>
         <source>Total whole-egg equivalent</source>
         <translation>Łączny ekwiwalent całych jajek</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="218"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="219"/>
         <source>Recipe B improves %1.</source>
         <translation>Receptura B poprawia: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="218"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="219"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="221"/>
         <source> and </source>
         <translation> i </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="220"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="221"/>
         <source>Recipe B worsens %1.</source>
         <translation>Receptura B pogarsza: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="248"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
         <source>Performance score</source>
         <translation>Wskaźnik działania</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
         <source>Balance score</source>
         <translation>Wskaźnik równowagi</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
-        <source>Recipe quality</source>
-        <translation>Jakość receptury</translation>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="251"/>
+        <source>Recipe Quality Score</source>
+        <translation>Wynik jakości receptury</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="261"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="262"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="267"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="268"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="263"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="269"/>
         <source>Structure difference is informational; higher structure is not treated as universally better.</source>
         <translation>Różnica struktury ma charakter informacyjny; wyższa struktura nie jest traktowana jako zawsze lepsza.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="272"/>
         <source>Attraction</source>
         <translation>Przywabianie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="271"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="277"/>
         <source>Leakage</source>
         <translation>Wyciekanie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="278"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="280"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="284"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
         <source>Digestibility</source>
         <translation>Strawność</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="287"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="292"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
         <source>Hydration</source>
         <translation>Nawodnienie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="299"/>
         <source>Cost / kg</source>
         <translation>Koszt / kg</translation>
     </message>
@@ -35283,7 +35278,7 @@ Zostanie utworzona nowa wersja. Istniejąca historia zostanie zachowana.</transl
     <message>
         <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="85"/>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="71"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="517"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="528"/>
         <source>Undo</source>
         <translation>Cofnij</translation>
     </message>
@@ -37795,7 +37790,7 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="70"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="516"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="527"/>
         <source>Keep Change</source>
         <translation>Zachowaj zmianę</translation>
     </message>
@@ -37843,7 +37838,7 @@ Obciążenie płynami: %2 %
         <translation>Wybierz recepturę, aby przejrzeć ulepszenia.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="297"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="308"/>
         <source>Dry</source>
         <translation>Suche</translation>
     </message>
@@ -37874,7 +37869,7 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="91"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="298"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="309"/>
         <source>Liquid ingredients</source>
         <translation>Składniki płynne</translation>
     </message>
@@ -38146,53 +38141,53 @@ Obciążenie płynami: %2 %
         <translation>Nawodnienie %:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="310"/>
         <source>Eggs</source>
         <translation>Jajka</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="300"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="311"/>
         <source>Extra water</source>
         <translation>Dodatkowa woda</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="301"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="312"/>
         <source>Wet dough</source>
         <translation>Mokre ciasto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="302"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="313"/>
         <source>Finished bait</source>
         <translation>Gotowa przynęta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="303"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="314"/>
         <source>Yield</source>
         <translation>Wydajność</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="305"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="316"/>
         <source>Rolling hydration</source>
         <translation>Nawodnienie do wałkowania</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="306"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="317"/>
         <source>Rolling dough</source>
         <translation>Wałkowanie ciasta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="309"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="320"/>
         <source>Coverage</source>
         <translation>Pokrycie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="395"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="406"/>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="364"/>
         <source>Scale factor: %1x</source>
         <translation>Współczynnik skali: %1x</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="416"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="427"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="301"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="304"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="47"/>
@@ -38200,7 +38195,7 @@ Obciążenie płynami: %2 %
         <translation>55%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="417"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="428"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="301"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="48"/>
@@ -38208,129 +38203,130 @@ Obciążenie płynami: %2 %
         <translation>60%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="418"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="429"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="301"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="49"/>
         <source>65%</source>
         <translation>65%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="473"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="484"/>
         <source>Recipe analysis</source>
         <translation>Analiza receptury</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="474"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="485"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="265"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="172"/>
         <source>Production Approved</source>
         <translation>Zatwierdzona do produkcji</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="478"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="489"/>
         <source>Recipe Info</source>
         <translation>Informacje o recepturze</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="479"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="490"/>
         <source>Recipe information</source>
         <translation>Informacje o recepturze</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="480"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
         <source>Recipe information content</source>
         <translation>Treść informacji o recepturze</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="485"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="157"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="423"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Wilgotność resztkowa (szac. suszenie na powietrzu)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="487"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="498"/>
         <source>Nutrition (dry mix):</source>
         <translation>Wartość odżywcza (sucha mieszanka):</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="488"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="499"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="285"/>
         <source>Total cost</source>
         <translation>Koszt łączny</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="490"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="501"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="502"/>
         <source>Recipe Diagnostics</source>
         <translation>Diagnostyka receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="492"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="503"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="75"/>
         <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
         <translation>Podsumowanie wyników diagnostyki. Użyj Pokaż szczegółową diagnostykę, aby zobaczyć pełny raport, lub Ulepsz, aby przejrzeć sugerowane zmiany.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="494"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="495"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="505"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="506"/>
         <source>View Detailed Diagnostics</source>
         <translation>Pokaż szczegółową diagnostykę</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="497"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="507"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="508"/>
         <source>Improve</source>
         <translation>Ulepsz</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="499"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="510"/>
         <source>Batch Scaling</source>
         <translation>Skalowanie partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="500"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
         <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
         <translation>Podgląd ilości składników i płynów dla wybranej docelowej wielkości partii. Użyj zakładki Partie produkcyjne, aby przygotować partię i zatwierdzić ją w Dzienniku produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="503"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="514"/>
         <source> kg</source>
         <translation> kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="504"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="515"/>
         <source>Preview target batch size. Changing this value does not record production.</source>
         <translation>Podgląd docelowej wielkości partii. Zmiana tej wartości nie zapisuje produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="507"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="518"/>
         <source>Target hydration</source>
         <translation>Docelowe nawodnienie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="510"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="521"/>
         <source>Liquid Contribution</source>
         <translation>Udział płynów</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="522"/>
         <source>View estimated liquid water and dry matter contribution.</source>
         <translation>Pokaż szacowany udział wody płynnej i suchej masy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="512"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="513"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="523"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="524"/>
         <source>View Liquid Jar</source>
         <translation>Pokaż słój płynów</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="514"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="525"/>
         <source>Open the liquid contribution jar for this hookbait recipe.</source>
         <translation>Otwórz słój udziału płynów dla tej receptury przynęty haczykowej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="518"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="529"/>
         <source>Accept inventory changes</source>
         <translation>Akceptuj zmiany w magazynie</translation>
     </message>
@@ -38415,7 +38411,7 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="33"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="87"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="118"/>
         <source>New Recipe</source>
         <translation>Nowa receptura</translation>
     </message>
@@ -38577,7 +38573,7 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="119"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="438"/>
         <source>Import Recipe</source>
         <translation>Importuj recepturę</translation>
@@ -38666,7 +38662,7 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="319"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="268"/>
         <source>Change summary:
 %1</source>
         <translation>Podsumowanie zmian:
@@ -38718,13 +38714,13 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="62"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="63"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="42"/>
         <source>Lab Recipes</source>
         <translation>Receptury laboratoryjne</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="62"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="63"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="42"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="120"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="449"/>
@@ -38732,105 +38728,95 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
         <translation>Receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="106"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
         <source>Recipe Lab is empty</source>
         <translation>Laboratorium receptur jest puste</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="108"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="112"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Rozpocznij tymczasową recepturę lub użyj Prowadzonego kreatora przed zapisaniem jej w Moich recepturach.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="109"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="113"/>
         <source>Start Recipe</source>
         <translation>Rozpocznij recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="116"/>
         <source>No saved recipes</source>
         <translation>Brak zapisanych receptur</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="113"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="117"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Utwórz lub zaimportuj recepturę, aby zacząć pracę w Moich recepturach.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="149"/>
         <source>No lab recipes</source>
         <translation>Brak receptur laboratoryjnych</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
         <source>Current • Production</source>
         <translation>Bieżąca • Produkcja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
         <source>Historical • Production</source>
         <translation>Historyczna • Produkcja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="347"/>
         <source>Historical • Draft</source>
         <translation>Historyczna • Szkic</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="339"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="349"/>
         <source>Current • Draft • Modified</source>
         <translation>Bieżąca • Szkic • Zmieniona</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="339"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="349"/>
         <source>Current • Draft</source>
         <translation>Bieżąca • Szkic</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="340"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="350"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="273"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="357"/>
-        <source>🔒 Production</source>
-        <translation>🔒 Produkcja</translation>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="367"/>
+        <source>Production</source>
+        <translation>Produkcja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="368"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Szkic • Zmieniona</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="368"/>
         <source>✏ Draft</source>
         <translation>✏ Szkic</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="360"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="370"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
-        <source>🔒 Production Approved</source>
-        <translation>🔒 Zatwierdzona do produkcji</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="261"/>
-        <source>✏ Draft Version</source>
-        <translation>✏ Wersja robocza</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="283"/>
         <source>Unlock</source>
         <translation>Odblokuj</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="283"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="456"/>
         <source>Lock</source>
         <translation>Zablokuj</translation>
@@ -39603,7 +39589,7 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>Nawigacja receptur</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="431"/>
         <source>Guided Builder</source>
         <translation>Prowadzony kreator</translation>

@@ -357,6 +357,9 @@ Recipe recipeFromSnapshotEntry(const RecipeVersionSnapshot &snapshot)
     recipe.eggSourceExplicitlySelected = snapshot.eggSourceExplicitlySelected;
     recipe.eggSourceReviewRequired = snapshot.eggSourceReviewRequired;
     recipe.eggSourceModeSet = snapshot.eggSourceModeStored;
+    // Without it a version with a split egg system was analysed as one unified mix, and scored apart
+    // from the recipes tab's score of the same version.
+    recipe.massAccountingMode = snapshot.massAccountingMode;
     if (snapshot.baitType.trimmed().isEmpty())
         recipe.baitType = baitTypeWord(baitTypeFromRecipeName(recipe.name));
     return recipe;

@@ -2,6 +2,7 @@
 
 #include "analysis/eggs/EggPreparationSummary.h"
 #include "analysis/metrics/RecipeFigures.h"
+#include "analysis/metrics/ScorePresentation.h"
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/water/HydrationModel.h"
 #include "compare/RecipeComparisonEngine.h"
@@ -247,11 +248,16 @@ InsightDeltaResult RecipeInsightDeltaTable::compute(const RecipeCompositionInsig
 
     const QString scoreLabel = typeA == BaitType::Popup    ? tr("Performance score")
                                : typeA == BaitType::Wafter ? tr("Balance score")
-                                                           : tr("Recipe quality");
+                                                           : tr("Recipe Quality Score");
     const double scoreA = BaseOptimizer::selectDisplayScore(insightA, recipeA.baitType);
     const double scoreB = BaseOptimizer::selectDisplayScore(insightB, recipeB.baitType);
-    appendRow(result, QStringLiteral("display_score"), scoreLabel, scoreA, scoreB, QString(), 0,
-              MetricComparison::compareDisplayScore(scoreA, scoreB, typeA, typeB, true, true));
+    // A boilie's quality index is shown calibrated, as the recipes tab and the insights show it: one
+    // recipe, one quality score. The judgement reads the index, which it calibrates itself.
+    const auto shown = [](double score, BaitType type) {
+        return type == BaitType::Boilie ? ScorePresentation::calibratedQualityScore(score) : score;
+    };
+    appendRow(result, QStringLiteral("display_score"), scoreLabel, shown(scoreA, typeA), shown(scoreB, typeB),
+              QString(), 1, MetricComparison::compareDisplayScore(scoreA, scoreB, typeA, typeB, true, true));
 
     const auto structureOf = [](const RecipeCompositionInsight &insight) {
         return insight.structureScore > 0.0 ? insight.structureScore : percentScaled(insight.bindingScore);

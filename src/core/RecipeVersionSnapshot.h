@@ -31,6 +31,8 @@ struct RecipeVersionSnapshot
     bool eggSourceExplicitlySelected = false;
     bool eggSourceReviewRequired = false;
     bool eggSourceModeStored = false;
+    /** How the dry lines split into Base Mix and Egg System; analysed as the recipes tab analyses it. */
+    MassAccountingMode massAccountingMode = MassAccountingMode::LegacyUnified;
     double batchScaleFactor = 1.0;
     double batchWeightKg = 1.0;
     bool isLocked = false;

@@ -128,8 +128,11 @@ void fillQualityCard(InsightsMetricCards &cards, const InsightsMetricInput &inpu
     const BaitType kind = input.baitKind;
     const ScoreDescriptor descriptor = ScorePresentation::scoreDescriptor(kind);
     cards.displayScore = BaseOptimizer::selectDisplayScore(insight, recipe.baitType);
+    const double shownScore = kind == BaitType::Boilie ? ScorePresentation::calibratedQualityScore(cards.displayScore)
+                                                       : cards.displayScore;
     qCDebug(lcInsights).noquote().nospace()
-        << "[UI_SCORE_SOURCE] tab=Insights recipe=" << recipe.name << " score=" << cards.displayScore
+        << "[UI_SCORE_SOURCE] tab=Insights recipe=" << recipe.name << " shownScore=" << QString::number(shownScore, 'f', 1)
+        << " analysisIndex=" << cards.displayScore
         << " source=RecipeInsightsService::analyzeComposition+selectDisplayScore(catalog_aware)";
     qCDebug(lcInsights).noquote().nospace() << "[INSIGHTS_DISPLAY_SCORE_MODE] profileIndependent=true selectedProfile="
                                             << input.selectedLegacyProfile << " goalProfileId=" << input.selectedGoalId;

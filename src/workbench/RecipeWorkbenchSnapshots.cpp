@@ -64,6 +64,7 @@ RecipeVersionSnapshot RecipeWorkbench::makeBatchRecipeSnapshot(const RecipeVersi
     snapshot.eggSourceExplicitlySelected = version.eggSourceExplicitlySelected;
     snapshot.eggSourceReviewRequired = version.eggSourceReviewRequired;
     snapshot.eggSourceModeStored = version.eggSourceModeSet;
+    snapshot.massAccountingMode = version.massAccountingMode;
 
     snapshot.items.reserve(version.items.size());
     for (RecipeLine line : version.items) {

@@ -584,6 +584,10 @@ void TestRecipeComparisonEngine::snapshotRecipeBaitType()
     QVN_COMPARE_NEAR(recipe.mlPerEgg, 55.0, 0.0);
     QVN_COMPARE_NEAR(recipe.extraWaterMlPerKg, 15.0, 0.0);
     QCOMPARE(recipe.goalProfileId, QStringLiteral("balanced"));
+    // Analysed as the recipes tab analyses the version: with its Base Mix and Egg System split.
+    QCOMPARE(recipe.massAccountingMode, MassAccountingMode::LegacyUnified);
+    snapshot.massAccountingMode = MassAccountingMode::BasePlusEggSystem;
+    QCOMPARE(recipeFromSnapshotEntry(snapshot).massAccountingMode, MassAccountingMode::BasePlusEggSystem);
 }
 
 QTEST_GUILESS_MAIN(TestRecipeComparisonEngine)

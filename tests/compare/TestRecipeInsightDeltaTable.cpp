@@ -190,8 +190,9 @@ void TestRecipeInsightDeltaTable::displayScoreFollowsRecipeA_data()
                                            << QStringLiteral("Performance score") << 55.0 << false;
     QTest::addRow("two wafters") << QStringLiteral("wafter") << QStringLiteral("wafter")
                                  << QStringLiteral("Balance score") << 55.0 << true;
+    // A quality index of 70 is a Recipe Quality Score of 84 (the calibration's point at 70).
     QTest::addRow("two boilies") << QStringLiteral("boilie") << QStringLiteral("boilie")
-                                 << QStringLiteral("Recipe quality") << 70.0 << true;
+                                 << QStringLiteral("Recipe Quality Score") << 84.0 << true;
 }
 
 void TestRecipeInsightDeltaTable::displayScoreFollowsRecipeA()

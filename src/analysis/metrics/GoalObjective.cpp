@@ -93,10 +93,11 @@ QString GoalProfile::formatGoalValue(const GoalResult &result)
 QString GoalProfile::goalResultLabel(GoalResultKind kind)
 {
     switch (kind) {
+    // The goal's own result, never called Recipe Quality: the Recipe Quality Score is the calibrated
+    // number beside it, and two numbers under one name read as a contradiction.
     case GoalResultKind::RecipeQuality:
-        return tr("Recipe Quality (Balanced goal)");
     case GoalResultKind::Performance:
-        return tr("Performance (Balanced goal)");
+        return tr("Balanced goal result");
     case GoalResultKind::LegacyWeighted:
     case GoalResultKind::Objective:
         return tr("Profile-specific goal result");

@@ -55,6 +55,7 @@ class IngredientPickerFilterBar;
 class LiquidContributionDialog;
 class LiquidJarDialog;
 class MetricStatusIndicator;
+class QIcon;
 class QAbstractButton;
 class QAction;
 class QBoxLayout;
@@ -284,6 +285,8 @@ public:
      * when either is missing or the family has no versions; false without a family.
      */
     bool draftDiffersFromLastLockedVersion() const;
+    /** The lock of a production-approved version, in the icon colour of `shownOn`'s palette. */
+    static QIcon lockMark(const QWidget *shownOn);
     /** "v2 — Current • Draft • Modified": the version box's line for `entry`. */
     static QString versionComboText(const RecipeVersion &entry, bool draftModified);
     /** The version box's lines and the analysis title's state, after an edit may have changed "Modified". */
@@ -1177,9 +1180,12 @@ private:
     QJsonObject refreshScopeFields(const QString &reason) const;
     /** Writes the trace line and the stage record of a finished refresh; keeps the trace in `lastRefreshTrace`. */
     void finishRefreshTrace(RecipesRefreshTrace &trace, const QElapsedTimer &clock, RefreshTraceEnd end);
-    /** The score source line, always, and the score probe under its switch. */
+    /**
+     * The score source line, always, and the score probe under its switch: `index` is the
+     * analysis' score (a boilie's raw quality index), `shown` the number the indicator shows.
+     */
     void writeScoreSourceTrace(const Recipe &copy, const RecipeCompositionInsight &insight, const QString &baitType,
-                               double score, int barRounded) const;
+                               double index, double shown) const;
     /** The trace of the last refresh that got past its start (tests read it). */
     RecipesRefreshTrace lastRefreshTrace;
 
@@ -1668,6 +1674,9 @@ private:
     QWidget *analysisPanel = nullptr;
     QLabel *analysisTitleLabel = nullptr;
     QLabel *productionApprovedBadge = nullptr;
+    /** The badge's row: the lock picture and the badge; shown for a locked version. */
+    QWidget *productionApprovedRow = nullptr;
+    QLabel *productionApprovedIcon = nullptr;
     QScrollArea *analysisBodyScroll = nullptr;
     QWidget *analysisBody = nullptr;
     RecipeDiagnosisPanel *diagnosisPanel = nullptr;

@@ -100,9 +100,20 @@ void RecipesTab::buildAnalysisPanel()
     // The title ignores its text's width, so it must own the row: beside a stretch it collapses to nothing.
     titleRow->addWidget(analysisTitleLabel, 1);
 
+    // The lock is a picture, not an emoji: a stock Linux desktop has no font with U+1F512 and drew a box.
+    productionApprovedRow = new QWidget;
+    productionApprovedRow->setObjectName(QStringLiteral("productionApprovedRow"));
+    auto *approvedBox = new QHBoxLayout(productionApprovedRow);
+    approvedBox->setContentsMargins(0, 0, 0, 0);
+    approvedBox->setSpacing(UiScale::spacing() / 2);
+    productionApprovedIcon = new QLabel;
+    productionApprovedIcon->setObjectName(QStringLiteral("productionApprovedIcon"));
     productionApprovedBadge = new QLabel;
     productionApprovedBadge->setProperty("role", QStringLiteral("success-badge"));
-    productionApprovedBadge->hide();
+    approvedBox->addWidget(productionApprovedIcon);
+    approvedBox->addWidget(productionApprovedBadge);
+    approvedBox->addStretch(1);
+    productionApprovedRow->hide();
 
     analysisBodyScroll = new QScrollArea(analysisPanel);
     analysisBodyScroll->setObjectName(QStringLiteral("recipesAnalysisBodyScroll"));
@@ -174,7 +185,7 @@ void RecipesTab::buildAnalysisPanel()
 
     analysisBodyScroll->setWidget(analysisBody);
     paneBox->addLayout(titleRow);
-    paneBox->addWidget(productionApprovedBadge);
+    paneBox->addWidget(productionApprovedRow);
     paneBox->addWidget(analysisBodyScroll, 1);
 
     // Created with the analysis pane, shown at the foot of the picker.

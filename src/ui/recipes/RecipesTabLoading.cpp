@@ -7,6 +7,7 @@
 #include "platform/GuiFreezeAuditScope.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ScrollableInsightCard.h"
+#include "ui/common/TintedIcon.h"
 #include "ui/common/UiEmptyStateContent.h"
 #include "ui/common/UiEmptyStateWidget.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
@@ -70,8 +71,11 @@ void RecipesTab::refreshRecipeList(std::optional<int> preferredRow)
             if (lab) {
                 item->setText(version->name);
             } else {
-                // The marks are symbols, not words: they stay untranslated.
-                QString text = (version->isLocked ? QStringLiteral("🔒 %1") : QStringLiteral("✏ %1")).arg(version->name);
+                // The marks are symbols, not words: they stay untranslated. The lock is an icon, since
+                // no font of a stock Linux desktop has the lock emoji.
+                QString text = version->isLocked ? version->name : QStringLiteral("✏ %1").arg(version->name);
+                if (version->isLocked)
+                    item->setIcon(lockMark(recipeList));
                 const Recipe recipe = Recipe::fromVersion(*version, family.type);
                 QString reason;
                 if (inventoryChangesOf(recipe, &reason, nullptr)) {
@@ -258,8 +262,9 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
         analysisTitleLabel->setTextFormat(Qt::PlainText);
         syncVersionStateTexts();
         analysisTitleLabel->show();
-        productionApprovedBadge->setText(version->isLocked ? tr("🔒 Production Approved") : tr("✏ Draft Version"));
-        productionApprovedBadge->setVisible(version->isLocked);
+        productionApprovedBadge->setText(tr("Production Approved"));
+        productionApprovedIcon->setPixmap(lockMark(productionApprovedIcon).pixmap(QSize(14, 14)));
+        productionApprovedRow->setVisible(version->isLocked);
         versionStatusLabel->setText(tr("Change summary:\n%1").arg(version->versionNote));
         if (eggSourceWidget) {
             eggSourceWidget->setEggsPerKgValue(version->eggsPerKg);
@@ -309,7 +314,7 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
         }
         analysisTitleLabel->clear();
         analysisTitleLabel->hide();
-        productionApprovedBadge->hide();
+        productionApprovedRow->hide();
         updateHydrationControls();
         m_workbench->setEditorLoading(false);
         ingredientKnowledgeContextValid = false;
@@ -326,6 +331,11 @@ void RecipesTab::refreshIngredientPicker()
     // A flag change alters what the picker lists without changing the query.
     ++pickerDataGeneration;
     filterInventory(pickerFilterBar ? pickerFilterBar->searchText() : QString());
+}
+
+QIcon RecipesTab::lockMark(const QWidget *shownOn)
+{
+    return tintedIcon(QStringLiteral(":/icons/lock.svg"), themeIconColor(shownOn->palette()), QSize(14, 14));
 }
 
 QString RecipesTab::versionComboText(const RecipeVersion &entry, bool draftModified)
@@ -354,7 +364,7 @@ void RecipesTab::syncVersionStateTexts()
     }
     if (analysisTitleLabel) {
         const bool modified = !version->isLocked && draftModified;
-        const QString status = version->isLocked ? tr("🔒 Production")
+        const QString status = version->isLocked ? tr("Production")
                                                  : (modified ? tr("✏ Draft • Modified") : tr("✏ Draft"));
         analysisTitleLabel->setText(
             tr("%1\nv%2 • %3").arg(version->name, QString::number(version->versionNumber), status));

@@ -315,7 +315,7 @@ void RecipesTab::showScoreAndConfidence(const RecipeDisplayState &state)
     const ScoreDescriptor descriptor = ScorePresentation::scoreDescriptor(code);
     const bool boilie = !isHookbaitType(code);
     const int barRounded = int(std::lround(std::clamp(score, 0.0, 100.0)));
-    writeScoreSourceTrace(copy, shown.insight, shown.baitWord, score, barRounded);
+    writeScoreSourceTrace(copy, shown.insight, shown.baitWord, score, quality.value.value_or(score));
     if (qualityScoreBar) {
         qualityScoreBar->hide();
         if (hasScore)

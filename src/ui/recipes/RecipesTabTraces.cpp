@@ -95,16 +95,17 @@ void RecipesTab::finishRefreshTrace(RecipesRefreshTrace &trace, const QElapsedTi
 }
 
 void RecipesTab::writeScoreSourceTrace(const Recipe &copy, const RecipeCompositionInsight &insight,
-                                       const QString &baitType, double score, int barRounded) const
+                                       const QString &baitType, double index, double shown) const
 {
+    // Both numbers by name: a bare "score" beside a different number on screen reads as a fault.
     qCInfo(lcUi).noquote().nospace()
-        << "[UI_SCORE_SOURCE] tab=Recipes recipe=" << copy.name << " score=" << score << " barRounded=" << barRounded
-        << " source=RecipeDisplayState::displayScore";
+        << "[UI_SCORE_SOURCE] tab=Recipes recipe=" << copy.name << " shownScore=" << QString::number(shown, 'f', 1)
+        << " analysisIndex=" << index << " source=RecipeDisplayState::displayScore";
     if (lcUiScore().isDebugEnabled())
         qCDebug(lcUiScore).noquote() << QStringLiteral("[UI_SCORE] baitType=%1 performanceScore=%2 "
                                                        "recipeQualityScore=%3 finalDisplayed=%4")
                                   .arg(baitType)
                                   .arg(insight.performanceScore, 0, 'f', 2)
                                   .arg(insight.recipeQualityScore, 0, 'f', 2)
-                                  .arg(score, 0, 'f', 2);
+                                  .arg(shown, 0, 'f', 2);
 }

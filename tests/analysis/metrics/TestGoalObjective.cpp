@@ -142,8 +142,12 @@ private slots:
         result.hasValue = true;
         result.kind = GoalResultKind(9);
         QCOMPARE(GoalProfile::formatGoalValue(result), QString());
-        QCOMPARE(GoalProfile::goalResultLabel(GoalResultKind::RecipeQuality),
-                 QStringLiteral("Recipe Quality (Balanced goal)"));
+        // The balanced goal's result is the raw index: it must never carry the calibrated score's name.
+        for (GoalResultKind kind : {GoalResultKind::RecipeQuality, GoalResultKind::Performance}) {
+            const QString label = GoalProfile::goalResultLabel(kind);
+            QCOMPARE(label, QStringLiteral("Balanced goal result"));
+            QVERIFY2(!label.contains(QStringLiteral("Quality")), qPrintable(label));
+        }
     }
 };
 

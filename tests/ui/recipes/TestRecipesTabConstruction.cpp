@@ -172,7 +172,7 @@ void TestRecipesTabConstruction::initialStates_data()
                              "backToCurrentButton", "labRecipeLabel", "labRecipeSelector", "pickerEmptyLabel",
                              "qualityScoreBar", "qualityScoreValueLabel",
                              "confidenceLabel", "waterInsteadOfEggsNoteLabel", "analysisTitleLabel",
-                             "productionApprovedBadge", "interpretedValueLabel", "liquidContributionButton",
+                             "productionApprovedRow", "interpretedValueLabel", "liquidContributionButton",
                              "viewLiquidJarButton", "guidedImprovementBar", "hookbaitSetupWidget",
                              "hookbaitPerformanceSummary"})
         row(name, true, true);
@@ -207,7 +207,7 @@ void TestRecipesTabConstruction::initialStates()
         {QStringLiteral("confidenceLabel"), m_tab->confidenceLabel},
         {QStringLiteral("waterInsteadOfEggsNoteLabel"), m_tab->waterInsteadOfEggsNoteLabel},
         {QStringLiteral("analysisTitleLabel"), m_tab->analysisTitleLabel},
-        {QStringLiteral("productionApprovedBadge"), m_tab->productionApprovedBadge},
+        {QStringLiteral("productionApprovedRow"), m_tab->productionApprovedRow},
         {QStringLiteral("interpretedValueLabel"), m_tab->interpretedValueLabel},
         {QStringLiteral("liquidContributionButton"), m_tab->liquidContributionButton},
         {QStringLiteral("viewLiquidJarButton"), m_tab->viewLiquidJarButton},

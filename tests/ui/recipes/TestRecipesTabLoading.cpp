@@ -190,8 +190,11 @@ void TestRecipesTabLoading::listMarksLockAndDraft()
     install({family(QStringLiteral("Locked"), QStringLiteral("l")), family(QStringLiteral("Draft")),
              family(QStringLiteral("Nothing active"), QStringLiteral("i"))});
     QCOMPARE(m_tab->recipeList->rowCount(), 2);
-    QCOMPARE(m_tab->recipeList->item(0, 0)->text(), QStringLiteral("🔒 Locked"));
+    // The lock is a picture: no font of a stock Linux desktop draws the lock emoji.
+    QCOMPARE(m_tab->recipeList->item(0, 0)->text(), QStringLiteral("Locked"));
+    QVERIFY(!m_tab->recipeList->item(0, 0)->icon().isNull());
     QCOMPARE(m_tab->recipeList->item(1, 0)->text(), QStringLiteral("✏ Draft"));
+    QVERIFY(m_tab->recipeList->item(1, 0)->icon().isNull());
     QCOMPARE(m_tab->recipeList->horizontalHeaderItem(0)->text(), QStringLiteral("Recipes"));
 
     // The Lab lists bare names under its own header.
@@ -209,11 +212,11 @@ void TestRecipesTabLoading::listMarksInventoryChanges_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("toolTip");
 
-    QTest::addRow("locked, ingredient missing") << true << false << "fp" << "⚠️ 🔒 Base"
+    QTest::addRow("locked, ingredient missing") << true << false << "fp" << "⚠️ Base"
                                                 << "Missing ingredients: Fish meal";
     QTest::addRow("draft, inventory changed since") << false << true << "old" << "⚠️ ✏ Base"
                                                     << "Inventory costs or units have changed";
-    QTest::addRow("current") << true << true << "fp" << "🔒 Base" << "";
+    QTest::addRow("current") << true << true << "fp" << "Base" << "";
 }
 
 void TestRecipesTabLoading::listMarksInventoryChanges()
@@ -383,7 +386,7 @@ void TestRecipesTabLoading::loadingFillsTitleBadgeAndStatus_data()
     QTest::addColumn<QString>("lockText");
 
     QTest::addRow("draft") << "a" << "Base\nv1 • ✏ Draft" << false << "Lock";
-    QTest::addRow("production") << "l" << "Base\nv1 • 🔒 Production" << true << "Unlock";
+    QTest::addRow("production") << "l" << "Base\nv1 • Production" << true << "Unlock";
 }
 
 void TestRecipesTabLoading::loadingFillsTitleBadgeAndStatus()
@@ -396,6 +399,10 @@ void TestRecipesTabLoading::loadingFillsTitleBadgeAndStatus()
     install({family(QStringLiteral("Base"), kinds)});
     QCOMPARE(m_tab->analysisTitleLabel->text(), title);
     QCOMPARE(m_tab->productionApprovedBadge->isVisibleTo(m_tab.get()), badgeVisible);
+    if (badgeVisible) {
+        QCOMPARE(m_tab->productionApprovedBadge->text(), QStringLiteral("Production Approved"));
+        QVERIFY(!m_tab->productionApprovedIcon->pixmap().isNull());
+    }
     QCOMPARE(m_tab->versionStatusLabel->text(), QStringLiteral("Change summary:\nnote 1"));
     QCOMPARE(m_tab->lockButton->text(), lockText);
     QVERIFY(!m_tab->workbench()->editorLoading());

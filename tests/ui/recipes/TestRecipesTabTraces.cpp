@@ -4,6 +4,7 @@
 #include "support/LogCapture.h"
 #include "support/ScopedSwitch.h"
 #include "support/ui/RecipesTabFixture.h"
+#include "ui/common/MetricStatusIndicator.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/RecipeWorkbench.h"
 
@@ -107,8 +108,12 @@ void TestRecipesTabTraces::scoreSourceLineWithoutSwitches()
     QCOMPARE(lines.size(), expectedLines);
     for (const QString &line : lines) {
         QVERIFY2(line.contains(QStringLiteral("tab=Recipes")) && line.contains(name)
-                     && line.contains(QStringLiteral("barRounded=")),
+                     && line.contains(QStringLiteral("analysisIndex=")),
                  qPrintable(line));
+        // The line names the number the screen shows, not only the index it comes from.
+        QVERIFY(m_tab->qualityIndicator->hasStatus());
+        const QString shown = QString::number(m_tab->qualityIndicator->status().value.value_or(-1.0), 'f', 1);
+        QVERIFY2(line.contains(QStringLiteral("shownScore=") + shown + QLatin1Char(' ')), qPrintable(line + " / " + shown));
         QVERIFY2(line.contains(QStringLiteral("source=RecipeDisplayState::displayScore")), qPrintable(line));
     }
     // No switch set: nothing but the score source.

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -54,6 +56,14 @@ double shownAmount(const QTableWidget *table, int row)
 {
     const QTableWidgetItem *item = table->item(row, 1);
     return item ? item->text().section(QLatin1Char(' '), 0, 0).toDouble() : -1.0;
+}
+
+/** The number the quality indicator reads out ("Recipe Quality Score, 41.3 out of 100, …"); empty without one. */
+QString shownScore(const QWidget *indicator)
+{
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral(", ([0-9]+\\.[0-9]) out of 100")).match(indicator->accessibleName());
+    return match.hasMatch() ? match.captured(1) : QString();
 }
 
 QStringList lineNames(const QTableWidget *table)
@@ -182,6 +192,8 @@ void TestJourneyRecipeVersions::newRecipeToSecondVersion()
     QVERIFY(quality);
     QVERIFY2(JourneyWindow::waitFor([&] { return quality->accessibleName().contains(QStringLiteral("out of 100")); }),
              qPrintable(quality->accessibleName()));
+    const QString lockedScore = shownScore(quality);
+    QVERIFY2(!lockedScore.isEmpty(), qPrintable(quality->accessibleName()));
     // A recipe never locked has nothing it could be "Modified" from.
     QVERIFY2(!versions->currentText().contains(QStringLiteral("Modified")), qPrintable(versions->currentText()));
 
@@ -213,6 +225,10 @@ void TestJourneyRecipeVersions::newRecipeToSecondVersion()
     QCOMPARE(shownAmount(recipeTable, 0), 280.0);
     QCOMPARE(shownAmount(recipeTable, 7), 40.0);
     QVERIFY2(versions->currentText().contains(QStringLiteral("Modified")), qPrintable(versions->currentText()));
+    // The analysis of the edits runs after a short pause; the score may or may not move with them.
+    JourneyWindow::waitFor([&] { return shownScore(quality) != lockedScore; }, 2000);
+    const QString draftScore = shownScore(quality);
+    QVERIFY2(!draftScore.isEmpty(), qPrintable(quality->accessibleName()));
 
     // The autosave keeps v1 locked with the amounts it was locked with, and v2 with the edits.
     QList<double> lockedAmounts;
@@ -259,6 +275,19 @@ void TestJourneyRecipeVersions::newRecipeToSecondVersion()
             changed << compared->item(row, 0)->text().trimmed() + QLatin1Char(':') + left + QLatin1Char('>') + right;
     }
     QVERIFY2(changed.size() == 2, qPrintable(changed.join(QStringLiteral(" | "))));
+    // One recipe, one quality score: the compare shows the two the recipes tab showed.
+    auto *delta = window->tabs()->currentWidget()->findChild<QLabel *>(QStringLiteral("compareInsightDelta"));
+    QVERIFY(delta);
+    const auto scoreRow = [&] {
+        const QString text = QTextDocumentFragment::fromHtml(delta->text()).toPlainText();
+        const int at = text.indexOf(QStringLiteral("Recipe Quality Score"));
+        return at < 0 ? QString() : text.mid(at, 80).simplified();
+    };
+    QVERIFY2(JourneyWindow::waitFor([&] {
+                 const QString row = scoreRow();
+                 return row.contains(lockedScore) && row.contains(draftScore);
+             }),
+             qPrintable(QStringLiteral("recipes tab %1 and %2, compare \"%3\"").arg(lockedScore, draftScore, scoreRow())));
     QVERIFY2(changed.at(0).contains(names.at(0)) || changed.at(1).contains(names.at(0)),
              qPrintable(changed.join(QStringLiteral(" | "))));
     QVERIFY2(changed.at(0).contains(names.at(7)) || changed.at(1).contains(names.at(7)),
