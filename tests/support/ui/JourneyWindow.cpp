@@ -12,6 +12,7 @@
 #include "session/AppSession.h"
 #include "support/LocalDataSafetyServices.h"
 #include "support/WelcomeSettings.h"
+#include "ui/common/ToastWidget.h"
 #include "ui/common/UnfocusedWheelGuard.h"
 
 #include <QAbstractButton>
@@ -19,6 +20,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QTableWidget>
+#include <QLineEdit>
+#include <QLabel>
 #include <QDir>
 #include <QMessageBox>
 #include <QSettings>
@@ -240,4 +244,39 @@ void JourneyWindow::answerOpenBox()
     m_boxTexts << text;
     m_lastBox = box;
     QTimer::singleShot(0, target, [target] { target->click(); });
+}
+
+bool JourneyWindow::typeIntoCell(QTableWidget *table, int row, int column, const QString &text)
+{
+    QTableWidgetItem *item = table ? table->item(row, column) : nullptr;
+    if (!item)
+        return false;
+    table->scrollToItem(item);
+    const QPoint centre = table->visualItemRect(item).center();
+    // A double click follows a first press on the same cell, as with a real mouse.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
+    // The editor the double click opened (the focus may sit elsewhere while no window is active).
+    QLineEdit *editor = nullptr;
+    for (QLineEdit *candidate : table->viewport()->findChildren<QLineEdit *>()) {
+        if (candidate->isVisible())
+            editor = candidate;
+    }
+    if (!editor)
+        return false;
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    return true;
+}
+
+QStringList JourneyWindow::toastTexts()
+{
+    QStringList texts;
+    for (ToastWidget *toast : ToastWidget::openToasts()) {
+        for (QLabel *label : toast->findChildren<QLabel *>())
+            texts << label->text();
+    }
+    return texts;
 }

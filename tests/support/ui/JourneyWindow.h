@@ -14,6 +14,7 @@ class LocalDataSafetyServices;
 class MainWindow;
 class MainWindowPrompts;
 class QAbstractButton;
+class QTableWidget;
 class QWidget;
 
 /**
@@ -94,6 +95,15 @@ public:
 
     /** The visible button of `root` whose text (accelerator mark removed) is `text`. */
     static QAbstractButton *button(QWidget *root, const QString &text);
+
+    /**
+     * Types `text` into a cell as the user does: a click, a double click that opens
+     * the cell's editor, the old text replaced, Return. False when no editor opened
+     * (a read-only table, a cell that is not editable).
+     */
+    static bool typeIntoCell(QTableWidget *table, int row, int column, const QString &text);
+    /** The texts of the toasts on screen now, oldest first. */
+    static QStringList toastTexts();
 
 private:
     void answerOpenBox();

@@ -2,16 +2,13 @@
 
 #include "app/ui/MainWindow.h"
 #include "core/RecipeVersion.h"
-#include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipesTab.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -21,31 +18,6 @@
 
 namespace {
 
-/** Double-clicks the cell as the user does, replaces its text by `text` and presses Return. */
-bool typeIntoCell(QTableWidget *table, int row, int column, const QString &text)
-{
-    QTableWidgetItem *item = table->item(row, column);
-    if (!item)
-        return false;
-    table->scrollToItem(item);
-    const QPoint centre = table->visualItemRect(item).center();
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
-    // The editor the double click opened (the focus may sit elsewhere while no window is active).
-    QLineEdit *editor = nullptr;
-    for (QLineEdit *candidate : table->viewport()->findChildren<QLineEdit *>()) {
-        if (candidate->isVisible())
-            editor = candidate;
-    }
-    if (!editor)
-        return false;
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();
-    return true;
-}
-
 /** The number of a grams cell ("12.5 g"), written without digit groups. */
 double shownAmount(const QTableWidget *table, int row)
 {
@@ -53,16 +25,6 @@ double shownAmount(const QTableWidget *table, int row)
     bool ok = false;
     const double value = item ? QLocale::c().toDouble(item->text().section(QLatin1Char(' '), 0, 0), &ok) : 0.0;
     return ok ? value : qQNaN();
-}
-
-QStringList openToastTexts()
-{
-    QStringList texts;
-    for (ToastWidget *toast : ToastWidget::openToasts()) {
-        for (QLabel *label : toast->findChildren<QLabel *>())
-            texts << label->text();
-    }
-    return texts;
 }
 
 bool near(double a, double b)
@@ -141,7 +103,7 @@ void TestJourneyHonestAmounts::typedAmount()
 
     const double before = m_tab->currentVersion()->items.at(0).gramsPerKg;
     QVERIFY(near(shownAmount(m_table, 0), before));
-    QVERIFY(typeIntoCell(m_table, 0, 1, typed));
+    QVERIFY(JourneyWindow::typeIntoCell(m_table, 0, 1, typed));
 
     const double expected = accepted ? stored : before;
     const double kept = m_tab->currentVersion()->items.at(0).gramsPerKg;
@@ -151,7 +113,7 @@ void TestJourneyHonestAmounts::typedAmount()
              qPrintable(QStringLiteral("shown \"%1\", stored %2").arg(m_table->item(0, 1)->text()).arg(kept)));
 
     if (!accepted) {
-        const QStringList toasts = openToastTexts();
+        const QStringList toasts = JourneyWindow::toastTexts();
         const bool said = std::any_of(toasts.cbegin(), toasts.cend(), [&](const QString &text) {
             return text.contains(typed) && text.contains(reason);
         });

@@ -1,11 +1,9 @@
 #include "support/ui/JourneyWindow.h"
 
 #include "app/ui/MainWindow.h"
-#include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipesTab.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QJsonArray>
@@ -25,31 +23,6 @@ namespace {
 
 /** The amounts typed into the new recipe's eight lines, g per kg of dry mix. */
 const QList<int> kTypedAmounts{300, 200, 150, 100, 100, 80, 50, 20};
-
-/** Double-clicks the cell as the user does, replaces its text by `text` and presses Return. */
-bool typeIntoCell(QTableWidget *table, int row, int column, const QString &text)
-{
-    QTableWidgetItem *item = table->item(row, column);
-    if (!item)
-        return false;
-    table->scrollToItem(item);
-    const QPoint centre = table->visualItemRect(item).center();
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
-    // The editor the double click opened (the focus may sit elsewhere while no window is active).
-    QLineEdit *editor = nullptr;
-    for (QLineEdit *candidate : table->viewport()->findChildren<QLineEdit *>()) {
-        if (candidate->isVisible())
-            editor = candidate;
-    }
-    if (!editor)
-        return false;
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();
-    return true;
-}
 
 /** The number at the start of an amount cell ("300.0 g"), in the C locale the journey runs in. */
 double shownAmount(const QTableWidget *table, int row)
@@ -74,19 +47,9 @@ QStringList lineNames(const QTableWidget *table)
     return names;
 }
 
-QStringList openToastTexts()
-{
-    QStringList texts;
-    for (ToastWidget *toast : ToastWidget::openToasts()) {
-        for (QLabel *label : toast->findChildren<QLabel *>())
-            texts << label->text();
-    }
-    return texts;
-}
-
 bool toastShows(const QString &text)
 {
-    const QStringList texts = openToastTexts();
+    const QStringList texts = JourneyWindow::toastTexts();
     return std::any_of(texts.cbegin(), texts.cend(), [&](const QString &shown) { return shown.contains(text); });
 }
 
@@ -181,7 +144,7 @@ void TestJourneyRecipeVersions::newRecipeToSecondVersion()
     }
     QCOMPARE(recipeTable->rowCount(), kTypedAmounts.size());
     for (int row = 0; row < kTypedAmounts.size(); ++row)
-        QVERIFY2(typeIntoCell(recipeTable, row, 1, QString::number(kTypedAmounts.at(row))),
+        QVERIFY2(JourneyWindow::typeIntoCell(recipeTable, row, 1, QString::number(kTypedAmounts.at(row))),
                  qPrintable(QStringLiteral("no editor opened on line %1").arg(row)));
     for (int row = 0; row < kTypedAmounts.size(); ++row)
         QCOMPARE(shownAmount(recipeTable, row), double(kTypedAmounts.at(row)));
@@ -202,7 +165,7 @@ void TestJourneyRecipeVersions::newRecipeToSecondVersion()
     QVERIFY(lock);
     QTest::mouseClick(lock, Qt::LeftButton);
     QVERIFY(JourneyWindow::waitFor([&] { return JourneyWindow::button(tab, QStringLiteral("Unlock")); }));
-    QVERIFY2(!typeIntoCell(recipeTable, 0, 1, QStringLiteral("999")), "a locked version opened an editor");
+    QVERIFY2(!JourneyWindow::typeIntoCell(recipeTable, 0, 1, QStringLiteral("999")), "a locked version opened an editor");
     QCOMPARE(shownAmount(recipeTable, 0), double(kTypedAmounts.at(0)));
     auto *lockNote = tab->findChild<QLabel *>(QStringLiteral("editorLockNoteLabel"));
     QVERIFY(lockNote && lockNote->isVisible());
@@ -220,8 +183,8 @@ void TestJourneyRecipeVersions::newRecipeToSecondVersion()
     QVERIFY(JourneyWindow::button(tab, QStringLiteral("Lock")));
 
     // Two amounts change in v2.
-    QVERIFY(typeIntoCell(recipeTable, 0, 1, QStringLiteral("280")));
-    QVERIFY(typeIntoCell(recipeTable, 7, 1, QStringLiteral("40")));
+    QVERIFY(JourneyWindow::typeIntoCell(recipeTable, 0, 1, QStringLiteral("280")));
+    QVERIFY(JourneyWindow::typeIntoCell(recipeTable, 7, 1, QStringLiteral("40")));
     QCOMPARE(shownAmount(recipeTable, 0), 280.0);
     QCOMPARE(shownAmount(recipeTable, 7), 40.0);
     QVERIFY2(versions->currentText().contains(QStringLiteral("Modified")), qPrintable(versions->currentText()));
