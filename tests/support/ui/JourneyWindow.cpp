@@ -11,7 +11,9 @@
 #include "platform/InstallDataPath.h"
 #include "session/AppSession.h"
 #include "support/LocalDataSafetyServices.h"
+#include "support/UpdateChecker.h"
 #include "support/WelcomeSettings.h"
+#include "support/ui/AboutTab.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/common/UnfocusedWheelGuard.h"
 
@@ -133,6 +135,10 @@ MainWindow *JourneyWindow::start(int width, int height)
     loader.finish();
     m_window->prepareFirstShow();
     m_window->finalShow();
+    // The first show schedules the quiet update check a few seconds on; a test never
+    // goes online, so the check is sent to this machine, where nothing answers.
+    if (AboutTab *about = m_window->aboutTab())
+        about->updateChecker()->setReleaseHost(QStringLiteral("127.0.0.1"));
     m_window->resize(width, height);
     if (!QTest::qWaitForWindowExposed(m_window.data()))
         qWarning("JourneyWindow: the window was not exposed");
