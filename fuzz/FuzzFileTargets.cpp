@@ -187,7 +187,7 @@ QString FuzzFileTargets::runInventoryWorkbook(const QByteArray &bytes)
     }
 
     const InventoryTransactionContext before = stockBeforeImport(catalog);
-    const InventoryImport::Outcome outcome = InventoryImport::apply(before, data, catalog, &displayNameOf);
+    const InventoryImport::Outcome outcome = InventoryImport::apply(before, data, catalog, &displayNameOf, InventoryImportMode::Replace);
     if (!outcome.result.committed()) {
         if (outcome.result.idempotentHit || outcome.result.skipped)
             return QString();
@@ -201,7 +201,7 @@ QString FuzzFileTargets::runInventoryWorkbook(const QByteArray &bytes)
         return QStringLiteral("an import added %1 ledger entries").arg(after.ledger.size() - before.ledger.size());
 
     // The same file once more leaves the stock as the first import made it.
-    const InventoryImport::Outcome again = InventoryImport::apply(after, data, catalog, &displayNameOf);
+    const InventoryImport::Outcome again = InventoryImport::apply(after, data, catalog, &displayNameOf, InventoryImportMode::Replace);
     if (!again.result.committed())
         return QString();
     if (again.result.context.items.size() != after.items.size())

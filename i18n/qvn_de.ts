@@ -1232,9 +1232,63 @@ Alle Rechte vorbehalten.</translation>
         <translation>die Datei konnte beim Start nicht gelesen werden und blieb unverändert</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="217"/>
+        <location filename="../src/session/AppSession.cpp" line="220"/>
         <source>Changes cannot be saved</source>
         <translation>Änderungen können nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="264"/>
+        <source>Reference profiles recovered</source>
+        <translation>Referenzprofile wiederhergestellt</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="265"/>
+        <source>The file of your reference profiles was damaged.
+Its latest backup has been restored.
+
+The damaged file was kept as:
+%1</source>
+        <translation>Die Datei Ihrer Referenzprofile war beschädigt.
+Ihre letzte Sicherung wurde wiederhergestellt.
+
+Die beschädigte Datei wurde aufbewahrt als:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="267"/>
+        <source>Reference profiles not recovered</source>
+        <translation>Referenzprofile nicht wiederhergestellt</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="268"/>
+        <source>The file of your reference profiles was damaged and none of its backups could be read.
+It was moved to:
+%1
+
+Only the built-in profiles are shown; yours are in the kept file.</source>
+        <translation>Die Datei Ihrer Referenzprofile war beschädigt, und keine ihrer Sicherungen war lesbar.
+Sie wurde verschoben nach:
+%1
+
+Es werden nur die eingebauten Profile angezeigt; Ihre stehen in der aufbewahrten Datei.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="271"/>
+        <source>The file of your reference profiles was damaged and had no backup.
+It was moved to:
+%1
+
+Only the built-in profiles are shown; yours are in the kept file.</source>
+        <translation>Die Datei Ihrer Referenzprofile war beschädigt und hatte keine Sicherung.
+Sie wurde verschoben nach:
+%1
+
+Es werden nur die eingebauten Profile angezeigt; Ihre stehen in der aufbewahrten Datei.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="274"/>
+        <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
+        <translation>Die Datei Ihrer Referenzprofile ist beschädigt und konnte nicht beiseitegelegt werden. Es werden nur die eingebauten Profile angezeigt.</translation>
     </message>
 </context>
 <context>
@@ -1949,7 +2003,7 @@ Er wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
     <name>BatchesTab</name>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="155"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="156"/>
         <source>Recipe</source>
         <translation>Rezept</translation>
     </message>
@@ -1970,7 +2024,7 @@ Er wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="170"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="171"/>
         <source>Drying</source>
         <translation>Trocknung</translation>
     </message>
@@ -2083,7 +2137,7 @@ Notiz: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="43"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="999"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1006"/>
         <source>Ingredient #%1</source>
         <translation>Zutat Nr. %1</translation>
     </message>
@@ -2157,13 +2211,13 @@ Feuchte (geschätzt): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="306"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1027"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1034"/>
         <source>Hydration: %1%</source>
         <translation>Befeuchtung: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="307"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1012"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1019"/>
         <source>Dry mix
 %1 g</source>
         <translation>Trockenmix
@@ -2171,7 +2225,7 @@ Feuchte (geschätzt): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="308"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1024"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Flüssigphase
@@ -2193,243 +2247,248 @@ Feuchte (geschätzt): %1%</translation>
         <translation>• %1: braucht %2 %3, %4 %3 auf Lager (%5 %3 fehlen)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="125"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="342"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="126"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="343"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="344"/>
         <source>About Batches</source>
         <translation>Über Chargen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="149"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="150"/>
         <source>Required</source>
         <translation>Benötigt</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="153"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="154"/>
         <source>Optional</source>
         <translation>Optional</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="158"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="159"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="167"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="168"/>
         <source>Batch (kg)</source>
         <translation>Charge (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="173"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="174"/>
         <source>Lot ID</source>
         <translation>Los-ID</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="176"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="177"/>
         <source>Note</source>
         <translation>Notiz</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="186"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="187"/>
         <source>Batch ingredients</source>
         <translation>Zutaten der Charge</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="194"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="195"/>
         <source>Cost breakdown</source>
         <translation>Kostenaufschlüsselung</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="206"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="207"/>
         <source>Totals</source>
         <translation>Summen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="212"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1013"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="213"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1020"/>
         <source>Dry mix
 —</source>
         <translation>Trockenmix
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="213"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1018"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="214"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1025"/>
         <source>Liquid phase
 —</source>
         <translation>Flüssigphase
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="214"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="215"/>
         <source>Fresh eggs
 —</source>
         <translation>Frische Eier
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="217"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="218"/>
         <source>Hydration
 —</source>
         <translation>Befeuchtung
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="223"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="224"/>
         <source>Shelf life information</source>
         <translation>Angaben zur Haltbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="229"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="230"/>
         <source>Finished bait
 —</source>
         <translation>Fertiger Köder
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="230"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="231"/>
         <source>Drying time
 —</source>
         <translation>Trockenzeit
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="231"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="232"/>
         <source>Total cost
 —</source>
         <translation>Gesamtkosten
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="253"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="256"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="344"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="859"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="254"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="257"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="345"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="866"/>
         <source>Commit Batch</source>
         <translation>Charge buchen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="266"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="267"/>
         <source>Cost share</source>
         <translation>Kostenanteil</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="279"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="280"/>
         <source>Batch history</source>
         <translation>Chargenverlauf</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="299"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="300"/>
         <source>Delete selected batch…</source>
         <translation>Gewählte Charge löschen…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="304"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="305"/>
         <source> Export CSV</source>
         <translation> CSV exportieren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="308"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="309"/>
         <source> Export Excel</source>
         <translation> Excel exportieren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1063"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="342"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1070"/>
         <source>Batches</source>
         <translation>Chargen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="345"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
+        <source>Batch size from %1 to %2 kg</source>
+        <translation>Chargengröße von %1 bis %2 kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="352"/>
         <source>Filter by recipe...</source>
         <translation>Nach Rezept filtern...</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="354"/>
         <source>All time</source>
         <translation>Gesamter Zeitraum</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="354"/>
         <source>Today</source>
         <translation>Heute</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="354"/>
         <source>Last 7 days</source>
         <translation>Letzte 7 Tage</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="354"/>
         <source>Last 30 days</source>
         <translation>Letzte 30 Tage</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="490"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="497"/>
         <source>Finished bait: -</source>
         <translation>Fertiger Köder: -</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="491"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="498"/>
         <source>Switched back to live recipe</source>
         <translation>Zurück zum aktuellen Rezept gewechselt</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="554"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1041"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="561"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1048"/>
         <source>Not available</source>
         <translation>Nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="554"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1041"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="561"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1048"/>
         <source>Shelf life: %1</source>
         <translation>Haltbarkeit: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="563"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="564"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="570"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="571"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="563"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="570"/>
         <source>Amount</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="563"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="564"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="570"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="571"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="578"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="585"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="705"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="712"/>
         <source>No costs recorded</source>
         <translation>Keine Kosten erfasst</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="718"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="725"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Eine Charge kann nicht gebucht werden, während der Verlauf des Produktionsprotokolls angezeigt wird. Wählen Sie eine geplante Charge, um die Produktion zu erfassen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="727"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="734"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Diese Charge mit den aktuellen skalierten Mengen und den bestehenden Lagerregeln im Produktionsprotokoll erfassen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="800"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="807"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Lageränderungen nicht übernommen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="801"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="808"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2438,32 +2497,32 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 Die aktuellen Lagerpreise für dieses Rezept übernehmen und die Charge buchen?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="805"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="812"/>
         <source>Accept and Commit</source>
         <translation>Übernehmen und buchen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="824"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="831"/>
         <source>Batch Commit Failed</source>
         <translation>Buchen der Charge fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="826"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="833"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Es wurde kein Produktionseintrag angelegt. Das Lager wurde nicht geändert.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="827"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="834"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Prüfen Sie die Chargenmengen und das Lager und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="846"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="853"/>
         <source>Insufficient Stock</source>
         <translation>Nicht genug Bestand</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="847"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="854"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2472,145 +2531,145 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Füllen Sie diese Zutaten in Mein Lager auf, bevor Sie die Charge buchen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="854"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="861"/>
         <source>Confirm Batch</source>
         <translation>Charge bestätigen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="856"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="863"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Dadurch werden Zutaten vom Lager abgebucht.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="860"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="978"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="867"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="985"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="907"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="914"/>
         <source>No prepared batches</source>
         <translation>Keine vorbereiteten Chargen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="908"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="915"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Skalieren Sie ein Rezept und legen Sie eine Charge an, um die Produktion vorzubereiten.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="945"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="952"/>
         <source>Batch ID: %1</source>
         <translation>Chargen-ID: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="960"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="967"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="974"/>
         <source>Delete batch</source>
         <translation>Charge löschen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="967"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="974"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Die gewählte Charge konnte nicht ermittelt werden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="972"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="979"/>
         <source>Delete Batch</source>
         <translation>Charge löschen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="973"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="980"/>
         <source>Delete batch %1?</source>
         <translation>Charge %1 löschen?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="974"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="981"/>
         <source>Recipe: %1</source>
         <translation>Rezept: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="982"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Das Lager wird aus der gespeicherten Buchung BatchCommit wiederhergestellt (Abbuchungen werden nicht neu berechnet). Der Eintrag dieser Charge im Produktionsprotokoll wird nicht gelöscht.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="977"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="984"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1010"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
         <source>Total cost: %1</source>
         <translation>Gesamtkosten: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1024"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1031"/>
         <source>Fresh eggs: %1</source>
         <translation>Frische Eier: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1024"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1031"/>
         <source>Not recorded</source>
         <translation>Nicht erfasst</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1028"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1035"/>
         <source>Hydration: —</source>
         <translation>Befeuchtung: —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1044"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1051"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Fertiger Köder: %1 kg
 Ausbeute: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1064"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1071"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Chargen sind echte Produktionsläufe eines Rezepts.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1065"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1072"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Sie berechnen genauen Zutatenverbrauch, Ausbeute, Trocknungsverhalten und Kosten.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1066"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1073"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Nutzen Sie Chargen, um die Köderherstellung zu planen, durchzuführen und zu verfolgen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1067"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1074"/>
         <source>Selecting a recipe</source>
         <translation>Ein Rezept wählen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1068"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1075"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Wählen Sie ein Rezept zur Herstellung.
 Die Charge nutzt die aktuelle Rezepthochrechnung, Befeuchtung und Kosten.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1069"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1076"/>
         <source>Batch size &amp; scaling</source>
         <translation>Chargengröße &amp; Skalierung</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1070"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1077"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Geben Sie das Produktionsgewicht in Kilogramm ein.
 Alle Zutatenmengen werden automatisch und genau skaliert.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1071"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1078"/>
         <source>Committing a batch</source>
         <translation>Eine Charge buchen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1072"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1079"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2619,12 +2678,12 @@ Die Zutaten werden vom Lager abgebucht.
 Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1073"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1080"/>
         <source>Batch history &amp; traceability</source>
         <translation>Chargenverlauf &amp; Rückverfolgbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1074"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1081"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2633,41 +2692,41 @@ Wählen Sie eine Charge, um einen schreibgeschützten Produktionsstand zu sehen.
 Der Verlauf enthält Trocknungsprofil, Ausbeute, Kosten und Bearbeiter.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1099"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1106"/>
         <source>No Batch History</source>
         <translation>Kein Chargenverlauf</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1099"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1106"/>
         <source>No batches have been committed yet.</source>
         <translation>Es wurden noch keine Chargen gebucht.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1103"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1115"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1125"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1136"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1110"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1122"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1132"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1143"/>
         <source>Export Batch History</source>
         <translation>Chargenverlauf exportieren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1110"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1132"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1117"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1139"/>
         <source>Export Failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1111"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1118"/>
         <source>Could not write CSV file.</source>
         <translation>Die CSV-Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1121"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1128"/>
         <source>No batches to export</source>
         <translation>Keine Chargen zum Exportieren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1133"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1140"/>
         <source>Could not write Excel file.</source>
         <translation>Excel-Datei konnte nicht geschrieben werden.</translation>
     </message>
@@ -14622,146 +14681,209 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
 <context>
     <name>InventoryFile</name>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="213"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="217"/>
         <source>The inventory file is damaged.</source>
         <translation>Die Lagerdatei ist beschädigt.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="216"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="220"/>
+        <source>It is empty.</source>
+        <translation>Sie ist leer.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="222"/>
         <source>It is larger than %1 and was not read.</source>
         <translation>Sie ist größer als %1 und wurde nicht gelesen.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="219"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="225"/>
         <source>It is not text.</source>
         <translation>Sie ist kein Text.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/InventoryFile.cpp" line="229"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="235"/>
         <source>%n row(s) cannot be read.</source>
         <translation>
             <numerusform>%n Zeile kann nicht gelesen werden.</numerusform>
             <numerusform>%n Zeilen können nicht gelesen werden.</numerusform>
         </translation>
     </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="239"/>
+        <source>It ends in the middle of a row.</source>
+        <translation>Sie endet mitten in einer Zeile.</translation>
+    </message>
 </context>
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="67"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="82"/>
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="92"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="103"/>
+        <source>index %1</source>
+        <translation>Index %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="110"/>
         <source>No index-format inventory lines were found.</source>
         <translation>Es wurden keine Lagerzeilen im Indexformat gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="104"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="113"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="122"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="131"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>Die CSV-Datei ist zu groß für den Import (mehr als %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="108"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="126"/>
         <source>Could not open the CSV file.</source>
         <translation>Die CSV-Datei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="136"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="223"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="154"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="182"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="249"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
         <source>Qty</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
         <source>Quantity</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="185"/>
         <source>Unit</source>
         <translation>Einheit</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="186"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
         <source>Min Stock</source>
         <translation>Mindestbestand</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="172"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="190"/>
         <source>Supplier</source>
         <translation>Lieferant</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="174"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="192"/>
         <source>Supplier Website</source>
         <translation>Lieferanten-Website</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="174"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="192"/>
         <source>Website</source>
         <translation>Website</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="177"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="195"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="190"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="216"/>
         <source>Summary</source>
         <translation>Zusammenfassung</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="190"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="216"/>
         <source>Items</source>
         <translation>Artikel</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="191"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="217"/>
         <source>Low stock items</source>
         <translation>Artikel mit niedrigem Bestand</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="193"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="219"/>
         <source>Total value</source>
         <translation>Gesamtwert</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="206"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="232"/>
         <source>Unsupported file type.</source>
         <translation>Nicht unterstützter Dateityp.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="207"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="233"/>
         <source>Inventory</source>
         <translation>Lager</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="223"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="249"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>Kopfzeile nicht gefunden. Erwartet wurde Spalte A = &apos;%1&apos;.</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="297"/>
+        <source>row %1: %2 (%3: “%4”)</source>
+        <translation>Zeile %1: %2 (%3: „%4“)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
+        <source>quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="303"/>
+        <source>cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="304"/>
+        <source>minimum</source>
+        <translation>Mindestbestand</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="409"/>
+        <source>Merge adds and updates items; every other item stays as it is.</source>
+        <translation>Zusammenführen fügt Artikel hinzu und aktualisiert sie; alle anderen Artikel bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="410"/>
+        <source>New items: %1</source>
+        <translation>Neue Artikel: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="411"/>
+        <source>Updated items: %1</source>
+        <translation>Aktualisierte Artikel: %1</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="372"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="415"/>
+        <source>Replace also removes the %n item(s) the file does not list, after saving a copy of the inventory.</source>
+        <translation>
+            <numerusform>Ersetzen entfernt außerdem den %n Artikel, den die Datei nicht aufführt, nachdem eine Kopie des Bestands gespeichert wurde.</numerusform>
+            <numerusform>Ersetzen entfernt außerdem die %n Artikel, die die Datei nicht aufführt, nachdem eine Kopie des Bestands gespeichert wurde.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="419"/>
+        <source>Replace would remove nothing: the file lists every item.</source>
+        <translation>Ersetzen würde nichts entfernen: Die Datei führt jeden Artikel auf.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="521"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -14772,7 +14894,7 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="377"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="526"/>
         <source>%n inventory entries had an unknown ingredientId and were skipped:
 %1</source>
         <translation>
@@ -14783,7 +14905,7 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="383"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="532"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -14800,13 +14922,35 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="390"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="539"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
             <numerusform>%n Zeile konnte nicht gelesen werden und wurde übersprungen:
 %1</numerusform>
             <numerusform>%n Zeilen konnten nicht gelesen werden und wurden übersprungen:
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="544"/>
+        <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
+%2</source>
+        <translation>
+            <numerusform>%n Zeile enthält eine Menge, die keine Zahl von 0 bis %1 ist, und wurde übersprungen:
+%2</numerusform>
+            <numerusform>%n Zeilen enthalten eine Menge, die keine Zahl von 0 bis %1 ist, und wurden übersprungen:
+%2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="550"/>
+        <source>%n row(s) repeat an ingredient named earlier in the file; the last row of each was imported:
+%1</source>
+        <translation>
+            <numerusform>%n Zeile wiederholt eine Zutat, die weiter oben in der Datei steht; jeweils die letzte Zeile wurde importiert:
+%1</numerusform>
+            <numerusform>%n Zeilen wiederholen eine Zutat, die weiter oben in der Datei steht; jeweils die letzte Zeile wurde importiert:
 %1</numerusform>
         </translation>
     </message>
@@ -15422,7 +15566,8 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="175"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="41"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="54"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="210"/>
         <source>Import Inventory</source>
         <translation>Lager importieren</translation>
     </message>
@@ -15913,96 +16058,125 @@ Entf → gewählte Artikel entfernen
 Strg+Z → letztes Entfernen rückgängig machen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="42"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="55"/>
         <source>Excel (*.xlsx);;CSV (*.csv)</source>
         <translation>Excel (*.xlsx);;CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="102"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="82"/>
+        <source>Merge</source>
+        <translation>Zusammenführen</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="83"/>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="135"/>
         <source>Inventory Empty</source>
         <translation>Lager leer</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="102"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="135"/>
         <source>There is no inventory to export.</source>
         <translation>Es gibt keinen Lagerbestand zum Exportieren.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="111"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="144"/>
         <source>Export Inventory (CSV)</source>
         <translation>Lager exportieren (CSV)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="120"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="142"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="153"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="175"/>
         <source>Export Failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="121"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="154"/>
         <source>Could not write CSV file.</source>
         <translation>Die CSV-Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="132"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="165"/>
         <source>Export Inventory (Excel)</source>
         <translation>Lager exportieren (Excel)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="143"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="176"/>
         <source>Could not write the Excel file.</source>
         <translation>Die Excel-Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="161"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="174"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="210"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="228"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="238"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="194"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="200"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="225"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="240"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="264"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="282"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="292"/>
         <source>Inventory Import Failed</source>
         <translation>Lagerimport fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="161"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="194"/>
         <source>Unsupported file type.</source>
         <translation>Nicht unterstützter Dateityp.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="169"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="219"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="270"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="201"/>
+        <source>No row of the file could be imported.</source>
+        <translation>Keine Zeile der Datei konnte importiert werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="226"/>
+        <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
+        <translation>Die Kopie des Bestands konnte nicht als %1 gespeichert werden, daher wurde nichts ersetzt.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="235"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="273"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="324"/>
         <source>Inventory import review</source>
         <translation>Prüfung des Lagerimports</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="170"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="236"/>
         <source>This file&apos;s stock was already imported; nothing was changed.</source>
         <translation>Der Bestand dieser Datei wurde bereits importiert; es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="196"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="41"/>
         <source>%1 lot-tracked item(s) keep the quantity of their lots; their other fields were imported:
 %2</source>
         <translation>%1 chargengeführte Artikel behalten die Menge ihrer Lose; ihre übrigen Felder wurden importiert:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="220"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="246"/>
+        <source>The inventory as it was before the import was saved as:
+%1</source>
+        <translation>Der Bestand vor dem Import wurde gespeichert als:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="274"/>
         <source>Inventory imported from CSV</source>
         <translation>Lager aus CSV importiert</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="228"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="282"/>
         <source>Could not open Excel file.</source>
         <translation>Excel-Datei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="264"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="318"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
         <translation>Lager importiert · %1 Referenzzuweisung(en) angewendet</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="271"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="325"/>
         <source>Inventory imported from Excel · %n items</source>
         <translation>
             <numerusform>Lager aus Excel importiert · %n Artikel</numerusform>
@@ -16690,7 +16864,12 @@ Flüssigkeiten mit Ersatzwert: %5</translation>
         <translation>Die Lagerlosdatei %1 enthält kein JSON-Objekt.</translation>
     </message>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="49"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="42"/>
+        <source>The supplier price file %1 is empty.</source>
+        <translation>Die Lieferantenpreisdatei %1 ist leer.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="53"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Die Lieferantenpreisdatei %1 enthält kein JSON-Objekt.</translation>
     </message>
@@ -17090,13 +17269,13 @@ Ihre Änderungen gehen beim Beenden von Quorvane verloren, sofern keine Kopie an
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="1186"/>
-        <location filename="../src/app/ui/MainWindowInventory.cpp" line="58"/>
+        <location filename="../src/app/ui/MainWindowInventory.cpp" line="59"/>
         <source>Inventory</source>
         <translation>Lager</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="1187"/>
-        <location filename="../src/app/ui/MainWindowInventory.cpp" line="59"/>
+        <location filename="../src/app/ui/MainWindowInventory.cpp" line="60"/>
         <source>Price Intelligence</source>
         <translation>Preisintelligenz</translation>
     </message>
@@ -17299,59 +17478,74 @@ Quorvane muss jetzt neu starten, um die wiederhergestellten Daten zu laden.</num
         <translation>Das Sicherungsmanifest enthält ungültige Dateizuordnungen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="55"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
+        <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
+        <translation>Die Sicherungsdatei ist beschädigt oder unvollständig; sie wurde vielleicht beim Kopieren abgeschnitten. Es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="41"/>
+        <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
+        <translation>Die Sicherung enthält einen Verweis oder einen anderen Eintrag, der keine einfache Datei ist. Es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="44"/>
+        <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
+        <translation>Eine Datei in der Sicherung lässt sich nicht als die Datendatei lesen, die sie sein sollte. Es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="64"/>
         <source>Could not complete the operation.</source>
         <translation>Der Vorgang konnte nicht abgeschlossen werden.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="57"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="66"/>
         <source>This file is not a valid QVN backup.</source>
         <translation>Diese Datei ist keine gültige QVN-Sicherung.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="60"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="69"/>
         <source>Operation failed: %1</source>
         <translation>Vorgang fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="77"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="86"/>
         <source>%1
 File: %2</source>
         <translation>%1
 Datei: %2</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="84"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="93"/>
         <source>included</source>
         <translation>enthalten</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="86"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="95"/>
         <source>missing</source>
         <translation>fehlt</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="88"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="97"/>
         <source>empty</source>
         <translation>leer</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="96"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="105"/>
         <source>Check completed with errors.</source>
         <translation>Prüfung mit Fehlern abgeschlossen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="97"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
         <source>Check completed with warnings.</source>
         <translation>Prüfung mit Warnungen abgeschlossen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="98"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="107"/>
         <source>Check completed with no detected problems.</source>
         <translation>Prüfung ohne erkannte Probleme abgeschlossen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="100"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="109"/>
         <source>%1 error(s), %2 warning(s). Details are listed below.</source>
         <translation>%1 Fehler, %2 Warnung(en). Details stehen unten.</translation>
     </message>
@@ -21344,12 +21538,12 @@ Zielquelle: %6
 <context>
     <name>PersistenceManager</name>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="84"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="88"/>
         <source>Recipes recovered</source>
         <translation>Rezepte wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="85"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="89"/>
         <source>Recipe autosave was corrupted.
 Latest backup restored.
 
@@ -21362,12 +21556,12 @@ Die beschädigte Datei wurde behalten als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="87"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="91"/>
         <source>Recipes not recovered</source>
         <translation>Rezepte nicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="88"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="92"/>
         <source>Recipe autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -21380,7 +21574,7 @@ Die beschädigte Datei wurde verschoben nach:
 Meine Rezepte beginnt leer; Ihre Rezepte stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="91"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="95"/>
         <source>Recipe autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -21393,19 +21587,19 @@ Die beschädigte Datei wurde verschoben nach:
 Meine Rezepte beginnt leer; Ihre Rezepte stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="94"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="98"/>
         <source>Recipe autosave is damaged and could not be set aside.
 Autosave of My Recipes is paused so the file is not overwritten.</source>
         <translation>Die automatische Sicherung der Rezepte ist beschädigt und konnte nicht beiseitegelegt werden.
 Das automatische Speichern von Meine Rezepte ist pausiert, damit die Datei nicht überschrieben wird.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="101"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="105"/>
         <source>Recipe Lab recovered</source>
         <translation>Rezeptlabor wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="102"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="106"/>
         <source>Recipe Lab autosave was corrupted.
 Latest backup restored.
 
@@ -21418,12 +21612,12 @@ Die beschädigte Datei wurde behalten als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="104"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="108"/>
         <source>Recipe Lab not recovered</source>
         <translation>Rezeptlabor nicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="105"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="109"/>
         <source>Recipe Lab autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -21436,7 +21630,7 @@ Die beschädigte Datei wurde verschoben nach:
 Das Rezeptlabor beginnt leer; seine Rezepte stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="108"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="112"/>
         <source>Recipe Lab autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -21449,19 +21643,19 @@ Die beschädigte Datei wurde verschoben nach:
 Das Rezeptlabor beginnt leer; seine Rezepte stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="111"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="115"/>
         <source>Recipe Lab autosave is damaged and could not be set aside.
 Autosave of the Recipe Lab is paused so the file is not overwritten.</source>
         <translation>Die automatische Sicherung des Rezeptlabors ist beschädigt und konnte nicht beiseitegelegt werden.
 Das automatische Speichern des Rezeptlabors ist pausiert, damit die Datei nicht überschrieben wird.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="118"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="122"/>
         <source>Inventory recovered</source>
         <translation>Lager wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="119"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="123"/>
         <source>The inventory file was damaged.
 Its latest backup has been restored.
 
@@ -21474,12 +21668,12 @@ Die beschädigte Datei wurde behalten als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="121"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="125"/>
         <source>Inventory not recovered</source>
         <translation>Lager nicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="122"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="126"/>
         <source>The inventory file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -21492,7 +21686,7 @@ Sie wurde verschoben nach:
 Das Lager beginnt leer; Ihr Bestand steht in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="125"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="129"/>
         <source>The inventory file was damaged and had no backup.
 It was moved to:
 %1
@@ -21505,19 +21699,19 @@ Sie wurde verschoben nach:
 Das Lager beginnt leer; Ihr Bestand steht in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="128"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="132"/>
         <source>The inventory file is damaged and could not be moved aside.
 The inventory is not saved in this session so the file is not overwritten.</source>
         <translation>Die Lagerdatei ist beschädigt und konnte nicht beiseitegelegt werden.
 Das Lager wird in dieser Sitzung nicht gespeichert, damit die Datei nicht überschrieben wird.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="135"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="139"/>
         <source>Inventory lots recovered</source>
         <translation>Lagerlose wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="136"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="140"/>
         <source>The inventory lot file was damaged.
 Its latest backup has been restored.
 
@@ -21530,12 +21724,12 @@ Die beschädigte Datei wurde behalten als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="138"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="142"/>
         <source>Inventory lots not recovered</source>
         <translation>Lagerlose nicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="139"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="143"/>
         <source>The inventory lot file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -21548,7 +21742,7 @@ Sie wurde verschoben nach:
 Lose und Bestandsbuch beginnen leer; die alten stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="142"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="146"/>
         <source>The inventory lot file was damaged and had no backup.
 It was moved to:
 %1
@@ -21561,19 +21755,19 @@ Sie wurde verschoben nach:
 Lose und Bestandsbuch beginnen leer; die alten stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="145"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="149"/>
         <source>The inventory lot file is damaged and could not be moved aside.
 Lots are not saved in this session so the file is not overwritten.</source>
         <translation>Die Lagerlosdatei ist beschädigt und konnte nicht beiseitegelegt werden.
 Lose werden in dieser Sitzung nicht gespeichert, damit die Datei nicht überschrieben wird.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="152"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
         <source>Supplier prices recovered</source>
         <translation>Lieferantenpreise wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="153"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="157"/>
         <source>The supplier price file was damaged.
 Its latest backup has been restored.
 
@@ -21586,12 +21780,12 @@ Die beschädigte Datei wurde behalten als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="155"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="159"/>
         <source>Supplier prices not recovered</source>
         <translation>Lieferantenpreise nicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="160"/>
         <source>The supplier price file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -21604,7 +21798,7 @@ Sie wurde verschoben nach:
 Der Preisverlauf beginnt leer; der alte steht in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="159"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="163"/>
         <source>The supplier price file was damaged and had no backup.
 It was moved to:
 %1
@@ -21617,72 +21811,156 @@ Sie wurde verschoben nach:
 Der Preisverlauf beginnt leer; der alte steht in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="162"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="166"/>
         <source>The supplier price file is damaged and could not be moved aside.
 Prices are not saved in this session so the file is not overwritten.</source>
         <translation>Die Lieferantenpreisdatei ist beschädigt und konnte nicht beiseitegelegt werden.
 Preise werden in dieser Sitzung nicht gespeichert, damit die Datei nicht überschrieben wird.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="276"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="173"/>
+        <source>Recipes layout recovered</source>
+        <translation>Rezeptansicht wiederhergestellt</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="174"/>
+        <source>The Recipes workspace layout file was damaged.
+Its latest backup has been restored.
+
+The damaged file was kept as:
+%1</source>
+        <translation>Die Layoutdatei des Rezeptbereichs war beschädigt.
+Ihre letzte Sicherung wurde wiederhergestellt.
+
+Die beschädigte Datei wurde aufbewahrt als:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="176"/>
+        <source>Recipes layout reset</source>
+        <translation>Rezeptansicht zurückgesetzt</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="177"/>
+        <source>The Recipes workspace layout file was damaged and none of its backups could be read.
+It was moved to:
+%1
+
+The Recipes panels start at their default sizes.</source>
+        <translation>Die Layoutdatei des Rezeptbereichs war beschädigt, und keine ihrer Sicherungen war lesbar.
+Sie wurde verschoben nach:
+%1
+
+Die Rezeptbereiche starten in ihrer Standardgröße.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="180"/>
+        <source>The Recipes workspace layout file was damaged.
+It was moved to:
+%1
+
+The Recipes panels start at their default sizes.</source>
+        <translation>Die Layoutdatei des Rezeptbereichs war beschädigt.
+Sie wurde verschoben nach:
+%1
+
+Die Rezeptbereiche starten in ihrer Standardgröße.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="182"/>
+        <source>The Recipes workspace layout file is damaged and could not be moved aside. The panels start at their default sizes.</source>
+        <translation>Die Layoutdatei des Rezeptbereichs ist beschädigt und konnte nicht beiseitegelegt werden. Die Bereiche starten in ihrer Standardgröße.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="295"/>
         <source>The folder %1 could not be created.</source>
         <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="283"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="302"/>
         <source>%1: nothing of it can be copied; it was left as it is.</source>
         <translation>%1: Davon lässt sich nichts kopieren; es blieb unverändert.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="300"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="319"/>
         <source>These files could not be copied to %1:
 %2</source>
         <translation>Diese Dateien konnten nicht nach %1 kopiert werden:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="433"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="451"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Das Produktionsprotokoll ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="544"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="645"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="562"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Die Einstellungsdatei ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="580"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="598"/>
         <source>The platform settings store could not be written.</source>
         <translation>Der Einstellungsspeicher des Systems konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="638"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="684"/>
+        <source>Inventory change completed</source>
+        <translation>Bestandsänderung abgeschlossen</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="685"/>
+        <source>The last inventory change was interrupted before the stock and its history were both saved. It was completed from its journal: stock and history agree.</source>
+        <translation>Die letzte Bestandsänderung wurde unterbrochen, bevor Bestand und Verlauf beide gespeichert waren. Sie wurde aus ihrem Journal abgeschlossen: Bestand und Verlauf stimmen überein.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="689"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="695"/>
+        <source>Inventory change not completed</source>
+        <translation>Bestandsänderung nicht abgeschlossen</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="690"/>
+        <source>The journal of the last inventory change could not be read, so that change is not in the inventory. The journal was kept as:
+%1</source>
+        <translation>Das Journal der letzten Bestandsänderung war nicht lesbar, daher fehlt diese Änderung im Bestand. Das Journal wurde aufbewahrt als:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="696"/>
+        <source>The last inventory change was interrupted and could not be completed now: %1
+It is kept and completed at the next start.</source>
+        <translation>Die letzte Bestandsänderung wurde unterbrochen und konnte jetzt nicht abgeschlossen werden: %1
+Sie bleibt erhalten und wird beim nächsten Start abgeschlossen.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="706"/>
         <source>There are no settings to save.</source>
         <translation>Es gibt keine Einstellungen zu speichern.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="642"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="710"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Datendateien wurden aus einer Sicherung wiederhergestellt; starten Sie Quorvane neu, um wieder zu speichern.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="677"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="751"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Die Lagerdatei ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="722"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="754"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Die Lagerlosdatei ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="852"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Die Lieferantenpreisdatei ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="881"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="970"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Das automatische Speichern ist pausiert, weil die beschädigte Datei nicht beiseitegelegt werden konnte.</translation>
     </message>
@@ -30763,6 +31041,11 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <location filename="../src/storage/RecipeFamilyFile.cpp" line="26"/>
         <source>it does not hold a list of recipes.</source>
         <translation>sie enthält keine Liste von Rezepten.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeFamilyFile.cpp" line="27"/>
+        <source>entry %1 of its list is not a recipe.</source>
+        <translation>Eintrag %1 seiner Liste ist kein Rezept.</translation>
     </message>
 </context>
 <context>
@@ -43967,55 +44250,93 @@ Es werden die Standardeinstellungen verwendet und in dieser Sitzung nicht gespei
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="116"/>
+        <location filename="../src/session/AppSession.cpp" line="117"/>
         <source>Preparing interface…</source>
         <translation>Oberfläche wird vorbereitet…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="121"/>
+        <location filename="../src/session/AppSession.cpp" line="122"/>
         <source>Loading inventory…</source>
         <translation>Lagerbestand wird geladen…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="122"/>
+        <location filename="../src/session/AppSession.cpp" line="123"/>
         <source>Loading recipes…</source>
         <translation>Rezepte werden geladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="102"/>
+        <location filename="../src/app/ui/Startup.cpp" line="108"/>
         <source>Finalizing…</source>
         <translation>Abschluss…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="117"/>
+        <location filename="../src/session/AppSession.cpp" line="118"/>
         <source>Creating tabs…</source>
         <translation>Register werden erstellt…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="118"/>
+        <location filename="../src/session/AppSession.cpp" line="119"/>
         <source>Loading settings…</source>
         <translation>Einstellungen werden geladen…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="119"/>
         <location filename="../src/session/AppSession.cpp" line="120"/>
+        <location filename="../src/session/AppSession.cpp" line="121"/>
         <source>Creating feature tabs…</source>
         <translation>Funktionsregister werden erstellt…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="123"/>
+        <location filename="../src/session/AppSession.cpp" line="124"/>
         <source>Loading production log…</source>
         <translation>Produktionsprotokoll wird geladen…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="124"/>
+        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Finalizing UI…</source>
         <translation>Oberfläche wird fertiggestellt…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="125"/>
+        <location filename="../src/session/AppSession.cpp" line="126"/>
         <source>Starting application…</source>
         <translation>Anwendung wird gestartet…</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <location filename="../src/app/ui/Startup.cpp" line="127"/>
+        <source>Quorvane is already running</source>
+        <translation>Quorvane läuft bereits</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/Startup.cpp" line="128"/>
+        <source>Quorvane is already open with the data folder
+%1
+
+Two windows on one folder would overwrite each other&apos;s saves, so this one does not open.</source>
+        <translation>Quorvane ist bereits mit dem Datenordner
+%1
+geöffnet.
+
+Zwei Fenster auf einem Ordner würden gegenseitig ihre Speicherungen überschreiben, daher öffnet sich dieses nicht.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/Startup.cpp" line="132"/>
+        <source>The open window was brought to the front.</source>
+        <translation>Das geöffnete Fenster wurde nach vorn geholt.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/Startup.cpp" line="133"/>
+        <source>Switch to the open window (process %1) to go on.</source>
+        <translation>Wechseln Sie zum geöffneten Fenster (Prozess %1), um weiterzumachen.</translation>
+    </message>
+</context>
+<context>
+    <name>StockLedgerJournal</name>
+    <message>
+        <location filename="../src/storage/StockLedgerJournal.cpp" line="59"/>
+        <source>The journal of the last inventory change is damaged.</source>
+        <translation>Das Journal der letzten Bestandsänderung ist beschädigt.</translation>
     </message>
 </context>
 <context>

@@ -1232,9 +1232,63 @@ Tous droits réservés.</translation>
         <translation>le fichier n&apos;a pas pu être lu au démarrage et a été laissé tel quel</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="217"/>
+        <location filename="../src/session/AppSession.cpp" line="220"/>
         <source>Changes cannot be saved</source>
         <translation>Impossible d&apos;enregistrer les modifications</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="264"/>
+        <source>Reference profiles recovered</source>
+        <translation>Profils de référence récupérés</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="265"/>
+        <source>The file of your reference profiles was damaged.
+Its latest backup has been restored.
+
+The damaged file was kept as:
+%1</source>
+        <translation>Le fichier de vos profils de référence était endommagé.
+Sa dernière sauvegarde a été restaurée.
+
+Le fichier endommagé a été conservé sous :
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="267"/>
+        <source>Reference profiles not recovered</source>
+        <translation>Profils de référence non récupérés</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="268"/>
+        <source>The file of your reference profiles was damaged and none of its backups could be read.
+It was moved to:
+%1
+
+Only the built-in profiles are shown; yours are in the kept file.</source>
+        <translation>Le fichier de vos profils de référence était endommagé et aucune de ses sauvegardes n&apos;était lisible.
+Il a été déplacé vers :
+%1
+
+Seuls les profils intégrés sont affichés ; les vôtres sont dans le fichier conservé.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="271"/>
+        <source>The file of your reference profiles was damaged and had no backup.
+It was moved to:
+%1
+
+Only the built-in profiles are shown; yours are in the kept file.</source>
+        <translation>Le fichier de vos profils de référence était endommagé et n&apos;avait aucune sauvegarde.
+Il a été déplacé vers :
+%1
+
+Seuls les profils intégrés sont affichés ; les vôtres sont dans le fichier conservé.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="274"/>
+        <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
+        <translation>Le fichier de vos profils de référence est endommagé et n&apos;a pas pu être mis de côté. Seuls les profils intégrés sont affichés.</translation>
     </message>
 </context>
 <context>
@@ -1949,7 +2003,7 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
     <name>BatchesTab</name>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="155"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="156"/>
         <source>Recipe</source>
         <translation>Recette</translation>
     </message>
@@ -1970,7 +2024,7 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="170"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="171"/>
         <source>Drying</source>
         <translation>Séchage</translation>
     </message>
@@ -2083,7 +2137,7 @@ Note : %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="43"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="999"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1006"/>
         <source>Ingredient #%1</source>
         <translation>Ingrédient n° %1</translation>
     </message>
@@ -2157,13 +2211,13 @@ Humidité (est.) : %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="306"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1027"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1034"/>
         <source>Hydration: %1%</source>
         <translation>Hydratation : %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="307"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1012"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1019"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix sec
@@ -2171,7 +2225,7 @@ Humidité (est.) : %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="308"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1024"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Phase liquide
@@ -2193,243 +2247,248 @@ Humidité (est.) : %1%</translation>
         <translation>• %1 : demande %2 %3, %4 %3 en stock (il manque %5 %3)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="125"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="342"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="126"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="343"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="344"/>
         <source>About Batches</source>
         <translation>À propos des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="149"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="150"/>
         <source>Required</source>
         <translation>Nécessaire</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="153"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="154"/>
         <source>Optional</source>
         <translation>Facultatif</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="158"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="159"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="167"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="168"/>
         <source>Batch (kg)</source>
         <translation>Lot de fabrication (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="173"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="174"/>
         <source>Lot ID</source>
         <translation>ID du lot</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="176"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="177"/>
         <source>Note</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="186"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="187"/>
         <source>Batch ingredients</source>
         <translation>Ingrédients du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="194"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="195"/>
         <source>Cost breakdown</source>
         <translation>Détail des coûts</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="206"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="207"/>
         <source>Totals</source>
         <translation>Totaux</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="212"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1013"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="213"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1020"/>
         <source>Dry mix
 —</source>
         <translation>Mix sec
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="213"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1018"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="214"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1025"/>
         <source>Liquid phase
 —</source>
         <translation>Phase liquide
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="214"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="215"/>
         <source>Fresh eggs
 —</source>
         <translation>Œufs frais
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="217"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="218"/>
         <source>Hydration
 —</source>
         <translation>Hydratation
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="223"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="224"/>
         <source>Shelf life information</source>
         <translation>Informations de conservation</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="229"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="230"/>
         <source>Finished bait
 —</source>
         <translation>Appât fini
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="230"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="231"/>
         <source>Drying time
 —</source>
         <translation>Durée de séchage
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="231"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="232"/>
         <source>Total cost
 —</source>
         <translation>Coût total
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="253"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="256"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="344"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="859"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="254"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="257"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="345"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="866"/>
         <source>Commit Batch</source>
         <translation>Valider le lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="266"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="267"/>
         <source>Cost share</source>
         <translation>Part du coût</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="279"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="280"/>
         <source>Batch history</source>
         <translation>Historique des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="299"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="300"/>
         <source>Delete selected batch…</source>
         <translation>Supprimer le lot de fabrication sélectionné…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="304"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="305"/>
         <source> Export CSV</source>
         <translation> Exporter en CSV</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="308"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="309"/>
         <source> Export Excel</source>
         <translation> Exporter en Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1063"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="342"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1070"/>
         <source>Batches</source>
         <translation>Lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="345"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
+        <source>Batch size from %1 to %2 kg</source>
+        <translation>Taille du lot de fabrication de %1 à %2 kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="352"/>
         <source>Filter by recipe...</source>
         <translation>Filtrer par recette...</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="354"/>
         <source>All time</source>
         <translation>Toute la période</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="354"/>
         <source>Today</source>
         <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="354"/>
         <source>Last 7 days</source>
         <translation>7 derniers jours</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="354"/>
         <source>Last 30 days</source>
         <translation>30 derniers jours</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="490"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="497"/>
         <source>Finished bait: -</source>
         <translation>Appât fini : -</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="491"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="498"/>
         <source>Switched back to live recipe</source>
         <translation>Retour à la recette en cours</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="554"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1041"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="561"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1048"/>
         <source>Not available</source>
         <translation>Non disponible</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="554"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1041"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="561"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1048"/>
         <source>Shelf life: %1</source>
         <translation>Durée de conservation : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="563"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="564"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="570"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="571"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="563"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="570"/>
         <source>Amount</source>
         <translation>Quantité</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="563"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="564"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="570"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="571"/>
         <source>Cost</source>
         <translation>Coût</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="578"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="585"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="705"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="712"/>
         <source>No costs recorded</source>
         <translation>Aucun coût enregistré</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="718"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="725"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Impossible de valider un lot de fabrication pendant la consultation de l&apos;historique du journal de production. Sélectionnez un lot prévu pour enregistrer la production.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="727"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="734"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Enregistrer ce lot de fabrication dans le journal de production avec les quantités mises à l&apos;échelle actuelles et les règles de stock existantes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="800"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="807"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Modifications du stock non acceptées</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="801"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="808"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2438,32 +2497,32 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 Accepter les prix actuels du stock pour cette recette et valider le lot ?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="805"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="812"/>
         <source>Accept and Commit</source>
         <translation>Accepter et valider</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="824"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="831"/>
         <source>Batch Commit Failed</source>
         <translation>Échec de la validation du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="826"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="833"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Aucun enregistrement de production n&apos;a été créé. Le stock n&apos;a pas été modifié.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="827"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="834"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Vérifiez les quantités du lot et le stock, puis réessayez.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="846"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="853"/>
         <source>Insufficient Stock</source>
         <translation>Stock insuffisant</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="847"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="854"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2472,145 +2531,145 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Réapprovisionnez ces ingrédients dans Mon stock avant de valider le lot.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="854"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="861"/>
         <source>Confirm Batch</source>
         <translation>Confirmer le lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="856"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="863"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Les ingrédients seront déduits du stock.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="860"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="978"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="867"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="985"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="907"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="914"/>
         <source>No prepared batches</source>
         <translation>Aucun lot de fabrication préparé</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="908"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="915"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Mettez une recette à l&apos;échelle et créez un lot de fabrication pour préparer la production.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="945"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="952"/>
         <source>Batch ID: %1</source>
         <translation>ID du lot de fabrication : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="960"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="967"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="974"/>
         <source>Delete batch</source>
         <translation>Supprimer le lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="967"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="974"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Le lot de fabrication sélectionné n&apos;a pas pu être identifié.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="972"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="979"/>
         <source>Delete Batch</source>
         <translation>Supprimer le lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="973"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="980"/>
         <source>Delete batch %1?</source>
         <translation>Supprimer le lot de fabrication %1 ?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="974"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="981"/>
         <source>Recipe: %1</source>
         <translation>Recette : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="982"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Le stock est restauré à partir de la transaction BatchCommit enregistrée (les déductions ne sont pas recalculées). L&apos;enregistrement de ce lot dans le journal de production n&apos;est pas supprimé.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="977"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="984"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1010"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
         <source>Total cost: %1</source>
         <translation>Coût total : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1024"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1031"/>
         <source>Fresh eggs: %1</source>
         <translation>Œufs frais : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1024"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1031"/>
         <source>Not recorded</source>
         <translation>Non enregistré</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1028"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1035"/>
         <source>Hydration: —</source>
         <translation>Hydratation : —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1044"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1051"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Appât fini : %1 kg
 Rendement : %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1064"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1071"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Les lots de fabrication représentent des productions réelles d&apos;une recette.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1065"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1072"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Ils calculent la consommation exacte d&apos;ingrédients, le rendement, le comportement au séchage et le coût.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1066"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1073"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Utilisez les lots de fabrication pour planifier, produire et suivre la fabrication d&apos;appâts.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1067"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1074"/>
         <source>Selecting a recipe</source>
         <translation>Choisir une recette</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1068"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1075"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Choisissez une recette à produire.
 Le lot de fabrication utilise la projection actuelle de la recette, l&apos;hydratation et les coûts.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1069"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1076"/>
         <source>Batch size &amp; scaling</source>
         <translation>Taille du lot et mise à l&apos;échelle</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1070"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1077"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Saisissez le poids de production en kilogrammes.
 Toutes les quantités d&apos;ingrédients sont mises à l&apos;échelle automatiquement et précisément.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1071"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1078"/>
         <source>Committing a batch</source>
         <translation>Valider un lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1072"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1079"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2619,12 +2678,12 @@ Les ingrédients sont déduits du stock.
 Cette action est irréversible.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1073"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1080"/>
         <source>Batch history &amp; traceability</source>
         <translation>Historique et traçabilité des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1074"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1081"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2633,41 +2692,41 @@ Sélectionnez un lot pour voir un état de production en lecture seule.
 L&apos;historique comprend le profil de séchage, le rendement, le coût et l&apos;opérateur.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1099"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1106"/>
         <source>No Batch History</source>
         <translation>Aucun historique des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1099"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1106"/>
         <source>No batches have been committed yet.</source>
         <translation>Aucun lot de fabrication n&apos;a encore été validé.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1103"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1115"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1125"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1136"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1110"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1122"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1132"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1143"/>
         <source>Export Batch History</source>
         <translation>Exporter l&apos;historique des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1110"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1132"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1117"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1139"/>
         <source>Export Failed</source>
         <translation>Échec de l&apos;export</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1111"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1118"/>
         <source>Could not write CSV file.</source>
         <translation>Impossible d&apos;écrire le fichier CSV.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1121"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1128"/>
         <source>No batches to export</source>
         <translation>Aucun lot de fabrication à exporter</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1133"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1140"/>
         <source>Could not write Excel file.</source>
         <translation>Impossible d&apos;écrire le fichier Excel.</translation>
     </message>
@@ -14622,146 +14681,209 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
 <context>
     <name>InventoryFile</name>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="213"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="217"/>
         <source>The inventory file is damaged.</source>
         <translation>Le fichier de stock est endommagé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="216"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="220"/>
+        <source>It is empty.</source>
+        <translation>Il est vide.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="222"/>
         <source>It is larger than %1 and was not read.</source>
         <translation>Il dépasse %1 et n&apos;a pas été lu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="219"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="225"/>
         <source>It is not text.</source>
         <translation>Ce n&apos;est pas du texte.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/InventoryFile.cpp" line="229"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="235"/>
         <source>%n row(s) cannot be read.</source>
         <translation>
             <numerusform>%n ligne ne peut pas être lue.</numerusform>
             <numerusform>%n lignes ne peuvent pas être lues.</numerusform>
         </translation>
     </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="239"/>
+        <source>It ends in the middle of a row.</source>
+        <translation>Il s&apos;arrête au milieu d&apos;une ligne.</translation>
+    </message>
 </context>
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="67"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="82"/>
         <source>line %1: %2</source>
         <translation>ligne %1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="92"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="103"/>
+        <source>index %1</source>
+        <translation>index %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="110"/>
         <source>No index-format inventory lines were found.</source>
         <translation>Aucune ligne de stock au format index n&apos;a été trouvée.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="104"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="113"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="122"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="131"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>Le fichier CSV est trop volumineux pour être importé (plus de %1 Mio).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="108"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="126"/>
         <source>Could not open the CSV file.</source>
         <translation>Impossible d&apos;ouvrir le fichier CSV.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="136"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="223"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="154"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="182"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="249"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
         <source>Qty</source>
         <translation>Qté</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
         <source>Quantity</source>
         <translation>Quantité</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="185"/>
         <source>Unit</source>
         <translation>Unité</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="186"/>
         <source>Cost</source>
         <translation>Coût</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
         <source>Min Stock</source>
         <translation>Stock minimum</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="172"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="190"/>
         <source>Supplier</source>
         <translation>Fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="174"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="192"/>
         <source>Supplier Website</source>
         <translation>Site web du fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="174"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="192"/>
         <source>Website</source>
         <translation>Site web</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="177"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="195"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="190"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="216"/>
         <source>Summary</source>
         <translation>Résumé</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="190"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="216"/>
         <source>Items</source>
         <translation>Articles</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="191"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="217"/>
         <source>Low stock items</source>
         <translation>Articles en stock bas</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="193"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="219"/>
         <source>Total value</source>
         <translation>Valeur totale</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="206"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="232"/>
         <source>Unsupported file type.</source>
         <translation>Type de fichier non pris en charge.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="207"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="233"/>
         <source>Inventory</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="223"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="249"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>Ligne d&apos;en-tête introuvable. Colonne A attendue = &apos;%1&apos;.</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="297"/>
+        <source>row %1: %2 (%3: “%4”)</source>
+        <translation>ligne %1 : %2 (%3 : « %4 »)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
+        <source>quantity</source>
+        <translation>quantité</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="303"/>
+        <source>cost</source>
+        <translation>coût</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="304"/>
+        <source>minimum</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="409"/>
+        <source>Merge adds and updates items; every other item stays as it is.</source>
+        <translation>Fusionner ajoute et met à jour des articles ; tous les autres articles restent tels quels.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="410"/>
+        <source>New items: %1</source>
+        <translation>Nouveaux articles : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="411"/>
+        <source>Updated items: %1</source>
+        <translation>Articles mis à jour : %1</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="372"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="415"/>
+        <source>Replace also removes the %n item(s) the file does not list, after saving a copy of the inventory.</source>
+        <translation>
+            <numerusform>Remplacer retire aussi l&apos;article (%n) que le fichier ne mentionne pas, après avoir enregistré une copie du stock.</numerusform>
+            <numerusform>Remplacer retire aussi les %n articles que le fichier ne mentionne pas, après avoir enregistré une copie du stock.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="419"/>
+        <source>Replace would remove nothing: the file lists every item.</source>
+        <translation>Remplacer ne retirerait rien : le fichier mentionne chaque article.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="521"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -14772,7 +14894,7 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="377"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="526"/>
         <source>%n inventory entries had an unknown ingredientId and were skipped:
 %1</source>
         <translation>
@@ -14783,7 +14905,7 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="383"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="532"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -14800,13 +14922,35 @@ Vous pouvez les ajouter comme ingrédients personnalisés et utiliser « Trouver
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="390"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="539"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
             <numerusform>%n ligne illisible ignorée :
 %1</numerusform>
             <numerusform>%n lignes illisibles ignorées :
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="544"/>
+        <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
+%2</source>
+        <translation>
+            <numerusform>%n ligne contient une quantité qui n&apos;est pas un nombre de 0 à %1 et a été ignorée :
+%2</numerusform>
+            <numerusform>%n lignes contiennent une quantité qui n&apos;est pas un nombre de 0 à %1 et ont été ignorées :
+%2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="550"/>
+        <source>%n row(s) repeat an ingredient named earlier in the file; the last row of each was imported:
+%1</source>
+        <translation>
+            <numerusform>%n ligne répète un ingrédient déjà cité plus haut dans le fichier ; la dernière ligne de chacun a été importée :
+%1</numerusform>
+            <numerusform>%n lignes répètent un ingrédient déjà cité plus haut dans le fichier ; la dernière ligne de chacun a été importée :
 %1</numerusform>
         </translation>
     </message>
@@ -15422,7 +15566,8 @@ Le stock ne contiendra plus que ce que ses lots contiennent (%4 %2). La modifica
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="175"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="41"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="54"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="210"/>
         <source>Import Inventory</source>
         <translation>Importer le stock</translation>
     </message>
@@ -15913,96 +16058,125 @@ Suppr → retirer les articles sélectionnés
 Ctrl+Z → annuler le dernier retrait</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="42"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="55"/>
         <source>Excel (*.xlsx);;CSV (*.csv)</source>
         <translation>Excel (*.xlsx);;CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="102"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="82"/>
+        <source>Merge</source>
+        <translation>Fusionner</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="83"/>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="135"/>
         <source>Inventory Empty</source>
         <translation>Stock vide</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="102"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="135"/>
         <source>There is no inventory to export.</source>
         <translation>Il n&apos;y a aucun stock à exporter.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="111"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="144"/>
         <source>Export Inventory (CSV)</source>
         <translation>Exporter le stock (CSV)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="120"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="142"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="153"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="175"/>
         <source>Export Failed</source>
         <translation>Échec de l&apos;export</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="121"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="154"/>
         <source>Could not write CSV file.</source>
         <translation>Impossible d&apos;écrire le fichier CSV.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="132"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="165"/>
         <source>Export Inventory (Excel)</source>
         <translation>Exporter le stock (Excel)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="143"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="176"/>
         <source>Could not write the Excel file.</source>
         <translation>Impossible d&apos;écrire le fichier Excel.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="161"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="174"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="210"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="228"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="238"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="194"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="200"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="225"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="240"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="264"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="282"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="292"/>
         <source>Inventory Import Failed</source>
         <translation>Échec de l&apos;import du stock</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="161"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="194"/>
         <source>Unsupported file type.</source>
         <translation>Type de fichier non pris en charge.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="169"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="219"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="270"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="201"/>
+        <source>No row of the file could be imported.</source>
+        <translation>Aucune ligne du fichier n&apos;a pu être importée.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="226"/>
+        <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
+        <translation>La copie du stock n&apos;a pas pu être enregistrée sous %1 ; rien n&apos;a donc été remplacé.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="235"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="273"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="324"/>
         <source>Inventory import review</source>
         <translation>Examen de l&apos;import du stock</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="170"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="236"/>
         <source>This file&apos;s stock was already imported; nothing was changed.</source>
         <translation>Le stock de ce fichier a déjà été importé ; rien n&apos;a été modifié.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="196"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="41"/>
         <source>%1 lot-tracked item(s) keep the quantity of their lots; their other fields were imported:
 %2</source>
         <translation>%1 article(s) suivi(s) par lot conservent la quantité de leurs lots ; leurs autres champs ont été importés :
 %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="220"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="246"/>
+        <source>The inventory as it was before the import was saved as:
+%1</source>
+        <translation>Le stock tel qu&apos;il était avant l&apos;import a été enregistré sous :
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="274"/>
         <source>Inventory imported from CSV</source>
         <translation>Stock importé depuis un CSV</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="228"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="282"/>
         <source>Could not open Excel file.</source>
         <translation>Impossible d&apos;ouvrir le fichier Excel.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="264"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="318"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
         <translation>Stock importé · %1 attribution(s) de référence appliquée(s)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="271"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="325"/>
         <source>Inventory imported from Excel · %n items</source>
         <translation>
             <numerusform>Stock importé depuis Excel · %n article</numerusform>
@@ -16690,7 +16864,12 @@ Liquides avec repli : %5</translation>
         <translation>Le fichier des lots de stock %1 ne contient pas d&apos;objet JSON.</translation>
     </message>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="49"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="42"/>
+        <source>The supplier price file %1 is empty.</source>
+        <translation>Le fichier des prix fournisseurs %1 est vide.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="53"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Le fichier des prix fournisseurs %1 ne contient pas d&apos;objet JSON.</translation>
     </message>
@@ -17090,13 +17269,13 @@ Leurs modifications seront perdues à la fermeture de Quorvane sauf si une copie
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="1186"/>
-        <location filename="../src/app/ui/MainWindowInventory.cpp" line="58"/>
+        <location filename="../src/app/ui/MainWindowInventory.cpp" line="59"/>
         <source>Inventory</source>
         <translation>Stock</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="1187"/>
-        <location filename="../src/app/ui/MainWindowInventory.cpp" line="59"/>
+        <location filename="../src/app/ui/MainWindowInventory.cpp" line="60"/>
         <source>Price Intelligence</source>
         <translation>Veille des prix</translation>
     </message>
@@ -17299,59 +17478,74 @@ Quorvane doit redémarrer maintenant pour charger les données restaurées.</num
         <translation>Le manifeste de la sauvegarde contient des correspondances de fichiers invalides.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="55"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
+        <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
+        <translation>Le fichier de sauvegarde est endommagé ou incomplet ; il a peut-être été tronqué pendant la copie. Rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="41"/>
+        <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
+        <translation>La sauvegarde contient un lien ou une autre entrée qui n&apos;est pas un simple fichier. Rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="44"/>
+        <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
+        <translation>Un fichier de la sauvegarde ne peut pas être lu comme le fichier de données qu&apos;il devrait être. Rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="64"/>
         <source>Could not complete the operation.</source>
         <translation>Impossible de terminer l&apos;opération.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="57"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="66"/>
         <source>This file is not a valid QVN backup.</source>
         <translation>Ce fichier n&apos;est pas une sauvegarde QVN valide.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="60"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="69"/>
         <source>Operation failed: %1</source>
         <translation>L&apos;opération a échoué : %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="77"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="86"/>
         <source>%1
 File: %2</source>
         <translation>%1
 Fichier : %2</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="84"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="93"/>
         <source>included</source>
         <translation>inclus</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="86"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="95"/>
         <source>missing</source>
         <translation>manquant</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="88"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="97"/>
         <source>empty</source>
         <translation>vide</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="96"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="105"/>
         <source>Check completed with errors.</source>
         <translation>Vérification terminée avec des erreurs.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="97"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
         <source>Check completed with warnings.</source>
         <translation>Vérification terminée avec des avertissements.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="98"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="107"/>
         <source>Check completed with no detected problems.</source>
         <translation>Vérification terminée sans problème détecté.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="100"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="109"/>
         <source>%1 error(s), %2 warning(s). Details are listed below.</source>
         <translation>%1 erreur(s), %2 avertissement(s). Les détails figurent ci-dessous.</translation>
     </message>
@@ -21344,12 +21538,12 @@ Source de la cible : %6
 <context>
     <name>PersistenceManager</name>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="84"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="88"/>
         <source>Recipes recovered</source>
         <translation>Recettes récupérées</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="85"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="89"/>
         <source>Recipe autosave was corrupted.
 Latest backup restored.
 
@@ -21362,12 +21556,12 @@ Le fichier endommagé a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="87"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="91"/>
         <source>Recipes not recovered</source>
         <translation>Recettes non récupérées</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="88"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="92"/>
         <source>Recipe autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -21380,7 +21574,7 @@ Le fichier endommagé a été déplacé vers :
 Mes recettes repart vide ; vos recettes sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="91"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="95"/>
         <source>Recipe autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -21393,19 +21587,19 @@ Le fichier endommagé a été déplacé vers :
 Mes recettes repart vide ; vos recettes sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="94"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="98"/>
         <source>Recipe autosave is damaged and could not be set aside.
 Autosave of My Recipes is paused so the file is not overwritten.</source>
         <translation>La sauvegarde automatique des recettes est endommagée et n&apos;a pas pu être mise de côté.
 L&apos;enregistrement automatique de Mes recettes est suspendu pour ne pas écraser le fichier.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="101"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="105"/>
         <source>Recipe Lab recovered</source>
         <translation>Laboratoire de recettes récupéré</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="102"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="106"/>
         <source>Recipe Lab autosave was corrupted.
 Latest backup restored.
 
@@ -21418,12 +21612,12 @@ Le fichier endommagé a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="104"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="108"/>
         <source>Recipe Lab not recovered</source>
         <translation>Laboratoire de recettes non récupéré</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="105"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="109"/>
         <source>Recipe Lab autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -21436,7 +21630,7 @@ Le fichier endommagé a été déplacé vers :
 Le laboratoire repart vide ; ses recettes sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="108"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="112"/>
         <source>Recipe Lab autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -21449,19 +21643,19 @@ Le fichier endommagé a été déplacé vers :
 Le laboratoire repart vide ; ses recettes sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="111"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="115"/>
         <source>Recipe Lab autosave is damaged and could not be set aside.
 Autosave of the Recipe Lab is paused so the file is not overwritten.</source>
         <translation>La sauvegarde automatique du laboratoire de recettes est endommagée et n&apos;a pas pu être mise de côté.
 L&apos;enregistrement automatique du laboratoire est suspendu pour ne pas écraser le fichier.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="118"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="122"/>
         <source>Inventory recovered</source>
         <translation>Stock récupéré</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="119"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="123"/>
         <source>The inventory file was damaged.
 Its latest backup has been restored.
 
@@ -21474,12 +21668,12 @@ Le fichier endommagé a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="121"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="125"/>
         <source>Inventory not recovered</source>
         <translation>Stock non récupéré</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="122"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="126"/>
         <source>The inventory file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -21492,7 +21686,7 @@ Il a été déplacé vers :
 Le stock repart vide ; votre stock est dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="125"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="129"/>
         <source>The inventory file was damaged and had no backup.
 It was moved to:
 %1
@@ -21505,19 +21699,19 @@ Il a été déplacé vers :
 Le stock repart vide ; votre stock est dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="128"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="132"/>
         <source>The inventory file is damaged and could not be moved aside.
 The inventory is not saved in this session so the file is not overwritten.</source>
         <translation>Le fichier de stock est endommagé et n&apos;a pas pu être mis de côté.
 Le stock n&apos;est pas enregistré pendant cette session pour ne pas écraser le fichier.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="135"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="139"/>
         <source>Inventory lots recovered</source>
         <translation>Lots de stock récupérés</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="136"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="140"/>
         <source>The inventory lot file was damaged.
 Its latest backup has been restored.
 
@@ -21530,12 +21724,12 @@ Le fichier endommagé a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="138"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="142"/>
         <source>Inventory lots not recovered</source>
         <translation>Lots de stock non récupérés</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="139"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="143"/>
         <source>The inventory lot file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -21548,7 +21742,7 @@ Il a été déplacé vers :
 Les lots et le registre de stock repartent vides ; les anciens sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="142"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="146"/>
         <source>The inventory lot file was damaged and had no backup.
 It was moved to:
 %1
@@ -21561,19 +21755,19 @@ Il a été déplacé vers :
 Les lots et le registre de stock repartent vides ; les anciens sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="145"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="149"/>
         <source>The inventory lot file is damaged and could not be moved aside.
 Lots are not saved in this session so the file is not overwritten.</source>
         <translation>Le fichier des lots de stock est endommagé et n&apos;a pas pu être mis de côté.
 Les lots ne sont pas enregistrés pendant cette session pour ne pas écraser le fichier.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="152"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
         <source>Supplier prices recovered</source>
         <translation>Prix fournisseurs récupérés</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="153"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="157"/>
         <source>The supplier price file was damaged.
 Its latest backup has been restored.
 
@@ -21586,12 +21780,12 @@ Le fichier endommagé a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="155"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="159"/>
         <source>Supplier prices not recovered</source>
         <translation>Prix fournisseurs non récupérés</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="160"/>
         <source>The supplier price file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -21604,7 +21798,7 @@ Il a été déplacé vers :
 L&apos;historique des prix repart vide ; l&apos;ancien est dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="159"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="163"/>
         <source>The supplier price file was damaged and had no backup.
 It was moved to:
 %1
@@ -21617,72 +21811,156 @@ Il a été déplacé vers :
 L&apos;historique des prix repart vide ; l&apos;ancien est dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="162"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="166"/>
         <source>The supplier price file is damaged and could not be moved aside.
 Prices are not saved in this session so the file is not overwritten.</source>
         <translation>Le fichier des prix fournisseurs est endommagé et n&apos;a pas pu être mis de côté.
 Les prix ne sont pas enregistrés pendant cette session pour ne pas écraser le fichier.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="276"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="173"/>
+        <source>Recipes layout recovered</source>
+        <translation>Disposition des recettes récupérée</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="174"/>
+        <source>The Recipes workspace layout file was damaged.
+Its latest backup has been restored.
+
+The damaged file was kept as:
+%1</source>
+        <translation>Le fichier de disposition de l&apos;espace Recettes était endommagé.
+Sa dernière sauvegarde a été restaurée.
+
+Le fichier endommagé a été conservé sous :
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="176"/>
+        <source>Recipes layout reset</source>
+        <translation>Disposition des recettes réinitialisée</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="177"/>
+        <source>The Recipes workspace layout file was damaged and none of its backups could be read.
+It was moved to:
+%1
+
+The Recipes panels start at their default sizes.</source>
+        <translation>Le fichier de disposition de l&apos;espace Recettes était endommagé et aucune de ses sauvegardes n&apos;était lisible.
+Il a été déplacé vers :
+%1
+
+Les panneaux Recettes démarrent à leur taille par défaut.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="180"/>
+        <source>The Recipes workspace layout file was damaged.
+It was moved to:
+%1
+
+The Recipes panels start at their default sizes.</source>
+        <translation>Le fichier de disposition de l&apos;espace Recettes était endommagé.
+Il a été déplacé vers :
+%1
+
+Les panneaux Recettes démarrent à leur taille par défaut.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="182"/>
+        <source>The Recipes workspace layout file is damaged and could not be moved aside. The panels start at their default sizes.</source>
+        <translation>Le fichier de disposition de l&apos;espace Recettes est endommagé et n&apos;a pas pu être mis de côté. Les panneaux démarrent à leur taille par défaut.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="295"/>
         <source>The folder %1 could not be created.</source>
         <translation>Le dossier %1 n&apos;a pas pu être créé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="283"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="302"/>
         <source>%1: nothing of it can be copied; it was left as it is.</source>
         <translation>%1 : rien ne peut en être copié ; il a été laissé tel quel.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="300"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="319"/>
         <source>These files could not be copied to %1:
 %2</source>
         <translation>Ces fichiers n&apos;ont pas pu être copiés dans %1 :
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="433"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="451"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Le journal de production est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="544"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="645"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="562"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Le fichier des paramètres est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="580"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="598"/>
         <source>The platform settings store could not be written.</source>
         <translation>Le magasin de paramètres du système n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="638"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="684"/>
+        <source>Inventory change completed</source>
+        <translation>Modification du stock terminée</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="685"/>
+        <source>The last inventory change was interrupted before the stock and its history were both saved. It was completed from its journal: stock and history agree.</source>
+        <translation>La dernière modification du stock a été interrompue avant que le stock et son historique soient tous deux enregistrés. Elle a été terminée à partir de son journal : le stock et l&apos;historique concordent.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="689"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="695"/>
+        <source>Inventory change not completed</source>
+        <translation>Modification du stock non terminée</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="690"/>
+        <source>The journal of the last inventory change could not be read, so that change is not in the inventory. The journal was kept as:
+%1</source>
+        <translation>Le journal de la dernière modification du stock n&apos;a pas pu être lu ; cette modification ne figure donc pas dans le stock. Le journal a été conservé sous :
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="696"/>
+        <source>The last inventory change was interrupted and could not be completed now: %1
+It is kept and completed at the next start.</source>
+        <translation>La dernière modification du stock a été interrompue et n&apos;a pas pu être terminée maintenant : %1
+Elle est conservée et sera terminée au prochain démarrage.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="706"/>
         <source>There are no settings to save.</source>
         <translation>Aucun paramètre à enregistrer.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="642"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="710"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Des fichiers de données ont été restaurés depuis une sauvegarde ; redémarrez Quorvane pour enregistrer à nouveau.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="677"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="751"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Le fichier de stock est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="722"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="754"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Le fichier des lots de stock est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="852"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Le fichier des prix fournisseurs est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="881"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="970"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>L&apos;enregistrement automatique est suspendu car le fichier endommagé n&apos;a pas pu être mis de côté.</translation>
     </message>
@@ -30763,6 +31041,11 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <location filename="../src/storage/RecipeFamilyFile.cpp" line="26"/>
         <source>it does not hold a list of recipes.</source>
         <translation>il ne contient pas de liste de recettes.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeFamilyFile.cpp" line="27"/>
+        <source>entry %1 of its list is not a recipe.</source>
+        <translation>l&apos;entrée %1 de sa liste n&apos;est pas une recette.</translation>
     </message>
 </context>
 <context>
@@ -43967,55 +44250,92 @@ Les paramètres par défaut sont utilisés et ne seront pas enregistrés pendant
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="102"/>
+        <location filename="../src/app/ui/Startup.cpp" line="108"/>
         <source>Finalizing…</source>
         <translation>Finalisation…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="116"/>
+        <location filename="../src/session/AppSession.cpp" line="117"/>
         <source>Preparing interface…</source>
         <translation>Préparation de l&apos;interface…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="117"/>
+        <location filename="../src/session/AppSession.cpp" line="118"/>
         <source>Creating tabs…</source>
         <translation>Création des onglets…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="118"/>
+        <location filename="../src/session/AppSession.cpp" line="119"/>
         <source>Loading settings…</source>
         <translation>Chargement des paramètres…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="119"/>
         <location filename="../src/session/AppSession.cpp" line="120"/>
+        <location filename="../src/session/AppSession.cpp" line="121"/>
         <source>Creating feature tabs…</source>
         <translation>Création des onglets de fonctions…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="121"/>
+        <location filename="../src/session/AppSession.cpp" line="122"/>
         <source>Loading inventory…</source>
         <translation>Chargement du stock…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="122"/>
+        <location filename="../src/session/AppSession.cpp" line="123"/>
         <source>Loading recipes…</source>
         <translation>Chargement des recettes…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="123"/>
+        <location filename="../src/session/AppSession.cpp" line="124"/>
         <source>Loading production log…</source>
         <translation>Chargement du journal de production…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="124"/>
+        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Finalizing UI…</source>
         <translation>Finalisation de l&apos;interface…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="125"/>
+        <location filename="../src/session/AppSession.cpp" line="126"/>
         <source>Starting application…</source>
         <translation>Démarrage de l&apos;application…</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <location filename="../src/app/ui/Startup.cpp" line="127"/>
+        <source>Quorvane is already running</source>
+        <translation>Quorvane est déjà ouvert</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/Startup.cpp" line="128"/>
+        <source>Quorvane is already open with the data folder
+%1
+
+Two windows on one folder would overwrite each other&apos;s saves, so this one does not open.</source>
+        <translation>Quorvane est déjà ouvert avec le dossier de données
+%1
+
+Deux fenêtres sur un même dossier écraseraient mutuellement leurs enregistrements ; celle-ci ne s&apos;ouvre donc pas.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/Startup.cpp" line="132"/>
+        <source>The open window was brought to the front.</source>
+        <translation>La fenêtre ouverte a été mise au premier plan.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/Startup.cpp" line="133"/>
+        <source>Switch to the open window (process %1) to go on.</source>
+        <translation>Passez à la fenêtre ouverte (processus %1) pour continuer.</translation>
+    </message>
+</context>
+<context>
+    <name>StockLedgerJournal</name>
+    <message>
+        <location filename="../src/storage/StockLedgerJournal.cpp" line="59"/>
+        <source>The journal of the last inventory change is damaged.</source>
+        <translation>Le journal de la dernière modification du stock est endommagé.</translation>
     </message>
 </context>
 <context>

@@ -1232,9 +1232,63 @@ Sva prava pridržana.</translation>
         <translation>datoteku nije bilo moguće pročitati pri pokretanju i ostavljena je kako jest</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="217"/>
+        <location filename="../src/session/AppSession.cpp" line="220"/>
         <source>Changes cannot be saved</source>
         <translation>Promjene se ne mogu spremiti</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="264"/>
+        <source>Reference profiles recovered</source>
+        <translation>Referentni profili vraćeni</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="265"/>
+        <source>The file of your reference profiles was damaged.
+Its latest backup has been restored.
+
+The damaged file was kept as:
+%1</source>
+        <translation>Datoteka vaših referentnih profila bila je oštećena.
+Vraćena je njezina posljednja sigurnosna kopija.
+
+Oštećena datoteka sačuvana je kao:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="267"/>
+        <source>Reference profiles not recovered</source>
+        <translation>Referentni profili nisu vraćeni</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="268"/>
+        <source>The file of your reference profiles was damaged and none of its backups could be read.
+It was moved to:
+%1
+
+Only the built-in profiles are shown; yours are in the kept file.</source>
+        <translation>Datoteka vaših referentnih profila bila je oštećena i nijedna njezina sigurnosna kopija nije se mogla pročitati.
+Premještena je u:
+%1
+
+Prikazuju se samo ugrađeni profili; vaši su u sačuvanoj datoteci.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="271"/>
+        <source>The file of your reference profiles was damaged and had no backup.
+It was moved to:
+%1
+
+Only the built-in profiles are shown; yours are in the kept file.</source>
+        <translation>Datoteka vaših referentnih profila bila je oštećena i nije imala sigurnosnu kopiju.
+Premještena je u:
+%1
+
+Prikazuju se samo ugrađeni profili; vaši su u sačuvanoj datoteci.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="274"/>
+        <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
+        <translation>Datoteka vaših referentnih profila je oštećena i nije se mogla skloniti u stranu. Prikazuju se samo ugrađeni profili.</translation>
     </message>
 </context>
 <context>
@@ -1952,7 +2006,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     <name>BatchesTab</name>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="155"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="156"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
@@ -1973,7 +2027,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="170"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="171"/>
         <source>Drying</source>
         <translation>Sušenje</translation>
     </message>
@@ -2086,7 +2140,7 @@ Bilješka: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="43"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="999"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1006"/>
         <source>Ingredient #%1</source>
         <translation>Sastojak br. %1</translation>
     </message>
@@ -2161,13 +2215,13 @@ Vlaga (procjena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="306"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1027"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1034"/>
         <source>Hydration: %1%</source>
         <translation>Hidratacija: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="307"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1012"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1019"/>
         <source>Dry mix
 %1 g</source>
         <translation>Suha smjesa
@@ -2175,7 +2229,7 @@ Vlaga (procjena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="308"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1024"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Tekuća faza
@@ -2197,243 +2251,248 @@ Vlaga (procjena): %1%</translation>
         <translation>• %1: treba %2 %3, na zalihi %4 %3 (nedostaje %5 %3)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="125"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="342"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="126"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="343"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="344"/>
         <source>About Batches</source>
         <translation>O proizvodnim serijama</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="149"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="150"/>
         <source>Required</source>
         <translation>Obavezno</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="153"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="154"/>
         <source>Optional</source>
         <translation>Neobavezno</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="158"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="159"/>
         <source>Version</source>
         <translation>Verzija</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="167"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="168"/>
         <source>Batch (kg)</source>
         <translation>Proizvodna serija (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="173"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="174"/>
         <source>Lot ID</source>
         <translation>ID serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="176"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="177"/>
         <source>Note</source>
         <translation>Bilješka</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="186"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="187"/>
         <source>Batch ingredients</source>
         <translation>Sastojci proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="194"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="195"/>
         <source>Cost breakdown</source>
         <translation>Raščlamba troškova</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="206"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="207"/>
         <source>Totals</source>
         <translation>Ukupno</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="212"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1013"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="213"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1020"/>
         <source>Dry mix
 —</source>
         <translation>Suha smjesa
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="213"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1018"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="214"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1025"/>
         <source>Liquid phase
 —</source>
         <translation>Tekuća faza
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="214"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="215"/>
         <source>Fresh eggs
 —</source>
         <translation>Svježa jaja
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="217"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="218"/>
         <source>Hydration
 —</source>
         <translation>Hidratacija
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="223"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="224"/>
         <source>Shelf life information</source>
         <translation>Podaci o roku trajanja</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="229"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="230"/>
         <source>Finished bait
 —</source>
         <translation>Gotov mamac
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="230"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="231"/>
         <source>Drying time
 —</source>
         <translation>Vrijeme sušenja
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="231"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="232"/>
         <source>Total cost
 —</source>
         <translation>Ukupni trošak
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="253"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="256"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="344"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="859"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="254"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="257"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="345"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="866"/>
         <source>Commit Batch</source>
         <translation>Potvrdi proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="266"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="267"/>
         <source>Cost share</source>
         <translation>Udio troška</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="279"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="280"/>
         <source>Batch history</source>
         <translation>Povijest proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="299"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="300"/>
         <source>Delete selected batch…</source>
         <translation>Izbriši odabranu proizvodnu seriju…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="304"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="305"/>
         <source> Export CSV</source>
         <translation> Izvezi CSV</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="308"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="309"/>
         <source> Export Excel</source>
         <translation> Izvezi Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1063"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="342"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1070"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="345"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
+        <source>Batch size from %1 to %2 kg</source>
+        <translation>Veličina proizvodne serije od %1 do %2 kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="352"/>
         <source>Filter by recipe...</source>
         <translation>Filtriraj po receptu...</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="354"/>
         <source>All time</source>
         <translation>Cijelo vrijeme</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="354"/>
         <source>Today</source>
         <translation>Danas</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="354"/>
         <source>Last 7 days</source>
         <translation>Posljednjih 7 dana</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="354"/>
         <source>Last 30 days</source>
         <translation>Posljednjih 30 dana</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="490"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="497"/>
         <source>Finished bait: -</source>
         <translation>Gotov mamac: -</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="491"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="498"/>
         <source>Switched back to live recipe</source>
         <translation>Vraćeno na živi recept</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="554"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1041"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="561"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1048"/>
         <source>Not available</source>
         <translation>Nije dostupno</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="554"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1041"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="561"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1048"/>
         <source>Shelf life: %1</source>
         <translation>Rok trajanja: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="563"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="564"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="570"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="571"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="563"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="570"/>
         <source>Amount</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="563"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="564"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="570"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="571"/>
         <source>Cost</source>
         <translation>Trošak</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="578"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="585"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="705"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="712"/>
         <source>No costs recorded</source>
         <translation>Nema zabilježenih troškova</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="718"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="725"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Nije moguće potvrditi proizvodnu seriju dok pregledavate povijest dnevnika proizvodnje. Odaberite planiranu proizvodnu seriju kako biste zabilježili proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="727"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="734"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Zabilježite ovu proizvodnu seriju u dnevnik proizvodnje koristeći trenutne skalirane količine i postojeća pravila zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="800"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="807"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Promjene zalihe nisu prihvaćene</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="801"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="808"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2442,32 +2501,32 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 Prihvatiti trenutačne cijene zalihe za ovaj recept i potvrditi seriju?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="805"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="812"/>
         <source>Accept and Commit</source>
         <translation>Prihvati i potvrdi</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="824"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="831"/>
         <source>Batch Commit Failed</source>
         <translation>Potvrda proizvodne serije nije uspjela</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="826"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="833"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Nije izrađen zapis o proizvodnji. Zaliha nije promijenjena.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="827"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="834"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Pregledajte količine proizvodne serije i zalihu, a zatim pokušajte ponovno.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="846"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="853"/>
         <source>Insufficient Stock</source>
         <translation>Nedovoljna zaliha</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="847"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="854"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2476,145 +2535,145 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Nadopunite ove sastojke u Moja zaliha prije nego što potvrdite seriju.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="854"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="861"/>
         <source>Confirm Batch</source>
         <translation>Potvrdi proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="856"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="863"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Ovo će oduzeti sastojke iz zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="860"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="978"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="867"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="985"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="907"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="914"/>
         <source>No prepared batches</source>
         <translation>Nema pripremljenih proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="908"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="915"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Skalirajte recept i izradite proizvodnu seriju kako biste pripremili proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="945"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="952"/>
         <source>Batch ID: %1</source>
         <translation>ID proizvodne serije: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="960"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="967"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="974"/>
         <source>Delete batch</source>
         <translation>Izbriši proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="967"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="974"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Nije moguće pronaći odabranu proizvodnu seriju.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="972"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="979"/>
         <source>Delete Batch</source>
         <translation>Izbriši proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="973"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="980"/>
         <source>Delete batch %1?</source>
         <translation>Izbrisati proizvodnu seriju %1?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="974"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="981"/>
         <source>Recipe: %1</source>
         <translation>Recept: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="982"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Zaliha se vraća iz pohranjene transakcije BatchCommit (odbici se ne preračunavaju). Zapis o ovoj proizvodnoj seriji u dnevniku proizvodnje ne briše se.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="977"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="984"/>
         <source>Delete</source>
         <translation>Izbriši</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1010"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
         <source>Total cost: %1</source>
         <translation>Ukupni trošak: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1024"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1031"/>
         <source>Fresh eggs: %1</source>
         <translation>Svježa jaja: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1024"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1031"/>
         <source>Not recorded</source>
         <translation>Nije zabilježeno</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1028"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1035"/>
         <source>Hydration: —</source>
         <translation>Hidratacija: —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1044"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1051"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Gotov mamac: %1 kg
 Prinos: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1064"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1071"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Proizvodne serije predstavljaju stvarne proizvodne cikluse recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1065"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1072"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Izračunavaju točnu potrošnju sastojaka, prinos, ponašanje pri sušenju i trošak.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1066"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1073"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Koristite proizvodne serije za planiranje, proizvodnju i praćenje izrade mamaca.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1067"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1074"/>
         <source>Selecting a recipe</source>
         <translation>Odabir recepta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1068"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1075"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Odaberite recept za proizvodnju.
 Proizvodna serija koristi trenutnu projekciju recepta, hidrataciju i troškove.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1069"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1076"/>
         <source>Batch size &amp; scaling</source>
         <translation>Veličina proizvodne serije &amp; skaliranje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1070"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1077"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Unesite proizvodnu težinu u kilogramima.
 Sve količine sastojaka skaliraju se automatski i precizno.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1071"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1078"/>
         <source>Committing a batch</source>
         <translation>Potvrda proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1072"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1079"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2623,12 +2682,12 @@ Sastojci se oduzimaju iz zalihe.
 Ova se radnja ne može poništiti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1073"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1080"/>
         <source>Batch history &amp; traceability</source>
         <translation>Povijest proizvodnih serija &amp; sljedivost</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1074"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1081"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2637,41 +2696,41 @@ Odaberite proizvodnu seriju za prikaz snimke proizvodnje samo za čitanje.
 Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1099"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1106"/>
         <source>No Batch History</source>
         <translation>Nema povijesti proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1099"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1106"/>
         <source>No batches have been committed yet.</source>
         <translation>Još nije potvrđena nijedna proizvodna serija.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1103"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1115"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1125"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1136"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1110"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1122"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1132"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1143"/>
         <source>Export Batch History</source>
         <translation>Izvezi povijest proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1110"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1132"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1117"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1139"/>
         <source>Export Failed</source>
         <translation>Izvoz nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1111"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1118"/>
         <source>Could not write CSV file.</source>
         <translation>Nije moguće zapisati CSV datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1121"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1128"/>
         <source>No batches to export</source>
         <translation>Nema proizvodnih serija za izvoz</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1133"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1140"/>
         <source>Could not write Excel file.</source>
         <translation>Nije moguće zapisati Excel datoteku.</translation>
     </message>
@@ -14627,22 +14686,27 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
 <context>
     <name>InventoryFile</name>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="213"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="217"/>
         <source>The inventory file is damaged.</source>
         <translation>Datoteka zalihe je oštećena.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="216"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="220"/>
+        <source>It is empty.</source>
+        <translation>Prazna je.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="222"/>
         <source>It is larger than %1 and was not read.</source>
         <translation>Veća je od %1 i nije pročitana.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="219"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="225"/>
         <source>It is not text.</source>
         <translation>Nije tekst.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/InventoryFile.cpp" line="229"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="235"/>
         <source>%n row(s) cannot be read.</source>
         <translation>
             <numerusform>%n redak ne može se pročitati.</numerusform>
@@ -14650,124 +14714,183 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
             <numerusform>%n redaka ne može se pročitati.</numerusform>
         </translation>
     </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="239"/>
+        <source>It ends in the middle of a row.</source>
+        <translation>Završava usred retka.</translation>
+    </message>
 </context>
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="67"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="82"/>
         <source>line %1: %2</source>
         <translation>redak %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="92"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="103"/>
+        <source>index %1</source>
+        <translation>indeks %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="110"/>
         <source>No index-format inventory lines were found.</source>
         <translation>Nisu pronađeni retci zalihe u indeksnom formatu.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="104"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="113"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="122"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="131"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>CSV datoteka prevelika je za uvoz (više od %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="108"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="126"/>
         <source>Could not open the CSV file.</source>
         <translation>Nije moguće otvoriti CSV datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="136"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="223"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="154"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="182"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="249"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
         <source>Qty</source>
         <translation>Kol.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
         <source>Quantity</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="185"/>
         <source>Unit</source>
         <translation>Jedinica</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="186"/>
         <source>Cost</source>
         <translation>Trošak</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
         <source>Min Stock</source>
         <translation>Min. zaliha</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="172"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="190"/>
         <source>Supplier</source>
         <translation>Dobavljač</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="174"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="192"/>
         <source>Supplier Website</source>
         <translation>Web-stranica dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="174"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="192"/>
         <source>Website</source>
         <translation>Web-stranica</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="177"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="195"/>
         <source>Notes</source>
         <translation>Bilješke</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="190"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="216"/>
         <source>Summary</source>
         <translation>Sažetak</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="190"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="216"/>
         <source>Items</source>
         <translation>Stavke</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="191"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="217"/>
         <source>Low stock items</source>
         <translation>Stavke s niskom zalihom</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="193"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="219"/>
         <source>Total value</source>
         <translation>Ukupna vrijednost</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="206"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="232"/>
         <source>Unsupported file type.</source>
         <translation>Nepodržana vrsta datoteke.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="207"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="233"/>
         <source>Inventory</source>
         <translation>Zaliha</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="223"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="249"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>Nije pronađen redak zaglavlja. Očekivani stupac A = &apos;%1&apos;.</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="297"/>
+        <source>row %1: %2 (%3: “%4”)</source>
+        <translation>redak %1: %2 (%3: „%4”)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
+        <source>quantity</source>
+        <translation>količina</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="303"/>
+        <source>cost</source>
+        <translation>trošak</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="304"/>
+        <source>minimum</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="409"/>
+        <source>Merge adds and updates items; every other item stays as it is.</source>
+        <translation>Spajanje dodaje i ažurira stavke; sve ostale stavke ostaju kakve jesu.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="410"/>
+        <source>New items: %1</source>
+        <translation>Nove stavke: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="411"/>
+        <source>Updated items: %1</source>
+        <translation>Ažurirane stavke: %1</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="372"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="415"/>
+        <source>Replace also removes the %n item(s) the file does not list, after saving a copy of the inventory.</source>
+        <translation>
+            <numerusform>Zamjena uklanja i %n stavku koju datoteka ne navodi, nakon što spremi kopiju zalihe.</numerusform>
+            <numerusform>Zamjena uklanja i %n stavke koje datoteka ne navodi, nakon što spremi kopiju zalihe.</numerusform>
+            <numerusform>Zamjena uklanja i %n stavki koje datoteka ne navodi, nakon što spremi kopiju zalihe.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="419"/>
+        <source>Replace would remove nothing: the file lists every item.</source>
+        <translation>Zamjena ne bi ništa uklonila: datoteka navodi svaku stavku.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="521"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -14780,7 +14903,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="377"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="526"/>
         <source>%n inventory entries had an unknown ingredientId and were skipped:
 %1</source>
         <translation>
@@ -14793,7 +14916,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="383"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="532"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -14814,7 +14937,7 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="390"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="539"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -14823,6 +14946,32 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
             <numerusform>%n retka nije bilo moguće pročitati pa su preskočena:
 %1</numerusform>
             <numerusform>%n redaka nije bilo moguće pročitati pa je preskočeno:
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="544"/>
+        <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
+%2</source>
+        <translation>
+            <numerusform>%n redak sadrži količinu koja nije broj od 0 do %1 pa je preskočen:
+%2</numerusform>
+            <numerusform>%n retka sadrže količinu koja nije broj od 0 do %1 pa su preskočena:
+%2</numerusform>
+            <numerusform>%n redaka sadrži količinu koja nije broj od 0 do %1 pa su preskočeni:
+%2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="550"/>
+        <source>%n row(s) repeat an ingredient named earlier in the file; the last row of each was imported:
+%1</source>
+        <translation>
+            <numerusform>%n redak ponavlja sastojak naveden ranije u datoteci; uvezen je posljednji redak svakoga:
+%1</numerusform>
+            <numerusform>%n retka ponavljaju sastojak naveden ranije u datoteci; uvezen je posljednji redak svakoga:
+%1</numerusform>
+            <numerusform>%n redaka ponavlja sastojak naveden ranije u datoteci; uvezen je posljednji redak svakoga:
 %1</numerusform>
         </translation>
     </message>
@@ -15440,7 +15589,8 @@ Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promje
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="175"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="41"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="54"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="210"/>
         <source>Import Inventory</source>
         <translation>Uvezi zalihu</translation>
     </message>
@@ -15935,96 +16085,125 @@ Delete → uklanjanje odabranih stavki
 Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="42"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="55"/>
         <source>Excel (*.xlsx);;CSV (*.csv)</source>
         <translation>Excel (*.xlsx);;CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="102"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="82"/>
+        <source>Merge</source>
+        <translation>Spoji</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="83"/>
+        <source>Replace</source>
+        <translation>Zamijeni</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="135"/>
         <source>Inventory Empty</source>
         <translation>Zaliha je prazna</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="102"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="135"/>
         <source>There is no inventory to export.</source>
         <translation>Nema zalihe za izvoz.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="111"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="144"/>
         <source>Export Inventory (CSV)</source>
         <translation>Izvoz zalihe (CSV)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="120"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="142"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="153"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="175"/>
         <source>Export Failed</source>
         <translation>Izvoz nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="121"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="154"/>
         <source>Could not write CSV file.</source>
         <translation>Nije moguće zapisati CSV datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="132"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="165"/>
         <source>Export Inventory (Excel)</source>
         <translation>Izvoz zalihe (Excel)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="143"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="176"/>
         <source>Could not write the Excel file.</source>
         <translation>Nije moguće zapisati Excel datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="161"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="174"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="210"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="228"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="238"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="194"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="200"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="225"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="240"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="264"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="282"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="292"/>
         <source>Inventory Import Failed</source>
         <translation>Uvoz zalihe nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="161"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="194"/>
         <source>Unsupported file type.</source>
         <translation>Nepodržana vrsta datoteke.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="169"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="219"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="270"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="201"/>
+        <source>No row of the file could be imported.</source>
+        <translation>Nijedan redak datoteke nije se mogao uvesti.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="226"/>
+        <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
+        <translation>Kopija zalihe nije se mogla spremiti kao %1 pa ništa nije zamijenjeno.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="235"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="273"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="324"/>
         <source>Inventory import review</source>
         <translation>Pregled uvoza zalihe</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="170"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="236"/>
         <source>This file&apos;s stock was already imported; nothing was changed.</source>
         <translation>Zaliha iz ove datoteke već je uvezena; ništa nije promijenjeno.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="196"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="41"/>
         <source>%1 lot-tracked item(s) keep the quantity of their lots; their other fields were imported:
 %2</source>
         <translation>Stavke praćene po serijama (%1) zadržavaju količinu svojih serija; njihova ostala polja su uvezena:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="220"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="246"/>
+        <source>The inventory as it was before the import was saved as:
+%1</source>
+        <translation>Zaliha kakva je bila prije uvoza spremljena je kao:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="274"/>
         <source>Inventory imported from CSV</source>
         <translation>Zaliha uvezena iz CSV-a</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="228"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="282"/>
         <source>Could not open Excel file.</source>
         <translation>Nije moguće otvoriti Excel datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="264"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="318"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
         <translation>Zaliha uvezena · primijenjenih referentnih dodjela: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="271"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="325"/>
         <source>Inventory imported from Excel · %n items</source>
         <translation>
             <numerusform>Zaliha uvezena iz Excela · %n stavka</numerusform>
@@ -16713,7 +16892,12 @@ Zamjenske tekućine: %5</translation>
         <translation>Datoteka serija zalihe %1 ne sadrži JSON objekt.</translation>
     </message>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="49"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="42"/>
+        <source>The supplier price file %1 is empty.</source>
+        <translation>Datoteka cijena dobavljača %1 je prazna.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="53"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Datoteka cijena dobavljača %1 ne sadrži JSON objekt.</translation>
     </message>
@@ -17115,13 +17299,13 @@ Njihove se izmjene gube kada se Quorvane zatvori, osim ako se kopija ne spremi n
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="1186"/>
-        <location filename="../src/app/ui/MainWindowInventory.cpp" line="58"/>
+        <location filename="../src/app/ui/MainWindowInventory.cpp" line="59"/>
         <source>Inventory</source>
         <translation>Zaliha</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="1187"/>
-        <location filename="../src/app/ui/MainWindowInventory.cpp" line="59"/>
+        <location filename="../src/app/ui/MainWindowInventory.cpp" line="60"/>
         <source>Price Intelligence</source>
         <translation>Cjenovna analitika</translation>
     </message>
@@ -17330,59 +17514,74 @@ Quorvane se sada mora ponovno pokrenuti kako bi učitao vraćene podatke.</numer
         <translation>Popis sadržaja sigurnosne kopije sadrži nevaljana mapiranja datoteka.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="55"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
+        <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
+        <translation>Datoteka sigurnosne kopije oštećena je ili nepotpuna; možda je prekinuta tijekom kopiranja. Ništa nije vraćeno.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="41"/>
+        <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
+        <translation>Sigurnosna kopija sadrži poveznicu ili drugi unos koji nije obična datoteka. Ništa nije vraćeno.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="44"/>
+        <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
+        <translation>Datoteka u sigurnosnoj kopiji ne može se pročitati kao podatkovna datoteka koja bi trebala biti. Ništa nije vraćeno.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="64"/>
         <source>Could not complete the operation.</source>
         <translation>Nije moguće dovršiti radnju.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="57"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="66"/>
         <source>This file is not a valid QVN backup.</source>
         <translation>Ova datoteka nije valjana QVN sigurnosna kopija.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="60"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="69"/>
         <source>Operation failed: %1</source>
         <translation>Radnja nije uspjela: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="77"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="86"/>
         <source>%1
 File: %2</source>
         <translation>%1
 Datoteka: %2</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="84"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="93"/>
         <source>included</source>
         <translation>uključeno</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="86"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="95"/>
         <source>missing</source>
         <translation>nedostaje</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="88"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="97"/>
         <source>empty</source>
         <translation>prazno</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="96"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="105"/>
         <source>Check completed with errors.</source>
         <translation>Provjera je završena s pogreškama.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="97"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
         <source>Check completed with warnings.</source>
         <translation>Provjera je završena s upozorenjima.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="98"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="107"/>
         <source>Check completed with no detected problems.</source>
         <translation>Provjera je završena bez otkrivenih problema.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="100"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="109"/>
         <source>%1 error(s), %2 warning(s). Details are listed below.</source>
         <translation>Pogreške: %1, upozorenja: %2. Pojedinosti su navedene u nastavku.</translation>
     </message>
@@ -21379,12 +21578,12 @@ Izvor cilja: %6
 <context>
     <name>PersistenceManager</name>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="84"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="88"/>
         <source>Recipes recovered</source>
         <translation>Recepti oporavljeni</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="85"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="89"/>
         <source>Recipe autosave was corrupted.
 Latest backup restored.
 
@@ -21397,12 +21596,12 @@ Oštećena datoteka sačuvana je kao:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="87"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="91"/>
         <source>Recipes not recovered</source>
         <translation>Recepti nisu oporavljeni</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="88"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="92"/>
         <source>Recipe autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -21415,7 +21614,7 @@ Oštećena datoteka premještena je u:
 Moji recepti počinju prazni; vaši recepti nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="91"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="95"/>
         <source>Recipe autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -21428,19 +21627,19 @@ Oštećena datoteka premještena je u:
 Moji recepti počinju prazni; vaši recepti nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="94"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="98"/>
         <source>Recipe autosave is damaged and could not be set aside.
 Autosave of My Recipes is paused so the file is not overwritten.</source>
         <translation>Automatski spremljena datoteka recepata je oštećena i nije ju bilo moguće skloniti.
 Automatsko spremanje Mojih recepata pauzirano je kako se datoteka ne bi prepisala.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="101"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="105"/>
         <source>Recipe Lab recovered</source>
         <translation>Laboratorij recepata oporavljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="102"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="106"/>
         <source>Recipe Lab autosave was corrupted.
 Latest backup restored.
 
@@ -21453,12 +21652,12 @@ Oštećena datoteka sačuvana je kao:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="104"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="108"/>
         <source>Recipe Lab not recovered</source>
         <translation>Laboratorij recepata nije oporavljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="105"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="109"/>
         <source>Recipe Lab autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -21471,7 +21670,7 @@ Oštećena datoteka premještena je u:
 Laboratorij recepata počinje prazan; njegovi recepti nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="108"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="112"/>
         <source>Recipe Lab autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -21484,19 +21683,19 @@ Oštećena datoteka premještena je u:
 Laboratorij recepata počinje prazan; njegovi recepti nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="111"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="115"/>
         <source>Recipe Lab autosave is damaged and could not be set aside.
 Autosave of the Recipe Lab is paused so the file is not overwritten.</source>
         <translation>Automatski spremljena datoteka Laboratorija recepata je oštećena i nije ju bilo moguće skloniti.
 Automatsko spremanje Laboratorija recepata pauzirano je kako se datoteka ne bi prepisala.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="118"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="122"/>
         <source>Inventory recovered</source>
         <translation>Zaliha oporavljena</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="119"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="123"/>
         <source>The inventory file was damaged.
 Its latest backup has been restored.
 
@@ -21509,12 +21708,12 @@ Oštećena datoteka sačuvana je kao:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="121"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="125"/>
         <source>Inventory not recovered</source>
         <translation>Zaliha nije oporavljena</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="122"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="126"/>
         <source>The inventory file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -21527,7 +21726,7 @@ Premještena je u:
 Zaliha počinje prazna; vaša zaliha nalazi se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="125"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="129"/>
         <source>The inventory file was damaged and had no backup.
 It was moved to:
 %1
@@ -21540,19 +21739,19 @@ Premještena je u:
 Zaliha počinje prazna; vaša zaliha nalazi se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="128"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="132"/>
         <source>The inventory file is damaged and could not be moved aside.
 The inventory is not saved in this session so the file is not overwritten.</source>
         <translation>Datoteka zalihe je oštećena i nije ju bilo moguće premjestiti.
 Zaliha se u ovoj sesiji ne sprema kako se datoteka ne bi prepisala.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="135"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="139"/>
         <source>Inventory lots recovered</source>
         <translation>Serije zalihe oporavljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="136"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="140"/>
         <source>The inventory lot file was damaged.
 Its latest backup has been restored.
 
@@ -21565,12 +21764,12 @@ Oštećena datoteka sačuvana je kao:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="138"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="142"/>
         <source>Inventory lots not recovered</source>
         <translation>Serije zalihe nisu oporavljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="139"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="143"/>
         <source>The inventory lot file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -21583,7 +21782,7 @@ Premještena je u:
 Serije i knjiga zalihe počinju prazne; stari podaci nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="142"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="146"/>
         <source>The inventory lot file was damaged and had no backup.
 It was moved to:
 %1
@@ -21596,19 +21795,19 @@ Premještena je u:
 Serije i knjiga zalihe počinju prazne; stari podaci nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="145"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="149"/>
         <source>The inventory lot file is damaged and could not be moved aside.
 Lots are not saved in this session so the file is not overwritten.</source>
         <translation>Datoteka serija zalihe je oštećena i nije ju bilo moguće premjestiti.
 Serije se u ovoj sesiji ne spremaju kako se datoteka ne bi prepisala.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="152"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
         <source>Supplier prices recovered</source>
         <translation>Cijene dobavljača oporavljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="153"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="157"/>
         <source>The supplier price file was damaged.
 Its latest backup has been restored.
 
@@ -21621,12 +21820,12 @@ Oštećena datoteka sačuvana je kao:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="155"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="159"/>
         <source>Supplier prices not recovered</source>
         <translation>Cijene dobavljača nisu oporavljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="160"/>
         <source>The supplier price file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -21639,7 +21838,7 @@ Premještena je u:
 Povijest cijena počinje prazna; stara se nalazi u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="159"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="163"/>
         <source>The supplier price file was damaged and had no backup.
 It was moved to:
 %1
@@ -21652,72 +21851,156 @@ Premještena je u:
 Povijest cijena počinje prazna; stara se nalazi u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="162"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="166"/>
         <source>The supplier price file is damaged and could not be moved aside.
 Prices are not saved in this session so the file is not overwritten.</source>
         <translation>Datoteka cijena dobavljača je oštećena i nije ju bilo moguće premjestiti.
 Cijene se u ovoj sesiji ne spremaju kako se datoteka ne bi prepisala.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="276"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="173"/>
+        <source>Recipes layout recovered</source>
+        <translation>Raspored recepata vraćen</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="174"/>
+        <source>The Recipes workspace layout file was damaged.
+Its latest backup has been restored.
+
+The damaged file was kept as:
+%1</source>
+        <translation>Datoteka rasporeda radnog prostora Recepti bila je oštećena.
+Vraćena je njezina posljednja sigurnosna kopija.
+
+Oštećena datoteka sačuvana je kao:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="176"/>
+        <source>Recipes layout reset</source>
+        <translation>Raspored recepata poništen</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="177"/>
+        <source>The Recipes workspace layout file was damaged and none of its backups could be read.
+It was moved to:
+%1
+
+The Recipes panels start at their default sizes.</source>
+        <translation>Datoteka rasporeda radnog prostora Recepti bila je oštećena i nijedna njezina sigurnosna kopija nije se mogla pročitati.
+Premještena je u:
+%1
+
+Ploče recepata počinju u zadanoj veličini.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="180"/>
+        <source>The Recipes workspace layout file was damaged.
+It was moved to:
+%1
+
+The Recipes panels start at their default sizes.</source>
+        <translation>Datoteka rasporeda radnog prostora Recepti bila je oštećena.
+Premještena je u:
+%1
+
+Ploče recepata počinju u zadanoj veličini.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="182"/>
+        <source>The Recipes workspace layout file is damaged and could not be moved aside. The panels start at their default sizes.</source>
+        <translation>Datoteka rasporeda radnog prostora Recepti je oštećena i nije se mogla skloniti u stranu. Ploče počinju u zadanoj veličini.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="295"/>
         <source>The folder %1 could not be created.</source>
         <translation>Mapu %1 nije bilo moguće izraditi.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="283"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="302"/>
         <source>%1: nothing of it can be copied; it was left as it is.</source>
         <translation>%1: ništa od toga ne može se kopirati; ostavljeno je kako jest.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="300"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="319"/>
         <source>These files could not be copied to %1:
 %2</source>
         <translation>Ove datoteke nije bilo moguće kopirati u %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="433"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="451"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Dnevnik proizvodnje je oštećen i nije prepisan. Popravite ili uklonite datoteku, a zatim ponovno pokrenite aplikaciju.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="544"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="645"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="562"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka postavki je oštećena i nije prepisana. Popravite ili uklonite datoteku, a zatim ponovno pokrenite aplikaciju.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="580"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="598"/>
         <source>The platform settings store could not be written.</source>
         <translation>Spremište postavki platforme nije bilo moguće zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="638"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="684"/>
+        <source>Inventory change completed</source>
+        <translation>Promjena zalihe dovršena</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="685"/>
+        <source>The last inventory change was interrupted before the stock and its history were both saved. It was completed from its journal: stock and history agree.</source>
+        <translation>Posljednja promjena zalihe prekinuta je prije nego što su i stanje i njegova povijest spremljeni. Dovršena je iz svojeg dnevnika: stanje i povijest se slažu.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="689"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="695"/>
+        <source>Inventory change not completed</source>
+        <translation>Promjena zalihe nije dovršena</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="690"/>
+        <source>The journal of the last inventory change could not be read, so that change is not in the inventory. The journal was kept as:
+%1</source>
+        <translation>Dnevnik posljednje promjene zalihe nije se mogao pročitati pa te promjene nema u zalihi. Dnevnik je sačuvan kao:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="696"/>
+        <source>The last inventory change was interrupted and could not be completed now: %1
+It is kept and completed at the next start.</source>
+        <translation>Posljednja promjena zalihe prekinuta je i sada se nije mogla dovršiti: %1
+Čuva se i dovršit će se pri sljedećem pokretanju.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="706"/>
         <source>There are no settings to save.</source>
         <translation>Nema postavki za spremanje.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="642"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="710"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Datoteke podataka vraćene su iz sigurnosne kopije; ponovno pokrenite Quorvane kako biste ponovno spremali.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="677"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="751"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka zalihe je oštećena i nije prepisana. Popravite ili uklonite datoteku, a zatim ponovno pokrenite aplikaciju.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="722"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="754"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka serija zalihe je oštećena i nije prepisana. Popravite ili uklonite datoteku, a zatim ponovno pokrenite aplikaciju.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="852"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka cijena dobavljača je oštećena i nije prepisana. Popravite ili uklonite datoteku, a zatim ponovno pokrenite aplikaciju.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="881"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="970"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Automatsko spremanje je pauzirano jer oštećenu datoteku nije bilo moguće skloniti.</translation>
     </message>
@@ -30813,6 +31096,11 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <location filename="../src/storage/RecipeFamilyFile.cpp" line="26"/>
         <source>it does not hold a list of recipes.</source>
         <translation>ne sadrži popis recepata.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeFamilyFile.cpp" line="27"/>
+        <source>entry %1 of its list is not a recipe.</source>
+        <translation>unos %1 njezina popisa nije recept.</translation>
     </message>
 </context>
 <context>
@@ -44022,55 +44310,92 @@ Koriste se zadane postavke i neće se spremati u ovoj sesiji.</translation>
         <translation>Verzija %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="102"/>
+        <location filename="../src/app/ui/Startup.cpp" line="108"/>
         <source>Finalizing…</source>
         <translation>Završavanje…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="116"/>
+        <location filename="../src/session/AppSession.cpp" line="117"/>
         <source>Preparing interface…</source>
         <translation>Priprema sučelja…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="117"/>
+        <location filename="../src/session/AppSession.cpp" line="118"/>
         <source>Creating tabs…</source>
         <translation>Izrada kartica…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="118"/>
+        <location filename="../src/session/AppSession.cpp" line="119"/>
         <source>Loading settings…</source>
         <translation>Učitavanje postavki…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="119"/>
         <location filename="../src/session/AppSession.cpp" line="120"/>
+        <location filename="../src/session/AppSession.cpp" line="121"/>
         <source>Creating feature tabs…</source>
         <translation>Izrada kartica značajki…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="121"/>
+        <location filename="../src/session/AppSession.cpp" line="122"/>
         <source>Loading inventory…</source>
         <translation>Učitavanje zalihe…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="122"/>
+        <location filename="../src/session/AppSession.cpp" line="123"/>
         <source>Loading recipes…</source>
         <translation>Učitavanje recepata…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="123"/>
+        <location filename="../src/session/AppSession.cpp" line="124"/>
         <source>Loading production log…</source>
         <translation>Učitavanje dnevnika proizvodnje…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="124"/>
+        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Finalizing UI…</source>
         <translation>Završavanje sučelja…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="125"/>
+        <location filename="../src/session/AppSession.cpp" line="126"/>
         <source>Starting application…</source>
         <translation>Pokretanje aplikacije…</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <location filename="../src/app/ui/Startup.cpp" line="127"/>
+        <source>Quorvane is already running</source>
+        <translation>Quorvane je već pokrenut</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/Startup.cpp" line="128"/>
+        <source>Quorvane is already open with the data folder
+%1
+
+Two windows on one folder would overwrite each other&apos;s saves, so this one does not open.</source>
+        <translation>Quorvane je već otvoren s mapom podataka
+%1
+
+Dva prozora na jednoj mapi međusobno bi prepisivala spremanja pa se ovaj ne otvara.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/Startup.cpp" line="132"/>
+        <source>The open window was brought to the front.</source>
+        <translation>Otvoreni prozor doveden je u prvi plan.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/Startup.cpp" line="133"/>
+        <source>Switch to the open window (process %1) to go on.</source>
+        <translation>Prijeđite na otvoreni prozor (proces %1) za nastavak.</translation>
+    </message>
+</context>
+<context>
+    <name>StockLedgerJournal</name>
+    <message>
+        <location filename="../src/storage/StockLedgerJournal.cpp" line="59"/>
+        <source>The journal of the last inventory change is damaged.</source>
+        <translation>Dnevnik posljednje promjene zalihe je oštećen.</translation>
     </message>
 </context>
 <context>

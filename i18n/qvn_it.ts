@@ -1232,9 +1232,63 @@ Tutti i diritti riservati.</translation>
         <translation>il file non è stato letto all&apos;avvio ed è stato lasciato com&apos;è</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="217"/>
+        <location filename="../src/session/AppSession.cpp" line="220"/>
         <source>Changes cannot be saved</source>
         <translation>Impossibile salvare le modifiche</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="264"/>
+        <source>Reference profiles recovered</source>
+        <translation>Profili di riferimento recuperati</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="265"/>
+        <source>The file of your reference profiles was damaged.
+Its latest backup has been restored.
+
+The damaged file was kept as:
+%1</source>
+        <translation>Il file dei suoi profili di riferimento era danneggiato.
+È stato ripristinato il suo ultimo backup.
+
+Il file danneggiato è stato conservato come:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="267"/>
+        <source>Reference profiles not recovered</source>
+        <translation>Profili di riferimento non recuperati</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="268"/>
+        <source>The file of your reference profiles was damaged and none of its backups could be read.
+It was moved to:
+%1
+
+Only the built-in profiles are shown; yours are in the kept file.</source>
+        <translation>Il file dei suoi profili di riferimento era danneggiato e nessuno dei suoi backup era leggibile.
+È stato spostato in:
+%1
+
+Sono mostrati solo i profili integrati; i suoi sono nel file conservato.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="271"/>
+        <source>The file of your reference profiles was damaged and had no backup.
+It was moved to:
+%1
+
+Only the built-in profiles are shown; yours are in the kept file.</source>
+        <translation>Il file dei suoi profili di riferimento era danneggiato e non aveva un backup.
+È stato spostato in:
+%1
+
+Sono mostrati solo i profili integrati; i suoi sono nel file conservato.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="274"/>
+        <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
+        <translation>Il file dei suoi profili di riferimento è danneggiato e non è stato possibile metterlo da parte. Sono mostrati solo i profili integrati.</translation>
     </message>
 </context>
 <context>
@@ -1949,7 +2003,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     <name>BatchesTab</name>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="155"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="156"/>
         <source>Recipe</source>
         <translation>Ricetta</translation>
     </message>
@@ -1970,7 +2024,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="170"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="171"/>
         <source>Drying</source>
         <translation>Essiccazione</translation>
     </message>
@@ -2083,7 +2137,7 @@ Nota: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="43"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="999"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1006"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediente n. %1</translation>
     </message>
@@ -2157,13 +2211,13 @@ Umidità (stima): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="306"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1027"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1034"/>
         <source>Hydration: %1%</source>
         <translation>Idratazione: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="307"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1012"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1019"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix secco
@@ -2171,7 +2225,7 @@ Umidità (stima): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="308"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1024"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Fase liquida
@@ -2193,243 +2247,248 @@ Umidità (stima): %1%</translation>
         <translation>• %1: servono %2 %3, %4 %3 in magazzino (mancano %5 %3)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="125"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="342"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="126"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="343"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="344"/>
         <source>About Batches</source>
         <translation>Informazioni sui lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="149"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="150"/>
         <source>Required</source>
         <translation>Obbligatorio</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="153"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="154"/>
         <source>Optional</source>
         <translation>Facoltativo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="158"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="159"/>
         <source>Version</source>
         <translation>Versione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="167"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="168"/>
         <source>Batch (kg)</source>
         <translation>Lotto di produzione (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="173"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="174"/>
         <source>Lot ID</source>
         <translation>ID lotto</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="176"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="177"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="186"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="187"/>
         <source>Batch ingredients</source>
         <translation>Ingredienti del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="194"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="195"/>
         <source>Cost breakdown</source>
         <translation>Ripartizione dei costi</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="206"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="207"/>
         <source>Totals</source>
         <translation>Totali</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="212"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1013"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="213"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1020"/>
         <source>Dry mix
 —</source>
         <translation>Mix secco
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="213"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1018"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="214"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1025"/>
         <source>Liquid phase
 —</source>
         <translation>Fase liquida
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="214"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="215"/>
         <source>Fresh eggs
 —</source>
         <translation>Uova fresche
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="217"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="218"/>
         <source>Hydration
 —</source>
         <translation>Idratazione
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="223"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="224"/>
         <source>Shelf life information</source>
         <translation>Informazioni sulla conservabilità</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="229"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="230"/>
         <source>Finished bait
 —</source>
         <translation>Esca finita
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="230"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="231"/>
         <source>Drying time
 —</source>
         <translation>Tempo di essiccazione
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="231"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="232"/>
         <source>Total cost
 —</source>
         <translation>Costo totale
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="253"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="256"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="344"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="859"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="254"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="257"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="345"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="866"/>
         <source>Commit Batch</source>
         <translation>Registra lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="266"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="267"/>
         <source>Cost share</source>
         <translation>Quota di costo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="279"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="280"/>
         <source>Batch history</source>
         <translation>Storico dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="299"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="300"/>
         <source>Delete selected batch…</source>
         <translation>Elimina il lotto di produzione selezionato…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="304"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="305"/>
         <source> Export CSV</source>
         <translation> Esporta CSV</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="308"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="309"/>
         <source> Export Excel</source>
         <translation> Esporta Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1063"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="342"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1070"/>
         <source>Batches</source>
         <translation>Lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="345"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
+        <source>Batch size from %1 to %2 kg</source>
+        <translation>Dimensione del lotto di produzione da %1 a %2 kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="352"/>
         <source>Filter by recipe...</source>
         <translation>Filtra per ricetta...</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="354"/>
         <source>All time</source>
         <translation>Sempre</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="354"/>
         <source>Today</source>
         <translation>Oggi</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="354"/>
         <source>Last 7 days</source>
         <translation>Ultimi 7 giorni</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="354"/>
         <source>Last 30 days</source>
         <translation>Ultimi 30 giorni</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="490"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="497"/>
         <source>Finished bait: -</source>
         <translation>Esca finita: -</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="491"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="498"/>
         <source>Switched back to live recipe</source>
         <translation>Tornato alla ricetta attuale</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="554"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1041"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="561"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1048"/>
         <source>Not available</source>
         <translation>Non disponibile</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="554"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1041"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="561"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1048"/>
         <source>Shelf life: %1</source>
         <translation>Conservabilità: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="563"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="564"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="570"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="571"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="563"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="570"/>
         <source>Amount</source>
         <translation>Quantità</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="563"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="564"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="570"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="571"/>
         <source>Cost</source>
         <translation>Costo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="578"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="585"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="705"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="712"/>
         <source>No costs recorded</source>
         <translation>Nessun costo registrato</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="718"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="725"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Non è possibile registrare il lotto di produzione mentre si consulta lo storico del registro di produzione. Seleziona un lotto pianificato per registrare la produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="727"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="734"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Registra questo lotto di produzione nel registro di produzione con le quantità scalate attuali e le regole di magazzino esistenti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="800"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="807"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Modifiche al magazzino non accettate</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="801"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="808"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2438,32 +2497,32 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 Accettare i prezzi attuali del magazzino per questa ricetta e registrare il lotto?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="805"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="812"/>
         <source>Accept and Commit</source>
         <translation>Accetta e registra</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="824"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="831"/>
         <source>Batch Commit Failed</source>
         <translation>Registrazione del lotto di produzione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="826"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="833"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Non è stato creato alcun dato di produzione. Il magazzino non è stato modificato.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="827"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="834"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Rivedi le quantità del lotto di produzione e il magazzino, poi riprova.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="846"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="853"/>
         <source>Insufficient Stock</source>
         <translation>Scorte insufficienti</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="847"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="854"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2472,145 +2531,145 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Rifornisci questi ingredienti in Il mio magazzino prima di registrare il lotto.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="854"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="861"/>
         <source>Confirm Batch</source>
         <translation>Conferma lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="856"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="863"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Gli ingredienti verranno scalati dal magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="860"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="978"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="867"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="985"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="907"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="914"/>
         <source>No prepared batches</source>
         <translation>Nessun lotto di produzione preparato</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="908"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="915"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Scala una ricetta e crea un lotto di produzione per preparare la produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="945"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="952"/>
         <source>Batch ID: %1</source>
         <translation>ID lotto di produzione: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="960"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="967"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="974"/>
         <source>Delete batch</source>
         <translation>Elimina lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="967"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="974"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Impossibile individuare il lotto di produzione selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="972"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="979"/>
         <source>Delete Batch</source>
         <translation>Elimina lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="973"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="980"/>
         <source>Delete batch %1?</source>
         <translation>Eliminare il lotto di produzione %1?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="974"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="981"/>
         <source>Recipe: %1</source>
         <translation>Ricetta: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="982"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Il magazzino viene ripristinato dal movimento BatchCommit memorizzato (gli scarichi non vengono ricalcolati). La voce del registro di produzione per questo lotto non viene eliminata.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="977"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="984"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1010"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
         <source>Total cost: %1</source>
         <translation>Costo totale: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1024"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1031"/>
         <source>Fresh eggs: %1</source>
         <translation>Uova fresche: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1024"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1031"/>
         <source>Not recorded</source>
         <translation>Non registrato</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1028"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1035"/>
         <source>Hydration: —</source>
         <translation>Idratazione: —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1044"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1051"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Esca finita: %1 kg
 Resa: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1064"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1071"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>I lotti di produzione rappresentano produzioni reali di una ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1065"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1072"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Calcolano con precisione uso degli ingredienti, resa, comportamento in essiccazione e costo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1066"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1073"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Usa i lotti di produzione per pianificare, produrre e tracciare la preparazione delle esche.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1067"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1074"/>
         <source>Selecting a recipe</source>
         <translation>Selezione di una ricetta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1068"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1075"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Scegli una ricetta da produrre.
 Il lotto di produzione usa la proiezione, l&apos;idratazione e i costi attuali della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1069"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1076"/>
         <source>Batch size &amp; scaling</source>
         <translation>Dimensione del lotto e scalatura</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1070"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1077"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Inserisci il peso di produzione in chilogrammi.
 Tutte le quantità degli ingredienti si scalano automaticamente e con precisione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1071"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1078"/>
         <source>Committing a batch</source>
         <translation>Registrazione di un lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1072"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1079"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2619,12 +2678,12 @@ Gli ingredienti vengono scalati dal magazzino.
 Questa azione non può essere annullata.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1073"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1080"/>
         <source>Batch history &amp; traceability</source>
         <translation>Storico e tracciabilità dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1074"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1081"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2633,41 +2692,41 @@ Seleziona un lotto per vedere un&apos;istantanea di produzione in sola lettura.
 Lo storico include profilo di essiccazione, resa, costo e operatore.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1099"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1106"/>
         <source>No Batch History</source>
         <translation>Nessuno storico dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1099"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1106"/>
         <source>No batches have been committed yet.</source>
         <translation>Non è ancora stato registrato alcun lotto di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1103"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1115"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1125"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1136"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1110"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1122"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1132"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1143"/>
         <source>Export Batch History</source>
         <translation>Esporta storico dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1110"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1132"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1117"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1139"/>
         <source>Export Failed</source>
         <translation>Esportazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1111"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1118"/>
         <source>Could not write CSV file.</source>
         <translation>Impossibile scrivere il file CSV.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1121"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1128"/>
         <source>No batches to export</source>
         <translation>Nessun lotto di produzione da esportare</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1133"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1140"/>
         <source>Could not write Excel file.</source>
         <translation>Impossibile scrivere il file Excel.</translation>
     </message>
@@ -14622,146 +14681,209 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
 <context>
     <name>InventoryFile</name>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="213"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="217"/>
         <source>The inventory file is damaged.</source>
         <translation>Il file del magazzino è danneggiato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="216"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="220"/>
+        <source>It is empty.</source>
+        <translation>È vuoto.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="222"/>
         <source>It is larger than %1 and was not read.</source>
         <translation>È più grande di %1 e non è stato letto.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="219"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="225"/>
         <source>It is not text.</source>
         <translation>Non è un file di testo.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/InventoryFile.cpp" line="229"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="235"/>
         <source>%n row(s) cannot be read.</source>
         <translation>
             <numerusform>%n riga non può essere letta.</numerusform>
             <numerusform>%n righe non possono essere lette.</numerusform>
         </translation>
     </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="239"/>
+        <source>It ends in the middle of a row.</source>
+        <translation>Finisce a metà di una riga.</translation>
+    </message>
 </context>
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="67"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="82"/>
         <source>line %1: %2</source>
         <translation>riga %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="92"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="103"/>
+        <source>index %1</source>
+        <translation>indice %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="110"/>
         <source>No index-format inventory lines were found.</source>
         <translation>Non sono state trovate righe di magazzino nel formato a indice.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="104"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="113"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="122"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="131"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>Il file CSV è troppo grande per essere importato (più di %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="108"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="126"/>
         <source>Could not open the CSV file.</source>
         <translation>Impossibile aprire il file CSV.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="136"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="223"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="154"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="182"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="249"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
         <source>Qty</source>
         <translation>Qtà</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
         <source>Quantity</source>
         <translation>Quantità</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="185"/>
         <source>Unit</source>
         <translation>Unità</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="186"/>
         <source>Cost</source>
         <translation>Costo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
         <source>Min Stock</source>
         <translation>Scorta min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="172"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="190"/>
         <source>Supplier</source>
         <translation>Fornitore</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="174"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="192"/>
         <source>Supplier Website</source>
         <translation>Sito web del fornitore</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="174"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="192"/>
         <source>Website</source>
         <translation>Sito web</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="177"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="195"/>
         <source>Notes</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="190"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="216"/>
         <source>Summary</source>
         <translation>Riepilogo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="190"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="216"/>
         <source>Items</source>
         <translation>Articoli</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="191"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="217"/>
         <source>Low stock items</source>
         <translation>Articoli con scorta bassa</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="193"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="219"/>
         <source>Total value</source>
         <translation>Valore totale</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="206"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="232"/>
         <source>Unsupported file type.</source>
         <translation>Tipo di file non supportato.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="207"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="233"/>
         <source>Inventory</source>
         <translation>Magazzino</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="223"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="249"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>Impossibile trovare la riga di intestazione. Prevista colonna A = &apos;%1&apos;.</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="297"/>
+        <source>row %1: %2 (%3: “%4”)</source>
+        <translation>riga %1: %2 (%3: «%4»)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
+        <source>quantity</source>
+        <translation>quantità</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="303"/>
+        <source>cost</source>
+        <translation>costo</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="304"/>
+        <source>minimum</source>
+        <translation>minimo</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="409"/>
+        <source>Merge adds and updates items; every other item stays as it is.</source>
+        <translation>Unisci aggiunge e aggiorna articoli; tutti gli altri articoli restano come sono.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="410"/>
+        <source>New items: %1</source>
+        <translation>Nuovi articoli: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="411"/>
+        <source>Updated items: %1</source>
+        <translation>Articoli aggiornati: %1</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="372"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="415"/>
+        <source>Replace also removes the %n item(s) the file does not list, after saving a copy of the inventory.</source>
+        <translation>
+            <numerusform>Sostituisci rimuove anche l&apos;articolo (%n) che il file non elenca, dopo aver salvato una copia del magazzino.</numerusform>
+            <numerusform>Sostituisci rimuove anche i %n articoli che il file non elenca, dopo aver salvato una copia del magazzino.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="419"/>
+        <source>Replace would remove nothing: the file lists every item.</source>
+        <translation>Sostituisci non rimuoverebbe nulla: il file elenca ogni articolo.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="521"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -14772,7 +14894,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="377"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="526"/>
         <source>%n inventory entries had an unknown ingredientId and were skipped:
 %1</source>
         <translation>
@@ -14783,7 +14905,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="383"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="532"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -14800,13 +14922,35 @@ Puoi aggiungerli come ingredienti personalizzati e usare «Trova ingrediente QVN
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="390"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="539"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
             <numerusform>%n riga non leggibile è stata saltata:
 %1</numerusform>
             <numerusform>%n righe non leggibili sono state saltate:
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="544"/>
+        <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
+%2</source>
+        <translation>
+            <numerusform>%n riga contiene una quantità che non è un numero da 0 a %1 ed è stata saltata:
+%2</numerusform>
+            <numerusform>%n righe contengono una quantità che non è un numero da 0 a %1 e sono state saltate:
+%2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="550"/>
+        <source>%n row(s) repeat an ingredient named earlier in the file; the last row of each was imported:
+%1</source>
+        <translation>
+            <numerusform>%n riga ripete un ingrediente già nominato prima nel file; è stata importata l&apos;ultima riga di ciascuno:
+%1</numerusform>
+            <numerusform>%n righe ripetono un ingrediente già nominato prima nel file; è stata importata l&apos;ultima riga di ciascuno:
 %1</numerusform>
         </translation>
     </message>
@@ -15422,7 +15566,8 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="175"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="41"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="54"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="210"/>
         <source>Import Inventory</source>
         <translation>Importa magazzino</translation>
     </message>
@@ -15913,96 +16058,125 @@ Canc → rimuovi gli articoli selezionati
 Ctrl+Z → annulla l&apos;ultima rimozione</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="42"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="55"/>
         <source>Excel (*.xlsx);;CSV (*.csv)</source>
         <translation>Excel (*.xlsx);;CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="102"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="82"/>
+        <source>Merge</source>
+        <translation>Unisci</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="83"/>
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="135"/>
         <source>Inventory Empty</source>
         <translation>Magazzino vuoto</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="102"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="135"/>
         <source>There is no inventory to export.</source>
         <translation>Non c&apos;è alcun magazzino da esportare.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="111"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="144"/>
         <source>Export Inventory (CSV)</source>
         <translation>Esporta magazzino (CSV)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="120"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="142"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="153"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="175"/>
         <source>Export Failed</source>
         <translation>Esportazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="121"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="154"/>
         <source>Could not write CSV file.</source>
         <translation>Impossibile scrivere il file CSV.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="132"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="165"/>
         <source>Export Inventory (Excel)</source>
         <translation>Esporta magazzino (Excel)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="143"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="176"/>
         <source>Could not write the Excel file.</source>
         <translation>Impossibile scrivere il file Excel.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="161"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="174"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="210"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="228"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="238"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="194"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="200"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="225"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="240"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="264"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="282"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="292"/>
         <source>Inventory Import Failed</source>
         <translation>Importazione del magazzino non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="161"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="194"/>
         <source>Unsupported file type.</source>
         <translation>Tipo di file non supportato.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="169"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="219"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="270"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="201"/>
+        <source>No row of the file could be imported.</source>
+        <translation>Nessuna riga del file è stata importata.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="226"/>
+        <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
+        <translation>Non è stato possibile salvare la copia del magazzino come %1, quindi non è stato sostituito nulla.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="235"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="273"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="324"/>
         <source>Inventory import review</source>
         <translation>Revisione dell&apos;importazione del magazzino</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="170"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="236"/>
         <source>This file&apos;s stock was already imported; nothing was changed.</source>
         <translation>Le scorte di questo file erano già state importate; non è stato modificato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="196"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="41"/>
         <source>%1 lot-tracked item(s) keep the quantity of their lots; their other fields were imported:
 %2</source>
         <translation>%1 articoli gestiti a lotti mantengono la quantità dei loro lotti; gli altri campi sono stati importati:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="220"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="246"/>
+        <source>The inventory as it was before the import was saved as:
+%1</source>
+        <translation>Il magazzino com&apos;era prima dell&apos;importazione è stato salvato come:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="274"/>
         <source>Inventory imported from CSV</source>
         <translation>Magazzino importato da CSV</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="228"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="282"/>
         <source>Could not open Excel file.</source>
         <translation>Impossibile aprire il file Excel.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="264"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="318"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
         <translation>Magazzino importato · %1 assegnazioni di riferimento applicate</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="271"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="325"/>
         <source>Inventory imported from Excel · %n items</source>
         <translation>
             <numerusform>Magazzino importato da Excel · %n articolo</numerusform>
@@ -16690,7 +16864,12 @@ Liquidi di ripiego: %5</translation>
         <translation>Il file dei lotti di magazzino %1 non contiene un oggetto JSON.</translation>
     </message>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="49"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="42"/>
+        <source>The supplier price file %1 is empty.</source>
+        <translation>Il file dei prezzi dei fornitori %1 è vuoto.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="53"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Il file dei prezzi dei fornitori %1 non contiene un oggetto JSON.</translation>
     </message>
@@ -17090,13 +17269,13 @@ Le loro modifiche andranno perse alla chiusura di Quorvane, a meno che non se ne
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="1186"/>
-        <location filename="../src/app/ui/MainWindowInventory.cpp" line="58"/>
+        <location filename="../src/app/ui/MainWindowInventory.cpp" line="59"/>
         <source>Inventory</source>
         <translation>Magazzino</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="1187"/>
-        <location filename="../src/app/ui/MainWindowInventory.cpp" line="59"/>
+        <location filename="../src/app/ui/MainWindowInventory.cpp" line="60"/>
         <source>Price Intelligence</source>
         <translation>Analisi dei prezzi</translation>
     </message>
@@ -17299,59 +17478,74 @@ Quorvane deve riavviarsi ora per caricare i dati ripristinati.</numerusform>
         <translation>Il manifesto del backup contiene associazioni di file non valide.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="55"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
+        <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
+        <translation>Il file di backup è danneggiato o incompleto; forse è stato troncato durante la copia. Non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="41"/>
+        <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
+        <translation>Il backup contiene un collegamento o un&apos;altra voce che non è un semplice file. Non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="44"/>
+        <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
+        <translation>Un file del backup non si può leggere come il file di dati che dovrebbe essere. Non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="64"/>
         <source>Could not complete the operation.</source>
         <translation>Impossibile completare l&apos;operazione.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="57"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="66"/>
         <source>This file is not a valid QVN backup.</source>
         <translation>Questo file non è un backup QVN valido.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="60"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="69"/>
         <source>Operation failed: %1</source>
         <translation>Operazione non riuscita: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="77"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="86"/>
         <source>%1
 File: %2</source>
         <translation>%1
 File: %2</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="84"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="93"/>
         <source>included</source>
         <translation>incluso</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="86"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="95"/>
         <source>missing</source>
         <translation>mancante</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="88"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="97"/>
         <source>empty</source>
         <translation>vuoto</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="96"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="105"/>
         <source>Check completed with errors.</source>
         <translation>Controllo completato con errori.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="97"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
         <source>Check completed with warnings.</source>
         <translation>Controllo completato con avvisi.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="98"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="107"/>
         <source>Check completed with no detected problems.</source>
         <translation>Controllo completato senza problemi rilevati.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="100"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="109"/>
         <source>%1 error(s), %2 warning(s). Details are listed below.</source>
         <translation>Errori: %1, avvisi: %2. I dettagli sono elencati di seguito.</translation>
     </message>
@@ -21344,12 +21538,12 @@ Fonte dell&apos;obiettivo: %6
 <context>
     <name>PersistenceManager</name>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="84"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="88"/>
         <source>Recipes recovered</source>
         <translation>Ricette recuperate</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="85"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="89"/>
         <source>Recipe autosave was corrupted.
 Latest backup restored.
 
@@ -21362,12 +21556,12 @@ Il file danneggiato è stato conservato come:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="87"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="91"/>
         <source>Recipes not recovered</source>
         <translation>Ricette non recuperate</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="88"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="92"/>
         <source>Recipe autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -21380,7 +21574,7 @@ Il file danneggiato è stato spostato in:
 Le mie ricette riparte vuoto; le tue ricette si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="91"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="95"/>
         <source>Recipe autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -21393,19 +21587,19 @@ Il file danneggiato è stato spostato in:
 Le mie ricette riparte vuoto; le tue ricette si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="94"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="98"/>
         <source>Recipe autosave is damaged and could not be set aside.
 Autosave of My Recipes is paused so the file is not overwritten.</source>
         <translation>Il salvataggio automatico delle ricette è danneggiato e non è stato possibile metterlo da parte.
 Il salvataggio automatico di Le mie ricette è sospeso per non sovrascrivere il file.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="101"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="105"/>
         <source>Recipe Lab recovered</source>
         <translation>Laboratorio ricette recuperato</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="102"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="106"/>
         <source>Recipe Lab autosave was corrupted.
 Latest backup restored.
 
@@ -21418,12 +21612,12 @@ Il file danneggiato è stato conservato come:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="104"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="108"/>
         <source>Recipe Lab not recovered</source>
         <translation>Laboratorio ricette non recuperato</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="105"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="109"/>
         <source>Recipe Lab autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -21436,7 +21630,7 @@ Il file danneggiato è stato spostato in:
 Il Laboratorio ricette riparte vuoto; le sue ricette si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="108"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="112"/>
         <source>Recipe Lab autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -21449,19 +21643,19 @@ Il file danneggiato è stato spostato in:
 Il Laboratorio ricette riparte vuoto; le sue ricette si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="111"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="115"/>
         <source>Recipe Lab autosave is damaged and could not be set aside.
 Autosave of the Recipe Lab is paused so the file is not overwritten.</source>
         <translation>Il salvataggio automatico del Laboratorio ricette è danneggiato e non è stato possibile metterlo da parte.
 Il salvataggio automatico del Laboratorio ricette è sospeso per non sovrascrivere il file.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="118"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="122"/>
         <source>Inventory recovered</source>
         <translation>Magazzino recuperato</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="119"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="123"/>
         <source>The inventory file was damaged.
 Its latest backup has been restored.
 
@@ -21474,12 +21668,12 @@ Il file danneggiato è stato conservato come:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="121"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="125"/>
         <source>Inventory not recovered</source>
         <translation>Magazzino non recuperato</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="122"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="126"/>
         <source>The inventory file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -21492,7 +21686,7 @@ The inventory starts empty; your stock is in the kept file.</source>
 Il magazzino riparte vuoto; le tue scorte si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="125"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="129"/>
         <source>The inventory file was damaged and had no backup.
 It was moved to:
 %1
@@ -21505,19 +21699,19 @@ The inventory starts empty; your stock is in the kept file.</source>
 Il magazzino riparte vuoto; le tue scorte si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="128"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="132"/>
         <source>The inventory file is damaged and could not be moved aside.
 The inventory is not saved in this session so the file is not overwritten.</source>
         <translation>Il file del magazzino è danneggiato e non è stato possibile spostarlo da parte.
 In questa sessione il magazzino non viene salvato per non sovrascrivere il file.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="135"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="139"/>
         <source>Inventory lots recovered</source>
         <translation>Lotti di magazzino recuperati</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="136"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="140"/>
         <source>The inventory lot file was damaged.
 Its latest backup has been restored.
 
@@ -21530,12 +21724,12 @@ Il file danneggiato è stato conservato come:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="138"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="142"/>
         <source>Inventory lots not recovered</source>
         <translation>Lotti di magazzino non recuperati</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="139"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="143"/>
         <source>The inventory lot file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -21548,7 +21742,7 @@ Lots and the stock ledger start empty; the old ones are in the kept file.</sourc
 Lotti e registro movimenti ripartono vuoti; quelli vecchi si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="142"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="146"/>
         <source>The inventory lot file was damaged and had no backup.
 It was moved to:
 %1
@@ -21561,19 +21755,19 @@ Lots and the stock ledger start empty; the old ones are in the kept file.</sourc
 Lotti e registro movimenti ripartono vuoti; quelli vecchi si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="145"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="149"/>
         <source>The inventory lot file is damaged and could not be moved aside.
 Lots are not saved in this session so the file is not overwritten.</source>
         <translation>Il file dei lotti di magazzino è danneggiato e non è stato possibile spostarlo da parte.
 In questa sessione i lotti non vengono salvati per non sovrascrivere il file.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="152"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
         <source>Supplier prices recovered</source>
         <translation>Prezzi dei fornitori recuperati</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="153"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="157"/>
         <source>The supplier price file was damaged.
 Its latest backup has been restored.
 
@@ -21586,12 +21780,12 @@ Il file danneggiato è stato conservato come:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="155"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="159"/>
         <source>Supplier prices not recovered</source>
         <translation>Prezzi dei fornitori non recuperati</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="160"/>
         <source>The supplier price file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -21604,7 +21798,7 @@ The price history starts empty; the old one is in the kept file.</source>
 Lo storico dei prezzi riparte vuoto; quello vecchio si trova nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="159"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="163"/>
         <source>The supplier price file was damaged and had no backup.
 It was moved to:
 %1
@@ -21617,72 +21811,156 @@ The price history starts empty; the old one is in the kept file.</source>
 Lo storico dei prezzi riparte vuoto; quello vecchio si trova nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="162"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="166"/>
         <source>The supplier price file is damaged and could not be moved aside.
 Prices are not saved in this session so the file is not overwritten.</source>
         <translation>Il file dei prezzi dei fornitori è danneggiato e non è stato possibile spostarlo da parte.
 In questa sessione i prezzi non vengono salvati per non sovrascrivere il file.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="276"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="173"/>
+        <source>Recipes layout recovered</source>
+        <translation>Layout delle ricette recuperato</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="174"/>
+        <source>The Recipes workspace layout file was damaged.
+Its latest backup has been restored.
+
+The damaged file was kept as:
+%1</source>
+        <translation>Il file di layout dell&apos;area Ricette era danneggiato.
+È stato ripristinato il suo ultimo backup.
+
+Il file danneggiato è stato conservato come:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="176"/>
+        <source>Recipes layout reset</source>
+        <translation>Layout delle ricette reimpostato</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="177"/>
+        <source>The Recipes workspace layout file was damaged and none of its backups could be read.
+It was moved to:
+%1
+
+The Recipes panels start at their default sizes.</source>
+        <translation>Il file di layout dell&apos;area Ricette era danneggiato e nessuno dei suoi backup era leggibile.
+È stato spostato in:
+%1
+
+I pannelli Ricette partono dalle dimensioni predefinite.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="180"/>
+        <source>The Recipes workspace layout file was damaged.
+It was moved to:
+%1
+
+The Recipes panels start at their default sizes.</source>
+        <translation>Il file di layout dell&apos;area Ricette era danneggiato.
+È stato spostato in:
+%1
+
+I pannelli Ricette partono dalle dimensioni predefinite.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="182"/>
+        <source>The Recipes workspace layout file is damaged and could not be moved aside. The panels start at their default sizes.</source>
+        <translation>Il file di layout dell&apos;area Ricette è danneggiato e non è stato possibile metterlo da parte. I pannelli partono dalle dimensioni predefinite.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="295"/>
         <source>The folder %1 could not be created.</source>
         <translation>Impossibile creare la cartella %1.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="283"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="302"/>
         <source>%1: nothing of it can be copied; it was left as it is.</source>
         <translation>%1: non è stato possibile copiarne nulla; è stato lasciato com&apos;è.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="300"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="319"/>
         <source>These files could not be copied to %1:
 %2</source>
         <translation>Questi file non hanno potuto essere copiati in %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="433"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="451"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Il registro di produzione è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="544"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="645"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="562"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Il file delle impostazioni è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="580"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="598"/>
         <source>The platform settings store could not be written.</source>
         <translation>Non è stato possibile scrivere l&apos;archivio delle impostazioni della piattaforma.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="638"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="684"/>
+        <source>Inventory change completed</source>
+        <translation>Modifica del magazzino completata</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="685"/>
+        <source>The last inventory change was interrupted before the stock and its history were both saved. It was completed from its journal: stock and history agree.</source>
+        <translation>L&apos;ultima modifica del magazzino è stata interrotta prima che le scorte e la loro cronologia fossero entrambe salvate. È stata completata dal suo registro: scorte e cronologia coincidono.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="689"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="695"/>
+        <source>Inventory change not completed</source>
+        <translation>Modifica del magazzino non completata</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="690"/>
+        <source>The journal of the last inventory change could not be read, so that change is not in the inventory. The journal was kept as:
+%1</source>
+        <translation>Il registro dell&apos;ultima modifica del magazzino non era leggibile, quindi quella modifica non è nel magazzino. Il registro è stato conservato come:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="696"/>
+        <source>The last inventory change was interrupted and could not be completed now: %1
+It is kept and completed at the next start.</source>
+        <translation>L&apos;ultima modifica del magazzino è stata interrotta e ora non è stato possibile completarla: %1
+Viene conservata e completata al prossimo avvio.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="706"/>
         <source>There are no settings to save.</source>
         <translation>Non ci sono impostazioni da salvare.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="642"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="710"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>I file di dati sono stati ripristinati da un backup; riavvia Quorvane per salvare di nuovo.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="677"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="751"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Il file del magazzino è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="722"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="754"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Il file dei lotti di magazzino è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="852"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Il file dei prezzi dei fornitori è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="881"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="970"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Il salvataggio automatico è sospeso perché non è stato possibile mettere da parte il file danneggiato.</translation>
     </message>
@@ -30763,6 +31041,11 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <location filename="../src/storage/RecipeFamilyFile.cpp" line="26"/>
         <source>it does not hold a list of recipes.</source>
         <translation>non contiene un elenco di ricette.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeFamilyFile.cpp" line="27"/>
+        <source>entry %1 of its list is not a recipe.</source>
+        <translation>la voce %1 del suo elenco non è una ricetta.</translation>
     </message>
 </context>
 <context>
@@ -43967,55 +44250,92 @@ Vengono usate le impostazioni predefinite, che non verranno salvate in questa se
         <translation>Versione %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="102"/>
+        <location filename="../src/app/ui/Startup.cpp" line="108"/>
         <source>Finalizing…</source>
         <translation>Completamento…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="116"/>
+        <location filename="../src/session/AppSession.cpp" line="117"/>
         <source>Preparing interface…</source>
         <translation>Preparazione dell&apos;interfaccia…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="117"/>
+        <location filename="../src/session/AppSession.cpp" line="118"/>
         <source>Creating tabs…</source>
         <translation>Creazione delle schede…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="118"/>
+        <location filename="../src/session/AppSession.cpp" line="119"/>
         <source>Loading settings…</source>
         <translation>Caricamento delle impostazioni…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="119"/>
         <location filename="../src/session/AppSession.cpp" line="120"/>
+        <location filename="../src/session/AppSession.cpp" line="121"/>
         <source>Creating feature tabs…</source>
         <translation>Creazione delle schede delle funzioni…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="121"/>
+        <location filename="../src/session/AppSession.cpp" line="122"/>
         <source>Loading inventory…</source>
         <translation>Caricamento del magazzino…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="122"/>
+        <location filename="../src/session/AppSession.cpp" line="123"/>
         <source>Loading recipes…</source>
         <translation>Caricamento delle ricette…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="123"/>
+        <location filename="../src/session/AppSession.cpp" line="124"/>
         <source>Loading production log…</source>
         <translation>Caricamento del registro di produzione…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="124"/>
+        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Finalizing UI…</source>
         <translation>Completamento dell&apos;interfaccia…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="125"/>
+        <location filename="../src/session/AppSession.cpp" line="126"/>
         <source>Starting application…</source>
         <translation>Avvio dell&apos;applicazione…</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <location filename="../src/app/ui/Startup.cpp" line="127"/>
+        <source>Quorvane is already running</source>
+        <translation>Quorvane è già in esecuzione</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/Startup.cpp" line="128"/>
+        <source>Quorvane is already open with the data folder
+%1
+
+Two windows on one folder would overwrite each other&apos;s saves, so this one does not open.</source>
+        <translation>Quorvane è già aperto con la cartella dati
+%1
+
+Due finestre sulla stessa cartella si sovrascriverebbero a vicenda i salvataggi, quindi questa non si apre.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/Startup.cpp" line="132"/>
+        <source>The open window was brought to the front.</source>
+        <translation>La finestra aperta è stata portata in primo piano.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/Startup.cpp" line="133"/>
+        <source>Switch to the open window (process %1) to go on.</source>
+        <translation>Passi alla finestra aperta (processo %1) per continuare.</translation>
+    </message>
+</context>
+<context>
+    <name>StockLedgerJournal</name>
+    <message>
+        <location filename="../src/storage/StockLedgerJournal.cpp" line="59"/>
+        <source>The journal of the last inventory change is damaged.</source>
+        <translation>Il registro dell&apos;ultima modifica del magazzino è danneggiato.</translation>
     </message>
 </context>
 <context>

@@ -1232,9 +1232,63 @@ Vse pravice pridržane.</translation>
         <translation>datoteke ob zagonu ni bilo mogoče prebrati, zato je ostala nespremenjena</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="217"/>
+        <location filename="../src/session/AppSession.cpp" line="220"/>
         <source>Changes cannot be saved</source>
         <translation>Sprememb ni mogoče shraniti</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="264"/>
+        <source>Reference profiles recovered</source>
+        <translation>Referenčni profili obnovljeni</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="265"/>
+        <source>The file of your reference profiles was damaged.
+Its latest backup has been restored.
+
+The damaged file was kept as:
+%1</source>
+        <translation>Datoteka vaših referenčnih profilov je bila poškodovana.
+Obnovljena je njena zadnja varnostna kopija.
+
+Poškodovana datoteka je shranjena kot:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="267"/>
+        <source>Reference profiles not recovered</source>
+        <translation>Referenčni profili niso obnovljeni</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="268"/>
+        <source>The file of your reference profiles was damaged and none of its backups could be read.
+It was moved to:
+%1
+
+Only the built-in profiles are shown; yours are in the kept file.</source>
+        <translation>Datoteka vaših referenčnih profilov je bila poškodovana in nobene njene varnostne kopije ni bilo mogoče prebrati.
+Premaknjena je v:
+%1
+
+Prikazani so le vgrajeni profili; vaši so v shranjeni datoteki.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="271"/>
+        <source>The file of your reference profiles was damaged and had no backup.
+It was moved to:
+%1
+
+Only the built-in profiles are shown; yours are in the kept file.</source>
+        <translation>Datoteka vaših referenčnih profilov je bila poškodovana in ni imela varnostne kopije.
+Premaknjena je v:
+%1
+
+Prikazani so le vgrajeni profili; vaši so v shranjeni datoteki.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="274"/>
+        <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
+        <translation>Datoteka vaših referenčnih profilov je poškodovana in je ni bilo mogoče umakniti. Prikazani so le vgrajeni profili.</translation>
     </message>
 </context>
 <context>
@@ -1955,7 +2009,7 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
     <name>BatchesTab</name>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="155"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="156"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
@@ -1976,7 +2030,7 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="170"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="171"/>
         <source>Drying</source>
         <translation>Sušenje</translation>
     </message>
@@ -2089,7 +2143,7 @@ Opomba: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="43"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="999"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1006"/>
         <source>Ingredient #%1</source>
         <translation>Sestavina št. %1</translation>
     </message>
@@ -2165,13 +2219,13 @@ Vlaga (ocena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="306"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1027"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1034"/>
         <source>Hydration: %1%</source>
         <translation>Hidracija: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="307"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1012"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1019"/>
         <source>Dry mix
 %1 g</source>
         <translation>Suha mešanica
@@ -2179,7 +2233,7 @@ Vlaga (ocena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="308"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1024"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Tekoča faza
@@ -2201,243 +2255,248 @@ Vlaga (ocena): %1%</translation>
         <translation>• %1: potrebuje %2 %3, na zalogi %4 %3 (manjka %5 %3)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="125"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="342"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="126"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="343"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="344"/>
         <source>About Batches</source>
         <translation>O proizvodnih serijah</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="149"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="150"/>
         <source>Required</source>
         <translation>Obvezno</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="153"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="154"/>
         <source>Optional</source>
         <translation>Neobvezno</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="158"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="159"/>
         <source>Version</source>
         <translation>Različica</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="167"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="168"/>
         <source>Batch (kg)</source>
         <translation>Proizvodna serija (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="173"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="174"/>
         <source>Lot ID</source>
         <translation>ID serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="176"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="177"/>
         <source>Note</source>
         <translation>Opomba</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="186"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="187"/>
         <source>Batch ingredients</source>
         <translation>Sestavine proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="194"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="195"/>
         <source>Cost breakdown</source>
         <translation>Razčlenitev stroškov</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="206"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="207"/>
         <source>Totals</source>
         <translation>Skupaj</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="212"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1013"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="213"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1020"/>
         <source>Dry mix
 —</source>
         <translation>Suha mešanica
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="213"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1018"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="214"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1025"/>
         <source>Liquid phase
 —</source>
         <translation>Tekoča faza
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="214"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="215"/>
         <source>Fresh eggs
 —</source>
         <translation>Sveža jajca
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="217"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="218"/>
         <source>Hydration
 —</source>
         <translation>Hidracija
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="223"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="224"/>
         <source>Shelf life information</source>
         <translation>Podatki o obstojnosti</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="229"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="230"/>
         <source>Finished bait
 —</source>
         <translation>Končana vaba
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="230"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="231"/>
         <source>Drying time
 —</source>
         <translation>Čas sušenja
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="231"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="232"/>
         <source>Total cost
 —</source>
         <translation>Skupni stroški
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="253"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="256"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="344"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="859"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="254"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="257"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="345"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="866"/>
         <source>Commit Batch</source>
         <translation>Potrdi proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="266"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="267"/>
         <source>Cost share</source>
         <translation>Delež stroškov</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="279"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="280"/>
         <source>Batch history</source>
         <translation>Zgodovina proizvodnih serij</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="299"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="300"/>
         <source>Delete selected batch…</source>
         <translation>Izbriši izbrano proizvodno serijo …</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="304"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="305"/>
         <source> Export CSV</source>
         <translation> Izvozi CSV</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="308"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="309"/>
         <source> Export Excel</source>
         <translation> Izvozi Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="341"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1063"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="342"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1070"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="345"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
+        <source>Batch size from %1 to %2 kg</source>
+        <translation>Velikost proizvodne serije od %1 do %2 kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="352"/>
         <source>Filter by recipe...</source>
         <translation>Filtriraj po receptu ...</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="354"/>
         <source>All time</source>
         <translation>Ves čas</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="354"/>
         <source>Today</source>
         <translation>Danes</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="354"/>
         <source>Last 7 days</source>
         <translation>Zadnjih 7 dni</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="347"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="354"/>
         <source>Last 30 days</source>
         <translation>Zadnjih 30 dni</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="490"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="497"/>
         <source>Finished bait: -</source>
         <translation>Končana vaba: -</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="491"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="498"/>
         <source>Switched back to live recipe</source>
         <translation>Preklopljeno nazaj na aktualni recept</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="554"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1041"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="561"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1048"/>
         <source>Not available</source>
         <translation>Ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="554"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1041"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="561"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1048"/>
         <source>Shelf life: %1</source>
         <translation>Obstojnost: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="563"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="564"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="570"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="571"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="563"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="570"/>
         <source>Amount</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="563"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="564"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="570"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="571"/>
         <source>Cost</source>
         <translation>Stroški</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="578"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="585"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="705"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="712"/>
         <source>No costs recorded</source>
         <translation>Ni zabeleženih stroškov</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="718"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="725"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Proizvodne serije ni mogoče potrditi med ogledom zgodovine v dnevniku proizvodnje. Za zapis proizvodnje izberite načrtovano proizvodno serijo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="727"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="734"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Zabeleži to proizvodno serijo v dnevnik proizvodnje s trenutnimi prilagojenimi količinami in obstoječimi pravili zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="800"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="807"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Spremembe zaloge niso sprejete</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="801"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="808"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2446,32 +2505,32 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 Sprejmem trenutne cene zaloge za ta recept in potrdim serijo?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="805"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="812"/>
         <source>Accept and Commit</source>
         <translation>Sprejmi in potrdi</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="824"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="831"/>
         <source>Batch Commit Failed</source>
         <translation>Potrditev proizvodne serije ni uspela</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="826"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="833"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Zapis o proizvodnji ni bil ustvarjen. Zaloga ni bila spremenjena.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="827"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="834"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Preglejte količine proizvodne serije in zalogo ter poskusite znova.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="846"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="853"/>
         <source>Insufficient Stock</source>
         <translation>Zaloga ne zadostuje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="847"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="854"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2480,145 +2539,145 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Dopolnite te sestavine v Moja zaloga, preden potrdite serijo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="854"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="861"/>
         <source>Confirm Batch</source>
         <translation>Potrdi proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="856"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="863"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>S tem boste sestavine odšteli od zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="860"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="978"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="867"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="985"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="907"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="914"/>
         <source>No prepared batches</source>
         <translation>Ni pripravljenih proizvodnih serij</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="908"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="915"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Prilagodite recept in ustvarite proizvodno serijo za pripravo proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="945"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="952"/>
         <source>Batch ID: %1</source>
         <translation>ID proizvodne serije: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="960"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="967"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="974"/>
         <source>Delete batch</source>
         <translation>Izbriši proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="967"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="974"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Izbrane proizvodne serije ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="972"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="979"/>
         <source>Delete Batch</source>
         <translation>Izbriši proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="973"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="980"/>
         <source>Delete batch %1?</source>
         <translation>Izbrišem proizvodno serijo %1?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="974"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="981"/>
         <source>Recipe: %1</source>
         <translation>Recept: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="982"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Zaloga se obnovi iz shranjene transakcije BatchCommit (odbitki se ne preračunajo). Zapis te proizvodne serije v dnevniku proizvodnje se ne izbriše.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="977"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="984"/>
         <source>Delete</source>
         <translation>Izbriši</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1010"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1017"/>
         <source>Total cost: %1</source>
         <translation>Skupni stroški: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1024"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1031"/>
         <source>Fresh eggs: %1</source>
         <translation>Sveža jajca: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1024"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1031"/>
         <source>Not recorded</source>
         <translation>Ni zabeleženo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1028"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1035"/>
         <source>Hydration: —</source>
         <translation>Hidracija: —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1044"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1051"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Končana vaba: %1 kg
 Izkoristek: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1064"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1071"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Proizvodne serije predstavljajo dejanske proizvodne zagone recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1065"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1072"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Izračunajo natančno porabo sestavin, izkoristek, potek sušenja in stroške.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1066"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1073"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Proizvodne serije uporabite za načrtovanje, izdelavo in sledenje izdelave vab.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1067"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1074"/>
         <source>Selecting a recipe</source>
         <translation>Izbira recepta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1068"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1075"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Izberite recept za proizvodnjo.
 Proizvodna serija uporabi trenutno projekcijo recepta, hidracijo in stroške.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1069"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1076"/>
         <source>Batch size &amp; scaling</source>
         <translation>Velikost proizvodne serije in prilagajanje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1070"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1077"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Vnesite proizvodno težo v kilogramih.
 Vse količine sestavin se samodejno in natančno prilagodijo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1071"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1078"/>
         <source>Committing a batch</source>
         <translation>Potrjevanje proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1072"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1079"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2627,12 +2686,12 @@ Sestavine se odštejejo od zaloge.
 Tega dejanja ni mogoče razveljaviti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1073"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1080"/>
         <source>Batch history &amp; traceability</source>
         <translation>Zgodovina proizvodnih serij in sledljivost</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1074"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1081"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2641,41 +2700,41 @@ Izberite proizvodno serijo za ogled posnetka proizvodnje samo za branje.
 Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1099"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1106"/>
         <source>No Batch History</source>
         <translation>Ni zgodovine proizvodnih serij</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1099"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1106"/>
         <source>No batches have been committed yet.</source>
         <translation>Nobena proizvodna serija še ni bila potrjena.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1103"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1115"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1125"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1136"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1110"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1122"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1132"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1143"/>
         <source>Export Batch History</source>
         <translation>Izvozi zgodovino proizvodnih serij</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1110"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1132"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1117"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1139"/>
         <source>Export Failed</source>
         <translation>Izvoz ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1111"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1118"/>
         <source>Could not write CSV file.</source>
         <translation>Datoteke CSV ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1121"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1128"/>
         <source>No batches to export</source>
         <translation>Ni proizvodnih serij za izvoz</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1133"/>
+        <location filename="../src/production/ui/BatchesTab.cpp" line="1140"/>
         <source>Could not write Excel file.</source>
         <translation>Datoteke Excel ni bilo mogoče zapisati.</translation>
     </message>
@@ -14632,22 +14691,27 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
 <context>
     <name>InventoryFile</name>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="213"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="217"/>
         <source>The inventory file is damaged.</source>
         <translation>Datoteka zaloge je poškodovana.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="216"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="220"/>
+        <source>It is empty.</source>
+        <translation>Prazna je.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="222"/>
         <source>It is larger than %1 and was not read.</source>
         <translation>Večja je od %1 in ni bila prebrana.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="219"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="225"/>
         <source>It is not text.</source>
         <translation>Ni besedilo.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/InventoryFile.cpp" line="229"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="235"/>
         <source>%n row(s) cannot be read.</source>
         <translation>
             <numerusform>%n vrstica ni berljiva.</numerusform>
@@ -14656,124 +14720,184 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
             <numerusform>%n vrstic ni berljivih.</numerusform>
         </translation>
     </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="239"/>
+        <source>It ends in the middle of a row.</source>
+        <translation>Konča se sredi vrstice.</translation>
+    </message>
 </context>
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="67"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="82"/>
         <source>line %1: %2</source>
         <translation>vrstica %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="92"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="103"/>
+        <source>index %1</source>
+        <translation>indeks %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="110"/>
         <source>No index-format inventory lines were found.</source>
         <translation>Ni najdenih vrstic zaloge v indeksni obliki.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="104"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="113"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="122"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="131"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>Datoteka CSV je prevelika za uvoz (več kot %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="108"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="126"/>
         <source>Could not open the CSV file.</source>
         <translation>Datoteke CSV ni bilo mogoče odpreti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="136"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="223"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="154"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="182"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="249"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
         <source>Qty</source>
         <translation>Kol.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
         <source>Quantity</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="185"/>
         <source>Unit</source>
         <translation>Enota</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="186"/>
         <source>Cost</source>
         <translation>Stroški</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
         <source>Min Stock</source>
         <translation>Najm. zaloga</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="172"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="190"/>
         <source>Supplier</source>
         <translation>Dobavitelj</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="174"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="192"/>
         <source>Supplier Website</source>
         <translation>Spletna stran dobavitelja</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="174"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="192"/>
         <source>Website</source>
         <translation>Spletna stran</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="177"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="195"/>
         <source>Notes</source>
         <translation>Opombe</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="190"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="216"/>
         <source>Summary</source>
         <translation>Povzetek</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="190"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="216"/>
         <source>Items</source>
         <translation>Postavke</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="191"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="217"/>
         <source>Low stock items</source>
         <translation>Postavke z nizko zalogo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="193"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="219"/>
         <source>Total value</source>
         <translation>Skupna vrednost</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="206"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="232"/>
         <source>Unsupported file type.</source>
         <translation>Nepodprta vrsta datoteke.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="207"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="233"/>
         <source>Inventory</source>
         <translation>Zaloga</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="223"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="249"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>Vrstice z glavo ni bilo mogoče najti. Pričakovani stolpec A = &apos;%1&apos;.</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="297"/>
+        <source>row %1: %2 (%3: “%4”)</source>
+        <translation>vrstica %1: %2 (%3: »%4«)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
+        <source>quantity</source>
+        <translation>količina</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="303"/>
+        <source>cost</source>
+        <translation>strošek</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="304"/>
+        <source>minimum</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="409"/>
+        <source>Merge adds and updates items; every other item stays as it is.</source>
+        <translation>Združevanje doda in posodobi postavke; vse druge postavke ostanejo, kot so.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="410"/>
+        <source>New items: %1</source>
+        <translation>Nove postavke: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="411"/>
+        <source>Updated items: %1</source>
+        <translation>Posodobljene postavke: %1</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="372"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="415"/>
+        <source>Replace also removes the %n item(s) the file does not list, after saving a copy of the inventory.</source>
+        <translation>
+            <numerusform>Zamenjava po shranjeni kopiji zaloge odstrani tudi postavke, ki jih datoteka ne navaja (%n).</numerusform>
+            <numerusform>Zamenjava po shranjeni kopiji zaloge odstrani tudi postavke, ki jih datoteka ne navaja (%n).</numerusform>
+            <numerusform>Zamenjava po shranjeni kopiji zaloge odstrani tudi postavke, ki jih datoteka ne navaja (%n).</numerusform>
+            <numerusform>Zamenjava po shranjeni kopiji zaloge odstrani tudi postavke, ki jih datoteka ne navaja (%n).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="419"/>
+        <source>Replace would remove nothing: the file lists every item.</source>
+        <translation>Zamenjava ne bi odstranila ničesar: datoteka navaja vsako postavko.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="521"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -14788,7 +14912,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="377"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="526"/>
         <source>%n inventory entries had an unknown ingredientId and were skipped:
 %1</source>
         <translation>
@@ -14803,7 +14927,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="383"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="532"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -14828,7 +14952,7 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="390"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="539"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -14839,6 +14963,36 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
             <numerusform>Vrstice, ki jih ni bilo mogoče prebrati in so bile preskočene (%n):
 %1</numerusform>
             <numerusform>Vrstice, ki jih ni bilo mogoče prebrati in so bile preskočene (%n):
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="544"/>
+        <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
+%2</source>
+        <translation>
+            <numerusform>Vrstice s količino, ki ni število od 0 do %1, so bile preskočene (%n):
+%2</numerusform>
+            <numerusform>Vrstice s količino, ki ni število od 0 do %1, so bile preskočene (%n):
+%2</numerusform>
+            <numerusform>Vrstice s količino, ki ni število od 0 do %1, so bile preskočene (%n):
+%2</numerusform>
+            <numerusform>Vrstice s količino, ki ni število od 0 do %1, so bile preskočene (%n):
+%2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="550"/>
+        <source>%n row(s) repeat an ingredient named earlier in the file; the last row of each was imported:
+%1</source>
+        <translation>
+            <numerusform>Vrstice, ki ponovijo sestavino, navedeno že prej v datoteki (%n); uvožena je zadnja vrstica vsake:
+%1</numerusform>
+            <numerusform>Vrstice, ki ponovijo sestavino, navedeno že prej v datoteki (%n); uvožena je zadnja vrstica vsake:
+%1</numerusform>
+            <numerusform>Vrstice, ki ponovijo sestavino, navedeno že prej v datoteki (%n); uvožena je zadnja vrstica vsake:
+%1</numerusform>
+            <numerusform>Vrstice, ki ponovijo sestavino, navedeno že prej v datoteki (%n); uvožena je zadnja vrstica vsake:
 %1</numerusform>
         </translation>
     </message>
@@ -15458,7 +15612,8 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="175"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="41"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="54"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="210"/>
         <source>Import Inventory</source>
         <translation>Uvozi zalogo</translation>
     </message>
@@ -15957,96 +16112,125 @@ Delete → odstrani izbrane postavke
 Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="42"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="55"/>
         <source>Excel (*.xlsx);;CSV (*.csv)</source>
         <translation>Excel (*.xlsx);;CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="102"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="82"/>
+        <source>Merge</source>
+        <translation>Združi</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="83"/>
+        <source>Replace</source>
+        <translation>Zamenjaj</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="135"/>
         <source>Inventory Empty</source>
         <translation>Zaloga je prazna</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="102"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="135"/>
         <source>There is no inventory to export.</source>
         <translation>Ni zaloge za izvoz.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="111"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="144"/>
         <source>Export Inventory (CSV)</source>
         <translation>Izvozi zalogo (CSV)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="120"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="142"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="153"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="175"/>
         <source>Export Failed</source>
         <translation>Izvoz ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="121"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="154"/>
         <source>Could not write CSV file.</source>
         <translation>Datoteke CSV ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="132"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="165"/>
         <source>Export Inventory (Excel)</source>
         <translation>Izvozi zalogo (Excel)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="143"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="176"/>
         <source>Could not write the Excel file.</source>
         <translation>Datoteke Excel ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="161"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="174"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="210"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="228"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="238"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="194"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="200"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="225"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="240"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="264"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="282"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="292"/>
         <source>Inventory Import Failed</source>
         <translation>Uvoz zaloge ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="161"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="194"/>
         <source>Unsupported file type.</source>
         <translation>Nepodprta vrsta datoteke.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="169"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="219"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="270"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="201"/>
+        <source>No row of the file could be imported.</source>
+        <translation>Nobene vrstice datoteke ni bilo mogoče uvoziti.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="226"/>
+        <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
+        <translation>Kopije zaloge ni bilo mogoče shraniti kot %1, zato ni bilo nič zamenjano.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="235"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="273"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="324"/>
         <source>Inventory import review</source>
         <translation>Pregled uvoza zaloge</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="170"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="236"/>
         <source>This file&apos;s stock was already imported; nothing was changed.</source>
         <translation>Zaloga iz te datoteke je bila že uvožena; nič ni bilo spremenjeno.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="196"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="41"/>
         <source>%1 lot-tracked item(s) keep the quantity of their lots; their other fields were imported:
 %2</source>
         <translation>Postavke, ki se spremljajo po serijah (%1), ohranijo količino svojih serij; njihova druga polja so bila uvožena:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="220"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="246"/>
+        <source>The inventory as it was before the import was saved as:
+%1</source>
+        <translation>Zaloga, kakršna je bila pred uvozom, je shranjena kot:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="274"/>
         <source>Inventory imported from CSV</source>
         <translation>Zaloga je uvožena iz CSV</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="228"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="282"/>
         <source>Could not open Excel file.</source>
         <translation>Datoteke Excel ni bilo mogoče odpreti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="264"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="318"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
         <translation>Zaloga je uvožena · uporabljene referenčne dodelitve: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="271"/>
+        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="325"/>
         <source>Inventory imported from Excel · %n items</source>
         <translation>
             <numerusform>Zaloga je uvožena iz Excela · postavke: %n</numerusform>
@@ -16736,7 +16920,12 @@ Tekočine z nadomestnimi vrednostmi: %5</translation>
         <translation>Datoteka serij zaloge %1 ne vsebuje objekta JSON.</translation>
     </message>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="49"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="42"/>
+        <source>The supplier price file %1 is empty.</source>
+        <translation>Datoteka cen dobaviteljev %1 je prazna.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="53"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Datoteka cen dobaviteljev %1 ne vsebuje objekta JSON.</translation>
     </message>
@@ -17140,13 +17329,13 @@ Njihove spremembe se ob zaprtju programa Quorvane izgubijo, razen če kopijo shr
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="1186"/>
-        <location filename="../src/app/ui/MainWindowInventory.cpp" line="58"/>
+        <location filename="../src/app/ui/MainWindowInventory.cpp" line="59"/>
         <source>Inventory</source>
         <translation>Zaloga</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="1187"/>
-        <location filename="../src/app/ui/MainWindowInventory.cpp" line="59"/>
+        <location filename="../src/app/ui/MainWindowInventory.cpp" line="60"/>
         <source>Price Intelligence</source>
         <translation>Cenovni vpogledi</translation>
     </message>
@@ -17361,59 +17550,74 @@ Quorvane se mora zdaj znova zagnati, da naloži obnovljene podatke.</numerusform
         <translation>Manifest varnostne kopije vsebuje neveljavne preslikave datotek.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="55"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
+        <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
+        <translation>Datoteka varnostne kopije je poškodovana ali nepopolna; morda je bila med kopiranjem prekinjena. Nič ni bilo obnovljeno.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="41"/>
+        <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
+        <translation>Varnostna kopija vsebuje povezavo ali drug vnos, ki ni navadna datoteka. Nič ni bilo obnovljeno.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="44"/>
+        <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
+        <translation>Datoteke v varnostni kopiji ni mogoče prebrati kot podatkovne datoteke, ki bi morala biti. Nič ni bilo obnovljeno.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="64"/>
         <source>Could not complete the operation.</source>
         <translation>Operacije ni bilo mogoče dokončati.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="57"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="66"/>
         <source>This file is not a valid QVN backup.</source>
         <translation>Ta datoteka ni veljavna varnostna kopija QVN.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="60"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="69"/>
         <source>Operation failed: %1</source>
         <translation>Operacija ni uspela: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="77"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="86"/>
         <source>%1
 File: %2</source>
         <translation>%1
 Datoteka: %2</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="84"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="93"/>
         <source>included</source>
         <translation>vključeno</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="86"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="95"/>
         <source>missing</source>
         <translation>manjka</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="88"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="97"/>
         <source>empty</source>
         <translation>prazno</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="96"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="105"/>
         <source>Check completed with errors.</source>
         <translation>Preverjanje je končano z napakami.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="97"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
         <source>Check completed with warnings.</source>
         <translation>Preverjanje je končano z opozorili.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="98"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="107"/>
         <source>Check completed with no detected problems.</source>
         <translation>Preverjanje je končano brez zaznanih težav.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="100"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="109"/>
         <source>%1 error(s), %2 warning(s). Details are listed below.</source>
         <translation>Napake: %1, opozorila: %2. Podrobnosti so navedene spodaj.</translation>
     </message>
@@ -21414,12 +21618,12 @@ Vir cilja: %6
 <context>
     <name>PersistenceManager</name>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="84"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="88"/>
         <source>Recipes recovered</source>
         <translation>Recepti so obnovljeni</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="85"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="89"/>
         <source>Recipe autosave was corrupted.
 Latest backup restored.
 
@@ -21432,12 +21636,12 @@ Poškodovana datoteka je ohranjena kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="87"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="91"/>
         <source>Recipes not recovered</source>
         <translation>Recepti niso obnovljeni</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="88"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="92"/>
         <source>Recipe autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -21450,7 +21654,7 @@ Poškodovana datoteka je bila premaknjena v:
 Moji recepti se začnejo prazni; vaši recepti so v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="91"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="95"/>
         <source>Recipe autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -21463,19 +21667,19 @@ Poškodovana datoteka je bila premaknjena v:
 Moji recepti se začnejo prazni; vaši recepti so v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="94"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="98"/>
         <source>Recipe autosave is damaged and could not be set aside.
 Autosave of My Recipes is paused so the file is not overwritten.</source>
         <translation>Samodejno shranjena datoteka receptov je poškodovana in je ni bilo mogoče umakniti.
 Samodejno shranjevanje Mojih receptov je zaustavljeno, da se datoteka ne prepiše.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="101"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="105"/>
         <source>Recipe Lab recovered</source>
         <translation>Laboratorij receptov je obnovljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="102"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="106"/>
         <source>Recipe Lab autosave was corrupted.
 Latest backup restored.
 
@@ -21488,12 +21692,12 @@ Poškodovana datoteka je ohranjena kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="104"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="108"/>
         <source>Recipe Lab not recovered</source>
         <translation>Laboratorij receptov ni obnovljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="105"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="109"/>
         <source>Recipe Lab autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -21506,7 +21710,7 @@ Poškodovana datoteka je bila premaknjena v:
 Laboratorij receptov se začne prazen; njegovi recepti so v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="108"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="112"/>
         <source>Recipe Lab autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -21519,19 +21723,19 @@ Poškodovana datoteka je bila premaknjena v:
 Laboratorij receptov se začne prazen; njegovi recepti so v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="111"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="115"/>
         <source>Recipe Lab autosave is damaged and could not be set aside.
 Autosave of the Recipe Lab is paused so the file is not overwritten.</source>
         <translation>Samodejno shranjena datoteka Laboratorija receptov je poškodovana in je ni bilo mogoče umakniti.
 Samodejno shranjevanje Laboratorija receptov je zaustavljeno, da se datoteka ne prepiše.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="118"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="122"/>
         <source>Inventory recovered</source>
         <translation>Zaloga je obnovljena</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="119"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="123"/>
         <source>The inventory file was damaged.
 Its latest backup has been restored.
 
@@ -21544,12 +21748,12 @@ Poškodovana datoteka je ohranjena kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="121"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="125"/>
         <source>Inventory not recovered</source>
         <translation>Zaloga ni obnovljena</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="122"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="126"/>
         <source>The inventory file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -21562,7 +21766,7 @@ Premaknjena je bila v:
 Zaloga se začne prazna; vaša zaloga je v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="125"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="129"/>
         <source>The inventory file was damaged and had no backup.
 It was moved to:
 %1
@@ -21575,19 +21779,19 @@ Premaknjena je bila v:
 Zaloga se začne prazna; vaša zaloga je v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="128"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="132"/>
         <source>The inventory file is damaged and could not be moved aside.
 The inventory is not saved in this session so the file is not overwritten.</source>
         <translation>Datoteka zaloge je poškodovana in je ni bilo mogoče umakniti.
 Zaloga se v tej seji ne shranjuje, da se datoteka ne prepiše.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="135"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="139"/>
         <source>Inventory lots recovered</source>
         <translation>Serije zaloge so obnovljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="136"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="140"/>
         <source>The inventory lot file was damaged.
 Its latest backup has been restored.
 
@@ -21600,12 +21804,12 @@ Poškodovana datoteka je ohranjena kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="138"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="142"/>
         <source>Inventory lots not recovered</source>
         <translation>Serije zaloge niso obnovljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="139"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="143"/>
         <source>The inventory lot file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -21618,7 +21822,7 @@ Premaknjena je bila v:
 Serije in knjiga zaloge se začnejo prazne; stare so v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="142"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="146"/>
         <source>The inventory lot file was damaged and had no backup.
 It was moved to:
 %1
@@ -21631,19 +21835,19 @@ Premaknjena je bila v:
 Serije in knjiga zaloge se začnejo prazne; stare so v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="145"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="149"/>
         <source>The inventory lot file is damaged and could not be moved aside.
 Lots are not saved in this session so the file is not overwritten.</source>
         <translation>Datoteka serij zaloge je poškodovana in je ni bilo mogoče umakniti.
 Serije se v tej seji ne shranjujejo, da se datoteka ne prepiše.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="152"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
         <source>Supplier prices recovered</source>
         <translation>Cene dobaviteljev so obnovljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="153"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="157"/>
         <source>The supplier price file was damaged.
 Its latest backup has been restored.
 
@@ -21656,12 +21860,12 @@ Poškodovana datoteka je ohranjena kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="155"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="159"/>
         <source>Supplier prices not recovered</source>
         <translation>Cene dobaviteljev niso obnovljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="160"/>
         <source>The supplier price file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -21674,7 +21878,7 @@ Premaknjena je bila v:
 Zgodovina cen se začne prazna; stara je v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="159"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="163"/>
         <source>The supplier price file was damaged and had no backup.
 It was moved to:
 %1
@@ -21687,72 +21891,156 @@ Premaknjena je bila v:
 Zgodovina cen se začne prazna; stara je v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="162"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="166"/>
         <source>The supplier price file is damaged and could not be moved aside.
 Prices are not saved in this session so the file is not overwritten.</source>
         <translation>Datoteka cen dobaviteljev je poškodovana in je ni bilo mogoče umakniti.
 Cene se v tej seji ne shranjujejo, da se datoteka ne prepiše.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="276"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="173"/>
+        <source>Recipes layout recovered</source>
+        <translation>Postavitev receptov obnovljena</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="174"/>
+        <source>The Recipes workspace layout file was damaged.
+Its latest backup has been restored.
+
+The damaged file was kept as:
+%1</source>
+        <translation>Datoteka postavitve delovnega prostora Recepti je bila poškodovana.
+Obnovljena je njena zadnja varnostna kopija.
+
+Poškodovana datoteka je shranjena kot:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="176"/>
+        <source>Recipes layout reset</source>
+        <translation>Postavitev receptov ponastavljena</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="177"/>
+        <source>The Recipes workspace layout file was damaged and none of its backups could be read.
+It was moved to:
+%1
+
+The Recipes panels start at their default sizes.</source>
+        <translation>Datoteka postavitve delovnega prostora Recepti je bila poškodovana in nobene njene varnostne kopije ni bilo mogoče prebrati.
+Premaknjena je v:
+%1
+
+Plošče receptov se začnejo v privzeti velikosti.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="180"/>
+        <source>The Recipes workspace layout file was damaged.
+It was moved to:
+%1
+
+The Recipes panels start at their default sizes.</source>
+        <translation>Datoteka postavitve delovnega prostora Recepti je bila poškodovana.
+Premaknjena je v:
+%1
+
+Plošče receptov se začnejo v privzeti velikosti.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="182"/>
+        <source>The Recipes workspace layout file is damaged and could not be moved aside. The panels start at their default sizes.</source>
+        <translation>Datoteka postavitve delovnega prostora Recepti je poškodovana in je ni bilo mogoče umakniti. Plošče se začnejo v privzeti velikosti.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="295"/>
         <source>The folder %1 could not be created.</source>
         <translation>Mape %1 ni bilo mogoče ustvariti.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="283"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="302"/>
         <source>%1: nothing of it can be copied; it was left as it is.</source>
         <translation>%1: ničesar od tega ni mogoče kopirati; ostalo je nespremenjeno.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="300"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="319"/>
         <source>These files could not be copied to %1:
 %2</source>
         <translation>Teh datotek ni bilo mogoče kopirati v %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="433"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="451"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Dnevnik proizvodnje je poškodovan in ni bil prepisan. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="544"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="645"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="562"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka nastavitev je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="580"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="598"/>
         <source>The platform settings store could not be written.</source>
         <translation>V sistemsko shrambo nastavitev ni bilo mogoče pisati.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="638"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="684"/>
+        <source>Inventory change completed</source>
+        <translation>Sprememba zaloge dokončana</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="685"/>
+        <source>The last inventory change was interrupted before the stock and its history were both saved. It was completed from its journal: stock and history agree.</source>
+        <translation>Zadnja sprememba zaloge je bila prekinjena, preden sta bila shranjena stanje in njegova zgodovina. Dokončana je iz svojega dnevnika: stanje in zgodovina se ujemata.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="689"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="695"/>
+        <source>Inventory change not completed</source>
+        <translation>Sprememba zaloge ni dokončana</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="690"/>
+        <source>The journal of the last inventory change could not be read, so that change is not in the inventory. The journal was kept as:
+%1</source>
+        <translation>Dnevnika zadnje spremembe zaloge ni bilo mogoče prebrati, zato te spremembe ni v zalogi. Dnevnik je shranjen kot:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="696"/>
+        <source>The last inventory change was interrupted and could not be completed now: %1
+It is kept and completed at the next start.</source>
+        <translation>Zadnja sprememba zaloge je bila prekinjena in je zdaj ni bilo mogoče dokončati: %1
+Ostane shranjena in bo dokončana ob naslednjem zagonu.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="706"/>
         <source>There are no settings to save.</source>
         <translation>Ni nastavitev za shranjevanje.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="642"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="710"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Podatkovne datoteke so bile obnovljene iz varnostne kopije; za ponovno shranjevanje znova zaženite Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="677"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="751"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka zaloge je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="722"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="754"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka serij zaloge je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="852"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka cen dobaviteljev je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="881"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="970"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Samodejno shranjevanje je zaustavljeno, ker poškodovane datoteke ni bilo mogoče umakniti.</translation>
     </message>
@@ -30863,6 +31151,11 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <location filename="../src/storage/RecipeFamilyFile.cpp" line="26"/>
         <source>it does not hold a list of recipes.</source>
         <translation>ne vsebuje seznama receptov.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeFamilyFile.cpp" line="27"/>
+        <source>entry %1 of its list is not a recipe.</source>
+        <translation>vnos %1 njenega seznama ni recept.</translation>
     </message>
 </context>
 <context>
@@ -44077,55 +44370,92 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
         <translation>Različica %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="102"/>
+        <location filename="../src/app/ui/Startup.cpp" line="108"/>
         <source>Finalizing…</source>
         <translation>Zaključevanje …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="116"/>
+        <location filename="../src/session/AppSession.cpp" line="117"/>
         <source>Preparing interface…</source>
         <translation>Priprava vmesnika …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="117"/>
+        <location filename="../src/session/AppSession.cpp" line="118"/>
         <source>Creating tabs…</source>
         <translation>Ustvarjanje zavihkov …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="118"/>
+        <location filename="../src/session/AppSession.cpp" line="119"/>
         <source>Loading settings…</source>
         <translation>Nalaganje nastavitev …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="119"/>
         <location filename="../src/session/AppSession.cpp" line="120"/>
+        <location filename="../src/session/AppSession.cpp" line="121"/>
         <source>Creating feature tabs…</source>
         <translation>Ustvarjanje zavihkov funkcij …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="121"/>
+        <location filename="../src/session/AppSession.cpp" line="122"/>
         <source>Loading inventory…</source>
         <translation>Nalaganje zaloge …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="122"/>
+        <location filename="../src/session/AppSession.cpp" line="123"/>
         <source>Loading recipes…</source>
         <translation>Nalaganje receptov …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="123"/>
+        <location filename="../src/session/AppSession.cpp" line="124"/>
         <source>Loading production log…</source>
         <translation>Nalaganje dnevnika proizvodnje …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="124"/>
+        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Finalizing UI…</source>
         <translation>Zaključevanje vmesnika …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="125"/>
+        <location filename="../src/session/AppSession.cpp" line="126"/>
         <source>Starting application…</source>
         <translation>Zagon programa …</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <location filename="../src/app/ui/Startup.cpp" line="127"/>
+        <source>Quorvane is already running</source>
+        <translation>Quorvane že teče</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/Startup.cpp" line="128"/>
+        <source>Quorvane is already open with the data folder
+%1
+
+Two windows on one folder would overwrite each other&apos;s saves, so this one does not open.</source>
+        <translation>Quorvane je že odprt s podatkovno mapo
+%1
+
+Dve okni na eni mapi bi si med seboj prepisovali shranjevanja, zato se to ne odpre.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/Startup.cpp" line="132"/>
+        <source>The open window was brought to the front.</source>
+        <translation>Odprto okno je bilo postavljeno v ospredje.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/Startup.cpp" line="133"/>
+        <source>Switch to the open window (process %1) to go on.</source>
+        <translation>Preklopite na odprto okno (proces %1), da nadaljujete.</translation>
+    </message>
+</context>
+<context>
+    <name>StockLedgerJournal</name>
+    <message>
+        <location filename="../src/storage/StockLedgerJournal.cpp" line="59"/>
+        <source>The journal of the last inventory change is damaged.</source>
+        <translation>Dnevnik zadnje spremembe zaloge je poškodovan.</translation>
     </message>
 </context>
 <context>

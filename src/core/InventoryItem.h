@@ -3,6 +3,13 @@
 #include <QString>
 
 /**
+ * Largest quantity, minimum or cost per base unit an inventory item holds:
+ * 1,000,000 g (a tonne) or ml is more than any bait maker's store, and it is
+ * what the inventory's cell editors accept. An import refuses larger values.
+ */
+inline constexpr double kInventoryAmountMaximum = 1000000.0;
+
+/**
  * Stock of one catalog ingredient. Quantity, minimum stock and cost are kept
  * per base unit (gram or millilitre); `unit` is the catalog ingredient's unit.
  */

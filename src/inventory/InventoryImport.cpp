@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <cmath>
 
@@ -37,14 +38,27 @@ namespace InventoryImport {
 
 namespace {
 
+// An amount the inventory can hold: a NaN, an infinity, a negative stock or
+// 1e308 g is damage or a typing slip, never something to store or round to 0.
+bool amountInRange(double value)
+{
+    return std::isfinite(value) && value >= 0.0 && value <= kInventoryAmountMaximum;
+}
+
 bool parseCNumber(const QString &text, double *value)
 {
     bool ok = false;
     const double parsed = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(parsed))
+    if (!ok || !amountInRange(parsed))
         return false;
     *value = parsed;
     return true;
+}
+
+void noteRepeat(InventoryImportData &data, const QString &name)
+{
+    ++data.repeatedRows;
+    appendOnce(data.repeatedNames, name);
 }
 
 QString shortLine(const QString &line)
@@ -57,6 +71,7 @@ QString shortLine(const QString &line)
 OperationStatus parseIndexCsv(const QByteArray &bytes, InventoryImportData *data)
 {
     InventoryImportData read;
+    QSet<int> seen;
     const QString text = QString::fromUtf8(bytes);
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     const QStringList lines = text.split(lineBreak);
@@ -84,6 +99,9 @@ OperationStatus parseIndexCsv(const QByteArray &bytes, InventoryImportData *data
         item.ingredientIndex = index;
         item.unit = fields.at(2);
         item.notes = fields.at(5);
+        if (seen.contains(index))
+            noteRepeat(read, Text::tr("index %1").arg(index));
+        seen.insert(index);
         read.items.append(item);
         read.websiteIsReference.append(false);
     }
@@ -180,6 +198,14 @@ Columns findColumns(const XlsxSheet &sheet, int headerRow)
                      QStringLiteral("ingredientId"), QStringLiteral("IngredientId"), QStringLiteral("ingredient_id"),
                      QStringLiteral("canonicalId"), QStringLiteral("catalogId")},
                     -1);
+    // A cost or minimum taken by position that another column's header claims
+    // (the notes in column 6 of a sheet without a minimum, say) holds no amount:
+    // it is left unread rather than refused as an unreadable number on every row.
+    const QList<int> named{c.ingredient, c.quantity, c.unit, c.supplier, c.website, c.notes, c.id};
+    if (named.contains(c.cost))
+        c.cost = -1;
+    if (named.contains(c.minimum) || c.minimum == c.cost)
+        c.minimum = -1;
     return c;
 }
 
@@ -257,9 +283,29 @@ OperationStatus readWorkbook(const XlsxReader &reader, const InventoryImportRequ
         item.unit = ingredient.unit;
         if (columns.unit > 0 && !sheet.text(row, columns.unit).trimmed().isEmpty())
             item.unit = sheet.text(row, columns.unit).trimmed();
-        item.quantity = sheet.number(row, columns.quantity);
-        item.costPerUnit = sheet.number(row, columns.cost) / 1000.0;
-        item.minStock = sheet.number(row, columns.minimum);
+        // An empty amount cell reads as 0; anything else must be a number the
+        // inventory can hold, or the row is left out and listed.
+        QString refusal;
+        const auto amount = [&](int column, const char *label, double scale) {
+            if (column < 1 || sheet.cell(row, column).kind == XlsxCell::Kind::Empty)
+                return 0.0;
+            bool readable = false;
+            const double value = sheet.number(row, column, &readable) / scale;
+            if (readable && amountInRange(value))
+                return value;
+            if (refusal.isEmpty())
+                refusal = Text::tr("row %1: %2 (%3: “%4”)")
+                              .arg(row)
+                              .arg(name, Text::tr(label), sheet.text(row, column).left(40));
+            return 0.0;
+        };
+        item.quantity = amount(columns.quantity, QT_TRANSLATE_NOOP("InventoryImport", "quantity"), 1.0);
+        item.costPerUnit = amount(columns.cost, QT_TRANSLATE_NOOP("InventoryImport", "cost"), 1000.0);
+        item.minStock = amount(columns.minimum, QT_TRANSLATE_NOOP("InventoryImport", "minimum"), 1.0);
+        if (!refusal.isEmpty()) {
+            read.refusedAmounts.append(refusal);
+            continue;
+        }
         if (columns.supplier > 0)
             item.supplier = sheet.text(row, columns.supplier).trimmed();
         if (columns.notes > 0)
@@ -273,6 +319,7 @@ OperationStatus readWorkbook(const XlsxReader &reader, const InventoryImportRequ
         read.referenceMatches.append(reference);
         const auto existing = positionOfIndex.constFind(matched.index);
         if (existing != positionOfIndex.cend()) {
+            noteRepeat(read, name);
             read.items[existing.value()] = item;
             read.websiteIsReference[existing.value()] = isReference;
         } else {
@@ -285,23 +332,18 @@ OperationStatus readWorkbook(const XlsxReader &reader, const InventoryImportRequ
     return OperationStatus::success();
 }
 
-Outcome apply(const InventoryTransactionContext &context, const InventoryImportData &data,
-              const IngredientCatalog &catalog, const std::function<QString(const Ingredient &)> &displayName)
-{
-    Outcome outcome;
-    const QList<InventoryItem> &before = context.items;
-    QHash<int, int> beforePosition;
-    beforePosition.reserve(before.size());
-    for (int i = int(before.size()) - 1; i >= 0; --i)
-        beforePosition.insert(before.at(i).ingredientIndex, i);
-    const auto previousOf = [&before, &beforePosition](int index) -> const InventoryItem * {
-        const auto found = beforePosition.constFind(index);
-        return found == beforePosition.cend() ? nullptr : &before.at(found.value());
-    };
+namespace {
 
-    // One item per ingredient, the later line's values at the first line's place.
-    QList<InventoryItem> imported;
+/** One item per ingredient, the later line's values at the first line's place. */
+struct Deduplicated
+{
+    QList<InventoryItem> items;
     QList<bool> keepWebsite;
+};
+
+Deduplicated deduplicated(const InventoryImportData &data)
+{
+    Deduplicated out;
     QHash<int, int> position;
     for (int i = 0; i < data.items.size(); ++i) {
         InventoryItem item = data.items.at(i);
@@ -309,20 +351,96 @@ Outcome apply(const InventoryTransactionContext &context, const InventoryImportD
             item.quantity = 0.0;
         const auto found = position.constFind(item.ingredientIndex);
         if (found != position.cend()) {
-            imported[found.value()] = item;
-            keepWebsite[found.value()] = data.websiteIsReference.value(i);
+            out.items[found.value()] = item;
+            out.keepWebsite[found.value()] = data.websiteIsReference.value(i);
         } else {
-            position.insert(item.ingredientIndex, int(imported.size()));
-            imported.append(item);
-            keepWebsite.append(data.websiteIsReference.value(i));
+            position.insert(item.ingredientIndex, int(out.items.size()));
+            out.items.append(item);
+            out.keepWebsite.append(data.websiteIsReference.value(i));
         }
     }
+    return out;
+}
 
+QHash<int, int> positionsOf(const QList<InventoryItem> &items)
+{
+    QHash<int, int> positions;
+    positions.reserve(items.size());
+    // Backwards, so that the first item of a repeated index wins.
+    for (int i = int(items.size()) - 1; i >= 0; --i)
+        positions.insert(items.at(i).ingredientIndex, i);
+    return positions;
+}
+
+// Lots own the stock of a tracked item: neither a file's quantity nor a replace touches it.
+bool lotOwned(const InventoryTransactionContext &context, int ingredientIndex)
+{
+    return context.lotStore.trackingMode(ingredientIndex) != LotTrackingMode::AggregateOnly;
+}
+
+} // namespace
+
+Plan plan(const InventoryTransactionContext &context, const InventoryImportData &data)
+{
+    Plan counted;
+    const QHash<int, int> held = positionsOf(context.items);
+    QSet<int> listed;
+    for (const InventoryItem &item : data.items) {
+        if (listed.contains(item.ingredientIndex))
+            continue;
+        listed.insert(item.ingredientIndex);
+        if (held.contains(item.ingredientIndex))
+            ++counted.updated;
+        else
+            ++counted.added;
+    }
+    QSet<int> removed;
+    for (const InventoryItem &item : context.items) {
+        if (!listed.contains(item.ingredientIndex) && !lotOwned(context, item.ingredientIndex))
+            removed.insert(item.ingredientIndex);
+    }
+    counted.removedByReplace = int(removed.size());
+    return counted;
+}
+
+QString planQuestion(const Plan &plan)
+{
+    QStringList lines{
+        Text::tr("Merge adds and updates items; every other item stays as it is."),
+        Text::tr("New items: %1").arg(plan.added),
+        Text::tr("Updated items: %1").arg(plan.updated),
+        QString(),
+    };
+    if (plan.removedByReplace > 0)
+        lines.append(Text::tr("Replace also removes the %n item(s) the file does not list, after saving a copy of "
+                              "the inventory.",
+                              nullptr, plan.removedByReplace));
+    else
+        lines.append(Text::tr("Replace would remove nothing: the file lists every item."));
+    return lines.join(QLatin1Char('\n'));
+}
+
+Outcome apply(const InventoryTransactionContext &context, const InventoryImportData &data,
+              const IngredientCatalog &catalog, const std::function<QString(const Ingredient &)> &displayName,
+              InventoryImportMode mode)
+{
+    Outcome outcome;
+    const QList<InventoryItem> &before = context.items;
+    const QHash<int, int> beforePosition = positionsOf(before);
+    const auto previousOf = [&before, &beforePosition](int index) -> const InventoryItem * {
+        const auto found = beforePosition.constFind(index);
+        return found == beforePosition.cend() ? nullptr : &before.at(found.value());
+    };
+    // A merge never empties a field the file does not carry (a CSV file has no
+    // supplier or website); a replace from CSV takes its lines as they are.
+    const bool keepOldFields = data.fromWorkbook || mode == InventoryImportMode::Merge;
+
+    Deduplicated read = deduplicated(data);
+    QList<InventoryItem> &imported = read.items;
     for (int i = 0; i < imported.size(); ++i) {
         InventoryItem &item = imported[i];
         const InventoryItem *previous = previousOf(item.ingredientIndex);
-        // Lots own the stock of a tracked item: a file cannot overwrite it.
-        if (context.lotStore.trackingMode(item.ingredientIndex) != LotTrackingMode::AggregateOnly) {
+        if (lotOwned(context, item.ingredientIndex)) {
             item.quantity = previous ? previous->quantity : 0.0;
             const QString name = inCatalog(catalog, item.ingredientIndex)
                                      ? (displayName ? displayName(catalog.at(item.ingredientIndex))
@@ -332,7 +450,7 @@ Outcome apply(const InventoryTransactionContext &context, const InventoryImportD
         }
         if (inCatalog(catalog, item.ingredientIndex) && item.ingredientId.isEmpty())
             item.ingredientId = catalog.at(item.ingredientIndex).id;
-        if (!data.fromWorkbook || !previous)
+        if (!keepOldFields || !previous)
             continue;
         if (item.unit.trimmed().isEmpty())
             item.unit = previous->unit;
@@ -342,10 +460,41 @@ Outcome apply(const InventoryTransactionContext &context, const InventoryImportD
             item.minStock = previous->minStock;
         if (item.supplier.isEmpty())
             item.supplier = previous->supplier;
-        if (item.supplierWebsite.isEmpty() || keepWebsite.at(i))
+        if (item.supplierWebsite.isEmpty() || read.keepWebsite.at(i))
             item.supplierWebsite = previous->supplierWebsite;
         if (item.notes.isEmpty())
             item.notes = previous->notes;
+    }
+
+    const QHash<int, int> importedPosition = positionsOf(imported);
+    QList<InventoryItem> after;
+    // The ledger's lines: every imported item, and in a replace every removed
+    // item going to 0, so the history shows where each one went.
+    QList<InventoryItem> ledgered = imported;
+    if (mode == InventoryImportMode::Merge) {
+        after = before;
+        for (InventoryItem &item : after) {
+            const auto found = importedPosition.constFind(item.ingredientIndex);
+            if (found != importedPosition.cend())
+                item = imported.at(found.value());
+        }
+        for (const InventoryItem &item : std::as_const(imported)) {
+            if (!previousOf(item.ingredientIndex))
+                after.append(item);
+        }
+    } else {
+        after = imported;
+        for (const InventoryItem &item : before) {
+            if (importedPosition.contains(item.ingredientIndex))
+                continue;
+            if (lotOwned(context, item.ingredientIndex)) {
+                after.append(item);
+            } else {
+                InventoryItem gone = item;
+                gone.quantity = 0.0;
+                ledgered.append(gone);
+            }
+        }
     }
 
     InventoryTransactionContext working = context;
@@ -356,10 +505,10 @@ Outcome apply(const InventoryTransactionContext &context, const InventoryImportD
             working.items.append(added);
         }
     }
-    const InventoryTransactionRequest request = InventoryTransactionService::makeImportRequest(working.items, imported);
+    const InventoryTransactionRequest request = InventoryTransactionService::makeImportRequest(working.items, ledgered);
     outcome.result = InventoryTransactionService::apply(working, request);
     if (outcome.result.committed())
-        outcome.result.context.items = imported;
+        outcome.result.context.items = after;
     return outcome;
 }
 
@@ -390,6 +539,18 @@ QString unmatchedReport(const InventoryImportData &data)
         paragraphs.append(Text::tr("%n line(s) could not be read and were skipped:\n%1", nullptr,
                                    static_cast<int>(data.skippedLines.size()))
                               .arg(firstEntries(data.skippedLines)));
+    }
+    if (!data.refusedAmounts.isEmpty()) {
+        paragraphs.append(Text::tr("%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:\n%2",
+                                   nullptr, static_cast<int>(data.refusedAmounts.size()))
+                              .arg(QLocale().toString(kInventoryAmountMaximum, 'f', 0),
+                                   firstEntries(data.refusedAmounts)));
+    }
+    if (data.repeatedRows > 0) {
+        paragraphs.append(Text::tr("%n row(s) repeat an ingredient named earlier in the file; the last row of each "
+                                   "was imported:\n%1",
+                                   nullptr, data.repeatedRows)
+                              .arg(firstEntries(data.repeatedNames)));
     }
     return paragraphs.join(QStringLiteral("\n\n"));
 }

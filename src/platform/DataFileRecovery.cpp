@@ -99,7 +99,8 @@ DataFileRecoveryResult pendingDataFileNotice(const QString &path)
 }
 
 DataFileRecoveryResult loadDataFileWithRecovery(const QString &path, const QString &tag,
-                                                const std::function<OperationStatus()> &load)
+                                                const std::function<OperationStatus()> &load,
+                                                const QStringList &olderCopies)
 {
     DataFileRecoveryResult result;
     result.status = load();
@@ -116,7 +117,11 @@ DataFileRecoveryResult loadDataFileWithRecovery(const QString &path, const QStri
         return result;
     }
     const QString quarantine = AppDataPaths::freeQuarantinePath(path);
-    const QStringList copies = AppDataPaths::rollingCopies(path);
+    QStringList copies = AppDataPaths::rollingCopies(path);
+    for (const QString &copy : olderCopies) {
+        if (QFileInfo(copy).isFile())
+            copies.append(copy);
+    }
 
     if (!copies.isEmpty()) {
         writeMarker(path, DataFileRecoveryOutcome::RestoredFromBackup, quarantine);

@@ -4,6 +4,7 @@
 #include "platform/OperationStatus.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -66,9 +67,12 @@ struct DataFileRecoveryResult
  * that now reads) return its outcome with `fromEarlierStart` set.
  *
  * `load` must leave its output untouched when it fails. Log lines carry `tag`.
+ * `olderCopies` are tried after the rolling copies, in their order (a file
+ * that keeps a copy of its own beside it names it here).
  */
 DataFileRecoveryResult loadDataFileWithRecovery(const QString &path, const QString &tag,
-                                                const std::function<OperationStatus()> &load);
+                                                const std::function<OperationStatus()> &load,
+                                                const QStringList &olderCopies = {});
 
 /**
  * The pending notice of `path` left by an earlier recovery (outcome Loaded when

@@ -9,6 +9,7 @@
 #include "catalog/QvnCategoryRegistry.h"
 #include "inventory/InventoryLog.h"
 #include "platform/AppDataPaths.h"
+#include "platform/DataFileRecovery.h"
 #include "platform/InstallDataPath.h"
 #include "platform/InterfaceLanguage.h"
 #include "platform/SaveFailure.h"
@@ -194,6 +195,8 @@ void AppSession::runLoadStep(LoadStage stage)
         StartupRecipesAudit::write(QStringLiteral("T2_loadLabRecipes_end"),
                                    {{QStringLiteral("elapsedMs"), elapsed.elapsed()},
                                     {QStringLiteral("labFamilies"), int(m_labRecipes.size())}});
+        m_persistence->checkRecipesWorkspaceLayout();
+        checkReferenceProfileStore();
         break;
     }
     case LoadStage::ProductionLog: {
@@ -252,6 +255,44 @@ void AppSession::followIngredientEdit(int index, quint32 changeFlags)
                 row.name = ingredient.name;
         }
     }
+}
+
+void AppSession::checkReferenceProfileStore()
+{
+    static constexpr DataFileRecoveryTexts texts = {
+        "AppSession",
+        QT_TRANSLATE_NOOP("AppSession", "Reference profiles recovered"),
+        QT_TRANSLATE_NOOP("AppSession", "The file of your reference profiles was damaged.\nIts latest backup has "
+                                        "been restored.\n\nThe damaged file was kept as:\n%1"),
+        QT_TRANSLATE_NOOP("AppSession", "Reference profiles not recovered"),
+        QT_TRANSLATE_NOOP("AppSession", "The file of your reference profiles was damaged and none of its backups "
+                                        "could be read.\nIt was moved to:\n%1\n\nOnly the built-in profiles are "
+                                        "shown; yours are in the kept file."),
+        QT_TRANSLATE_NOOP("AppSession", "The file of your reference profiles was damaged and had no backup.\nIt was "
+                                        "moved to:\n%1\n\nOnly the built-in profiles are shown; yours are in the "
+                                        "kept file."),
+        QT_TRANSLATE_NOOP("AppSession", "The file of your reference profiles is damaged and could not be moved aside. "
+                                        "Only the built-in profiles are shown."),
+    };
+    const QString path = AppDataPaths::userReferenceProfilesFile();
+    DataFileRecoveryResult recovery = ::pendingDataFileNotice(path);
+    if (QFileInfo::exists(path)) {
+        // The library reads the store when a tab first asks and would show only
+        // the built-in profiles, with a log line, when it cannot; its own copy
+        // beside the store is the older copy to fall back on.
+        recovery = loadDataFileWithRecovery(
+            path, QStringLiteral("[REFERENCE_STORE_RECOVERY]"),
+            [&path] {
+                QList<ReferenceProfile> profiles;
+                QStringList notes;
+                return readReferenceProfileStoreFile(path, &profiles, &notes);
+            },
+            {ReferenceProfileLibrary::backupPath()});
+    }
+    fillDataFileRecoveryNotice(recovery, texts);
+    if (!recovery.needsNotice())
+        return;
+    raiseNotice({SessionNotice::Severity::Warning, recovery.title, recovery.message, path});
 }
 
 bool AppSession::checkDataFolderWritable()

@@ -470,6 +470,11 @@ private:
     void raiseNotice(const SessionNotice &notice);
     /** Tries a write in the data folder and keeps its outcome in `dataFolderProblem`; true when it failed. */
     bool checkDataFolderWritable();
+    /**
+     * Reads the user's reference-profile store before the library does: a
+     * damaged one is restored from its copies or moved aside, and the user told.
+     */
+    void checkReferenceProfileStore();
     void rebuildInventoryRows();
     void emptyCharacterCache();
     /** Brings the derived rows and the character cache up to an edit of row `index` with `changeFlags`. */

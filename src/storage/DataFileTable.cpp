@@ -37,6 +37,9 @@ const QList<DataFileEntry> &table()
          "PersistenceManager::loadInventoryAutosave", "PersistenceManager::saveInventoryAutosave", true, 0},
         {DataFile::InventoryLots, "inventory_lots.json", DataFileFolder::Data, "AppSession",
          "PersistenceManager::loadInventoryLots", "PersistenceManager::saveInventoryLots", true, kRolling},
+        {DataFile::InventoryJournal, "inventory_change.journal", DataFileFolder::Data, "AppSession",
+         "PersistenceManager::loadInventoryAutosave (an interrupted change is completed, then removed)",
+         "PersistenceManager::saveStockAndLedger (while both inventory files change)", false, 0},
         {DataFile::SupplierPrices, "supplier_price_intelligence.json", DataFileFolder::Data, "AppSession",
          "PersistenceManager::loadSupplierPriceStore", "PersistenceManager::saveSupplierPriceStore", true, 0},
         {DataFile::ProductionLog, "production_log.json", DataFileFolder::Data, "AppSession",
@@ -65,6 +68,9 @@ const QList<DataFileEntry> &table()
         {DataFile::AdvisorLiveDump, "phase4_10k4_advisor_live_dump.json", DataFileFolder::Data, "InsightsWorkbench",
          "none (a diagnostic dump, written while QVN_BOILIE_TO_WAFTER_ADVISOR_DEBUG is on)",
          "AppSession::submitAdvisorLiveDump", false, 0},
+        {DataFile::DataFolderLock, "qvn.lock", DataFileFolder::Data, "DataFolderLock",
+         "DataFolderLock (QLockFile, at start: a second program finds the folder held)",
+         "DataFolderLock (QLockFile, at start; removed at exit, taken over after a crash)", false, 0},
     };
     return rows;
 }

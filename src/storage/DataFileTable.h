@@ -13,6 +13,7 @@ enum class DataFile {
     FlatRecipes,
     InventoryItems,
     InventoryLots,
+    InventoryJournal,
     SupplierPrices,
     ProductionLog,
     BatchHistory,
@@ -24,6 +25,7 @@ enum class DataFile {
     IngredientLearning,
     PlatformSettings,
     AdvisorLiveDump,
+    DataFolderLock,
 };
 
 /** The folder a data file lives in. */

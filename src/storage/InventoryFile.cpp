@@ -114,6 +114,10 @@ void logLostRows(int rowsLost)
 
 QByteArray inventoryAutosaveCsv(const QList<InventoryItem> &items, const QStringList &catalogIdsByIndex)
 {
+    // An empty inventory is one line break, never zero bytes: zero bytes are
+    // what a cut-off write leaves, and the reader refuses them as damage.
+    if (items.isEmpty())
+        return QByteArray(kLineEnd);
     QString text;
     for (const InventoryItem &item : items) {
         QString id = item.ingredientId.trimmed();
@@ -212,6 +216,8 @@ OperationStatus checkInventoryAutosaveCsv(const QByteArray &bytes)
             QStringLiteral("inventory_damaged"),
             QCoreApplication::translate("InventoryFile", "The inventory file is damaged.") + QLatin1Char(' ') + why);
     };
+    if (bytes.isEmpty())
+        return damaged(QCoreApplication::translate("InventoryFile", "It is empty."));
     if (bytes.size() > kInventoryFileMaxBytes)
         return damaged(QCoreApplication::translate("InventoryFile", "It is larger than %1 and was not read.")
                            .arg(QLocale().formattedDataSize(kInventoryFileMaxBytes)));
@@ -227,5 +233,9 @@ OperationStatus checkInventoryAutosaveCsv(const QByteArray &bytes)
     const int unreadable = loss.total() + badIndex;
     if (unreadable > 0)
         return damaged(QCoreApplication::translate("InventoryFile", "%n row(s) cannot be read.", nullptr, unreadable));
+    // Every row is written with its line break: a file that stops without one
+    // was cut off inside its last row, which would read as a shorter, wrong one.
+    if (!bytes.endsWith('\n'))
+        return damaged(QCoreApplication::translate("InventoryFile", "It ends in the middle of a row."));
     return OperationStatus::success();
 }

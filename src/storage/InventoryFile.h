@@ -43,7 +43,7 @@ struct InventoryAutosaveReadResult
 };
 
 /**
- * Serialises the items in list order. The id column takes the catalog's id at
+ * Serialises the items in list order; no items give one line break. The id column takes the catalog's id at
  * the item's index (`catalogIdsByIndex`, the effective catalog's ids by
  * position) and falls back to the item's own `ingredientId` when the index is
  * outside the catalog, so a row that could not be linked keeps its id.
@@ -66,8 +66,9 @@ InventoryAutosaveReadResult parseInventoryAutosaveCsv(const QByteArray &bytes,
  * fails ("inventory_damaged") on NUL bytes, text that is not UTF-8, more than
  * `kInventoryFileMaxBytes` or `kInventoryFileMaxRows`, a quote that is never
  * closed, or a non-blank row over `kInventoryRowLimits`, with fewer than six
- * fields or without a whole-number index (what a cut off or overwritten file
- * leaves). The message says how many rows cannot be read. An empty file is a
- * sound, empty inventory.
+ * fields or without a whole-number index, or a last row without its line
+ * break (what a cut off or overwritten file leaves). The message says how many rows cannot be read. A file of zero
+ * bytes is damage too (a cut-off write); the empty inventory is written as
+ * one line break, which reads as sound and empty.
  */
 OperationStatus checkInventoryAutosaveCsv(const QByteArray &bytes);

@@ -35,20 +35,23 @@ OperationStatus readSupplierPriceFile(const QString &path, QByteArray *content)
     QByteArray bytes;
     if (const OperationStatus read = readFileWithinLimit(path, kLotAndPriceFileLimits.maxBytes, &bytes); !read)
         return read;
-    if (!bytes.trimmed().isEmpty()) {
-        QJsonDocument document;
-        if (const OperationStatus parsed =
-                parseJsonWithinLimit(bytes, kLotAndPriceFileLimits.maxJsonDepth, &document);
-            !parsed)
-            return parsed;
-        // "[]" or a bare value is no store: it is set aside like broken JSON,
-        // never replaced by an empty store at the next save.
-        if (!document.isObject())
-            return OperationStatus::failure(
-                QStringLiteral("supplier_prices_not_object"),
-                LotAndPriceFilesText::tr("The supplier price file %1 does not hold a JSON object.")
-                    .arg(QDir::toNativeSeparators(path)));
-    }
+    // The store is always written as an object, even when it holds no price:
+    // a blank file is what a cut-off write or a full disk leaves, not an empty store.
+    if (bytes.trimmed().isEmpty())
+        return OperationStatus::failure(QStringLiteral("supplier_prices_empty"),
+                                        LotAndPriceFilesText::tr("The supplier price file %1 is empty.")
+                                            .arg(QDir::toNativeSeparators(path)));
+    QJsonDocument document;
+    if (const OperationStatus parsed = parseJsonWithinLimit(bytes, kLotAndPriceFileLimits.maxJsonDepth, &document);
+        !parsed)
+        return parsed;
+    // "[]" or a bare value is no store: it is set aside like broken JSON,
+    // never replaced by an empty store at the next save.
+    if (!document.isObject())
+        return OperationStatus::failure(
+            QStringLiteral("supplier_prices_not_object"),
+            LotAndPriceFilesText::tr("The supplier price file %1 does not hold a JSON object.")
+                .arg(QDir::toNativeSeparators(path)));
     *content = std::move(bytes);
     return OperationStatus::success();
 }

@@ -22,9 +22,9 @@ inline constexpr InputLimits kLotAndPriceFileLimits{64 * kMiB, 64};
 [[nodiscard]] OperationStatus readInventoryLotFile(const QString &path, QJsonObject *root);
 
 /**
- * Reads the supplier price file into `content`, as it is: a blank file is an
- * empty store, anything else must be a JSON object. Fails like
- * `readInventoryLotFile`, with "supplier_prices_not_object" for other JSON;
- * `content` is left untouched then.
+ * Reads the supplier price file into `content`, as it is: a JSON object.
+ * Fails like `readInventoryLotFile`, with "supplier_prices_empty" for a blank
+ * file (the store always writes an object) and "supplier_prices_not_object"
+ * for other JSON; `content` is left untouched then.
  */
 [[nodiscard]] OperationStatus readSupplierPriceFile(const QString &path, QByteArray *content);

@@ -18,7 +18,9 @@
 #include "storage/ProductionLogFile.h"
 #include "storage/RecipeFamilyFile.h"
 #include "storage/RecipeWorkspaceLog.h"
+#include "storage/RecipesWorkspaceLayoutFile.h"
 #include "storage/SettingsFile.h"
+#include "storage/StockLedgerJournal.h"
 #include "storage/StorageLog.h"
 
 #include <QDir>
@@ -51,6 +53,8 @@ const QString kSupplierPriceFileName = DataFileTable::fileName(DataFile::Supplie
 const QString kRecipesFileName = DataFileTable::fileName(DataFile::MyRecipes);
 const QString kLabRecipesFileName = DataFileTable::fileName(DataFile::RecipeLab);
 const QString kProductionLogFileName = DataFileTable::fileName(DataFile::ProductionLog);
+const QString kStockJournalFileName = DataFileTable::fileName(DataFile::InventoryJournal);
+const QString kLayoutFileName = DataFileTable::fileName(DataFile::RecipesWorkspaceLayout);
 
 // Runs the line identity pass over every version, in file order, with one key
 // index for the whole workspace. Only versions whose lines change are written
@@ -162,6 +166,21 @@ constexpr DataFileRecoveryTexts kSupplierPriceRecoveryTexts = {
     QT_TRANSLATE_NOOP("PersistenceManager", "The supplier price file is damaged and could not be moved "
                                             "aside.\nPrices are not saved in this session so the file is "
                                             "not overwritten."),
+};
+
+constexpr DataFileRecoveryTexts kLayoutRecoveryTexts = {
+    "PersistenceManager",
+    QT_TRANSLATE_NOOP("PersistenceManager", "Recipes layout recovered"),
+    QT_TRANSLATE_NOOP("PersistenceManager", "The Recipes workspace layout file was damaged.\nIts latest backup has "
+                                            "been restored.\n\nThe damaged file was kept as:\n%1"),
+    QT_TRANSLATE_NOOP("PersistenceManager", "Recipes layout reset"),
+    QT_TRANSLATE_NOOP("PersistenceManager", "The Recipes workspace layout file was damaged and none of its backups "
+                                            "could be read.\nIt was moved to:\n%1\n\nThe Recipes panels start at "
+                                            "their default sizes."),
+    QT_TRANSLATE_NOOP("PersistenceManager", "The Recipes workspace layout file was damaged.\nIt was moved to:\n%1"
+                                            "\n\nThe Recipes panels start at their default sizes."),
+    QT_TRANSLATE_NOOP("PersistenceManager", "The Recipes workspace layout file is damaged and could not be moved "
+                                            "aside. The panels start at their default sizes."),
 };
 
 // The pending notice of a file its loader skips because it is missing.
@@ -377,11 +396,10 @@ void PersistenceManager::setLoading(bool loading)
 
 void PersistenceManager::flushPending()
 {
-    if (m_inventoryTimer.isActive()) {
-        m_inventoryTimer.stop();
-        saveInventoryAutosave();
-    }
-    saveInventoryLots();
+    // One write of stock and ledger covers a pending inventory save too.
+    const bool stockPending = m_inventoryTimer.isActive();
+    m_inventoryTimer.stop();
+    saveStockAndLedger(stockPending);
     saveSupplierPriceStore();
     if (m_recipesTimer.isActive()) {
         m_recipesTimer.stop();
@@ -598,6 +616,7 @@ void PersistenceManager::loadInventoryAutosave()
         return;
     m_writer.waitForIdle();
     const QString path = dataFile(kInventoryFileName);
+    replayStockJournal();
     // Every inventory save replaces the file, so a damaged one is restored or
     // moved aside before the tab could start empty and save over it.
     QByteArray content;
@@ -630,6 +649,55 @@ void PersistenceManager::loadInventoryAutosave()
     if (opened)
         host->restoreInventoryAutosave(content);
     reportRecovery(path, recovery);
+}
+
+void PersistenceManager::checkRecipesWorkspaceLayout()
+{
+    const QString path = dataFile(kLayoutFileName);
+    m_writer.waitForIdle();
+    if (!QFileInfo::exists(path)) {
+        reportRecovery(path, pendingDataFileNotice(path, kLayoutRecoveryTexts));
+        return;
+    }
+    // The recipes tab reads the layout later and, finding it damaged, would save
+    // its defaults over it: a damaged file is dealt with here, as every data file is.
+    DataFileRecoveryResult recovery =
+        loadDataFileWithRecovery(path, QStringLiteral("[LAYOUT_RECOVERY]"), [&path] {
+            const RecipesWorkspaceLayoutLoadResult read = loadRecipesWorkspaceLayout(path);
+            if (read.status == RecipesWorkspaceLayoutInvalid || read.status == RecipesWorkspaceLayoutUnsupportedSchema)
+                return OperationStatus::failure(QStringLiteral("layout_damaged"), read.diagnostic);
+            return OperationStatus::success();
+        });
+    fillDataFileRecoveryNotice(recovery, kLayoutRecoveryTexts);
+    reportRecovery(path, recovery);
+}
+
+void PersistenceManager::replayStockJournal()
+{
+    const StockLedgerReplay replay =
+        replayStockLedgerJournal(dataFile(kInventoryFileName), dataFile(kInventoryLotsFileName),
+                                 dataFile(kStockJournalFileName), AppDataPaths::rollingCopiesKept);
+    switch (replay.outcome) {
+    case StockLedgerReplay::Outcome::None:
+        return;
+    case StockLedgerReplay::Outcome::Replayed:
+        emit recoveryReported(tr("Inventory change completed"),
+                              tr("The last inventory change was interrupted before the stock and its history "
+                                 "were both saved. It was completed from its journal: stock and history agree."));
+        return;
+    case StockLedgerReplay::Outcome::Damaged:
+        emit recoveryReported(tr("Inventory change not completed"),
+                              tr("The journal of the last inventory change could not be read, so that change "
+                                 "is not in the inventory. The journal was kept as:\n%1")
+                                  .arg(QDir::toNativeSeparators(replay.keptPath)));
+        return;
+    case StockLedgerReplay::Outcome::Failed:
+        emit recoveryReported(tr("Inventory change not completed"),
+                              tr("The last inventory change was interrupted and could not be completed now: %1\n"
+                                 "It is kept and completed at the next start.")
+                                  .arg(replay.message));
+        return;
+    }
 }
 
 OperationStatus PersistenceManager::saveSettingsNow()
@@ -667,18 +735,50 @@ void PersistenceManager::sealWrites()
 
 void PersistenceManager::saveInventoryAutosave()
 {
+    saveStockAndLedger(true);
+}
+
+void PersistenceManager::saveStockAndLedger(bool stockChanged)
+{
     if (m_sealed)
         return;
     InventoryWorkspaceHost *host = inventoryHost();
     if (!host)
         return;
-    const QString path = dataFile(kInventoryFileName);
-    if (m_inventoryWriteBlocked) {
-        reportSaveFailure(path, tr("The inventory file is damaged and was not overwritten. "
-                                   "Repair or remove the file, then restart."));
+    const QString stockPath = dataFile(kInventoryFileName);
+    const QString lotsPath = dataFile(kInventoryLotsFileName);
+    if (m_inventoryWriteBlocked && stockChanged)
+        reportSaveFailure(stockPath, tr("The inventory file is damaged and was not overwritten. "
+                                        "Repair or remove the file, then restart."));
+    if (m_inventoryLotsWriteBlocked)
+        reportSaveFailure(lotsPath, tr("The inventory lot file is damaged and was not overwritten. "
+                                       "Repair or remove the file, then restart."));
+    const bool writeStock = !m_inventoryWriteBlocked;
+    const bool writeLots = !m_inventoryLotsWriteBlocked;
+    if (!writeStock && !writeLots)
         return;
-    }
-    writeInBackground(path, host->inventoryAutosaveSnapshot(), AppDataPaths::rollingCopiesKept);
+    const QString journalPath = dataFile(kStockJournalFileName);
+    auto stock = host->inventoryAutosaveSnapshot();
+    auto lots = host->lotStoreSnapshot();
+    auto result = std::make_shared<StockLedgerWriteResult>();
+    m_writer.submit(
+        [stock, lots, result, stockPath, lotsPath, journalPath, writeStock, writeLots] {
+            const StockLedgerChange change{stock(), lots()};
+            *result = writeStockAndLedger(stockPath, lotsPath, journalPath, change, writeStock, writeLots,
+                                          AppDataPaths::rollingCopiesKept);
+            return result->stock.ok ? result->lots : result->stock;
+        },
+        [this, result, stock, lots, stockPath, lotsPath, writeStock, writeLots](const OperationStatus &status) {
+            // A sealed writer ran nothing: each file carries the seal's status.
+            if (status.code == QLatin1String("writes_sealed"))
+                result->stock = result->lots = status;
+            if (writeStock)
+                noteWriteResult(stockPath, result->stock,
+                                [stock](const QString &target) { return writeFileAtomically(target, stock()); });
+            if (writeLots)
+                noteWriteResult(lotsPath, result->lots,
+                                [lots](const QString &target) { return writeFileAtomically(target, lots()); });
+        });
 }
 
 void PersistenceManager::loadInventoryLots()
@@ -712,18 +812,7 @@ void PersistenceManager::loadInventoryLots()
 
 void PersistenceManager::saveInventoryLots()
 {
-    if (m_sealed)
-        return;
-    InventoryWorkspaceHost *host = inventoryHost();
-    if (!host)
-        return;
-    const QString path = dataFile(kInventoryLotsFileName);
-    if (m_inventoryLotsWriteBlocked) {
-        reportSaveFailure(path, tr("The inventory lot file is damaged and was not overwritten. "
-                                   "Repair or remove the file, then restart."));
-        return;
-    }
-    writeInBackground(path, host->lotStoreSnapshot(), AppDataPaths::rollingCopiesKept);
+    saveStockAndLedger(false);
 }
 
 void PersistenceManager::loadSupplierPriceStore()

@@ -242,8 +242,22 @@ public:
      * reported through `recoveryReported`.
      */
     void loadInventoryAutosave();
-    /** Writes the inventory tab's items to "inventory_autosave.csv". */
+    /**
+     * Writes the inventory tab's items to "inventory_autosave.csv", together
+     * with the lot file (`saveStockAndLedger`): the ledger and the stock are
+     * one change.
+     */
     void saveInventoryAutosave();
+    /**
+     * Writes the stock ("inventory_autosave.csv") and the lot file with the
+     * ledger ("inventory_lots.json") as one change through a journal (see
+     * `writeStockAndLedger`); a file whose writes are blocked is left out and
+     * reported (the stock file only when `stockChanged`: a ledger change alone
+     * does not say the blocked stock had news). A start that finds the journal
+     * of an interrupted change completes it first (`loadInventoryAutosave`)
+     * and tells the user.
+     */
+    void saveStockAndLedger(bool stockChanged = true);
 
     /**
      * Reads "inventory_lots.json" into the inventory tab. A missing file gives an
@@ -253,7 +267,14 @@ public:
      * aside, saves of the lot file are refused and reported.
      */
     void loadInventoryLots();
-    /** Writes the tab's lot store and ledger to "inventory_lots.json". */
+    /**
+     * Checks "recipes_workspace_layout.json" before the recipes tab reads it: a
+     * damaged file is restored from a rolling copy or moved aside (its bytes
+     * kept) and reported through `recoveryReported`, so the tab starts from a
+     * sound file or from its defaults.
+     */
+    void checkRecipesWorkspaceLayout();
+    /** Writes the tab's lot store and ledger, with the stock (`saveStockAndLedger`). */
     void saveInventoryLots();
 
     /**
@@ -362,6 +383,8 @@ private:
     void reportWriteFailure(const QString &path, const OperationStatus &status, CopyWriter copy = {});
     /** `noteSaved` or `reportWriteFailure`, as `status` says. */
     void noteWriteResult(const QString &path, const OperationStatus &status, CopyWriter copy);
+    /** Completes or sets aside the journal of an interrupted stock and ledger change. */
+    void replayStockJournal();
     /** Emits `recoveryReported` when the recovery needs a notice, then clears its pending marker. */
     void reportRecovery(const QString &path, const DataFileRecoveryResult &recovery);
 

@@ -24,6 +24,7 @@ public:
                                             .arg(path, reason));
     }
     static QString notAnArray() { return tr("it does not hold a list of recipes."); }
+    static QString notARecipe(qsizetype entry) { return tr("entry %1 of its list is not a recipe.").arg(entry + 1); }
 };
 
 } // namespace
@@ -40,9 +41,12 @@ OperationStatus parseRecipeFamiliesJson(const QByteArray &bytes, QList<RecipeFam
     QList<RecipeFamily> loaded;
     const QJsonArray array = document.array();
     loaded.reserve(array.size());
-    for (const QJsonValue &value : array) {
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        const QJsonValue value = array.at(i);
+        // A list of numbers or lists is some other file's content: skipping its
+        // entries would load it as an empty workspace and save that over it.
         if (!value.isObject())
-            continue;
+            return RecipeFamilyFile::notAList(RecipeFamilyFile::notARecipe(i));
         RecipeFamily family = RecipeFamily::fromJson(value.toObject());
         family.ensureValidIds();
         family.normalizeActiveVersion();

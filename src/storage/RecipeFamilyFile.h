@@ -19,7 +19,7 @@
  * On failure `families` is left untouched and the status says why:
  * "file_unreadable" (missing or cannot be opened), "file_too_large" (over
  * `kRecipeFamilyFileLimits`, not read) or "not_a_family_list" (not JSON, nested
- * too deep, or not a JSON array).
+ * too deep, not a JSON array, or an entry of it that is no object).
  */
 OperationStatus loadRecipeFamiliesJson(const QString &path, QList<RecipeFamily> &families);
 

@@ -1,3 +1,4 @@
+#include "support/RestoredFileCheck.h"
 #include "support/BackupArchiveService.h"
 
 #include "platform/AtomicFileCommit.h"
@@ -99,6 +100,9 @@ OperationStatus verifyArchive(const BackupContext &context, const QString &archi
             return restoreError(QStringLiteral("Size mismatch for %1.").arg(path));
         if (sha256Hex(data) != file.sha256)
             return restoreError(QStringLiteral("Checksum mismatch for %1.").arg(path));
+        // Before anything is replaced: bytes the manifest vouches for must still read as their file.
+        if (OperationStatus kind = checkRestoredFileKind(path.startsWith(QLatin1String("data/")) ? path.mid(5) : path, data); !kind)
+            return restoreError(kind.message);
         previewFile.restorable = true;
         previewFile.checksumVerified = true;
         preview.files.append(previewFile);

@@ -11,6 +11,7 @@
 #include "platform/InstallDataPath.h"
 #include "reference/ReferenceProfileHealthCheck.h"
 #include "reference/ReferenceProfileLibrary.h"
+#include "storage/StockLedgerJournal.h"
 #include "storage/DataFileTable.h"
 #include "storage/LotAndPriceFiles.h"
 #include "storage/WindowStateFile.h"
@@ -147,8 +148,20 @@ void DataHealthChecker::checkDataFile(const DataFileEntry &entry, const DataHeal
         checkOtherDataFile(entry, path, kWindowStateFileMaxBytes, 0);
         return;
     case DataFile::PendingInventoryRestore:
-        // A marker whose content is never read; only that it can be opened matters.
+        // A marker of one character, read at the next start; only that it can be opened matters here.
         checkOtherDataFile(entry, path, 64 * 1024, 0);
+        return;
+    case DataFile::InventoryJournal:
+        // Present only while an inventory change is being written, or until a start
+        // completes it: its absence is the normal state, not worth a line.
+        if (QFileInfo::exists(path))
+            checkOtherDataFile(entry, path, kStockLedgerJournalLimits.maxBytes,
+                               kStockLedgerJournalLimits.maxJsonDepth);
+        return;
+    case DataFile::DataFolderLock:
+        // The running program's lock; only that it can be opened matters.
+        if (QFileInfo::exists(path))
+            checkOtherDataFile(entry, path, 64 * 1024, 0);
         return;
     case DataFile::AdvisorLiveDump:
         // A diagnostic record nothing reads back; only that it can be opened matters.

@@ -34,6 +34,15 @@ const ArchiveFaultRule kArchiveFaultRules[] = {
      QT_TRANSLATE_NOOP("MainWindow", "The backup manifest contains duplicate file names.")},
     {{"Manifest path/sourceName mismatch", nullptr}, "manifest_mismatch",
      QT_TRANSLATE_NOOP("MainWindow", "The backup manifest contains invalid file mappings.")},
+    {{"Archive is damaged or incomplete", "Could not read archive entry"}, "archive_damaged",
+     QT_TRANSLATE_NOOP("MainWindow", "The backup file is damaged or incomplete; it may have been cut off while it "
+                                     "was copied. Nothing was restored.")},
+    {{"Archive entry is not a regular file", nullptr}, "archive_entry_not_file",
+     QT_TRANSLATE_NOOP("MainWindow", "The backup holds a link or another entry that is not a plain file. Nothing "
+                                     "was restored.")},
+    {{"Archive entry does not read as its kind", nullptr}, "archive_entry_unreadable",
+     QT_TRANSLATE_NOOP("MainWindow", "A file inside the backup cannot be read as the data file it should be. "
+                                     "Nothing was restored.")},
 };
 
 const ArchiveFaultRule *matchingRule(const QString &error)

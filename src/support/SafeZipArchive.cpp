@@ -44,10 +44,32 @@ struct ZipFileCloser
     }
 };
 
-ZipReader openReader(const QString &archivePath)
+ZipReader openReader(const QString &archivePath, int *error = nullptr)
 {
-    int error = 0;
-    return ZipReader(zip_open(QDir::toNativeSeparators(archivePath).toUtf8().constData(), ZIP_RDONLY, &error));
+    int code = 0;
+    ZipReader reader(zip_open(QDir::toNativeSeparators(archivePath).toUtf8().constData(), ZIP_RDONLY, &code));
+    if (error)
+        *error = code;
+    return reader;
+}
+
+// Unix keeps the file type in the top bits of the mode, which ZIP stores in the
+// upper half of the external attributes when the entry was made on Unix.
+constexpr quint32 kUnixTypeMask = 0170000;
+constexpr quint32 kUnixRegular = 0100000;
+constexpr quint32 kUnixDirectory = 0040000;
+
+bool isSpecialEntry(zip_t *archive, quint64 index)
+{
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
+        return false;
+    if (system != ZIP_OPSYS_UNIX)
+        return false;
+    const quint32 type = (attributes >> 16) & kUnixTypeMask;
+    // A mode of 0 carries no type (some tools leave it empty): read as a plain file.
+    return type != 0 && type != kUnixRegular && type != kUnixDirectory;
 }
 
 bool readEntryInfo(zip_t *archive, quint64 index, ArchiveEntryInfo &info)
@@ -63,6 +85,7 @@ bool readEntryInfo(zip_t *archive, quint64 index, ArchiveEntryInfo &info)
     info.isDirectory = raw.endsWith('/');
     info.uncompressedSize = (stat.valid & ZIP_STAT_SIZE) ? qint64(stat.size) : 0;
     info.compressedSize = (stat.valid & ZIP_STAT_COMP_SIZE) ? qint64(stat.comp_size) : 0;
+    info.isSpecial = isSpecialEntry(archive, index);
     return true;
 }
 
@@ -96,6 +119,10 @@ OperationStatus checkLimits(zip_t *archive, QList<ArchiveEntryInfo> *entries)
         ArchiveEntryInfo info;
         if (!readEntryInfo(archive, quint64(i), info))
             continue;
+        // Extracted as bytes, a link's target text would land where a data file
+        // belongs; no backup of ours holds one.
+        if (info.isSpecial)
+            return archiveError(QStringLiteral("Archive entry is not a regular file: %1").arg(info.name));
         if (!info.isDirectory) {
             if (OperationStatus entryOk = checkEntrySize(info); !entryOk)
                 return entryOk;
@@ -114,9 +141,16 @@ OperationStatus openChecked(const QString &archivePath, ZipReader &reader, QList
 {
     if (OperationStatus sized = checkArchiveFileSize(archivePath); !sized)
         return sized;
-    reader = openReader(archivePath);
-    if (!reader)
+    int error = 0;
+    reader = openReader(archivePath, &error);
+    if (!reader) {
+        // The file exists and has a size (checked above): what libzip cannot
+        // read as an archive was cut off while copying, or is no ZIP at all.
+        if (error == ZIP_ER_NOZIP || error == ZIP_ER_INCONS || error == ZIP_ER_EOF || error == ZIP_ER_CRC
+            || error == ZIP_ER_COMPNOTSUPP)
+            return archiveError(QStringLiteral("Archive is damaged or incomplete."));
         return archiveError(QStringLiteral("Archive path cannot be opened."));
+    }
     return checkLimits(reader.get(), entries);
 }
 

@@ -55,6 +55,11 @@ struct ArchiveEntryInfo
     qint64 uncompressedSize = 0;
     qint64 compressedSize = 0;
     bool isDirectory = false;
+    /**
+     * The entry is stored as a symbolic link, a device, a pipe or another Unix
+     * file type that is neither a plain file nor a folder. Listing refuses it.
+     */
+    bool isSpecial = false;
 };
 
 /** Trims, turns backslashes into slashes and drops leading slashes; nothing else. */
@@ -76,7 +81,10 @@ bool isUnsafeArchivePath(const QString &path, QString *reason = nullptr);
 
 /**
  * Every entry of the archive in index order, after the size check and the
- * limits; on failure `entries` is empty.
+ * limits; on failure `entries` is empty. An archive that is no ZIP file or is
+ * cut off fails with "Archive is damaged or incomplete."; one holding an
+ * entry that is not a plain file or folder (a link, say) with "Archive entry
+ * is not a regular file: <name>".
  */
 [[nodiscard]] OperationStatus listArchiveEntries(const QString &archivePath, QList<ArchiveEntryInfo> &entries);
 

@@ -4,11 +4,14 @@
 // show to a file and quits once start-up is complete.
 
 #include "platform/AppDataPaths.h"
+#include "storage/DataFileTable.h"
 #include "support/FixturePaths.h"
 
+#include <QLockFile>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -28,7 +31,7 @@ struct Notice
     QString text;
 };
 
-struct DataFile
+struct DamageCase
 {
     const char *name;
     /** Content of a sound file and of the last save held by the newest rolling copy. */
@@ -38,7 +41,39 @@ struct DataFile
     QByteArray wrongType;
     const char *restoredTitle;
     const char *notRecoveredTitle;
+    /**
+     * Text only the last save holds. Empty: the restored file must equal the
+     * last save byte for byte; set: the program rewrites the file in its own
+     * form at exit, so the restored file must hold this text.
+     */
+    QByteArray marker = {};
+    /** The file's older copy is its own ".bak" beside it, not a rolling copy. */
+    bool ownCopy = false;
 };
+
+/**
+ * Files of the data-file table that do not take part in the damage cases, and why.
+ * Every other row must have a damage case: a file added to the table later cannot
+ * skip the recovery.
+ */
+const QHash<QString, QString> &filesWithoutDamageCase()
+{
+    static const QHash<QString, QString> reasons = {
+        {QStringLiteral("recipes.json"), QStringLiteral("a snapshot for backup archives; the program never reads it")},
+        {QStringLiteral("reference_profiles/user_profiles.json.bak"),
+         QStringLiteral("the profile store's own older copy, tried by the store's recovery")},
+        {QStringLiteral("ui_state.bin"), QStringLiteral("window geometry only; a damaged one is ignored and rewritten")},
+        {QStringLiteral("pending_inventory_restore.flag"),
+         QStringLiteral("a marker read as \"1\" or ignored (pendingRestoreFlag)")},
+        {QStringLiteral("ingredient_learning.json"), QStringLiteral("beside the program; rebuilt from the catalog")},
+        {QStringLiteral("QVN.conf"), QStringLiteral("Qt's settings store; holds a copy of settings.json's language")},
+        {QStringLiteral("phase4_10k4_advisor_live_dump.json"), QStringLiteral("a diagnostic dump nothing reads")},
+        {QStringLiteral("qvn.lock"), QStringLiteral("the running program's lock (secondInstance, staleLock)")},
+        {QStringLiteral("inventory_change.journal"),
+         QStringLiteral("completed or set aside at start (TestStockLedgerJournal, TestStockLedgerKill)")},
+    };
+    return reasons;
+}
 
 QByteArray readBytes(const QString &path)
 {
@@ -60,8 +95,13 @@ class TestRecoveryEndToEnd : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void everyDataFileHasADamageCase();
     void damagedFile_data();
     void damagedFile();
+    void secondInstance();
+    void staleLock();
+    void pendingRestoreFlag_data();
+    void pendingRestoreFlag();
     void dataFolderThatCannotBeCreated();
     void readOnlyDataFolder();
 
@@ -72,7 +112,7 @@ private:
     QStringList filesMatching(const QString &folder, const QString &pattern) const;
 
     QTemporaryDir m_seedDir;
-    QList<DataFile> m_files;
+    QList<DamageCase> m_files;
     int m_run = 0;
 };
 
@@ -146,6 +186,64 @@ void TestRecoveryEndToEnd::initTestCase()
          R"({"schemaVersion":2,"batches":[{"batchId":"B1","batchKg":1.5},{"batchId":"B2","batchKg":2}]})", "[]",
          "Batch history recovered", "Batch history not recovered"},
     };
+
+    // The inventory files as the first start wrote them; the last saves add what
+    // only they hold. The program writes these back in its own form at exit.
+    const QByteArray stock = readBytes(dataFolder(m_seedDir.path()) + QStringLiteral("/inventory_autosave.csv"));
+    QVERIFY(stock.contains(','));
+    const QByteArray lots = readBytes(dataFolder(m_seedDir.path()) + QStringLiteral("/inventory_lots.json"));
+    QJsonObject lastLots = QJsonDocument::fromJson(lots).object();
+    QVERIFY(!lastLots.isEmpty());
+    lastLots.insert(QStringLiteral("inventoryTransactions"),
+                    QJsonArray{QJsonObject{{QStringLiteral("transactionId"), QStringLiteral("tx-last-save")},
+                                           {QStringLiteral("transactionType"), QStringLiteral("import")},
+                                           {QStringLiteral("source"), QStringLiteral("user")}}});
+    const QByteArray prices =
+        readBytes(dataFolder(m_seedDir.path()) + QStringLiteral("/supplier_price_intelligence.json"));
+    QVERIFY(QJsonDocument::fromJson(prices).isObject());
+    const QByteArray profile = R"({"navigationRatio":0.2,"editorRatio":0.5,"analysisRatio":0.3,)"
+                               R"("lastExpandedNavigationWidth":280,"lastExpandedAnalysisWidth":360,)"
+                               R"("navigationUserPinnedClosed":false,"analysisUserPinnedClosed":false})";
+    const QByteArray lastProfile = QByteArray(profile).replace("\"editorRatio\":0.5,\"analysisRatio\":0.3",
+                                                               "\"editorRatio\":0.45,\"analysisRatio\":0.35");
+    const auto layout = [](const QByteArray &myRecipes) {
+        return R"({"schemaVersion":1,"profiles":{"MyRecipes":)" + myRecipes + R"(,"RecipeLab":)" + myRecipes + "}}";
+    };
+    m_files += QList<DamageCase>{
+        {"inventory_autosave.csv", stock, stock + "0,777,g,0,0,,,,last_save_item\n", R"({"items":[]})",
+         "Inventory recovered", "Inventory not recovered", "last_save_item"},
+        {"inventory_lots.json", lots, QJsonDocument(lastLots).toJson(QJsonDocument::Compact), "[]",
+         "Inventory lots recovered", "Inventory lots not recovered", "tx-last-save"},
+        {"supplier_price_intelligence.json", prices,
+         R"({"ingredients":{"price_last_save":{"ingredientId":"price_last_save","links":[)"
+         R"({"linkId":"link-last-save","supplierName":"Bait Shop"}]}},"schemaVersion":1})",
+         "[]", "Supplier prices recovered", "Supplier prices not recovered", "link-last-save"},
+        {"recipes_autosave.json", R"([{"familyName":"Krill","familyId":"f1","versions":[]}])",
+         R"([{"familyName":"Krill, last save","familyId":"f1","versions":[]}])", R"({"recipes":[]})",
+         "Recipes recovered", "Recipes not recovered", "Krill, last save"},
+        {"recipe_lab_autosave.json", R"([{"familyName":"Trial","familyId":"t1","versions":[]}])",
+         R"([{"familyName":"Trial, last save","familyId":"t1","versions":[]}])", "[1,2]", "Recipe Lab recovered",
+         "Recipe Lab not recovered", "Trial, last save"},
+        {"recipes_workspace_layout.json", layout(profile), layout(lastProfile), "[]", "Recipes layout recovered",
+         "Recipes layout reset", "0.45"},
+        {"reference_profiles/user_profiles.json",
+         R"({"schemaVersion":1,"profiles":[{"profileId":"mine","displayName":"Mine"}]})",
+         R"({"schemaVersion":1,"profiles":[{"profileId":"mine","displayName":"Mine, last save"}]})", "[]",
+         "Reference profiles recovered", "Reference profiles not recovered", QByteArray(), true},
+    };
+}
+
+void TestRecoveryEndToEnd::everyDataFileHasADamageCase()
+{
+    QStringList covered;
+    for (const DamageCase &file : std::as_const(m_files))
+        covered.append(QString::fromLatin1(file.name));
+    for (const DataFileEntry &entry : DataFileTable::entries()) {
+        const QString name = QString::fromLatin1(entry.name);
+        QVERIFY2(covered.contains(name) != filesWithoutDamageCase().contains(name),
+                 qPrintable(name + QStringLiteral(": give it a damage case here, or say in filesWithoutDamageCase "
+                                                  "why it has none")));
+    }
 }
 
 void TestRecoveryEndToEnd::damagedFile_data()
@@ -154,12 +252,10 @@ void TestRecoveryEndToEnd::damagedFile_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<bool>("withCopy");
     const char *const faults[] = {"truncated", "garbage", "empty", "wrong JSON type"};
-    const char *const names[] = {"settings.json", "ingredients.json", "ingredient_user_meta.json",
-                                 "production_log.json", "batches.json"};
-    for (int file = 0; file < 5; ++file) {
+    for (int file = 0; file < m_files.size(); ++file) {
         for (const char *fault : faults) {
             for (const bool withCopy : {false, true}) {
-                QTest::addRow("%s, %s, %s", names[file], fault, withCopy ? "rolling copy" : "no copy")
+                QTest::addRow("%s, %s, %s", m_files.at(file).name, fault, withCopy ? "older copy" : "no copy")
                     << file << QString::fromLatin1(fault) << withCopy;
             }
         }
@@ -171,13 +267,13 @@ void TestRecoveryEndToEnd::damagedFile()
     QFETCH(int, file);
     QFETCH(QString, fault);
     QFETCH(bool, withCopy);
-    const DataFile &target = m_files.at(file);
+    const DamageCase &target = m_files.at(file);
     const QString targetName = QString::fromLatin1(target.name);
 
     QTemporaryDir root;
     QVERIFY(root.isValid());
     const QString folder = dataFolder(root.path());
-    for (const DataFile &each : std::as_const(m_files))
+    for (const DamageCase &each : std::as_const(m_files))
         QVERIFY(writeBytes(folder + QLatin1Char('/') + QLatin1String(each.name), each.sound));
 
     QByteArray damaged;
@@ -189,14 +285,17 @@ void TestRecoveryEndToEnd::damagedFile()
         damaged = target.wrongType;
     QVERIFY(writeBytes(folder + QLatin1Char('/') + targetName, damaged));
 
-    const QFileInfo targetInfo(targetName);
-    const QString copyPath = folder + QStringLiteral("/backup/") + targetInfo.baseName()
-                             + QStringLiteral("_2025-03-01_120000.") + targetInfo.completeSuffix();
+    const QFileInfo targetInfo(folder + QLatin1Char('/') + targetName);
+    const QString copyPath = target.ownCopy ? targetInfo.filePath() + QStringLiteral(".bak")
+                                            : targetInfo.absolutePath() + QStringLiteral("/backup/")
+                                                  + targetInfo.baseName() + QStringLiteral("_2025-03-01_120000.")
+                                                  + targetInfo.completeSuffix();
+    const QString targetFolder = targetInfo.absolutePath();
     if (withCopy)
         QVERIFY(writeBytes(copyPath, target.lastSave));
 
     QHash<QString, QByteArray> others;
-    for (const DataFile &each : std::as_const(m_files)) {
+    for (const DamageCase &each : std::as_const(m_files)) {
         if (&each != &target)
             others.insert(QLatin1String(each.name), each.sound);
     }
@@ -207,7 +306,7 @@ void TestRecoveryEndToEnd::damagedFile()
         for (const Notice &n : notices)
             seen.append(n.kind + QStringLiteral(": ") + n.title + QStringLiteral(" / ") + n.text);
         const QString seenText = seen.join(QLatin1Char('\n'));
-        const QStringList kept = filesMatching(folder, QStringLiteral("*.corrupted"));
+        const QStringList kept = filesMatching(targetFolder, QStringLiteral("*.corrupted"));
 
         if (start == 1) {
             // The expected notice, once.
@@ -215,23 +314,30 @@ void TestRecoveryEndToEnd::damagedFile()
             QCOMPARE(notices.first().kind, QStringLiteral("box"));
             QCOMPARE(notices.first().title,
                      QString::fromLatin1(withCopy ? target.restoredTitle : target.notRecoveredTitle));
-            QVERIFY2(notices.first().text.contains(folder + QLatin1Char('/') + kept.value(0)), qPrintable(seenText));
+            QVERIFY2(notices.first().text.contains(targetFolder + QLatin1Char('/') + kept.value(0)),
+                     qPrintable(seenText));
         } else {
             QVERIFY2(notices.isEmpty(), qPrintable(seenText));
         }
 
         // The damaged bytes are kept aside unchanged, once; nothing piles up.
         QCOMPARE(kept.size(), 1);
-        QCOMPARE(kept.first(), targetName + QStringLiteral(".corrupted"));
-        QCOMPARE(readBytes(folder + QLatin1Char('/') + kept.first()), damaged);
-        QVERIFY(filesMatching(folder, QStringLiteral("*.notice-pending")).isEmpty());
+        QCOMPARE(kept.first(), targetInfo.fileName() + QStringLiteral(".corrupted"));
+        QCOMPARE(readBytes(targetFolder + QLatin1Char('/') + kept.first()), damaged);
+        QVERIFY(filesMatching(targetFolder, QStringLiteral("*.notice-pending")).isEmpty());
 
         // A restore brings back the last save; without a copy the damaged file is
         // gone from its place (the catalog is written afresh from the built-in one).
         const QString live = folder + QLatin1Char('/') + targetName;
-        if (withCopy) {
+        if (withCopy && target.marker.isEmpty()) {
             QCOMPARE(readBytes(live), target.lastSave);
             QCOMPARE(readBytes(copyPath), target.lastSave);
+        } else if (withCopy) {
+            QVERIFY2(readBytes(live).contains(target.marker), readBytes(live).left(400).constData());
+        } else if (!target.marker.isEmpty()) {
+            // Gone, or written afresh at exit from what the program holds: never the damaged bytes again.
+            QVERIFY(!QFileInfo::exists(live) || readBytes(live) != damaged);
+            QVERIFY(!readBytes(live).contains(target.marker));
         } else if (targetName == QLatin1String("ingredients.json")) {
             QVERIFY(QJsonDocument::fromJson(readBytes(live)).isObject());
             // Its first write also wrote its first rolling copy.
@@ -298,6 +404,93 @@ void TestRecoveryEndToEnd::readOnlyDataFolder()
 #else
     QSKIP("permission bits are a Unix test here");
 #endif
+}
+
+void TestRecoveryEndToEnd::secondInstance()
+{
+    // This test holds the folder as a running program does; the application must
+    // say so and end without writing a single file there.
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString folder = dataFolder(root.path());
+    QVERIFY(QDir().mkpath(folder));
+    QLockFile held(DataFileTable::pathIn(folder, DataFile::DataFolderLock));
+    QVERIFY(held.tryLock(0));
+    const QList<Notice> notices = runApplication(root.path(), root.path() + QStringLiteral("/data"));
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices.first().title, QStringLiteral("Quorvane is already running"));
+    QVERIFY2(notices.first().text.contains(folder), qPrintable(notices.first().text));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{DataFileTable::fileName(DataFile::DataFolderLock)});
+    held.unlock();
+    // Once the first program has ended, the folder is free again.
+    QVERIFY(runApplication(root.path(), root.path() + QStringLiteral("/data")).isEmpty());
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/ingredients.json")));
+}
+
+void TestRecoveryEndToEnd::staleLock()
+{
+    // A lock left by a program that was killed names a process that no longer runs.
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString folder = dataFolder(root.path());
+    const QString lock = DataFileTable::pathIn(folder, DataFile::DataFolderLock);
+    QProcess ended;
+    ended.start(QStringLiteral("sleep"), {QStringLiteral("0.2")});
+    QVERIFY(ended.waitForStarted(10000));
+    // Taken while it runs: a finished QProcess no longer knows its id.
+    const qint64 endedPid = ended.processId();
+    QVERIFY(endedPid > 0);
+    QVERIFY(ended.waitForFinished(10000));
+    QVERIFY(QDir().mkpath(folder));
+    QByteArray content;
+    {
+        // A real lock file's content, with the process id of one that has ended.
+        QLockFile real(lock);
+        QVERIFY(real.tryLock(0));
+        content = readBytes(lock);
+        real.unlock();
+    }
+    QVERIFY(content.contains('\n'));
+    QVERIFY(writeBytes(lock, QByteArray::number(endedPid) + content.mid(content.indexOf('\n'))));
+    const QList<Notice> notices = runApplication(root.path(), root.path() + QStringLiteral("/data"));
+    QVERIFY2(notices.isEmpty(), qPrintable(notices.value(0).title + QLatin1Char(' ') + notices.value(0).text));
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/ingredients.json")));
+    // Released at exit.
+    QVERIFY(!QFileInfo::exists(lock));
+}
+
+void TestRecoveryEndToEnd::pendingRestoreFlag_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("recorded");
+    QTest::addRow("written by a restore") << QByteArray("1") << true;
+    QTest::addRow("empty") << QByteArray() << false;
+    QTest::addRow("other text") << QByteArray("yes please") << false;
+}
+
+void TestRecoveryEndToEnd::pendingRestoreFlag()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, recorded);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString folder = dataFolder(root.path());
+    QVERIFY(writeBytes(folder + QStringLiteral("/ingredients.json"), m_files.at(1).sound));
+    const QString flag = DataFileTable::pathIn(folder, DataFile::PendingInventoryRestore);
+    QVERIFY(writeBytes(flag, content));
+    QVERIFY(runApplication(root.path(), root.path() + QStringLiteral("/data")).isEmpty());
+    // Read once either way: a flag that is no restore's is dropped, not kept for every start.
+    QVERIFY(!QFileInfo::exists(flag));
+    const QJsonArray ledger = QJsonDocument::fromJson(readBytes(folder + QStringLiteral("/inventory_lots.json")))
+                                  .object()
+                                  .value(QStringLiteral("inventoryTransactions"))
+                                  .toArray();
+    int restores = 0;
+    for (const QJsonValue &entry : ledger)
+        restores += entry.toObject().value(QStringLiteral("transactionType")).toString().contains(
+            QStringLiteral("estore"), Qt::CaseInsensitive);
+    QCOMPARE(restores, recorded ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestRecoveryEndToEnd)

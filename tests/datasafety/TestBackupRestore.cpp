@@ -153,14 +153,14 @@ void TestBackupRestore::backupRecordsEmptyFiles()
     RestoreFixture fixture;
     fixture.context.appVersion.clear();
     QVERIFY(fixture.put(QStringLiteral("settings.json"), ""));
-    QVERIFY(fixture.put(QStringLiteral("batches.json"), "[1,2]"));
+    QVERIFY(fixture.put(QStringLiteral("batches.json"), "{\"a\":2}"));
     QVERIFY(fixture.put(QStringLiteral("reference_profiles/user_profiles.json"), "{}"));
     const QString path = fixture.root.filePath(QStringLiteral("b.zip"));
     BackupCreationSummary summary;
     QVERIFY(BackupArchiveService::createBackup(fixture.context, path, &summary).ok);
     QCOMPARE(summary.included, 2);
     QCOMPARE(summary.empty, 1);
-    QCOMPARE(summary.totalBytes, 7);
+    QCOMPARE(summary.totalBytes, 9);
     QCOMPARE(archiveNames(path).last(), QStringLiteral("manifest.json"));
     QVERIFY(archiveNames(path).contains(QStringLiteral("data/reference_profiles/user_profiles.json")));
 
@@ -262,6 +262,29 @@ void TestBackupRestore::preview_data()
         << "" << QStringList{"Backup was created with app version 0.8 (current: 0.9.9.2)."} << QStringList();
     QTest::newRow("bad manifest") << QList<ZipFixtureEntry>{data, {"manifest.json", "{\"format\":\"qvn_backup\"}", false, {}}}
                                   << "Unsupported backup format version: -1" << QStringList() << QStringList();
+    // The manifest vouches for these bytes, yet they are no file of their kind.
+    const auto vouched = [](const QString &path, const QByteArray &bytes) {
+        return QList<ZipFixtureEntry>{{path.toUtf8(), bytes, false, {}},
+                                      {"manifest.json", json(manifestFor({{path, bytes}})), false, {}}};
+    };
+    QTest::newRow("settings of the wrong kind")
+        << vouched("data/settings.json", "[]")
+        << "Archive entry does not read as its kind: settings.json (not a JSON object)" << QStringList()
+        << QStringList();
+    QTest::newRow("recipes that are no list")
+        << vouched("data/recipes_autosave.json", "22 bytes of junk here.")
+        << "Archive entry does not read as its kind: recipes_autosave.json (The recipe file is damaged: illegal value)"
+        << QStringList() << QStringList();
+    QTest::newRow("inventory cut off")
+        << vouched("data/inventory_autosave.csv", "0,1000,g,0,0,\n1,50")
+        << "Archive entry does not read as its kind: inventory_autosave.csv (The inventory file is damaged. 1 row(s) "
+           "cannot be read.)"
+        << QStringList() << QStringList();
+    QTest::newRow("a link where the recipes belong")
+        << QList<ZipFixtureEntry>{{"data/recipes_autosave.json", "/etc/passwd", false, {}, 0120777},
+                                  {"manifest.json", json(manifestFor({{"data/recipes_autosave.json", "/etc/passwd"}})),
+                                   false, {}}}
+        << "Archive entry is not a regular file: data/recipes_autosave.json" << QStringList() << QStringList();
 }
 
 void TestBackupRestore::preview()
@@ -292,8 +315,8 @@ void TestBackupRestore::preview()
 void TestBackupRestore::restoreReplacesOnlyTheCheckedEntry()
 {
     RestoreFixture fixture;
-    QVERIFY(fixture.put(QStringLiteral("settings.json"), "current"));
-    const QByteArray settings = "restored";
+    QVERIFY(fixture.put(QStringLiteral("settings.json"), "{\"current\":1}"));
+    const QByteArray settings = "{\"restored\":1}";
     const QString path = fixture.root.filePath(QStringLiteral("b.zip"));
     // Hostile neighbours that the preview ignores: a case twin, a second copy of the
     // same name and names that point outside the data folder.
@@ -354,14 +377,22 @@ void TestBackupRestore::failedReplacementRollsBack()
     RestoreFixture fixture;
     const QStringList names{"settings.json", "ingredients.json", "recipes_autosave.json", "inventory_autosave.csv",
                             "batches.json"};
+    // Content of each file's own kind, told apart by `word`.
+    const auto content = [](const QString &name, const QByteArray &word) -> QByteArray {
+        if (name.endsWith(QLatin1String(".csv")))
+            return "0," + QByteArray::number(word.size()) + ",g,0,0," + word + "\n";
+        if (name == QLatin1String("recipes_autosave.json"))
+            return "[{\"familyName\":\"" + word + "\"}]";
+        return "{\"" + name.toUtf8() + "\":\"" + word + "\"}";
+    };
     for (const QString &name : names)
-        QVERIFY(fixture.put(name, "backup " + name.toUtf8()));
+        QVERIFY(fixture.put(name, content(name, "backup")));
     const QString path = fixture.root.filePath(QStringLiteral("b.zip"));
     QVERIFY(BackupArchiveService::createBackup(fixture.context, path).ok);
 
     // Before the restore: one of the five does not exist, the others differ from the backup.
     for (const QString &name : names)
-        QVERIFY(fixture.put(name, "current " + name.toUtf8()));
+        QVERIFY(fixture.put(name, content(name, "current")));
     QVERIFY(QFile::remove(fixture.data(QStringLiteral("ingredients.json"))));
     const QStringList filesBefore = fixture.files();
 
@@ -383,7 +414,7 @@ void TestBackupRestore::failedReplacementRollsBack()
     QCOMPARE(fixture.files(), filesBefore);
     for (const QString &name : names) {
         if (name != QLatin1String("ingredients.json"))
-            QCOMPARE(fixture.get(name), "current " + name.toUtf8());
+            QCOMPARE(fixture.get(name), content(name, "current"));
     }
     QVERIFY(fixture.leftoverFolders().isEmpty());
 }
@@ -391,17 +422,17 @@ void TestBackupRestore::failedReplacementRollsBack()
 void TestBackupRestore::fileChangedAfterExtraction()
 {
     RestoreFixture fixture;
-    QVERIFY(fixture.put(QStringLiteral("settings.json"), "backup settings"));
-    QVERIFY(fixture.put(QStringLiteral("batches.json"), "backup batches"));
+    QVERIFY(fixture.put(QStringLiteral("settings.json"), "{\"s\":\"backup\"}"));
+    QVERIFY(fixture.put(QStringLiteral("batches.json"), "{\"b\":\"backup\"}"));
     const QString path = fixture.root.filePath(QStringLiteral("b.zip"));
     QVERIFY(BackupArchiveService::createBackup(fixture.context, path).ok);
-    QVERIFY(fixture.put(QStringLiteral("settings.json"), "current settings"));
-    QVERIFY(fixture.put(QStringLiteral("batches.json"), "current batches"));
+    QVERIFY(fixture.put(QStringLiteral("settings.json"), "{\"s\":\"current\"}"));
+    QVERIFY(fixture.put(QStringLiteral("batches.json"), "{\"b\":\"current\"}"));
 
     RestoreFaultHooks hooks;
     // Same size, other content: only the digest can tell.
     hooks.afterExtraction = [](const QString &folder) {
-        QVERIFY(writeFile(folder + QStringLiteral("/batches.json"), "BACKUP batches"));
+        QVERIFY(writeFile(folder + QStringLiteral("/batches.json"), "{\"b\":\"BACKUP\"}"));
     };
     RestoreResult result;
     const OperationStatus restored = BackupArchiveService::applyRestore(fixture.context, path, result, hooks);
@@ -409,8 +440,8 @@ void TestBackupRestore::fileChangedAfterExtraction()
     QCOMPARE(restored.code, QStringLiteral("checksum_mismatch"));
     QCOMPARE(result.restoredCount, 0);
     QVERIFY(!result.rolledBack);
-    QCOMPARE(fixture.get(QStringLiteral("settings.json")), QByteArray("current settings"));
-    QCOMPARE(fixture.get(QStringLiteral("batches.json")), QByteArray("current batches"));
+    QCOMPARE(fixture.get(QStringLiteral("settings.json")), QByteArray("{\"s\":\"current\"}"));
+    QCOMPARE(fixture.get(QStringLiteral("batches.json")), QByteArray("{\"b\":\"current\"}"));
     QVERIFY(fixture.leftoverFolders().isEmpty());
 }
 

@@ -40,6 +40,14 @@ void TestDataSafetyTexts::backupErrorUserMessage_data()
                            << "The selected ZIP file looks unsafe and was rejected.";
     QTest::newRow("folder") << "Could not create destination folder /x" << "Quorvane could not create the selected folder.";
     QTest::newRow("path") << "Archive path cannot be opened." << "The archive path could not be opened.";
+    QTest::newRow("cut off") << "Archive is damaged or incomplete."
+                             << "The backup file is damaged or incomplete; it may have been cut off while it was "
+                                "copied. Nothing was restored.";
+    QTest::newRow("entry cut off") << "Could not read archive entry: data/settings.json"
+                                   << "The backup file is damaged or incomplete; it may have been cut off while it "
+                                      "was copied. Nothing was restored.";
+    QTest::newRow("link") << "Archive entry is not a regular file: data/recipes_autosave.json"
+                          << "The backup holds a link or another entry that is not a plain file. Nothing was restored.";
     QTest::newRow("duplicate path") << "Duplicate file path in backup manifest: a"
                                     << "The backup manifest contains duplicate file paths.";
     QTest::newRow("duplicate name") << "Duplicate source name in backup manifest: a"
@@ -73,6 +81,10 @@ void TestDataSafetyTexts::archiveFailure_data()
     QTest::newRow("ratio") << "Archive compression ratio is suspicious." << "archive_suspicious";
     QTest::newRow("folder") << "Could not create destination folder /x" << "folder_not_created";
     QTest::newRow("path") << "Archive path cannot be opened." << "archive_not_opened";
+    QTest::newRow("cut off") << "Archive is damaged or incomplete." << "archive_damaged";
+    QTest::newRow("link") << "Archive entry is not a regular file: data/a.json" << "archive_entry_not_file";
+    QTest::newRow("wrong kind") << "Archive entry does not read as its kind: settings.json (not a JSON object)"
+                                << "archive_entry_unreadable";
     QTest::newRow("duplicate path") << "Duplicate file path in backup manifest: a" << "manifest_duplicate_path";
     QTest::newRow("duplicate name") << "Duplicate source name in backup manifest: a" << "manifest_duplicate_name";
     QTest::newRow("mapping") << "Manifest path/sourceName mismatch" << "manifest_mismatch";

@@ -107,6 +107,18 @@ void TestSafeZipArchive::listingLimits_data()
     QTest::newRow("1 MiB deflated, any ratio") << QList<ZipFixtureEntry>{{"data/z.json", atLimit, true, {}}} << "";
     QTest::newRow("folder sizes do not count")
         << QList<ZipFixtureEntry>{{"data/folder/", "", false, limit + 1}, {"data/a.json", "1", false, {}}} << "";
+
+    // Unix file types from the entries' modes: only plain files and folders are data.
+    QTest::newRow("plain file and folder modes")
+        << QList<ZipFixtureEntry>{{"data/dir/", "", false, {}, 0040755}, {"data/a.json", "{}", false, {}, 0100644}}
+        << "";
+    QTest::newRow("symbolic link") << QList<ZipFixtureEntry>{{"data/recipes_autosave.json", "/etc/passwd", false, {},
+                                                              0120777}}
+                                   << "Archive entry is not a regular file: data/recipes_autosave.json";
+    QTest::newRow("named pipe") << QList<ZipFixtureEntry>{{"data/a.json", "{}", false, {}, 0010644}}
+                                << "Archive entry is not a regular file: data/a.json";
+    QTest::newRow("device") << QList<ZipFixtureEntry>{{"data/a.json", "", false, {}, 0020644}}
+                            << "Archive entry is not a regular file: data/a.json";
 }
 
 void TestSafeZipArchive::listingLimits()
@@ -131,7 +143,12 @@ void TestSafeZipArchive::archiveFileChecks()
              QStringLiteral("Backup file does not exist."));
     QVERIFY(folder.write(QStringLiteral("junk.zip"), "not a zip at all"));
     QCOMPARE(checkArchiveFile(folder.filePath(QStringLiteral("junk.zip"))).message,
-             QStringLiteral("Archive path cannot be opened."));
+             QStringLiteral("Archive is damaged or incomplete."));
+    // A backup cut off while it was copied: its directory at the end is gone.
+    const QByteArray whole = buildZipFixture({{"data/settings.json", QByteArray(4000, 'x'), false, {}}});
+    QVERIFY(folder.write(QStringLiteral("cut.zip"), whole.left(whole.size() / 2)));
+    QCOMPARE(checkArchiveFile(folder.filePath(QStringLiteral("cut.zip"))).message,
+             QStringLiteral("Archive is damaged or incomplete."));
 
     // Sparse files: the size is refused from the file system alone, before the archive is opened.
     QFile huge(folder.filePath(QStringLiteral("huge.zip")));
@@ -139,7 +156,7 @@ void TestSafeZipArchive::archiveFileChecks()
     QVERIFY(huge.resize(SafeZipArchive::kMaxArchiveFileBytes));
     huge.close();
     QVERIFY(checkArchiveFileSize(huge.fileName()).ok);
-    QCOMPARE(checkArchiveFile(huge.fileName()).message, QStringLiteral("Archive path cannot be opened."));
+    QCOMPARE(checkArchiveFile(huge.fileName()).message, QStringLiteral("Archive is damaged or incomplete."));
     QVERIFY(huge.resize(SafeZipArchive::kMaxArchiveFileBytes + 1));
     QCOMPARE(checkArchiveFile(huge.fileName()).message, QStringLiteral("Archive file is too large."));
 }

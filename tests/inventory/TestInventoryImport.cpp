@@ -34,6 +34,11 @@ private slots:
     void applyKeepsLotQuantities();
     void applyCsvReplacesEverything();
     void refusedImportChangesNothing();
+    void workbookAmounts_data();
+    void workbookAmounts();
+    void workbookRepeatsReported();
+    void importModes_data();
+    void importModes();
 
 private:
     QTemporaryDir m_dir;
@@ -186,7 +191,8 @@ void TestInventoryImport::workbookWebsiteReferences()
     InventoryItem before = item(4, 0, 0, 0);
     before.supplierWebsite = QStringLiteral("https://old.example");
     context.items = {before};
-    const InventoryImport::Outcome outcome = InventoryImport::apply(context, data, catalog(), &plainName);
+    const InventoryImport::Outcome outcome =
+        InventoryImport::apply(context, data, catalog(), &plainName, InventoryImportMode::Merge);
     QVERIFY(outcome.result.committed());
     QCOMPARE(outcome.result.context.items.at(0).supplierWebsite, QStringLiteral("https://old.example"));
 }
@@ -215,6 +221,11 @@ void TestInventoryImport::indexCsv_data()
     QTest::addRow("comma decimal skipped") << QByteArray("1,2,5,g,0,0,x\n2,1,g,0,0,\n") << 1 << 1;
     QTest::addRow("not a number skipped") << QByteArray("1,abc,g,0,0,\n2,1,g,0,0,\n") << 1 << 1;
     QTest::addRow("negative index skipped") << QByteArray("-1,2,g,0,0,\n2,1,g,0,0,\n") << 1 << 1;
+    QTest::addRow("negative quantity skipped") << QByteArray("1,-5,g,0,0,\n2,1,g,0,0,\n") << 1 << 1;
+    QTest::addRow("quantity past the largest stock skipped") << QByteArray("1,1e308,g,0,0,\n2,1,g,0,0,\n") << 1 << 1;
+    QTest::addRow("NaN cost skipped") << QByteArray("1,1,g,nan,0,\n2,1,g,0,0,\n") << 1 << 1;
+    QTest::addRow("infinite minimum skipped") << QByteArray("1,1,g,0,inf,\n2,1,g,0,0,\n") << 1 << 1;
+    QTest::addRow("largest stock taken") << QByteArray("1,1000000,g,0,0,\n") << 1 << 0;
     QTest::addRow("blank lines ignored") << QByteArray("\n  \n1,2,g,0,0,\n\n") << 1 << 0;
     QTest::addRow("only broken lines") << QByteArray("x,1,g,0,0,\n") << 0 << 1;
     QTest::addRow("empty file") << QByteArray() << 0 << 0;
@@ -286,7 +297,8 @@ void TestInventoryImport::applyKeepsOldFieldsAndClampsNegatives()
     imported.unit.clear();
     data.items = {item(1, 7, 0.002, 0), imported};
     data.websiteIsReference = {false, false};
-    const InventoryImport::Outcome outcome = InventoryImport::apply(context, data, catalog(), &plainName);
+    const InventoryImport::Outcome outcome =
+        InventoryImport::apply(context, data, catalog(), &plainName, InventoryImportMode::Replace);
     QVERIFY2(outcome.result.committed(), qPrintable(outcome.result.message));
     const QList<InventoryItem> &items = outcome.result.context.items;
     QCOMPARE(items.size(), 2); // ingredient 2 is not listed and is gone
@@ -323,7 +335,8 @@ void TestInventoryImport::applyKeepsLotQuantities()
     data.fromWorkbook = true;
     data.items = {item(0, 999, 0.05, 3), item(1, 8, 0.02, 0)};
     data.websiteIsReference = {false, false};
-    const InventoryImport::Outcome outcome = InventoryImport::apply(context, data, catalog(), &plainName);
+    const InventoryImport::Outcome outcome =
+        InventoryImport::apply(context, data, catalog(), &plainName, InventoryImportMode::Merge);
     QVERIFY2(outcome.result.committed(), qPrintable(outcome.result.message));
     QCOMPARE(outcome.result.context.items.at(0).quantity, 40.0);
     QCOMPARE(outcome.result.context.items.at(0).costPerUnit, 0.05);
@@ -338,7 +351,9 @@ void TestInventoryImport::applyCsvReplacesEverything()
     context.items[0].supplierWebsite = QStringLiteral("https://shop");
     InventoryImportData data;
     QVERIFY(InventoryImport::parseIndexCsv("12,500,g,0.004,100,bulk\n12,600,g,0.005,0,later\n", &data).ok);
-    const InventoryImport::Outcome outcome = InventoryImport::apply(context, data, catalog(), &plainName);
+    QCOMPARE(data.repeatedRows, 1);
+    const InventoryImport::Outcome outcome =
+        InventoryImport::apply(context, data, catalog(), &plainName, InventoryImportMode::Replace);
     QVERIFY(outcome.result.committed());
     QCOMPARE(outcome.result.context.items.size(), 1);
     const InventoryItem &got = outcome.result.context.items.at(0);
@@ -355,13 +370,154 @@ void TestInventoryImport::refusedImportChangesNothing()
     context.items = {item(0, 1, 0.01, 0)};
     InventoryImportData data;
     QVERIFY(InventoryImport::parseIndexCsv("0,5,g,0,0,\n", &data).ok);
-    const InventoryImport::Outcome first = InventoryImport::apply(context, data, catalog(), &plainName);
+    const InventoryImport::Outcome first =
+        InventoryImport::apply(context, data, catalog(), &plainName, InventoryImportMode::Merge);
     QVERIFY(first.result.committed());
     // The same file again is a repeat of a committed import: nothing is written back.
-    const InventoryImport::Outcome again = InventoryImport::apply(first.result.context, data, catalog(), &plainName);
+    const InventoryImport::Outcome again =
+        InventoryImport::apply(first.result.context, data, catalog(), &plainName, InventoryImportMode::Merge);
     QVERIFY(!again.result.committed());
     QVERIFY(again.result.idempotentHit);
     QCOMPARE(again.result.context.items.size(), first.result.context.items.size());
+}
+
+void TestInventoryImport::workbookAmounts_data()
+{
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("cost");
+    // -1: the row is refused and listed with its row number.
+    QTest::addColumn<double>("expected");
+    QTest::addRow("plain number") << "12.5" << "8" << 12.5;
+    QTest::addRow("empty cell reads as 0") << "" << "" << 0.0;
+    QTest::addRow("the largest stock") << "1000000" << "" << 1000000.0;
+    QTest::addRow("letters") << "abc" << "" << -1.0;
+    QTest::addRow("comma decimal") << "12,5" << "" << -1.0;
+    QTest::addRow("NaN") << "NaN" << "" << -1.0;
+    QTest::addRow("negative") << "-5" << "" << -1.0;
+    QTest::addRow("huge") << "1e308" << "" << -1.0;
+    QTest::addRow("formula text") << "=A1*2" << "" << -1.0;
+    QTest::addRow("unreadable cost") << "3" << "cheap" << -1.0;
+}
+
+void TestInventoryImport::workbookAmounts()
+{
+    QFETCH(QString, quantity);
+    QFETCH(QString, cost);
+    QFETCH(double, expected);
+    // Every amount as a text cell, as a hand-made sheet or a CSV opened in a spreadsheet holds it.
+    const QString path = m_dir.filePath(QStringLiteral("amounts.xlsx"));
+    XlsxWriter writer(path);
+    writer.addSheet(QStringLiteral("Inventory"));
+    const QStringList header{"Ingredient", "Qty", "Unit", "Cost"};
+    for (int c = 0; c < header.size(); ++c)
+        writer.writeText(1, c + 1, header.at(c));
+    writer.writeText(2, 1, QStringLiteral("Fish-Meal_LT"));
+    writer.writeNumber(2, 2, 4);
+    writer.writeText(3, 1, QStringLiteral("Krill Meal"));
+    if (!quantity.isEmpty())
+        writer.writeText(3, 2, quantity);
+    if (!cost.isEmpty())
+        writer.writeText(3, 4, cost);
+    QVERIFY(writer.save().ok);
+    XlsxReader reader;
+    QVERIFY(reader.open(path).ok);
+    InventoryImportData data;
+    QVERIFY(InventoryImport::readWorkbook(reader, importRequest(), &data).ok);
+    if (expected < 0) {
+        QCOMPARE(data.items.size(), 1);
+        QCOMPARE(data.items.at(0).ingredientIndex, 1);
+        QCOMPARE(data.refusedAmounts.size(), 1);
+        QVERIFY2(data.refusedAmounts.at(0).startsWith(QStringLiteral("row 3: Krill Meal (")),
+                 qPrintable(data.refusedAmounts.at(0)));
+        const QString report = InventoryImport::unmatchedReport(data);
+        QVERIFY2(report.contains(QStringLiteral("1 row(s) hold an amount that is not a number from 0 to")),
+                 qPrintable(report));
+    } else {
+        QVERIFY(data.refusedAmounts.isEmpty());
+        QCOMPARE(data.items.size(), 2);
+        QCOMPARE(data.items.at(1).ingredientIndex, 0);
+        QCOMPARE(data.items.at(1).quantity, expected);
+    }
+}
+
+void TestInventoryImport::workbookRepeatsReported()
+{
+    QList<QStringList> rows{{"Ingredient", "Qty"}};
+    for (int i = 1; i <= 40; ++i)
+        rows.append({QStringLiteral("Krill Meal"), QString::number(i)});
+    rows.append({QStringLiteral("Fish-Meal_LT"), QStringLiteral("2")});
+    rows.append({QStringLiteral("Fish-Meal_LT"), QStringLiteral("3")});
+    const QString path = writeTable(m_dir.filePath(QStringLiteral("repeats.xlsx")), rows, QStringLiteral("Inventory"));
+    XlsxReader reader;
+    QVERIFY(reader.open(path).ok);
+    InventoryImportData data;
+    QVERIFY(InventoryImport::readWorkbook(reader, importRequest(), &data).ok);
+    QCOMPARE(data.items.size(), 2);
+    QCOMPARE(data.items.at(0).quantity, 40.0);
+    QCOMPARE(data.repeatedRows, 40);
+    QCOMPARE(data.repeatedNames, (QStringList{QStringLiteral("Krill Meal"), QStringLiteral("Fish-Meal_LT")}));
+    const QString report = InventoryImport::unmatchedReport(data);
+    QVERIFY2(report.contains(QStringLiteral("40 row(s) repeat an ingredient named earlier in the file; the last row "
+                                            "of each was imported:\nKrill Meal\nFish-Meal_LT")),
+             qPrintable(report));
+}
+
+void TestInventoryImport::importModes_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QList<int>>("indices");
+    QTest::addColumn<QList<double>>("quantities");
+    // Held: krill 10 g (lot-free), tiger nut 4 g, my mix 9 g (lot-tracked); the file lists krill 20 g and fish meal 7 g.
+    QTest::addRow("merge adds and updates, keeps the rest")
+        << int(InventoryImportMode::Merge) << QList<int>{0, 2, 4, 1} << QList<double>{20, 4, 9, 7};
+    QTest::addRow("replace keeps only what the file lists and the lot-tracked item")
+        << int(InventoryImportMode::Replace) << QList<int>{0, 1, 4} << QList<double>{20, 7, 9};
+}
+
+void TestInventoryImport::importModes()
+{
+    QFETCH(int, mode);
+    QFETCH(QList<int>, indices);
+    QFETCH(QList<double>, quantities);
+    InventoryTransactionContext context;
+    context.items = {item(0, 10, 0.01, 0, QStringLiteral("Shop")), item(2, 4, 0.001, 0), item(4, 9, 0.002, 0)};
+    InventoryItemLotState state;
+    state.ingredientIndex = 4;
+    state.inventoryItemId = inventoryItemIdFor(4);
+    state.mode = LotTrackingMode::LotTracked;
+    context.lotStore.itemStates.append(state);
+    InventoryImportData data;
+    QVERIFY(InventoryImport::parseIndexCsv("0,20,g,0,0,\n1,7,g,0.002,0,\n", &data).ok);
+
+    const InventoryImport::Plan plan = InventoryImport::plan(context, data);
+    QCOMPARE(plan.added, 1);
+    QCOMPARE(plan.updated, 1);
+    QCOMPARE(plan.removedByReplace, 1);
+    const QString question = InventoryImport::planQuestion(plan);
+    QVERIFY2(question.contains(QStringLiteral("New items: 1")) && question.contains(QStringLiteral("Updated items: 1"))
+                 && question.contains(QStringLiteral("removes the 1 item(s)")),
+             qPrintable(question));
+
+    const InventoryImport::Outcome outcome =
+        InventoryImport::apply(context, data, catalog(), &plainName, InventoryImportMode(mode));
+    QVERIFY2(outcome.result.committed(), qPrintable(outcome.result.message));
+    const QList<InventoryItem> &items = outcome.result.context.items;
+    QCOMPARE(items.size(), indices.size());
+    for (int i = 0; i < items.size(); ++i) {
+        QCOMPARE(items.at(i).ingredientIndex, indices.at(i));
+        QCOMPARE(items.at(i).quantity, quantities.at(i));
+    }
+    // A CSV file has no supplier column: a merge keeps the one the item had, a replace takes the line as it is.
+    QCOMPARE(items.at(0).supplier, mode == int(InventoryImportMode::Merge) ? QStringLiteral("Shop") : QString());
+    // The ledger says where each item went: a removed one goes to 0, an untouched one has no line.
+    QHash<int, double> lineDelta;
+    for (const InventoryTransactionLine &line : outcome.result.transaction.lines)
+        lineDelta.insert(line.ingredientIndex, line.quantityDelta);
+    QCOMPARE(lineDelta.value(0), 10.0);
+    QCOMPARE(lineDelta.value(1), 7.0);
+    QCOMPARE(lineDelta.contains(2), mode == int(InventoryImportMode::Replace));
+    if (mode == int(InventoryImportMode::Replace))
+        QCOMPARE(lineDelta.value(2), -4.0);
 }
 
 QTEST_GUILESS_MAIN(TestInventoryImport)

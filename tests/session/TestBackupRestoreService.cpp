@@ -143,7 +143,8 @@ void TestBackupRestoreService::failedRestoreLeavesWritesOpen()
     RestoreResult result;
     const OperationStatus restored = service.restore(root.filePath(QStringLiteral("junk.zip")), result);
     QVERIFY(!restored.ok);
-    QCOMPARE(restored.code, QStringLiteral("archive_not_opened"));
+    // A file that is no archive is said to be damaged or incomplete, not "cannot be opened".
+    QCOMPARE(restored.code, QStringLiteral("archive_damaged"));
     QVERIFY(!session.writesSealed());
     QVERIFY(!QFileInfo::exists(dataFolder + QStringLiteral("/pending_inventory_restore.flag")));
 }

@@ -27,7 +27,7 @@ private slots:
 
 namespace {
 
-constexpr int kRoleCount = int(DataFile::AdvisorLiveDump) + 1;
+constexpr int kRoleCount = int(DataFile::DataFolderLock) + 1;
 
 /** Every file below `folder` relative to it, rolling copies under "backup/" aside. */
 QStringList writtenFiles(const QString &folder)

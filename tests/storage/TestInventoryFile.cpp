@@ -238,10 +238,17 @@ void TestInventoryFile::unresolvedRowKeepsItsIdThroughASave()
 
 void TestInventoryFile::emptyInventoryGivesEmptyFile()
 {
+    // The empty inventory is one line break: sound, and read as no items by any reader of the format.
     const QByteArray bytes = inventoryAutosaveCsv({}, catalogOf(3));
-    QVERIFY(bytes.isEmpty());
+    QVERIFY(!bytes.isEmpty());
+    QVERIFY(bytes.trimmed().isEmpty());
+    QVERIFY2(checkInventoryAutosaveCsv(bytes).ok, qPrintable(checkInventoryAutosaveCsv(bytes).message));
     const InventoryAutosaveReadResult read = parseInventoryAutosaveCsv(bytes, catalogOf(3));
     QVERIFY(read.items.isEmpty());
+    // Zero bytes are what a cut-off write leaves: refused, so the recovery restores a rolling copy.
+    const OperationStatus zero = checkInventoryAutosaveCsv(QByteArray());
+    QVERIFY(!zero.ok);
+    QCOMPARE(zero.code, QStringLiteral("inventory_damaged"));
 }
 
 void TestInventoryFile::lowStockRule_data()

@@ -66,7 +66,9 @@ void TestLotAndPriceFiles::priceFile_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("code");
     QTest::addRow("document kept as written") << QByteArray("{ \"prices\": [1, 2] }\n") << "";
-    QTest::addRow("blank file is an empty store") << QByteArray(" \n\t") << "";
+    // The store always writes an object: a blank file is a cut-off write, not an empty store.
+    QTest::addRow("blank file") << QByteArray(" \n\t") << "supplier_prices_empty";
+    QTest::addRow("zero bytes") << QByteArray() << "supplier_prices_empty";
     // "[]" is no store: it is set aside like broken JSON, never saved over with an empty one.
     QTest::addRow("array root") << QByteArray("[]") << "supplier_prices_not_object";
     QTest::addRow("cut off") << QByteArray(R"({"prices":[)") << "not_json";

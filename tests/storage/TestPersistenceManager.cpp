@@ -203,7 +203,7 @@ private slots:
     void loadingFlagsHoldRecipeSaves();
     void inventorySettingsChangeSchedulesSettingsOnly();
     void supplierPriceChangeWritesAtOnce();
-    void flushWithIdleTimersWritesLotsAndPricesOnly();
+    void flushWithIdleTimersWritesInventoryFilesAndPrices();
     void flushWritesPendingSettingsOnce();
     void destructorFlushesPendingSave();
     void detachedAndDestroyedHostsAreIgnored();
@@ -385,13 +385,14 @@ void TestPersistenceManager::supplierPriceChangeWritesAtOnce()
     QVERIFY(manager.hasPendingSaves());
 }
 
-void TestPersistenceManager::flushWithIdleTimersWritesLotsAndPricesOnly()
+void TestPersistenceManager::flushWithIdleTimersWritesInventoryFilesAndPrices()
 {
     PersistenceManager manager;
     attach(manager);
     manager.flushPending();
+    // The stock goes with the lot file's ledger: they are written as one change.
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files, QDir::Name),
-             QStringList({"inventory_lots.json", "supplier_price_intelligence.json"}));
+             QStringList({"inventory_autosave.csv", "inventory_lots.json", "supplier_price_intelligence.json"}));
     QCOMPARE(QJsonDocument::fromJson(readFile(path("inventory_lots.json"))).object(),
              m_inventory->lots);
 }
@@ -839,9 +840,9 @@ void TestPersistenceManager::failedSaveIsReported()
     PersistenceManager manager;
     attach(manager);
     manager.setDataDirectory(blocker + "/data");
-    // The last two are written by the flush on destruction, which only logs.
+    // The last three are written by the flush on destruction, which only logs.
     for (const char *name : {"recipe_lab_autosave.json", "recipes_autosave.json", "settings.json",
-                             "inventory_lots.json", "supplier_price_intelligence.json"})
+                             "inventory_autosave.csv", "inventory_lots.json", "supplier_price_intelligence.json"})
         expectSaveFailureLog(blocker + "/data/" + QLatin1String(name), QStringLiteral(".+"));
     QSignalSpy failures(&manager, &PersistenceManager::saveFailed);
     QSignalSpy autosaveFailures(&manager, &PersistenceManager::recipesAutosaveFailed);
@@ -866,16 +867,21 @@ void TestPersistenceManager::failedSaveIsReported()
 void TestPersistenceManager::unsavedFileStaysUntilItsSaveLands_data()
 {
     QTest::addColumn<QString>("fileName");
-    QTest::addRow("My Recipes") << QStringLiteral("recipes_autosave.json");
-    QTest::addRow("Recipe Lab") << QStringLiteral("recipe_lab_autosave.json");
-    QTest::addRow("settings") << QStringLiteral("settings.json");
-    QTest::addRow("production log") << QStringLiteral("production_log.json");
-    QTest::addRow("inventory lots") << QStringLiteral("inventory_lots.json");
+    // Files the same save writes as one change with it: the ledger goes with the stock.
+    QTest::addColumn<QStringList>("alongside");
+    QTest::addRow("My Recipes") << QStringLiteral("recipes_autosave.json") << QStringList();
+    QTest::addRow("Recipe Lab") << QStringLiteral("recipe_lab_autosave.json") << QStringList();
+    QTest::addRow("settings") << QStringLiteral("settings.json") << QStringList();
+    QTest::addRow("production log") << QStringLiteral("production_log.json") << QStringList();
+    QTest::addRow("inventory lots") << QStringLiteral("inventory_lots.json")
+                                    << QStringList{QStringLiteral("inventory_autosave.csv")};
 }
 
 void TestPersistenceManager::unsavedFileStaysUntilItsSaveLands()
 {
     QFETCH(QString, fileName);
+    QFETCH(QStringList, alongside);
+    const int files = 1 + int(alongside.size());
     ManualClock clock;
     Clock::setInstance(&clock);
     // A file where the data folder belongs: not even root can write into it.
@@ -902,13 +908,15 @@ void TestPersistenceManager::unsavedFileStaysUntilItsSaveLands()
         manager.waitForPendingWrites();
     };
     const QString target = dataDir + QLatin1Char('/') + fileName;
+    for (const QString &other : alongside)
+        expectSaveFailureLog(dataDir + QLatin1Char('/') + other, QStringLiteral(".+"));
     expectSaveFailureLog(target, QStringLiteral(".+"));
     QSignalSpy changes(&manager, &PersistenceManager::unsavedFilesChanged);
 
     save();
-    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes.count(), files);
     const QList<UnsavedDataFile> unsaved = manager.unsavedFiles();
-    QCOMPARE(unsaved.size(), 1);
+    QCOMPARE(unsaved.size(), files);
     QCOMPARE(unsaved[0].path, target);
     QVERIFY(unsaved[0].canCopy);
     QVERIFY2(unsaved[0].message.contains(dataDir), qPrintable(unsaved[0].message));
@@ -920,11 +928,11 @@ void TestPersistenceManager::unsavedFileStaysUntilItsSaveLands()
     const QString copies = path("copies");
     QVERIFY(manager.saveUnsavedCopiesTo(copies).ok);
     // Copies leave the file unsaved: its folder still lacks it.
-    QCOMPARE(manager.unsavedFiles().size(), 1);
+    QCOMPARE(manager.unsavedFiles().size(), files);
 
     QVERIFY(QFile::remove(dataDir));
     save();
-    QCOMPARE(changes.count(), 2);
+    QCOMPARE(changes.count(), 2 * files);
     QVERIFY(manager.unsavedFiles().isEmpty());
     // The copy held what the failed save would have written.
     QCOMPARE(readFile(copies + QLatin1Char('/') + fileName), readFile(target));

@@ -56,7 +56,6 @@ private slots:
     void emptyArrayIsValid();
     void notAListKeepsCallerFamilies_data();
     void notAListKeepsCallerFamilies();
-    void nonObjectElementsDropped();
     void saveLoadRoundTrip();
     void failedSaveReportsStatus();
     void missingFileReportsUnreadable();
@@ -210,6 +209,11 @@ void TestRecipeFamilyFile::notAListKeepsCallerFamilies_data()
     QTest::addRow("truncated array") << QByteArray(R"([{"familyName":"Krill")");
     QTest::addRow("empty file") << QByteArray();
     QTest::addRow("binary garbage") << QByteArray("\x00\x01\xff", 3);
+    QTest::addRow("list of numbers") << QByteArray("[1,2,3]");
+    QTest::addRow("a family beside a list") << QByteArray(R"([{"familyName":"Krill"},[]])");
+    // Entries that are no recipe mean another file's content: refused whole, never loaded as the families left.
+    QTest::addRow("numbers, text and null around two families")
+        << QByteArray(R"([1, {"familyName":"A"}, "x", null, {"familyName":"B"}])");
 }
 
 void TestRecipeFamilyFile::notAListKeepsCallerFamilies()
@@ -224,15 +228,6 @@ void TestRecipeFamilyFile::notAListKeepsCallerFamilies()
     QVERIFY(!status.message.isEmpty());
     QCOMPARE(families.size(), 1);
     QCOMPARE(families[0].familyName, QStringLiteral("Kept"));
-}
-
-void TestRecipeFamilyFile::nonObjectElementsDropped()
-{
-    const QList<RecipeFamily> families =
-        parseFile(R"([1, {"familyName":"A"}, "x", null, {"familyName":"B"}])");
-    QCOMPARE(families.size(), 2);
-    QCOMPARE(families[0].familyName, QStringLiteral("A"));
-    QCOMPARE(families[1].familyName, QStringLiteral("B"));
 }
 
 void TestRecipeFamilyFile::saveLoadRoundTrip()

@@ -74,7 +74,8 @@ QByteArray buildZipFixture(const QList<ZipFixtureEntry> &entries)
         archive.append(stored);
 
         put32(central, 0x02014b50);
-        put16(central, 20);
+        // "Version made by": its high byte 3 says Unix, whose mode sits in the external attributes.
+        put16(central, entry.unixMode ? quint16((3 << 8) | 20) : 20);
         put16(central, 20);
         put16(central, 0x0800);
         put16(central, method);
@@ -88,7 +89,7 @@ QByteArray buildZipFixture(const QList<ZipFixtureEntry> &entries)
         put16(central, 0);
         put16(central, 0);
         put16(central, 0);
-        put32(central, entry.name.endsWith('/') ? 0x10 : 0);
+        put32(central, entry.unixMode ? (*entry.unixMode << 16) : (entry.name.endsWith('/') ? 0x10 : 0));
         put32(central, offset);
         central.append(entry.name);
     }

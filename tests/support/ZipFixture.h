@@ -20,6 +20,11 @@ struct ZipFixtureEntry
     bool deflate = false;
     /** The uncompressed size the headers claim; the real size when unset. */
     std::optional<quint32> claimedSize;
+    /**
+     * A Unix file mode stored in the central directory (made by Unix), such as
+     * 0120777 for a symbolic link; unset stores none, as a DOS tool does.
+     */
+    std::optional<quint32> unixMode = std::nullopt;
 };
 
 Q_DECLARE_METATYPE(ZipFixtureEntry)

@@ -1,4 +1,5 @@
 #include "app/ui/MainWindow.h"
+#include "app/AppLog.h"
 
 #include "catalog/IngredientUserMetaController.h"
 #include "inventory/ui/InventoryTab.h"
@@ -88,6 +89,19 @@ void MainWindow::recordPendingInventoryRestore()
     const QFileInfo info(flag);
     if (!info.exists())
         return;
+    // A restore writes the single character "1"; anything else (a folder, a
+    // stray or damaged file) is no restore and must not enter the ledger.
+    QFile file(flag);
+    const QByteArray content = info.isFile() && info.size() <= 16 && file.open(QIODevice::ReadOnly) ? file.readAll()
+                                                                                                   : QByteArray();
+    file.close();
+    if (content.trimmed() != "1") {
+        qCWarning(lcApp).noquote().nospace() << "[PENDING_RESTORE_FLAG] ignored path=" << flag
+                                             << " size=" << info.size();
+        if (info.isFile())
+            QFile::remove(flag);
+        return;
+    }
     // Keyed by the flag's time: a flag that outlives this start is recognised as recorded.
     m_session->recordPendingRestore(info.lastModified().toUTC().toSecsSinceEpoch());
     PersistenceManager *persistence = m_session->persistenceManager();

@@ -10,27 +10,33 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/SessionLoader.h"
 #include "app/ui/UiTranslator.h"
+#include "ui/common/LongTextBoxGuard.h"
 #include "advisor/ImprovementAdviceStage.h"
 #include "analysis/functional/IngredientFunctionalKnowledge.h"
 #include "session/AppSession.h"
 #include "support/LocalDataSafetyServices.h"
 #include "ui/common/UnfocusedWheelGuard.h"
 #include "platform/AppDataPaths.h"
+#include "app/DataFolderLock.h"
+#include "storage/DataFileTable.h"
 #include "storage/PersistenceManager.h"
 #include "platform/ManagedFileService.h"
 #include "QvnVersion.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QUrl>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
 #include <QSysInfo>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QThreadPool>
 #include <QTimer>
@@ -104,6 +110,38 @@ int StartupSequence::finalize()
     return splashFadeDelayMs(Clock::instance().monotonicMs() - m_shownAtMs);
 }
 
+namespace {
+
+struct StartupText
+{
+    Q_DECLARE_TR_FUNCTIONS(Startup)
+};
+
+/**
+ * Says that another running program holds the data folder, after asking it to
+ * show its window. This program then ends without having written anything.
+ */
+void tellFolderInUse(const DataFolderLock &lock)
+{
+    const bool shown = lock.askHolderToShow();
+    const QString title = StartupText::tr("Quorvane is already running");
+    QString text = StartupText::tr("Quorvane is already open with the data folder\n%1\n\nTwo windows on one folder "
+                                   "would overwrite each other's saves, so this one does not open.")
+                       .arg(QDir::toNativeSeparators(QFileInfo(lock.lockPath()).absolutePath()));
+    text += QStringLiteral("\n\n")
+            + (shown ? StartupText::tr("The open window was brought to the front.")
+                     : StartupText::tr("Switch to the open window (process %1) to go on.")
+                           .arg(lock.holderProcessId()));
+    if (StartupProbe::isActive()) {
+        StartupProbe::recordNotice(QStringLiteral("box"), title, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace
+
 int runApplication(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -119,6 +157,8 @@ int runApplication(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QStringLiteral(QVN_VERSION));
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // Every message box, whoever opens it, stays narrower than the screen.
+    app.installEventFilter(new LongTextBoxGuard(&app));
     StartupProbe::initFromEnvironment();
 
     // The splash needs its language before the session has read "settings.json";
@@ -136,6 +176,17 @@ int runApplication(int argc, char *argv[])
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app,
                      [] { qCInfo(lcApp).noquote() << "[APP_ABOUT_TO_QUIT]"; }, Qt::DirectConnection);
 
+    // Before anything reads or writes the data folder: a second program on it
+    // would save over the first one's work.
+    auto folderLock = std::make_unique<DataFolderLock>(
+        DataFileTable::pathIn(AppDataPaths::dataDir(), DataFile::DataFolderLock));
+    if (folderLock->state() == DataFolderLock::State::HeldByOther) {
+        tellFolderInUse(*folderLock);
+        // The font database is still being filled on a pool thread; it must not outlive the application.
+        QThreadPool::globalInstance()->waitForDone();
+        return 0;
+    }
+
     // Owns the user's data for the whole run; the window only shows it.
     auto session = std::make_unique<AppSession>();
     session->setLanguageBeforeLoad(storedLanguage);
@@ -152,7 +203,8 @@ int runApplication(int argc, char *argv[])
     AppSession *sessionPtr = session.get();
     // Backups and restore work on the session's data folder; outlives the window.
     std::unique_ptr<LocalDataSafetyServices> dataSafety;
-    QTimer::singleShot(0, splashPtr, [splashPtr, sessionPtr, &sequence, &dataSafety] {
+    DataFolderLock *lockPtr = folderLock.get();
+    QTimer::singleShot(0, splashPtr, [splashPtr, sessionPtr, lockPtr, &sequence, &dataSafety] {
         // Each step's text is on the splash while that step really runs.
         SessionLoader loader(*sessionPtr, splashPtr);
         loader.loadData();
@@ -161,6 +213,14 @@ int runApplication(int argc, char *argv[])
         releaseFreedHeapPages();
         // Owned by itself: its close handling saves the user's data and deletes it.
         auto *window = new MainWindow(sessionPtr, nullptr, splashPtr);
+        lockPtr->listenForShowRequests([shown = QPointer<MainWindow>(window)] {
+            if (!shown)
+                return;
+            if (shown->isMinimized())
+                shown->showNormal();
+            shown->raise();
+            shown->activateWindow();
+        });
         dataSafety = std::make_unique<LocalDataSafetyServices>(
             BackupContext{sessionPtr->dataDirectory(), AppDataPaths::managedBackupsDir(), QStringLiteral(QVN_VERSION),
                           QSysInfo::productType()},
@@ -196,6 +256,8 @@ int runApplication(int argc, char *argv[])
     splash.reset();
     dataSafety.reset();
     session.reset();
+    // Released before a restart, or the new program would find the folder held.
+    folderLock.reset();
     // A restart the user asked for (new language, restored backup) starts only
     // now, after every file of this run has been written.
     AppRelaunch::performIfRequested();

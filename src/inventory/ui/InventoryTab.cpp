@@ -44,7 +44,7 @@ namespace {
 // room to the ingredient, supplier and website columns (`fitColumns`).
 constexpr int kColumnWidths[int(InventoryColumn::Count)] = {220, 95, 80, 95, 70, 140, 160, 130};
 constexpr int kNarrowestIngredientColumn = 160;
-constexpr double kEditorMaximum = 1000000.0;
+constexpr double kEditorMaximum = kInventoryAmountMaximum;
 
 const char *const kHeaders[int(InventoryColumn::Count)] = {
     QT_TRANSLATE_NOOP("InventoryTab", "Ingredient"),       QT_TRANSLATE_NOOP("InventoryTab", "Quantity"),

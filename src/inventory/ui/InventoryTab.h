@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class AnimatedNumberLabel;
 class QAction;
@@ -73,6 +74,16 @@ public:
                            QList<ReferenceImportMatch> *accepted)>
             reviewReferences;
         std::function<void(QWidget *parent, const QString &text)> toast;
+        /**
+         * Asks how an import meets the inventory, showing `question` (what a
+         * merge and a replace would do); merge is the default answer. Empty
+         * when the user cancelled.
+         */
+        std::function<std::optional<InventoryImportMode>(QWidget *parent, const QString &title,
+                                                         const QString &question)>
+            chooseImportMode;
+        /** The folder that takes the inventory's copy before a replace (the managed "Backups" folder). */
+        std::function<QString()> safetyCopyFolder;
     };
 
     explicit InventoryTab(AppSession *session, QWidget *parent = nullptr);
@@ -190,7 +201,12 @@ private:
     void importCsv(const QString &managedPath);
     void importWorkbook(const QString &managedPath);
     /** Writes a committed import back and announces it; false (with the failure shown) when refused. */
-    bool finishImport(const InventoryImportData &data, const QString &managedPath, QStringList *lotKept);
+    /**
+     * Asks merge or replace, keeps a copy before a replace, applies and writes
+     * back. False when nothing changed; `notes` gets the lines for the report
+     * (lot quantities kept, where the copy is).
+     */
+    bool finishImport(const InventoryImportData &data, const QString &managedPath, QStringList *notes);
 
     AppSession *m_session = nullptr;
     MessagePresenter m_presentMessage;

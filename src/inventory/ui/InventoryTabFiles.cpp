@@ -18,7 +18,9 @@
 #include "ui/common/ToastWidget.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
 
 namespace {
 
@@ -30,6 +32,17 @@ QString displayNameOf(const Ingredient &ingredient)
 QStringList aliasesOf(const Ingredient &ingredient)
 {
     return IngredientNameLocalizer::aliases(ingredient.id);
+}
+
+QString lotKeptText(const QStringList &names)
+{
+    if (names.isEmpty())
+        return {};
+    return QCoreApplication::translate("InventoryTab",
+                                       "%1 lot-tracked item(s) keep the quantity of their lots; their other fields "
+                                       "were imported:\n%2")
+        .arg(names.size())
+        .arg(names.mid(0, 12).join(QLatin1Char('\n')));
 }
 
 } // namespace
@@ -63,6 +76,22 @@ void InventoryTab::installDefaultFileHooks()
         return true;
     };
     m_files.toast = [](QWidget *parent, const QString &text) { showToast(parent, text, ToastWidget::Type(0)); };
+    m_files.chooseImportMode = [](QWidget *parent, const QString &title,
+                                  const QString &question) -> std::optional<InventoryImportMode> {
+        QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, parent);
+        QPushButton *merge = box.addButton(tr("Merge"), QMessageBox::AcceptRole);
+        QPushButton *replace = box.addButton(tr("Replace"), QMessageBox::DestructiveRole);
+        box.addButton(QMessageBox::Cancel);
+        // Merge loses nothing, so it is what Return chooses.
+        box.setDefaultButton(merge);
+        box.exec();
+        if (box.clickedButton() == merge)
+            return InventoryImportMode::Merge;
+        if (box.clickedButton() == replace)
+            return InventoryImportMode::Replace;
+        return std::nullopt;
+    };
+    m_files.safetyCopyFolder = [] { return AppDataPaths::managedBackupsDir(); };
 }
 
 void InventoryTab::setFileHooks(const FileHooks &hooks)
@@ -81,6 +110,10 @@ void InventoryTab::setFileHooks(const FileHooks &hooks)
         m_files.reviewReferences = hooks.reviewReferences;
     if (hooks.toast)
         m_files.toast = hooks.toast;
+    if (hooks.chooseImportMode)
+        m_files.chooseImportMode = hooks.chooseImportMode;
+    if (hooks.safetyCopyFolder)
+        m_files.safetyCopyFolder = hooks.safetyCopyFolder;
 }
 
 InventoryExportRequest InventoryTab::exportRequest() const
@@ -161,10 +194,43 @@ void InventoryTab::loadInventory()
         m_files.reportImportFailure(this, tr("Inventory Import Failed"), tr("Unsupported file type."), managedPath);
 }
 
-bool InventoryTab::finishImport(const InventoryImportData &data, const QString &managedPath, QStringList *lotKept)
+bool InventoryTab::finishImport(const InventoryImportData &data, const QString &managedPath, QStringList *notes)
 {
-    const InventoryImport::Outcome outcome = InventoryImport::apply(m_session->captureTransactionContext(), data,
-                                                                    m_session->catalog(), &displayNameOf);
+    if (data.items.isEmpty()) {
+        m_files.reportImportFailure(this, tr("Inventory Import Failed"),
+                                    (tr("No row of the file could be imported.") + QStringLiteral("\n\n")
+                                     + InventoryImport::unmatchedReport(data))
+                                        .trimmed(),
+                                    managedPath);
+        return false;
+    }
+    const InventoryTransactionContext context = m_session->captureTransactionContext();
+    const InventoryImport::Plan plan = InventoryImport::plan(context, data);
+    const std::optional<InventoryImportMode> mode =
+        m_files.chooseImportMode(this, tr("Import Inventory"), InventoryImport::planQuestion(plan));
+    if (!mode)
+        return false;
+    QString safetyCopy;
+    if (*mode == InventoryImportMode::Replace) {
+        // Written before anything changes: a replace that cannot keep its copy does not run.
+        const InventoryExportRequest request = exportRequest();
+        safetyCopy = QDir(m_files.safetyCopyFolder())
+                         .filePath(QStringLiteral("QVN_inventory_before_import_%1.xlsx")
+                                       .arg(request.generatedAt.toString(QStringLiteral("yyyy-MM-dd_HHmmss"))));
+        const OperationStatus kept = QDir().mkpath(m_files.safetyCopyFolder())
+                                         ? InventorySpreadsheets::writeReport(safetyCopy, request)
+                                         : OperationStatus::failure(QStringLiteral("folder_not_created"), QString());
+        if (!kept.ok) {
+            m_files.reportImportFailure(
+                this, tr("Inventory Import Failed"),
+                tr("The copy of the inventory could not be saved as %1, so nothing was replaced.")
+                    .arg(QDir::toNativeSeparators(safetyCopy)),
+                managedPath);
+            return false;
+        }
+    }
+    const InventoryImport::Outcome outcome =
+        InventoryImport::apply(context, data, m_session->catalog(), &displayNameOf, *mode);
     if (outcome.result.idempotentHit) {
         message(QMessageBox::Information, tr("Inventory import review"),
                 tr("This file's stock was already imported; nothing was changed."));
@@ -175,7 +241,10 @@ bool InventoryTab::finishImport(const InventoryImportData &data, const QString &
         return false;
     }
     m_session->applyTransactionContext(outcome.result.context);
-    *lotKept = outcome.lotQuantitiesKept;
+    notes->append(lotKeptText(outcome.lotQuantitiesKept));
+    if (!safetyCopy.isEmpty())
+        notes->append(tr("The inventory as it was before the import was saved as:\n%1")
+                          .arg(QDir::toNativeSeparators(safetyCopy)));
     QList<int> indices;
     for (const InventoryItem &item : m_session->inventoryItems())
         indices.append(item.ingredientIndex);
@@ -187,21 +256,6 @@ bool InventoryTab::finishImport(const InventoryImportData &data, const QString &
     return true;
 }
 
-namespace {
-
-QString lotKeptText(const QStringList &names)
-{
-    if (names.isEmpty())
-        return {};
-    return QCoreApplication::translate("InventoryTab",
-                                       "%1 lot-tracked item(s) keep the quantity of their lots; their other fields "
-                                       "were imported:\n%2")
-        .arg(names.size())
-        .arg(names.mid(0, 12).join(QLatin1Char('\n')));
-}
-
-} // namespace
-
 void InventoryTab::importCsv(const QString &managedPath)
 {
     InventoryImportData data;
@@ -210,10 +264,10 @@ void InventoryTab::importCsv(const QString &managedPath)
         m_files.reportImportFailure(this, tr("Inventory Import Failed"), read.message, managedPath);
         return;
     }
-    QStringList lotKept;
-    if (!finishImport(data, managedPath, &lotKept))
+    QStringList notes;
+    if (!finishImport(data, managedPath, &notes))
         return;
-    QStringList report{InventoryImport::unmatchedReport(data), lotKeptText(lotKept)};
+    QStringList report = QStringList{InventoryImport::unmatchedReport(data)} + notes;
     report.removeAll(QString());
     if (!report.isEmpty())
         message(QMessageBox::Information, tr("Inventory import review"), report.join(QStringLiteral("\n\n")));
@@ -238,8 +292,8 @@ void InventoryTab::importWorkbook(const QString &managedPath)
         m_files.reportImportFailure(this, tr("Inventory Import Failed"), read.message, managedPath);
         return;
     }
-    QStringList lotKept;
-    if (!finishImport(data, managedPath, &lotKept))
+    QStringList notes;
+    if (!finishImport(data, managedPath, &notes))
         return;
 
     const ReferenceImportSummary summary = summarizeReferenceImport(data.referenceMatches);
@@ -264,7 +318,7 @@ void InventoryTab::importWorkbook(const QString &managedPath)
         m_files.toast(this, tr("Inventory imported · %1 reference assignment(s) applied").arg(applied));
     }
 
-    QStringList report{InventoryImport::unmatchedReport(data), lotKeptText(lotKept)};
+    QStringList report = QStringList{InventoryImport::unmatchedReport(data)} + notes;
     report.removeAll(QString());
     if (!report.isEmpty())
         message(QMessageBox::Information, tr("Inventory import review"), report.join(QStringLiteral("\n\n")));

@@ -34,6 +34,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -342,6 +343,12 @@ void BatchesTab::retranslateUi()
     m_infoButton->setToolTip(tr("About Batches"));
     m_infoButton->setAccessibleName(tr("About Batches"));
     m_commitButton->setText(tr("Commit Batch"));
+    // The box stops at its range without a word; the limit has to be readable on it.
+    const QString batchLimit = tr("Batch size from %1 to %2 kg")
+                                   .arg(QLocale().toString(m_batchSize->minimum(), 'f', 1),
+                                        QLocale().toString(m_batchSize->maximum(), 'f', 0));
+    m_batchSize->setToolTip(batchLimit);
+    m_batchSize->setAccessibleDescription(batchLimit);
     m_historyFilter->setPlaceholderText(tr("Filter by recipe..."));
     m_rangeCombo->clear();
     m_rangeCombo->addItems({tr("All time"), tr("Today"), tr("Last 7 days"), tr("Last 30 days")});

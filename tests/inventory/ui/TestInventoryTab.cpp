@@ -9,6 +9,7 @@
 #include "session/AppSession.h"
 #include "support/CatalogSessionFixture.h"
 #include "support/InventoryBuilders.h"
+#include "core/XlsxReader.h"
 #include "ui/common/StandardMessages.h"
 
 #include <QAbstractButton>
@@ -29,6 +30,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 using namespace CatalogSessionFixture;
 
@@ -78,6 +80,8 @@ private slots:
     void appliedPriceWritesTheItem();
     void priceColumnFollowsTheStore();
     void importCsvIsOneLedgerTransaction();
+    void importModesAsked_data();
+    void importModesAsked();
     void exportedReportImportsBack();
     void ownCsvExportIsRefusedAndChangesNothing();
     void emptyInventoryIsNotExported();
@@ -96,6 +100,9 @@ private:
     int m_importChoices = 0;
     QString m_exportPath;
     QStringList m_toasts;
+    /** The answer to the merge-or-replace question (empty: cancel) and the questions asked. */
+    std::optional<InventoryImportMode> m_importMode;
+    QStringList m_importQuestions;
 };
 
 void TestInventoryTab::initTestCase()
@@ -141,6 +148,13 @@ void TestInventoryTab::init()
         return false;
     };
     hooks.toast = [this](QWidget *, const QString &text) { m_toasts << text; };
+    m_importMode = InventoryImportMode::Merge;
+    m_importQuestions.clear();
+    hooks.chooseImportMode = [this](QWidget *, const QString &, const QString &question) {
+        m_importQuestions << question;
+        return m_importMode;
+    };
+    hooks.safetyCopyFolder = [this] { return m_root->filePath(QStringLiteral("Backups")); };
     m_tab->setFileHooks(hooks);
     m_tab->resize(1280, 800);
 }
@@ -867,12 +881,15 @@ void TestInventoryTab::importCsvIsOneLedgerTransaction()
     file.close();
     QSignalSpy acquired(m_tab.get(), &InventoryTab::ingredientsAcquiredForOwnership);
     m_tab->loadInventory();
+    // Merge, the default: the item the file does not name stays, the negative line is refused.
+    QCOMPARE(m_importQuestions.size(), 1);
     const QList<InventoryItem> items = m_session->inventoryItems();
     QCOMPARE(items.size(), 2);
-    QCOMPARE(items.at(0).ingredientIndex, 1);
-    QCOMPARE(items.at(0).quantity, 500.0);
-    QCOMPARE(items.at(0).notes, QStringLiteral("bulk"));
-    QCOMPARE(items.at(1).quantity, 0.0);
+    QCOMPARE(items.at(0).ingredientIndex, 0);
+    QCOMPARE(items.at(0).quantity, 10.0);
+    QCOMPARE(items.at(1).ingredientIndex, 1);
+    QCOMPARE(items.at(1).quantity, 500.0);
+    QCOMPARE(items.at(1).notes, QStringLiteral("bulk"));
     QCOMPARE(m_session->inventoryLedger().size(), ledgerBefore + 1);
     QCOMPARE(m_session->inventoryLedger().last().transactionType, InventoryTransactionType::Import);
     QCOMPARE(m_tab->table()->rowCount(), 2);
@@ -880,6 +897,59 @@ void TestInventoryTab::importCsvIsOneLedgerTransaction()
     QCOMPARE(m_toasts, QStringList{QStringLiteral("Inventory imported from CSV")});
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages.first().contains(QStringLiteral("line 2: not,a,line,0,0,x")), qPrintable(m_messages.first()));
+    QVERIFY2(m_messages.first().contains(QStringLiteral("line 3: 2,-5,g,0,0,")), qPrintable(m_messages.first()));
+}
+
+void TestInventoryTab::importModesAsked_data()
+{
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("itemsAfter");
+    QTest::addColumn<bool>("copyKept");
+    QTest::addRow("cancelled") << false << 0 << 3 << false;
+    QTest::addRow("merge") << true << int(InventoryImportMode::Merge) << 3 << false;
+    QTest::addRow("replace") << true << int(InventoryImportMode::Replace) << 1 << true;
+}
+
+void TestInventoryTab::importModesAsked()
+{
+    QFETCH(bool, answered);
+    QFETCH(int, mode);
+    QFETCH(int, itemsAfter);
+    QFETCH(bool, copyKept);
+    const QList<InventoryItem> before{stockItem(0, 10, 0.01), stockItem(1, 20, 0.02), stockItem(2, 30, 0.03)};
+    stock(before);
+    m_importMode = answered ? std::optional<InventoryImportMode>(InventoryImportMode(mode)) : std::nullopt;
+    m_importPath = m_root->filePath(QStringLiteral("one.csv"));
+    QFile file(m_importPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("1,25,g,0.02,0,\n");
+    file.close();
+    m_tab->loadInventory();
+    QCOMPARE(m_importQuestions.size(), 1);
+    QVERIFY2(m_importQuestions.first().contains(QStringLiteral("Updated items: 1"))
+                 && m_importQuestions.first().contains(QStringLiteral("removes the 2 item(s)")),
+             qPrintable(m_importQuestions.first()));
+    QCOMPARE(m_session->inventoryItems().size(), itemsAfter);
+    const QStringList copies =
+        QDir(m_root->filePath(QStringLiteral("Backups"))).entryList({QStringLiteral("*.xlsx")}, QDir::Files);
+    QCOMPARE(copies.size(), copyKept ? 1 : 0);
+    if (!copyKept)
+        return;
+    // The report names the copy, and the copy holds the inventory as it was.
+    const QString copy = m_root->filePath(QStringLiteral("Backups/")) + copies.first();
+    QVERIFY2(m_messages.join(QLatin1Char('\n')).contains(QDir::toNativeSeparators(copy)), qPrintable(m_messages.join('|')));
+    XlsxReader reader;
+    QVERIFY(reader.open(copy).ok);
+    InventoryImportRequest request;
+    request.catalog = m_session->catalog();
+    request.displayName = [](const Ingredient &ingredient) { return ingredient.name; };
+    request.aliases = [](const Ingredient &) { return QStringList(); };
+    InventoryImportData kept;
+    QVERIFY(InventoryImport::readWorkbook(reader, request, &kept).ok);
+    QCOMPARE(kept.items.size(), before.size());
+    for (int i = 0; i < before.size(); ++i)
+        QCOMPARE(kept.items.at(i).quantity, before.at(i).quantity);
 }
 
 void TestInventoryTab::exportedReportImportsBack()
@@ -895,6 +965,7 @@ void TestInventoryTab::exportedReportImportsBack()
     QVERIFY(QFile::exists(m_exportPath));
     stock({stockItem(1, 5, 0.1)});
     m_importPath = m_exportPath;
+    m_importMode = InventoryImportMode::Replace;
     m_tab->loadInventory();
     const QList<InventoryItem> after = m_session->inventoryItems();
     QCOMPARE(after.size(), before.size());
@@ -906,8 +977,10 @@ void TestInventoryTab::exportedReportImportsBack()
         QCOMPARE(after.at(i).notes, before.at(i).notes);
     }
     QCOMPARE(m_toasts, QStringList{QStringLiteral("Inventory imported from Excel · 2 items")});
-    // Nothing unmatched and no reference text: no report and no review.
-    QCOMPARE(m_messages.size(), 1);
+    // Nothing unmatched and no reference text: no review, and the report only names the replace's copy.
+    QCOMPARE(m_messages.size(), 2);
+    QVERIFY2(m_messages.last().contains(QStringLiteral("The inventory as it was before the import was saved as:")),
+             qPrintable(m_messages.last()));
 }
 
 void TestInventoryTab::ownCsvExportIsRefusedAndChangesNothing()

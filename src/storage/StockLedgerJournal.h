@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/InputLimits.h"
+#include "platform/OperationStatus.h"
+
+#include <QByteArray>
+#include <QString>
+
+/**
+ * The stock file ("inventory_autosave.csv") and the lot file with the stock
+ * ledger ("inventory_lots.json") describe one state: a ledger entry "2500 →
+ * 3333" and a table that still shows 2500 g disagree. Each file is replaced
+ * atomically, but two files are two replacements, and a program killed (or a
+ * disk filling up) between them would leave them apart. So when both change,
+ * their new contents are first written together into a journal; the two files
+ * follow, and the journal is removed once both landed. A start that finds a
+ * journal replays it before anything reads the two files, so they always
+ * agree on one change: the old one (no journal yet) or the new one.
+ */
+
+/** The new contents of both files. */
+struct StockLedgerChange
+{
+    QByteArray stock;
+    QByteArray lots;
+};
+
+/** A journal holds two files of at most 64 MiB each, in base64. */
+inline constexpr InputLimits kStockLedgerJournalLimits{3 * 64 * kMiB, 4};
+
+/** The journal's bytes for `change`: a JSON object with both contents in base64. */
+QByteArray stockLedgerJournalBytes(const StockLedgerChange &change);
+
+/**
+ * Reads journal bytes into `change`. Fails ("journal_damaged") on anything but
+ * an object of schema 1 with both contents as valid base64; `change` is left
+ * untouched then.
+ */
+[[nodiscard]] OperationStatus parseStockLedgerJournal(const QByteArray &bytes, StockLedgerChange *change);
+
+/** What writing a change did to each file. */
+struct StockLedgerWriteResult
+{
+    OperationStatus stock = OperationStatus::success();
+    OperationStatus lots = OperationStatus::success();
+};
+
+/**
+ * Writes the files whose `write…` flag is set with `change`'s content, each
+ * atomically with `rollingCopies` copies; a file that already holds its new
+ * content is not written. When both are written, the journal at `journalPath`
+ * goes first and is removed after both landed; when the journal cannot be
+ * written, neither file is touched and both statuses carry its failure.
+ */
+StockLedgerWriteResult writeStockAndLedger(const QString &stockPath, const QString &lotsPath,
+                                           const QString &journalPath, const StockLedgerChange &change,
+                                           bool writeStock, bool writeLots, int rollingCopies);
+
+/** What a start found in the journal. */
+struct StockLedgerReplay
+{
+    enum class Outcome {
+        /** No journal: the last change landed whole. */
+        None,
+        /** A change was interrupted; both files now hold it and the journal is gone. */
+        Replayed,
+        /** The journal could not be read; it was kept aside under `keptPath` and the files left as they are. */
+        Damaged,
+        /** The journal reads, but a file could not be written; the journal stays for the next start. */
+        Failed,
+    };
+    Outcome outcome = Outcome::None;
+    QString keptPath;
+    QString message;
+};
+
+/** Replays (or sets aside) a journal left at `journalPath`; call before either file is read. */
+StockLedgerReplay replayStockLedgerJournal(const QString &stockPath, const QString &lotsPath,
+                                           const QString &journalPath, int rollingCopies);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/OperationStatus.h"
+
+#include <QByteArray>
+#include <QString>
+
+/**
+ * Tells whether bytes taken from a backup archive read as the data file they
+ * are restored as. A checksum only shows that the bytes are the ones the
+ * manifest names; a hand-made or tampered archive can name any bytes, so each
+ * file must also read as its kind before anything in the data folder is
+ * replaced.
+ *
+ * `dataPath` is the file's path in the data folder as the data-file table
+ * names it ("settings.json", "reference_profiles/user_profiles.json").
+ * Fails with "Archive entry does not read as its kind: <path> (<why>)" for
+ * content the file's own reader would refuse (for the JSON files: not JSON,
+ * nested past the file's limit, or a root of the wrong type; for the
+ * inventory file: `checkInventoryAutosaveCsv`; for the lot file: what the
+ * inventory cannot read as lots; for the recipe workspaces: no list of
+ * recipes). A path the table does not name, and an empty file (a backup stores
+ * the empty files it finds and the start-up recovery deals with them), pass.
+ * A plain function on bytes, with no state.
+ */
+[[nodiscard]] OperationStatus checkRestoredFileKind(const QString &dataPath, const QByteArray &bytes);
