@@ -3,6 +3,7 @@
 // commits; one refresh of the batches tab's plan; and the production log's rows
 // for 2,000 runs, whose egg cells look their batch up through an index; the
 // production intelligence analysis over 1,000 and 10,000 records.
+#include "BenchCommit.h"
 #include "BenchKnowledge.h"
 #include "production/BatchCommitService.h"
 #include "production/BatchInventory.h"
@@ -68,51 +69,10 @@ public:
     }
 };
 
-RecipeVersionSnapshot showcaseSnapshot()
-{
-    const Recipe recipe = showcaseEliteBalancedFishmeal();
-    RecipeVersionSnapshot snapshot;
-    snapshot.name = recipe.name;
-    snapshot.versionNumber = 1;
-    snapshot.eggsPerKg = recipe.eggsPerKg;
-    snapshot.mlPerEgg = 55.0;
-    snapshot.extraWaterMlPerKg = recipe.extraWaterMlPerKg;
-    snapshot.isLocked = true;
-    for (RecipeLine line : recipe.items) {
-        for (int i = 0; i < g_catalog.size(); ++i) {
-            if (g_catalog.at(i).id.compare(line.ingredientId, Qt::CaseInsensitive) == 0) {
-                line.ingredientIndex = i;
-                break;
-            }
-        }
-        snapshot.items.append(line);
-    }
-    return snapshot;
-}
-
-BatchCommitRequest commitRequest(const RecipeVersionSnapshot &snapshot)
-{
-    BatchCommitRequest r;
-    r.recipeName = snapshot.name;
-    for (const RecipeLine &line : snapshot.items) {
-        r.ingredientIndices.append(line.ingredientIndex);
-        r.amounts.append(2.0 * line.gramsPerKg);
-    }
-    r.batchKg = 2.0;
-    r.wetMixKg = 3.2;
-    r.dryingProfile = QStringLiteral("Air dry (standard)");
-    r.yieldFactor = 0.82;
-    r.entry = snapshot;
-    r.catalog = &g_catalog;
-    r.nowUtc = QDateTime(QDate(2025, 12, 15), QTime(9, 0), Qt::UTC);
-    r.today = QDate(2025, 12, 15);
-    return r;
-}
-
 void BM_BatchCommit(benchmark::State &state)
 {
-    const RecipeVersionSnapshot snapshot = showcaseSnapshot();
-    const BatchCommitRequest request = commitRequest(snapshot);
+    const RecipeVersionSnapshot snapshot = plannedVersion(showcaseEliteBalancedFishmeal(), g_catalog);
+    const BatchCommitRequest request = commitRequestFor(snapshot, &g_catalog);
     BenchInventory inventory;
     for (int i = 0; i < 10000; ++i)
         inventory.ledger.insert(QStringLiteral("L%1").arg(i));
@@ -139,7 +99,7 @@ BENCHMARK(BM_BatchCommit)->Unit(benchmark::kMillisecond);
 void BM_PlanningRefresh(benchmark::State &state)
 {
     BatchPlanning::PlanRequest request;
-    request.snapshot = showcaseSnapshot();
+    request.snapshot = plannedVersion(showcaseEliteBalancedFishmeal(), g_catalog);
     request.batchKg = 2.0;
     request.catalog = &g_catalog;
     for (const RecipeLine &line : std::as_const(request.snapshot.items))

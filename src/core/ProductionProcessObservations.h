@@ -172,7 +172,8 @@ struct ProductionProcessObservations
 
     /**
      * True when nothing was observed: no cell carries content, every text is
-     * empty, no recorded flag is set, every date is invalid and both lists are
+     * empty and every code records nothing (see isObservationCodeRecorded()),
+     * no recorded flag is set, every date is invalid and both lists are
      * empty. `schemaVersion` and `updatedAtUtc` never count. Defined with the
      * stored form in production/ProductionObservationsJson.cpp.
      */

@@ -155,9 +155,25 @@ void addCookingMethodFinding(ProductionIntelligenceReport &report, const QString
     report.notableDifferences.append(finding);
 }
 
-void addPlanDeviations(ProductionIntelligenceReport &report, const ProductionRecord &record)
+/**
+ * The texts every plan deviation shares, translated once per analysis: a log of
+ * thousands of records gives a finding per deviating line, and each would
+ * otherwise look its texts up and hold copies of its own.
+ */
+struct PlanDeviationTexts
+{
+    QString description = Text::tr("%1: actual %2 g versus planned %3 g.");
+    QString note = planStatusText(ProductionPlanStatus::ActualDeviation);
+    QString limitation = Text::tr("A production deviation does not automatically imply recipe failure.");
+    QString suggestedCheck = Text::tr("Verify scales, unit conversion, and recorded actual amounts.");
+    QString classification = QStringLiteral("ActualDeviation");
+};
+
+void addPlanDeviations(ProductionIntelligenceReport &report, const ProductionRecord &record,
+                       const PlanDeviationTexts &texts)
 {
     const double batchKg = record.frozen.batchKg;
+    QString displayId;
     for (const ProductionRecordItem &item : record.frozen.items) {
         if (!(item.gramsPerKg > 0.0) || !(batchKg > 0.0) || !positiveFinite(item.totalGramsUsed))
             continue;
@@ -167,26 +183,26 @@ void addPlanDeviations(ProductionIntelligenceReport &report, const ProductionRec
         const double deviation = std::abs(item.totalGramsUsed - planned) / planned;
         if (!(deviation > 0.02))
             continue;
-        const QString displayId = recordDisplayId(record);
+        if (displayId.isNull())
+            displayId = recordDisplayId(record);
         ProductionProcessFinding finding;
         finding.key = QStringLiteral("ingredient_amount:") + item.name;
         finding.recordIds = {displayId};
-        finding.classification = QStringLiteral("ActualDeviation");
-        finding.description = Text::tr("%1: actual %2 g versus planned %3 g.")
-                                  .arg(item.name, fixed(item.totalGramsUsed, 1), fixed(planned, 1));
-        finding.note = planStatusText(ProductionPlanStatus::ActualDeviation);
-        report.planDeviations.append(finding);
+        finding.classification = texts.classification;
+        finding.description = texts.description.arg(item.name, fixed(item.totalGramsUsed, 1), fixed(planned, 1));
+        finding.note = texts.note;
         if (deviation > 0.1) {
             ProductionAnomaly anomaly;
             anomaly.anomalyId = QStringLiteral("anom.plan_dev.%1.%2").arg(record.batchId, item.name);
             anomaly.type = ProductionAnomalyType::LargeActualPlanDeviation;
             anomaly.severity = ProductionIntelligenceSeverity::Caution;
-            anomaly.recordIds = {displayId};
+            anomaly.recordIds = finding.recordIds;
             anomaly.explanation = finding.description;
-            anomaly.limitation = Text::tr("A production deviation does not automatically imply recipe failure.");
-            anomaly.suggestedCheck = Text::tr("Verify scales, unit conversion, and recorded actual amounts.");
-            report.anomalies.append(anomaly);
+            anomaly.limitation = texts.limitation;
+            anomaly.suggestedCheck = texts.suggestedCheck;
+            report.anomalies.append(std::move(anomaly));
         }
+        report.planDeviations.append(std::move(finding));
     }
 }
 
@@ -194,12 +210,17 @@ void addLotAssociations(ProductionIntelligenceReport &report, const QList<const 
 {
     // std::map keeps the keys in code-unit order, which QString's operator< gives.
     std::map<QString, QStringList> batchesByLot;
+    // Each lot's batches once, looked up in a set: a search of the list grew
+    // with every batch of a much-used lot, quadratic over a long log.
+    QHash<QString, QSet<QString>> batchSeenByLot;
     QHash<QString, QString> supplierByLot;
     for (const ProductionRecord *record : included) {
         const auto addKey = [&](const QString &key) {
-            QStringList &batches = batchesByLot[key];
-            if (!batches.contains(record->batchId))
-                batches.append(record->batchId);
+            QSet<QString> &seen = batchSeenByLot[key];
+            if (seen.contains(record->batchId))
+                return;
+            seen.insert(record->batchId);
+            batchesByLot[key].append(record->batchId);
         };
         const QString ownLot = record->lotId.trimmed();
         if (!ownLot.isEmpty())
@@ -528,8 +549,9 @@ ProductionIntelligenceReport analyzeProductionIntelligence(const QList<Productio
     }
 
     addCookingMethodFinding(report, cookingMethods);
+    const PlanDeviationTexts deviationTexts;
     for (const ProductionRecord *record : included)
-        addPlanDeviations(report, *record);
+        addPlanDeviations(report, *record, deviationTexts);
     addLotAssociations(report, included);
 
     QList<double> yields;

@@ -165,7 +165,9 @@ bool ProductionProcessObservations::isEmpty() const
             return false;
     }
     for (const TextKey &t : kTexts) {
-        if (!(this->*(t.member)).isEmpty())
+        // A code is empty as the writer sees it: "not_recorded" is not written.
+        const QString &value = this->*(t.member);
+        if (t.isCode ? isObservationCodeRecorded(value) : !value.isEmpty())
             return false;
     }
     if (hasFanCooling || hasRoomTemperatureReached || hasObservedWaterStabilityHours

@@ -7,9 +7,12 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -190,6 +193,126 @@ QJsonObject writeFrozen(const Frozen &f, const QString &batchId, const Productio
     return o;
 }
 
+/**
+ * Makes the records of one read share what they repeat. A log of a few years
+ * holds the same recipe names, ingredient names, line kinds and ids in every
+ * run, and the runs of one version froze the same lines and the same analysis
+ * evidence; read one by one, each run would own a copy of all of it (the log's
+ * memory grew to twice its file). Implicit sharing keeps every record a value:
+ * an edit of one record's copy detaches it and leaves the others alone.
+ */
+class RecordSharing
+{
+    static bool sameLine(const ProductionRecordItem &a, const ProductionRecordItem &b)
+    {
+        return a.ingredientIndex == b.ingredientIndex && a.name == b.name && a.type == b.type
+               && a.gramsPerKg == b.gramsPerKg && a.totalGramsUsed == b.totalGramsUsed
+               && a.costAtProduction == b.costAtProduction;
+    }
+
+public:
+    void share(ProductionRecord &r)
+    {
+        for (QString *s : {&r.lotId, &r.recipeName, &r.operatorName, &r.recipeFamilyId, &r.recipeVersionId,
+                           &r.goalProfileId, &r.compositionFingerprint, &r.predictionSnapshot.appVersion,
+                           &r.predictionSnapshot.analysisRevision, &r.predictionSnapshot.baitType,
+                           &r.processObservations.cookingMethod, &r.processObservations.coolingMethod,
+                           &r.processObservations.packageType})
+            text(*s);
+        Frozen &f = r.frozen;
+        for (QString *s : {&f.recipeName, &f.versionNumber, &f.lotId, &f.dryingProfile})
+            text(*s);
+        lines(f.items);
+        for (QJsonObject *o : {&f.interactionEvidence, &f.functionalSystems, &f.explainabilityReport,
+                               &f.performanceBreakdown, &f.hookbaitPerformanceSnapshot})
+            object(*o);
+    }
+
+private:
+    /** `value` becomes the pool's equal copy, or joins the pool as the first of its kind. */
+    template<typename T>
+    static void shareIn(QSet<T> &pool, T &value)
+    {
+        if (value.isEmpty())
+            return;
+        const auto known = pool.constFind(value);
+        if (known != pool.cend())
+            value = *known;
+        else
+            pool.insert(value);
+    }
+
+    void text(QString &s) { shareIn(m_texts, s); }
+    void object(QJsonObject &o) { shareIn(m_objects, o); }
+
+    void lines(QList<ProductionRecordItem> &items)
+    {
+        if (items.isEmpty())
+            return;
+        size_t key = qHash(items.size());
+        for (ProductionRecordItem &item : items) {
+            text(item.name);
+            text(item.type);
+            key = qHashMulti(key, item.ingredientIndex, item.name, item.gramsPerKg, item.totalGramsUsed,
+                             item.costAtProduction);
+        }
+        QList<QList<ProductionRecordItem>> &same = m_lines[key];
+        for (const QList<ProductionRecordItem> &known : same) {
+            if (std::equal(known.cbegin(), known.cend(), items.cbegin(), items.cend(), sameLine)) {
+                items = known;
+                return;
+            }
+        }
+        same.append(items);
+    }
+
+    QSet<QString> m_texts;
+    QSet<QJsonObject> m_objects;
+    QHash<size_t, QList<QList<ProductionRecordItem>>> m_lines;
+};
+
+/**
+ * Reads the records of the log's array, last first, taking each entry out of
+ * the array as it goes: the parsed document shrinks while the records grow, so
+ * the read holds about the larger of the two rather than both.
+ */
+QList<ProductionRecord> takeRecords(QJsonArray array, const ProductionEvidenceRules &rules)
+{
+    QList<ProductionRecord> read;
+    read.reserve(array.size());
+    RecordSharing sharing;
+    while (!array.isEmpty()) {
+        const QJsonValue entry = array.takeAt(array.size() - 1);
+        if (!entry.isObject())
+            continue;
+        read.append(readProductionRecordJson(entry.toObject(), rules));
+        sharing.share(read.last());
+    }
+    std::reverse(read.begin(), read.end());
+    read.squeeze();
+    return read;
+}
+
+/**
+ * `parseProductionLogJson` that lets go of `bytes` (clears it) once they are
+ * parsed, so a file read for the purpose is not held beside its records.
+ */
+OperationStatus parseReleasingBytes(QByteArray &bytes, QList<ProductionRecord> &records,
+                                    const ProductionEvidenceRules &rules)
+{
+    QJsonDocument doc;
+    const OperationStatus parsed = parseJsonWithinLimit(bytes, kProductionLogFileLimits.maxJsonDepth, &doc);
+    bytes = QByteArray();
+    if (!parsed || !doc.isArray()) {
+        return OperationStatus::failure(QStringLiteral("production_log_invalid"),
+                                        ProductionLogFile::tr("The production log file is damaged."));
+    }
+    QJsonArray array = doc.array();
+    doc = QJsonDocument();
+    records = takeRecords(std::move(array), rules);
+    return OperationStatus::success();
+}
+
 constexpr DataFileRecoveryTexts kRecoveryTexts = {
     "ProductionLogFile",
     QT_TRANSLATE_NOOP("ProductionLogFile", "Production log recovered"),
@@ -271,19 +394,8 @@ QByteArray productionLogJson(const QList<ProductionRecord> &records, const Produ
 OperationStatus parseProductionLogJson(const QByteArray &bytes, QList<ProductionRecord> &records,
                                        const ProductionEvidenceRules &rules)
 {
-    QJsonDocument doc;
-    const OperationStatus parsed = parseJsonWithinLimit(bytes, kProductionLogFileLimits.maxJsonDepth, &doc);
-    if (!parsed || !doc.isArray()) {
-        return OperationStatus::failure(QStringLiteral("production_log_invalid"),
-                                        ProductionLogFile::tr("The production log file is damaged."));
-    }
-    QList<ProductionRecord> read;
-    for (const QJsonValue &v : doc.array()) {
-        if (v.isObject())
-            read.append(readProductionRecordJson(v.toObject(), rules));
-    }
-    records = read;
-    return OperationStatus::success();
+    QByteArray shared = bytes;
+    return parseReleasingBytes(shared, records, rules);
 }
 
 DataFileRecoveryResult loadProductionLogFile(const QString &path, QList<ProductionRecord> &records)
@@ -305,7 +417,7 @@ DataFileRecoveryResult loadProductionLogFile(const QString &path, QList<Producti
         }
         if (!read)
             return read;
-        return parseProductionLogJson(bytes, records);
+        return parseReleasingBytes(bytes, records, ProductionEvidenceRules::standard());
     };
     DataFileRecoveryResult result = loadDataFileWithRecovery(path, QStringLiteral("[PRODUCTION_LOG_RECOVERY]"), load);
     fillDataFileRecoveryNotice(result, kRecoveryTexts);

@@ -77,6 +77,11 @@ void TestProductionObservationsJson::emptiness_data()
     QTest::addRow("cell with note, partial")
         << QByteArray(R"({"finishedMassKg":{"availability":"Partial","note":"n"}})") << false;
     QTest::addRow("blank note text") << QByteArray(R"({"notes":" "})") << false;
+    // The writer leaves such a code out: counting it would flag a record as
+    // observed whose observations the next save drops.
+    QTest::addRow("code saying nothing was recorded") << QByteArray(R"({"rollingOutcomeId":"NOT_RECORDED"})") << true;
+    QTest::addRow("code saying nothing, in blanks") << QByteArray(R"({"shelfOutcomeId":" not_recorded "})") << true;
+    QTest::addRow("code recorded") << QByteArray(R"({"cookingBreakageId":" Severe "})") << false;
     QTest::addRow("fan cooling recorded false") << QByteArray(R"({"fanCooling":false})") << false;
     QTest::addRow("lot usage alone") << QByteArray(R"({"lotUsages":[{"usageId":"u"}]})") << false;
     QTest::addRow("drying start") << QByteArray(R"({"dryingStartUtc":"2024-01-01T00:00:00Z"})") << false;

@@ -14,6 +14,13 @@
 
 namespace {
 
+/** The lines as they are written, to compare two runs' frozen lines. */
+QJsonArray linesJson(const ProductionRecord &record)
+{
+    const QJsonObject frozen = writeProductionRecordJson(record).value(QLatin1String("frozen")).toObject();
+    return frozen.value(QLatin1String("items")).toArray();
+}
+
 QJsonObject parse(const QByteArray &json)
 {
     return QJsonDocument::fromJson(json).object();
@@ -79,6 +86,8 @@ private slots:
     void documentLevel_data();
     void documentLevel();
     void orderKeptThroughLoadAndSave();
+    void runsOfOneVersionShareTheirLines_data();
+    void runsOfOneVersionShareTheirLines();
     void recordWithAndWithoutEvidence_data();
     void recordWithAndWithoutEvidence();
     void predictionSection_data();
@@ -267,6 +276,63 @@ void TestProductionLogFile::orderKeptThroughLoadAndSave()
     QCOMPARE(back.at(0).batchId, QStringLiteral("B3"));
     QCOMPARE(back.at(1).batchId, QStringLiteral("B1"));
     QCOMPARE(back.at(2).batchId, QStringLiteral("B2"));
+}
+
+void TestProductionLogFile::runsOfOneVersionShareTheirLines_data()
+{
+    QTest::addColumn<QString>("secondName");
+    QTest::addColumn<double>("secondGramsPerKg");
+    QTest::addColumn<double>("secondCost");
+    QTest::addColumn<bool>("sameLines");
+    QTest::addRow("the same version twice") << QStringLiteral("Fishmeal LT94") << 120.0 << 0.004 << true;
+    QTest::addRow("other grams") << QStringLiteral("Fishmeal LT94") << 121.0 << 0.004 << false;
+    QTest::addRow("other cost at commit") << QStringLiteral("Fishmeal LT94") << 120.0 << 0.005 << false;
+    QTest::addRow("other ingredient name") << QStringLiteral("Krill meal") << 120.0 << 0.004 << false;
+}
+
+void TestProductionLogFile::runsOfOneVersionShareTheirLines()
+{
+    QFETCH(QString, secondName);
+    QFETCH(double, secondGramsPerKg);
+    QFETCH(double, secondCost);
+    QFETCH(bool, sameLines);
+
+    const auto run = [](const QString &batchId, const QString &name, double gramsPerKg, double cost) {
+        ProductionRecord r;
+        r.batchId = batchId;
+        r.recipeName = QStringLiteral("Spring mix");
+        r.frozen.recipeName = r.recipeName;
+        r.frozen.items = {ProductionRecordItem{4, name, QStringLiteral("dry"), gramsPerKg, 2.0 * gramsPerKg, cost},
+                          ProductionRecordItem{9, QStringLiteral("Semolina"), QStringLiteral("dry"), 80.0, 160.0,
+                                               0.002}};
+        return r;
+    };
+    const QList<ProductionRecord> written = {
+        run(QStringLiteral("B1"), QStringLiteral("Fishmeal LT94"), 120.0, 0.004),
+        run(QStringLiteral("B2"), secondName, secondGramsPerKg, secondCost),
+    };
+    QList<ProductionRecord> read;
+    QVERIFY(parseProductionLogJson(productionLogJson(written), read).ok);
+    QCOMPARE(read.size(), 2);
+    const ProductionRecord &first = read.at(0);
+    const ProductionRecord &second = read.at(1);
+
+    // Every run reads back exactly what it froze, shared or not.
+    for (int r = 0; r < 2; ++r) {
+        QCOMPARE(read.at(r).batchId, written.at(r).batchId);
+        QCOMPARE(linesJson(read.at(r)), linesJson(written.at(r)));
+    }
+    // One copy in memory of what both runs hold: the texts always, the lines when equal.
+    QCOMPARE(first.recipeName.constData(), second.frozen.recipeName.constData());
+    QCOMPARE(first.frozen.items.at(1).name.constData(), second.frozen.items.at(1).name.constData());
+    QCOMPARE(first.frozen.items.constData() == second.frozen.items.constData(), sameLines);
+
+    // A shared copy stays a value: changing one run's line leaves the other's alone.
+    QList<ProductionRecord> edited = read;
+    edited[0].frozen.items[0].totalGramsUsed = 999.0;
+    edited[0].frozen.items[1].name.append(QStringLiteral(" fine"));
+    QCOMPARE(linesJson(edited.at(1)), linesJson(second));
+    QCOMPARE(edited.at(1).frozen.items.at(1).name, QStringLiteral("Semolina"));
 }
 
 void TestProductionLogFile::recordWithAndWithoutEvidence_data()

@@ -66,6 +66,18 @@ bool MarkupElementScanner::next(MarkupElement *element)
     return false;
 }
 
+bool firstMarkupElement(QStringView page, QLatin1StringView tagName, bool nameBoundary, MarkupElement *element,
+                        const QRegularExpression *attributeFilter)
+{
+    MarkupElementScanner scanner(page, tagName, nameBoundary, std::numeric_limits<qsizetype>::max(),
+                                 std::numeric_limits<qsizetype>::max(), attributeFilter);
+    MarkupElement found;
+    if (!scanner.next(&found))
+        return false;
+    *element = found;
+    return true;
+}
+
 QString removeMarkupElements(const QString &text, QLatin1StringView tagName)
 {
     MarkupElementScanner scanner(text, tagName, true, std::numeric_limits<qsizetype>::max(),

@@ -55,6 +55,15 @@ private:
 };
 
 /**
+ * The first element `<tagName…>…</tagName>` of `page` whose opening tag
+ * `attributeFilter` (when given and valid) matches in, as the lazy pattern
+ * "<tagName[^>]*>(.*?)</tagName>" finds it, in one pass. False when there is
+ * none; `element` is set only on success.
+ */
+bool firstMarkupElement(QStringView page, QLatin1StringView tagName, bool nameBoundary, MarkupElement *element,
+                        const QRegularExpression *attributeFilter = nullptr);
+
+/**
  * `text` without its `<tagName…>…</tagName>` elements (name boundary
  * checked), as removing "<tagName\\b.*?</tagName>" would; an unclosed one
  * stays.

@@ -4,6 +4,7 @@
 #include "prices/adapters/ShopHosts.h"
 #include "prices/adapters/platforms/ShopPageSupport.h"
 #include "prices/adapters/platforms/PageText.h"
+#include "prices/extraction/MarkupScan.h"
 #include "prices/extraction/PackSizes.h"
 
 #include <QHash>
@@ -23,16 +24,16 @@ struct Patterns
 {
     QRegularExpression variationsDouble{QStringLiteral("(?is)\\bdata-product_variations\\s*=\\s*\"([^\"]*)\"")};
     QRegularExpression variationsSingle{QStringLiteral("(?is)\\bdata-product_variations\\s*=\\s*'([^']*)'")};
-    QRegularExpression titleHeading{
-        QStringLiteral("(?is)<h1\\b[^>]*class\\s*=\\s*[\"'][^\"']*\\bproduct_title\\b[^\"']*[\"'][^>]*>(.*?)</h1>")};
-    QRegularExpression heading{QStringLiteral("(?is)<h1[^>]*>(.*?)</h1>")};
+    // Headings and the price paragraph are found by scans that remember how far
+    // they looked: a lazy "<h1…>(.*?)</h1>" searched again from every unclosed one.
+    QRegularExpression titleClass{
+        QStringLiteral("(?is)class\\s*=\\s*[\"'][^\"']*\\bproduct_title\\b[^\"']*[\"']")};
     QRegularExpression flavourSelect{
         QStringLiteral("(?is)<select\\b[^>]*name\\s*=\\s*[\"']attribute_pa_smak[\"'][^>]*>(.*?)</select>")};
     QRegularExpression selectedOption{QStringLiteral(
         "(?is)<option\\b[^>]*\\bselected\\b[^>]*value\\s*=\\s*[\"']([^\"']*)[\"']|<option\\b[^>]*value\\s*=\\s*[\"']"
         "([^\"']*)[\"'][^>]*\\bselected\\b")};
-    QRegularExpression priceParagraph{
-        QStringLiteral("(?is)<p\\b[^>]*class\\s*=\\s*[\"'][^\"']*\\bprice\\b[^\"']*[\"'][^>]*>(.*?)</p>")};
+    QRegularExpression priceClass{QStringLiteral("(?is)class\\s*=\\s*[\"'][^\"']*\\bprice\\b[^\"']*[\"']")};
     QRegularExpression rangeText{QStringLiteral("\\d.+\\s*[-–]\\s*\\d")};
     QRegularExpression wagaRow{QStringLiteral(
         "(?is)(?:attribute_pa_waga|attribute_waga)[^>]*>.*?<(?:td|p|span)[^>]*>(.*?)</(?:td|p|span)>")};
@@ -54,10 +55,12 @@ QString baitZoneVariationsAttribute(const QString &page)
 
 QString baitZoneProductTitle(const QString &page)
 {
-    QRegularExpressionMatch match = patterns().titleHeading.match(page);
-    if (!match.hasMatch())
-        match = patterns().heading.match(page);
-    return match.hasMatch() ? htmlFragmentToTextWithZloty(match.captured(1)) : QString();
+    using namespace SupplierPriceExtraction;
+    MarkupElement heading;
+    if (firstMarkupElement(page, QLatin1StringView("h1"), true, &heading, &patterns().titleClass)
+        || firstMarkupElement(page, QLatin1StringView("h1"), false, &heading))
+        return htmlFragmentToTextWithZloty(heading.inner.toString());
+    return QString();
 }
 
 bool baitZoneJsonLdOffer(const QString &page, double *price, QString *currency)
@@ -139,10 +142,11 @@ QString baitZoneSelectedFlavour(const QString &page)
 
 bool baitZoneHasPriceRange(const QString &page)
 {
-    const QRegularExpressionMatch paragraph = patterns().priceParagraph.match(page);
-    if (!paragraph.hasMatch())
+    SupplierPriceExtraction::MarkupElement paragraph;
+    if (!SupplierPriceExtraction::firstMarkupElement(page, QLatin1StringView("p"), true, &paragraph,
+                                                     &patterns().priceClass))
         return false;
-    const QString text = htmlFragmentToTextWithZloty(paragraph.captured(1));
+    const QString text = htmlFragmentToTextWithZloty(paragraph.inner.toString());
     return text.contains(QChar(0x2013)) || text.contains(QChar(0x2014)) || text.contains(QLatin1String("&ndash;"))
            || patterns().rangeText.match(text).hasMatch();
 }

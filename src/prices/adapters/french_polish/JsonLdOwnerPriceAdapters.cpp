@@ -3,6 +3,7 @@
 #include "prices/adapters/ShopHosts.h"
 #include "prices/adapters/platforms/ShopPageSupport.h"
 #include "prices/adapters/platforms/JsonLdProducts.h"
+#include "prices/extraction/MarkupScan.h"
 #include "prices/extraction/PackSizes.h"
 
 #include <QJsonDocument>
@@ -27,32 +28,30 @@ struct OwnerShop
     QStringList ownerIdKeys;
 };
 
-struct Patterns
+// Headings are found by a scan that remembers how far it looked: a lazy
+// "<h1[^>]*>(.*?)</h1>" searches again from every unclosed heading.
+bool findHeading(const QString &page, const QRegularExpression *attributes, QString *text)
 {
-    QRegularExpression heading{QStringLiteral("(?is)<h1[^>]*>(.*?)</h1>")};
-    QRegularExpression namedHeading{QStringLiteral("(?is)<h1[^>]*id\\s*=\\s*[\"']nazwa_produktu[\"'][^>]*>(.*?)</h1>")};
-};
-
-const Patterns &patterns()
-{
-    static const Patterns compiled; // thread-safe one-time initialisation
-    return compiled;
-}
-
-QString headingText(const QRegularExpressionMatch &match)
-{
-    return match.hasMatch() ? shopStripTags(match.captured(1)) : QString();
+    SupplierPriceExtraction::MarkupElement heading;
+    if (!SupplierPriceExtraction::firstMarkupElement(page, QLatin1StringView("h1"), false, &heading, attributes))
+        return false;
+    *text = shopStripTags(heading.inner.toString());
+    return true;
 }
 
 QString firstHeadingText(const QString &page)
 {
-    return headingText(patterns().heading.match(page));
+    QString text;
+    findHeading(page, nullptr, &text);
+    return text;
 }
 
 QString carpTravelHeadingText(const QString &page)
 {
-    const QRegularExpressionMatch named = patterns().namedHeading.match(page);
-    return named.hasMatch() ? headingText(named) : firstHeadingText(page);
+    static const QRegularExpression named(
+        QStringLiteral("(?is)id\\s*=\\s*[\"']nazwa_produktu[\"']")); // thread-safe one-time initialisation
+    QString text;
+    return findHeading(page, &named, &text) ? text : firstHeadingText(page);
 }
 
 bool hasAmbiguousNetGrossPriceList(const QString &page)

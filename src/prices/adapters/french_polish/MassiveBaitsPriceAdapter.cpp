@@ -4,6 +4,7 @@
 #include "prices/adapters/ShopHosts.h"
 #include "prices/adapters/platforms/ShopPageSupport.h"
 #include "prices/adapters/platforms/PageText.h"
+#include "prices/extraction/MarkupScan.h"
 #include "prices/extraction/PackSizes.h"
 
 #include <QJsonArray>
@@ -16,19 +17,17 @@ namespace {
 constexpr int kPosition = 49;
 const QString kName = QStringLiteral("MassiveBaitsPriceAdapter");
 
+// Elements that must close are found by scans that remember how far they
+// looked (prices/extraction/MarkupScan.h): a lazy "<p…>(.*?)</p>" searched
+// again from every unclosed paragraph of a hostile page.
 struct Patterns
 {
-    QRegularExpression priceParagraph{
-        QStringLiteral("(?is)<p\\b[^>]*class\\s*=\\s*[\"'][^\"']*\\bprice\\b[^\"']*[\"'][^>]*>(.*?)</p>")};
-    QRegularExpression ins{QStringLiteral("(?is)<ins\\b[^>]*>(.*?)</ins>")};
-    QRegularExpression del{QStringLiteral("(?is)<del\\b[^>]*>.*?</del>")};
-    QRegularExpression title{QStringLiteral(
-        "(?is)<h1\\b[^>]*class\\s*=\\s*[\"'][^\"']*\\b(?:product_title|page-title)\\b[^\"']*[\"'][^>]*>(.*?)</h1>")};
-    QRegularExpression heading{QStringLiteral("(?is)<h1[^>]*>(.*?)</h1>")};
+    QRegularExpression priceClass{QStringLiteral("(?is)class\\s*=\\s*[\"'][^\"']*\\bprice\\b[^\"']*[\"']")};
+    QRegularExpression titleClass{
+        QStringLiteral("(?is)class\\s*=\\s*[\"'][^\"']*\\b(?:product_title|page-title)\\b[^\"']*[\"']")};
     QRegularExpression packageList{QStringLiteral("(?is)Dost[eę]pne\\s+opakowania\\s*:.*$")};
     QRegularExpression packageLine{QStringLiteral("(?i)Opakowanie:\\s*(\\d+(?:[.,]\\d+)?\\s*(?:kg|g|ml|l))\\b")};
     QRegularExpression wagaRow{QStringLiteral("(?is)<th[^>]*>\\s*Waga\\s*</th>\\s*<td[^>]*>(.*?)</td>")};
-    QRegularExpression tag{QStringLiteral("<[^>]+>")};
 };
 
 const Patterns &patterns()
@@ -44,7 +43,7 @@ QString massiveBaitsPageText(QString html)
     html.replace(QLatin1String("&#122;&#322;"), QStringLiteral("zł"));
     html.replace(QLatin1String("&amp;"), QLatin1String("&"));
     html.replace(QChar(0x00A0), QLatin1Char(' '));
-    html.replace(patterns().tag, QStringLiteral(" "));
+    html = SupplierPriceExtraction::stripMarkupTags(html, u" ");
     return html.simplified();
 }
 
@@ -56,15 +55,16 @@ QString massiveBaitsCutPackageList(QString text)
 
 bool massiveBaitsActivePrice(const QString &page, double *price)
 {
-    const QRegularExpressionMatch paragraph = patterns().priceParagraph.match(page);
-    if (!paragraph.hasMatch())
+    using namespace SupplierPriceExtraction;
+    MarkupElement paragraph;
+    if (!firstMarkupElement(page, QLatin1StringView("p"), true, &paragraph, &patterns().priceClass))
         return false;
-    const QRegularExpressionMatch sale = patterns().ins.match(paragraph.captured(1));
-    if (sale.hasMatch())
-        return parsePlainPriceNumber(massiveBaitsPageText(sale.captured(1)), price);
-    QString rest = paragraph.captured(1);
-    rest.remove(patterns().del);
-    return parsePlainPriceNumber(massiveBaitsPageText(rest), price);
+    MarkupElement sale;
+    if (firstMarkupElement(paragraph.inner, QLatin1StringView("ins"), true, &sale))
+        return parsePlainPriceNumber(massiveBaitsPageText(sale.inner.toString()), price);
+    return parsePlainPriceNumber(massiveBaitsPageText(removeMarkupElements(paragraph.inner.toString(),
+                                                                           QLatin1StringView("del"))),
+                                 price);
 }
 
 QList<QJsonObject> objectList(const QJsonValue &value)
@@ -130,10 +130,12 @@ bool massiveBaitsJsonLdOffer(const QString &page, double *price, QString *curren
 
 QString massiveBaitsProductTitle(const QString &page)
 {
-    QRegularExpressionMatch match = patterns().title.match(page);
-    if (!match.hasMatch())
-        match = patterns().heading.match(page);
-    return match.hasMatch() ? massiveBaitsPageText(match.captured(1)) : QString();
+    using namespace SupplierPriceExtraction;
+    MarkupElement heading;
+    if (firstMarkupElement(page, QLatin1StringView("h1"), true, &heading, &patterns().titleClass)
+        || firstMarkupElement(page, QLatin1StringView("h1"), false, &heading))
+        return massiveBaitsPageText(heading.inner.toString());
+    return QString();
 }
 
 } // namespace

@@ -2,12 +2,14 @@
 
 #include "prices/adapters/platforms/JsonLdProducts.h"
 #include "prices/adapters/platforms/PageText.h"
+#include "prices/extraction/MarkupScan.h"
 #include "prices/extraction/PackSizes.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include <cmath>
+#include <limits>
 
 QString shopPackLabel(double amount, const QString &unit)
 {
@@ -31,12 +33,18 @@ const QRegularExpression &shopAccessBlockPattern()
 
 QStringList shopJsonLdScripts(const QString &page)
 {
-    static const QRegularExpression script(QStringLiteral(
-        "(?is)<script[^>]+type\\s*=\\s*[\"']application/ld\\+json[\"'][^>]*>(.*?)</script>"));
+    // As "<script[^>]+type=…ld+json…[^>]*>(.*?)</script>" finds them, in one
+    // pass: that pattern looks for its closing tag again from every opening
+    // tag, so a page of unclosed scripts took quadratic time.
+    static const QRegularExpression type(
+        QStringLiteral("(?is).type\\s*=\\s*[\"']application/ld\\+json[\"']")); // thread-safe one-time initialisation
+    constexpr qsizetype kNoCap = std::numeric_limits<qsizetype>::max();
+    SupplierPriceExtraction::MarkupElementScanner scanner(page, QLatin1StringView("script"), false, kNoCap, kNoCap,
+                                                          &type);
     QStringList scripts;
-    QRegularExpressionMatchIterator it = script.globalMatch(page);
-    while (it.hasNext())
-        scripts.append(it.next().captured(1).trimmed());
+    SupplierPriceExtraction::MarkupElement element;
+    while (scanner.next(&element))
+        scripts.append(element.inner.trimmed().toString());
     return scripts;
 }
 
@@ -56,10 +64,9 @@ bool readPositivePriceValue(const QJsonValue &value, double *price)
 
 QString shopStripTags(const QString &html)
 {
-    static const QRegularExpression tag(QStringLiteral("(?s)<[^>]+>"));
-    QString text = html;
-    text.replace(tag, QString());
-    return text.simplified();
+    // The tags "<[^>]+>" would match, without its search to the page's end from
+    // every '<' that no '>' follows.
+    return SupplierPriceExtraction::stripMarkupTags(html).simplified();
 }
 
 void fillNormalizedUnitPrice(SupplierPriceCandidate &candidate)

@@ -1,0 +1,253 @@
+// The stores at a bait maker's real size and at twice and four times that: the
+// data folder of BenchDataFolder.h (1,000 recipe families × 3 versions × 25
+// lines, 300 items with 10,000 lots and 100,000 lot usages, 10,000 production
+// records, 10,000 batches at ×1) read and written by the program's own readers
+// and writers, the lot file read + repaired + written, and the production
+// intelligence over the whole log. The table after the run gives the ratio
+// between sizes: 2.0 per doubling is linear.
+//
+//   bench_big_data_folder                      ×1 and ×2
+//   bench_big_data_folder --scales=1,2,4       the sizes to run
+//   bench_big_data_folder --write=DIR --scales=2   writes the folder at ×2 into DIR and stops
+//
+// Goals: lot file read + repair + write ≤ 0.3 s at ×1, production intelligence
+// ≤ 50 ms at ×1; every ratio near 2 per doubling.
+#include "BenchDataFolder.h"
+#include "BenchKnowledge.h"
+#include "BenchRatios.h"
+#include "production/ProductionIntelligence.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+
+namespace {
+
+IngredientCatalog g_catalog;
+
+struct Scaled
+{
+    bench::DataFolderContent content;
+    bench::DataFolderFiles files;
+};
+
+const Scaled &atScale(int scale)
+{
+    static std::map<int, std::unique_ptr<Scaled>> cache;
+    std::unique_ptr<Scaled> &entry = cache[scale];
+    if (!entry) {
+        entry = std::make_unique<Scaled>();
+        entry->content = bench::makeDataFolder(g_catalog, scale);
+        entry->files = bench::serializeDataFolder(entry->content, g_catalog);
+    }
+    return *entry;
+}
+
+void recipesRead(benchmark::State &state, int scale)
+{
+    const QByteArray &bytes = atScale(scale).files.recipes;
+    for (auto _ : state) {
+        QList<RecipeFamily> families;
+        if (!parseRecipeFamiliesJson(bytes, families))
+            state.SkipWithError("recipes not read");
+        benchmark::DoNotOptimize(families.size());
+    }
+}
+
+void recipesWrite(benchmark::State &state, int scale)
+{
+    const QList<RecipeFamily> &families = atScale(scale).content.families;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(serializeRecipeFamiliesJson(families).size());
+}
+
+void inventoryRead(benchmark::State &state, int scale)
+{
+    const QByteArray &bytes = atScale(scale).files.inventory;
+    const QStringList ids = bench::catalogIds(g_catalog);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(parseInventoryAutosaveCsv(bytes, ids).items.size());
+}
+
+void inventoryWrite(benchmark::State &state, int scale)
+{
+    const QList<InventoryItem> &items = atScale(scale).content.items;
+    const QStringList ids = bench::catalogIds(g_catalog);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(inventoryAutosaveCsv(items, ids).size());
+}
+
+void lotFileRead(benchmark::State &state, int scale)
+{
+    const QByteArray &bytes = atScale(scale).files.lots;
+    for (auto _ : state) {
+        InventoryService inventory;
+        if (!inventory.restoreFromLotFile(QJsonDocument::fromJson(bytes).object()))
+            state.SkipWithError("lot file not read");
+        benchmark::DoNotOptimize(inventory.lotStore().consumptions.size());
+    }
+}
+
+void lotFileReadRepairWrite(benchmark::State &state, int scale)
+{
+    // What a start and the first save after it cost: read, repair (inside the
+    // read), then the whole file written again.
+    const QByteArray &bytes = atScale(scale).files.lots;
+    for (auto _ : state) {
+        InventoryService inventory;
+        if (!inventory.restoreFromLotFile(QJsonDocument::fromJson(bytes).object()))
+            state.SkipWithError("lot file not read");
+        benchmark::DoNotOptimize(inventoryLotFileContent(inventory.lotStore(), inventory.ledger()).size());
+    }
+}
+
+void lotFileWrite(benchmark::State &state, int scale)
+{
+    const InventoryLotStore &store = atScale(scale).content.lotStore;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(inventoryLotFileContent(store, {}).size());
+}
+
+void productionLogRead(benchmark::State &state, int scale)
+{
+    const QByteArray &bytes = atScale(scale).files.productionLog;
+    for (auto _ : state) {
+        QList<ProductionRecord> records;
+        if (!parseProductionLogJson(bytes, records))
+            state.SkipWithError("production log not read");
+        benchmark::DoNotOptimize(records.size());
+    }
+}
+
+void productionLogWrite(benchmark::State &state, int scale)
+{
+    const QList<ProductionRecord> &records = atScale(scale).content.productionRecords;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(productionLogJson(records).size());
+}
+
+void batchesRead(benchmark::State &state, int scale)
+{
+    const QByteArray &bytes = atScale(scale).files.batches;
+    for (auto _ : state) {
+        QList<BatchRecord> records;
+        if (!parseBatchHistoryJson(bytes, records))
+            state.SkipWithError("batches not read");
+        benchmark::DoNotOptimize(records.size());
+    }
+}
+
+void batchesWrite(benchmark::State &state, int scale)
+{
+    const QList<BatchRecord> &records = atScale(scale).content.batches;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(batchHistoryJson(records).size());
+}
+
+void productionIntelligence(benchmark::State &state, int scale)
+{
+    const QList<ProductionRecord> &records = atScale(scale).content.productionRecords;
+    ProductionIntelligenceQuery query;
+    query.groupingMode = ProductionGroupingMode::SameRecipeAcrossVersions;
+    const QDateTime now(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(analyzeProductionIntelligence(records, query, now).sampleSize);
+}
+
+QList<int> parseScales(const char *text)
+{
+    QList<int> scales;
+    for (const QString &part : QString::fromLatin1(text).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int scale = part.toInt(&ok);
+        if (ok && scale > 0)
+            scales.append(scale);
+    }
+    return scales;
+}
+
+void printSizes(const QList<int> &scales)
+{
+    for (int scale : scales) {
+        const Scaled &data = atScale(scale);
+        const bench::DataFolderCounts counts = bench::DataFolderCounts::atScale(scale, g_catalog.size());
+        std::printf("×%d: %.1f MB in all — recipes %.1f MB (%d families), inventory %.2f MB (%d items), lots %.1f MB "
+                    "(%d lots, %lld usages), production log %.1f MB (%d records), batches %.1f MB (%d)\n",
+                    scale, data.files.totalBytes() / 1e6, data.files.recipes.size() / 1e6, counts.families,
+                    data.files.inventory.size() / 1e6, counts.items, data.files.lots.size() / 1e6, counts.lots,
+                    static_cast<long long>(data.content.lotStore.consumptions.size()),
+                    data.files.productionLog.size() / 1e6, counts.productionRecords,
+                    data.files.batches.size() / 1e6, counts.batches);
+    }
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QList<int> scales{1, 2};
+    QString writeFolder;
+    // Our own options first; the rest is Google Benchmark's.
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--scales=", 9) == 0)
+            scales = parseScales(argv[i] + 9);
+        else if (std::strncmp(argv[i], "--write=", 8) == 0)
+            writeFolder = QString::fromLocal8Bit(argv[i] + 8);
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    if (scales.isEmpty()) {
+        std::fprintf(stderr, "--scales needs whole numbers above 0, e.g. --scales=1,2,4\n");
+        return 2;
+    }
+    if (!loadBuiltInCatalog(&g_catalog) || g_catalog.isEmpty())
+        return 1;
+
+    if (!writeFolder.isEmpty()) {
+        const Scaled &data = atScale(scales.first());
+        if (!bench::writeDataFolder(writeFolder, data.files)) {
+            std::fprintf(stderr, "could not write the data folder %s\n", qPrintable(writeFolder));
+            return 1;
+        }
+        printSizes({scales.first()});
+        return 0;
+    }
+
+    printSizes(scales);
+    const std::pair<const char *, void (*)(benchmark::State &, int)> families[] = {
+        {"BM_RecipesRead", recipesRead},
+        {"BM_RecipesWrite", recipesWrite},
+        {"BM_InventoryRead", inventoryRead},
+        {"BM_InventoryWrite", inventoryWrite},
+        {"BM_LotFileRead", lotFileRead},
+        {"BM_LotFileReadRepairWrite", lotFileReadRepairWrite},
+        {"BM_LotFileWrite", lotFileWrite},
+        {"BM_ProductionLogRead", productionLogRead},
+        {"BM_ProductionLogWrite", productionLogWrite},
+        {"BM_BatchesRead", batchesRead},
+        {"BM_BatchesWrite", batchesWrite},
+        {"BM_ProductionIntelligence", productionIntelligence},
+    };
+    for (const auto &[name, run] : families) {
+        for (int scale : scales) {
+            benchmark::RegisterBenchmark((std::string(name) + "/scale:" + std::to_string(scale)).c_str(), run, scale)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    bench::RatioReporter reporter("scale");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios("ms");
+    benchmark::Shutdown();
+    return 0;
+}
