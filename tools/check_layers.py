@@ -60,9 +60,9 @@ SUBLAYERS = {
     ],
     "ui": [
         ["(root)"],
-        ["reference", "guided", "prices"],
+        ["reference", "guided"],
         ["common"],
-        ["explain", "knowledge", "character", "advisor", "insights", "support"],
+        ["explain", "knowledge", "character", "advisor", "insights", "support", "prices"],
         ["diagnosis", "production", "compare"],
         ["catalog", "settings", "help", "insightstab"],
         ["recipes", "inventory"],
