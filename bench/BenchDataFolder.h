@@ -5,6 +5,7 @@
 // chooses (×1 is the folder the performance notes measure; ×2 and ×4 show how
 // each store grows).
 
+#include "BenchCommit.h"
 #include "core/BatchRecord.h"
 #include "core/Ingredient.h"
 #include "core/InventoryItem.h"
@@ -208,12 +209,7 @@ inline DataFolderContent makeDataFolder(const IngredientCatalog &catalog, int sc
             record.frozen.items.append(ProductionRecordItem{line.ingredientIndex, line.name, line.type,
                                                             line.gramsPerKg, line.gramsPerKg * record.batchKg,
                                                             0.004});
-        record.hasProcessObservations = true;
-        record.processObservations.cookingMethod = r % 3 ? QStringLiteral("boil") : QStringLiteral("steam");
-        record.processObservations.finalMoisturePct =
-            makeObservationValue(12.0 + r % 5, ObservationSourceType::Measured, QStringLiteral("%"), 0.8);
-        record.processObservations.finishedMassKg =
-            makeObservationValue(record.batchKg * 0.8, ObservationSourceType::Measured, QStringLiteral("kg"), 0.9);
+        fillMeasuredObservations(record, r);
         for (int u = 0; u < counts.usagesPerRecord; ++u) {
             const InventoryLot &lot = content.lotStore.lots.at((qsizetype(r) * counts.usagesPerRecord + u) % counts.lots);
             InventoryLotUsage usage;

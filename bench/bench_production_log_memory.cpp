@@ -156,12 +156,7 @@ QList<ProductionRecord> bigLog(int records, bool lean)
         record.frozen.lotId = record.lotId;
         record.frozen.producedAtUtc = record.producedAtUtc;
         record.operatorName = QStringLiteral("Ann");
-        record.hasProcessObservations = true;
-        record.processObservations.cookingMethod = r % 3 ? QStringLiteral("boil") : QStringLiteral("steam");
-        record.processObservations.finalMoisturePct =
-            makeObservationValue(12.0 + r % 5, ObservationSourceType::Measured, QStringLiteral("%"), 0.8);
-        record.processObservations.finishedMassKg =
-            makeObservationValue(record.batchKg * 0.8, ObservationSourceType::Measured, QStringLiteral("kg"), 0.9);
+        fillMeasuredObservations(record, r);
         log.append(record);
     }
     return log;
