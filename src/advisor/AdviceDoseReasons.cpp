@@ -1,5 +1,6 @@
 #include "advisor/AdviceDoseReasons.h"
 
+#include "core/DisplayNumber.h"
 #include "core/RecipeImprovementAdvice.h"
 
 #include <QCoreApplication>
@@ -35,10 +36,10 @@ void appendDoseReason(const DoseSearchSummary &summary, QString *text, const QSt
     *text += space + Text::tr("Why this amount?");
     *text += space + reason;
     *text += space + Text::tr("Recipe impact:");
-    *text += space + Text::tr("This change is about %1% of the dry mix.").arg(summary.doseShareOfDry, 0, 'f', 1);
+    *text += space + Text::tr("This change is about %1% of the dry mix.").arg(displayNumber(summary.doseShareOfDry, 1));
     *text += space
              + Text::tr("This change removes about %1% of the current %2 amount.")
-                   .arg(QString::number(summary.doseShareOfSource, 'f', 1), sourceName);
+                   .arg(displayNumber(summary.doseShareOfSource, 1), sourceName);
 }
 
 QString bandLabelText(const QString &label)

@@ -1,5 +1,6 @@
 #include "ControlledImpactTexts.h"
 
+#include "core/DisplayNumber.h"
 #include "advisor/ControlledImpactRunners.h"
 #include "analysis/decisions/OptimizerDecisionExplanation.h"
 #include "analysis/results/InsightConfig.h"
@@ -23,7 +24,7 @@ struct Text
 
 QString one(double value)
 {
-    return QString::number(value, 'f', 1);
+    return displayNumber(value, 1);
 }
 
 QString labelled(const QString &label, const QString &value)

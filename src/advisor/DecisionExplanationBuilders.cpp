@@ -1,5 +1,6 @@
 #include "advisor/DecisionExplanationBuilders.h"
 
+#include "core/DisplayNumber.h"
 #include "advisor/RecommendationMutation.h"
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/insights/RecipeInsightsService.h"
@@ -79,7 +80,7 @@ QString changePhrase(const OptimizationChange &change, const Recipe *recipe)
     const double grams = std::abs(change.grams);
     if (grams < 0.5 && !action.contains(QLatin1String("replace")))
         return QString();
-    const QString amount = QString::number(grams, 'f', 0);
+    const QString amount = displayNumber(grams, 0);
     if (action.contains(QLatin1String("add")) || action.contains(QLatin1String("increas")))
         return Text::tr("Add %1 g of %2").arg(amount, name);
     if (action.contains(QLatin1String("reduc")) || action.contains(QLatin1String("decreas"))
@@ -126,7 +127,7 @@ void setCurrentValue(OptimizerDecisionExplanationReport &report, const QList<Dec
             if (range) {
                 report.preferredRangeText =
                     Text::tr("Preferred %1\u2013%2")
-                        .arg(QString::number(range->lower, 'f', 0), QString::number(range->upper, 'f', 0));
+                        .arg(displayNumber(range->lower, 0), displayNumber(range->upper, 0));
                 report.rangeStatusText = rangeStatusLabel(
                     int(PropertyMetricSemantics::rangeStatus(snapshot.value, range, metric, BaitType::Boilie)));
             }

@@ -1,5 +1,6 @@
 #include "advisor/GuidedImprovementUndo.h"
 
+#include "core/DisplayNumber.h"
 #include "advisor/RecommendationMutationApply.h"
 #include "core/RecipeVersion.h"
 
@@ -40,9 +41,9 @@ QString GuidedImprovementUndo::bannerText() const
 {
     if (!active)
         return QString();
-    return QCoreApplication::translate("RecipesTab", "Improvement applied") + QStringLiteral("\n+") + QString::number(candidateGrams, 'f', 1)
+    return QCoreApplication::translate("RecipesTab", "Improvement applied") + QStringLiteral("\n+") + displayNumber(candidateGrams, 1)
         + QStringLiteral(" g ") + candidateName + QStringLiteral("\n") + QChar(0x2212)
-        + QString::number(donorGrams, 'f', 1) + QStringLiteral(" g ") + donorName;
+        + displayNumber(donorGrams, 1) + QStringLiteral(" g ") + donorName;
 }
 
 GuidedImprovementUndoCheck GuidedImprovementUndo::checkUndo(const RecipeVersion *activeVersion,

@@ -1,5 +1,6 @@
 #include "advisor/NutritionAdviceRules.h"
 
+#include "core/DisplayNumber.h"
 #include "analysis/eggs/EggSystem.h"
 #include "analysis/results/InsightConfig.h"
 #include "core/AppSettings.h"
@@ -108,7 +109,7 @@ void addEggRules(QList<RuleHit> &hits, int &sequence, const Recipe &recipe,
             Text::tr("Suggested physical extra water"),
             Text::tr("Additional physical water may improve rolling workability. The value is advisory and has not "
                      "been applied."),
-            Text::tr("~%1 ml/kg").arg(QString::number(remainingWater, 'f', 0)),
+            Text::tr("~%1 ml/kg").arg(displayNumber(remainingWater, 0)),
             Text::tr("Reconstitution water is advisory. Actual water has not been changed."), QStringLiteral("Medium"),
             0, 5, 2,
             Text::tr("Applying remaining water is an explicit Egg System action, not an automatic Advisor change."),

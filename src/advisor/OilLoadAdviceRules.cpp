@@ -1,5 +1,6 @@
 #include "advisor/OilLoadAdviceRules.h"
 
+#include "core/DisplayNumber.h"
 #include "advisor/AdviceCatalogIndex.h"
 #include "advisor/AdviceDoseReasons.h"
 #include "advisor/AdviceRuleStages.h"
@@ -118,7 +119,7 @@ QString intensitySentence(double intensity)
 
 QString wholeNumber(double value)
 {
-    return QString::number(qint64(std::round(value)));
+    return displayNumber(std::round(value), 0);
 }
 
 /** The trimmed name, else id, of the first recipe line whose id has the key of `id`. */
@@ -237,7 +238,7 @@ void addHighOilRule(QList<RuleHit> &hits, int &sequence, const Recipe &recipe,
         const double predictedIntensity = oilLoadIntensity(predictedOil);
         const QString predicted =
             Text::tr("Predicted Oil Load effective fat: %1% → %2% (intensity %3 → %4).")
-                .arg(QString::number(intensity, 'f', 1), QString::number(predictedIntensity, 'f', 1),
+                .arg(displayNumber(intensity, 1), displayNumber(predictedIntensity, 1),
                      bandLabelText(bandKey), bandLabelText(predictedBandKey));
         const DoseSearchSummary summary = d.summary.value_or(DoseSearchSummary());
         const bool withDose = d.dose > 1e-9;

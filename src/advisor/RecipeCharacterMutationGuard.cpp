@@ -1,5 +1,6 @@
 #include "advisor/RecipeCharacterMutationGuard.h"
 
+#include "core/DisplayNumber.h"
 #include "advisor/AdviceCatalogIndex.h"
 #include "core/Recipe.h"
 #include "core/RecipeImprovementAdvice.h"
@@ -43,7 +44,7 @@ double currentDryAmount(const Recipe &recipe, const QString &donorKey)
 
 QString amountText(double grams)
 {
-    return grams >= 10.0 ? QString::number(grams, 'f', 0) : QString::number(grams, 'f', 1);
+    return grams >= 10.0 ? displayNumber(grams, 0) : displayNumber(grams, 1);
 }
 
 } // namespace
@@ -188,7 +189,7 @@ void annotate(RecipeImprovementItem *item, const Recipe &recipe, const Ingredien
                  .arg(amountText(current), amountText(remaining), amountText(removed));
     if (share >= 0.0)
         lines << Text::tr("This change removes %1% of this ingredient.")
-                     .arg(QString::number(std::round(share * 100.0), 'f', 0));
+                     .arg(displayNumber(std::round(share * 100.0), 0));
     if (item->guardMainIngredient)
         lines << Text::tr("This change affects one of the recipe's main ingredients.");
     else if (item->guardTopFive)

@@ -1,5 +1,6 @@
 #include "RecipeCoach.h"
 
+#include "core/DisplayNumber.h"
 #include "advisor/CoachImpactLog.h"
 
 #include <QCoreApplication>
@@ -196,9 +197,9 @@ QString gainText(const RecipeCoachOpportunity &opportunity)
     const double b = opportunity.gainHigh + 1.0;
     const bool equal = std::abs(a - b) <= 1e-12 * std::max(std::abs(a), std::abs(b));
     if (opportunity.gainKind == RecipeCoachGainKind::MeasuredDelta && equal)
-        return Text::tr("Measured benefit: %1 points").arg(QString::number(opportunity.gainHigh, 'f', 1));
+        return Text::tr("Measured benefit: %1 points").arg(displayNumber(opportunity.gainHigh, 1));
     return Text::tr("Expected benefit: %1–%2 points")
-        .arg(QString::number(opportunity.gainLow, 'f', 1), QString::number(opportunity.gainHigh, 'f', 1));
+        .arg(displayNumber(opportunity.gainLow, 1), displayNumber(opportunity.gainHigh, 1));
 }
 
 RecipeCoachOpportunity makeOpportunity(const QString &id, RecipeCoachDomain domain, const QString &title,

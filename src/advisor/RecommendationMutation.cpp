@@ -1,5 +1,6 @@
 #include "advisor/RecommendationMutation.h"
 
+#include "core/DisplayNumber.h"
 #include "advisor/WorkerAuditCounters.h"
 #include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/decisions/OptimizerDecisionExplanation.h"
@@ -95,12 +96,12 @@ QString mutationIngredientDisplayName(const QString &id, const QString &name, co
 
 QString addAmountText(double grams, const QString &name)
 {
-    return Text::tr("Add %1 g %2").arg(QString::number(grams, 'f', 0), name);
+    return Text::tr("Add %1 g %2").arg(displayNumber(grams, 0), name);
 }
 
 QString reduceAmountText(double grams, const QString &name)
 {
-    return Text::tr("Reduce %1 by %2 g").arg(name, QString::number(grams, 'f', 0));
+    return Text::tr("Reduce %1 by %2 g").arg(name, displayNumber(grams, 0));
 }
 
 QString dryReplacementActionText(double addGrams, const QString &candidateName, double reduceGrams,
@@ -287,7 +288,7 @@ QString manualRange(const RecipeImprovementItem &item)
     if (match.hasMatch())
         return match.captured(1).trimmed();
     if (item.suggestedAmount > 0.0)
-        return QStringLiteral("%1 g/kg").arg(QString::number(item.suggestedAmount, 'f', 0));
+        return QStringLiteral("%1 g/kg").arg(displayNumber(item.suggestedAmount, 0));
     return Text::tr("the suggested range");
 }
 

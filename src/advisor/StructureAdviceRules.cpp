@@ -1,5 +1,6 @@
 #include "advisor/StructureAdviceRules.h"
 
+#include "core/DisplayNumber.h"
 #include "advisor/AdviceCandidateSearch.h"
 #include "advisor/AdviceRuleStages.h"
 #include "advisor/AdvisorLog.h"
@@ -50,7 +51,7 @@ QString manualBreakdown()
 
 QString wholeGrams(double grams)
 {
-    return QString::number(grams, 'f', 0);
+    return displayNumber(grams, 0);
 }
 
 const QString kTargeted = QStringLiteral("TARGETED_IMPROVEMENT_WITH_TRADEOFF");

@@ -1,10 +1,12 @@
 #include "core/CurrencyFormat.h"
 
+#include "core/DisplayNumber.h"
+
 #include <algorithm>
 
 QString formatCurrencyAmount(double amount, const QString &currencyCode, int decimals)
 {
-    const QString number = QString::number(amount, 'f', std::max(0, decimals));
+    const QString number = displayNumber(amount, std::max(0, decimals));
     const QString code = currencyCode.trimmed().toUpper();
     if (code.isEmpty())
         return number;

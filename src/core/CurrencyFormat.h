@@ -4,7 +4,8 @@
 
 /**
  * Money text: "<symbol> <amount>" with the amount fixed-point with `decimals`
- * decimals. The code is trimmed and upper-cased; "USD", "EUR" and "GBP" show
+ * decimals, written as the interface language writes numbers (displayNumber):
+ * this is text to show; files and exports keep the amount as a number. The code is trimmed and upper-cased; "USD", "EUR" and "GBP" show
  * as "$", "€" and "£", any other code as itself; without a code the amount
  * stands alone.
  */

@@ -2,6 +2,7 @@
 
 #include "catalog/CanonicalIngredientKey.h"
 #include "catalog/IngredientNameLocalizer.h"
+#include "core/DisplayNumber.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -29,18 +30,14 @@ constexpr int kCostCellDecimals = 6;
 QString formatTrimmedNumber(double value, int maxDecimals, int minDecimals)
 {
     const int maxD = std::clamp(std::max(maxDecimals, minDecimals), 0, 6);
-    QString text = QString::number(value, 'f', maxD);
-    const int keep = std::min(minDecimals, maxD);
-    const qsizetype point = text.indexOf(QLatin1Char('.'));
-    if (point >= 0) {
-        while (text.size() - point - 1 > keep && text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    } else if (minDecimals > 0) {
-        text += QLatin1Char('.') + QString(minDecimals, QLatin1Char('0'));
-    }
-    return text;
+    const int keep = std::clamp(minDecimals, 0, maxD);
+    // The decimals that carry a digit are counted on the plain form; the shown text is then written
+    // as the interface language writes numbers, with exactly those decimals.
+    const QString plain = QString::number(value, 'f', maxD);
+    int decimals = maxD;
+    while (decimals > keep && plain.at(plain.size() - 1 - (maxD - decimals)) == QLatin1Char('0'))
+        --decimals;
+    return displayNumber(value, decimals);
 }
 
 QString formatInventoryMoney(double value, const QString &currency, int precision)
@@ -106,12 +103,12 @@ InventoryRowDisplay inventoryRowDisplay(const InventoryItem &item, const Ingredi
     row.cost = inventoryCostForDisplay(item.costPerUnit, perThousand);
     row.minimum = item.minStock;
     const int costDecimals = std::max(std::clamp(precision, 0, 6), 2);
-    row.cells[int(InventoryColumn::Quantity)] = QString::number(item.quantity, 'f', 1) + QLatin1Char(' ') + row.unit;
+    row.cells[int(InventoryColumn::Quantity)] = displayNumber(item.quantity, 1) + QLatin1Char(' ') + row.unit;
     // The decimals setting rounds money, not the stored cost: a cost of 0.012 per gram shown as "0.01" reads
     // as another price, and 0.002 as free. Up to six decimals, trailing zeros dropped, show it as typed.
     row.cells[int(InventoryColumn::Cost)] = formatTrimmedNumber(row.cost, std::max(costDecimals, kCostCellDecimals), 2);
     row.cells[int(InventoryColumn::Value)] = formatInventoryMoney(item.quantity * item.costPerUnit, currency, precision);
-    row.cells[int(InventoryColumn::Min)] = QString::number(item.minStock, 'f', 1);
+    row.cells[int(InventoryColumn::Min)] = displayNumber(item.minStock, 1);
     row.cells[int(InventoryColumn::Supplier)] = item.supplier;
     row.cells[int(InventoryColumn::Website)] = item.supplierWebsite;
     row.cells[int(InventoryColumn::PriceStatus)] = priceStatus;

@@ -18,7 +18,8 @@ enum class InventoryColumn { Ingredient = 0, Quantity, Cost, Value, Min, Supplie
 /**
  * `value` in fixed notation with at most `maxDecimals` (raised to
  * `minDecimals`, clamped to 0..6) decimals, trailing zeros dropped down to
- * `minDecimals`; a point and no group separators.
+ * `minDecimals`; written as the interface language writes numbers
+ * (displayNumber), so the plain form without a language.
  */
 QString formatTrimmedNumber(double value, int maxDecimals, int minDecimals);
 /**

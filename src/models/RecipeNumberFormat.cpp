@@ -1,5 +1,7 @@
 #include "models/RecipeNumberFormat.h"
 
+#include "core/DisplayNumber.h"
+
 #include <QtGlobal>
 
 #include <cmath>
@@ -12,13 +14,15 @@ QString formatCompactNumber(double x)
         return QStringLiteral("0");
     const double whole = std::round(x);
     if (qFuzzyCompare(x + 1.0, whole + 1.0))
-        return QString::number(whole, 'f', 0);
+        return displayNumber(whole, 0);
+    // The digits that count are found on the plain form, then written in the interface language.
     QString text = QString::number(x, 'f', 4);
-    while (text.endsWith(QLatin1Char('0')))
+    int decimals = 4;
+    while (decimals > 0 && text.endsWith(QLatin1Char('0'))) {
         text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text;
+        --decimals;
+    }
+    return displayNumber(x, decimals);
 }
 
 QString formatNumberRange(double a, double b)

@@ -12,7 +12,8 @@ namespace RecipeNumberFormat {
 
 /**
  * "0" when |x| ≤ 1e-12; the whole number when x is one (fuzzy compare);
- * otherwise four decimals with trailing zeros and a trailing point removed.
+ * otherwise four decimals with trailing zeros and a trailing point removed; written as
+ * the interface language writes numbers (displayNumber).
  */
 QString formatCompactNumber(double x);
 

@@ -1,5 +1,6 @@
 #include "production/BatchHistoryView.h"
 
+#include "core/DisplayNumber.h"
 #include "analysis/eggs/EggPreparationSummary.h"
 #include "production/BatchPlanning.h"
 #include "production/EggSystemTexts.h"
@@ -85,8 +86,8 @@ QList<Row> rows(const QList<BatchRecord> &history, const AppSettings &settings,
             const QDateTime stamp = QDateTime::fromString(b.timestampUtc, Qt::ISODate);
             time = stamp.isValid() ? stamp.toLocalTime().toString(kTimeFormat) : QString();
         }
-        row.cells << name << QString::number(b.wetMixKg > 0.0 ? b.wetMixKg : b.batchKg, 'f', 2)
-                  << QString::number(finishedKg, 'f', 2)
+        row.cells << name << displayNumber(b.wetMixKg > 0.0 ? b.wetMixKg : b.batchKg, 2)
+                  << displayNumber(finishedKg, 2)
                   << (perKg > 1e-9 ? BatchPlanning::formatMoney(perKg, settings.currency) : QStringLiteral("—"))
                   << b.dryingProfile << time;
         const EggPreparationSummary eggs =

@@ -7,6 +7,7 @@
 #include "analysis/water/MoistureModel.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/BatchRecipeSnapshot.h"
+#include "core/CurrencyFormat.h"
 #include "core/DisplayNumber.h"
 #include "core/ProductionRecord.h"
 #include "production/ProductionOutcome.h"
@@ -60,13 +61,8 @@ namespace BatchPlanning {
 
 QString formatMoney(double amount, const QString &currencyCode)
 {
-    QString symbol = QStringLiteral("€");
-    if (currencyCode == QLatin1String("USD"))
-        symbol = QStringLiteral("$");
-    else if (currencyCode == QLatin1String("GBP"))
-        symbol = QStringLiteral("£");
-    // Money keeps the point whatever the language, as every amount in the currency does.
-    return QStringLiteral("%1 %2").arg(symbol, QString::number(amount, 'f', 2));
+    // One money text across the tabs: the currency's own sign or code, the interface language's separators.
+    return formatCurrencyAmount(amount, currencyCode, 2);
 }
 
 QStringList dryingProfileLabels()

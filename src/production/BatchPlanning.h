@@ -29,7 +29,7 @@ namespace BatchPlanning {
 /** Drying profile codes of the moisture model: freezer 0, air dry 1, dehydrator 2, shelf-stable 3. */
 enum class DryingCode : int { Freezer = 0, AirDry = 1, Dehydrator = 2, ShelfStable = 3 };
 
-/** "$", "€" or "£" for "USD", "EUR", "GBP" (exact case), "€" otherwise, then the amount with 2 decimals. */
+/** The amount with 2 decimals as formatCurrencyAmount writes it: "$", "€", "£" or the currency code before it. */
 QString formatMoney(double amount, const QString &currencyCode);
 
 /** The four drying items in combo order, translated: air dry, freezer bait, dehydrator, shelf-stable hard. */

@@ -1,6 +1,7 @@
 #include "production/EggSystemTexts.h"
 
 #include "analysis/eggs/EggPreparationSummary.h"
+#include "core/DisplayNumber.h"
 
 #include <QCoreApplication>
 
@@ -13,7 +14,8 @@ struct Text
 
 constexpr double kRecommendationMin = 1e-9;
 
-// Egg texts are also export cells: a point, no group separator, in every language.
+// Egg figures are also export cells: a point, no group separator, in every language. The sentences
+// and table cells a user reads take displayNumber instead.
 QString number(double value, int decimals)
 {
     return QString::number(value, 'f', decimals);
@@ -66,49 +68,49 @@ QStringList eggSystemDetailText(const EggPreparationSummary &s)
     lines << Text::tr("Egg preparation");
     lines << Text::tr("Egg source: %1").arg(eggSourceLabel(s.eggSourceEffectiveMode));
     if (s.hasFreshEggs)
-        lines << Text::tr("Fresh eggs: %1").arg(number(RecipeMath::roundToTenth(s.freshEggs), 1));
+        lines << Text::tr("Fresh eggs: %1").arg(displayNumber(RecipeMath::roundToTenth(s.freshEggs), 1));
     if (s.hasWholeEggPowder) {
-        lines << Text::tr("Whole egg powder: %1 g").arg(number(s.wholeEggPowderG, 1));
-        lines << Text::tr("Whole-egg equivalent: %1").arg(number(s.wepEggEquivalent, 1));
+        lines << Text::tr("Whole egg powder: %1 g").arg(displayNumber(s.wholeEggPowderG, 1));
+        lines << Text::tr("Whole-egg equivalent: %1").arg(displayNumber(s.wepEggEquivalent, 1));
     }
     if (s.hasEggCompound) {
-        lines << Text::tr("Egg Compound: %1 g").arg(number(s.eggCompoundG, 1));
-        lines << Text::tr("Egg Compound equivalent: %1").arg(number(s.eggCompoundEquivalent, 1));
+        lines << Text::tr("Egg Compound: %1 g").arg(displayNumber(s.eggCompoundG, 1));
+        lines << Text::tr("Egg Compound equivalent: %1").arg(displayNumber(s.eggCompoundEquivalent, 1));
     }
     if (s.hasAlbumin)
-        lines << Text::tr("Albumin: %1 g — %2").arg(number(s.albuminG, 1), Text::tr("Structural support"));
+        lines << Text::tr("Albumin: %1 g — %2").arg(displayNumber(s.albuminG, 1), Text::tr("Structural support"));
     if (s.hasYolkPowder)
-        lines << Text::tr("Yolk powder: %1 g").arg(number(s.yolkPowderG, 1));
+        lines << Text::tr("Yolk powder: %1 g").arg(displayNumber(s.yolkPowderG, 1));
 
     if (anyData(s) || s.plannedExtraWaterMl > kRecommendationMin)
-        lines << Text::tr("Planned extra water: %1 ml").arg(number(s.plannedExtraWaterMl, 0));
+        lines << Text::tr("Planned extra water: %1 ml").arg(displayNumber(s.plannedExtraWaterMl, 0));
     else
         lines << Text::tr("Planned extra water: %1").arg(notRecorded);
     if (s.actualExtraWaterRecorded)
-        lines << Text::tr("Actual extra water: %1 ml").arg(number(s.actualExtraWaterMl, 0));
+        lines << Text::tr("Actual extra water: %1 ml").arg(displayNumber(s.actualExtraWaterMl, 0));
     else
         lines << Text::tr("Actual extra water: %1").arg(notRecorded);
 
     if (s.recommendedWepWaterMl > kRecommendationMin || s.recommendationSource != EggDataSource::NotRecorded) {
         lines << Text::tr("Recommended WEP water: %1 ml — %2")
-                     .arg(number(s.recommendedWepWaterMl, 0), Text::tr("Advisory only"));
+                     .arg(displayNumber(s.recommendedWepWaterMl, 0), Text::tr("Advisory only"));
         if (s.actualExtraWaterRecorded) {
             if (s.aboveRecommendation)
                 lines << Text::tr("Actual extra water exceeds the WEP recommendation by %1 ml.")
-                             .arg(number(s.excessWaterMl, 0));
+                             .arg(displayNumber(s.excessWaterMl, 0));
             else if (!s.recommendationMet)
-                lines << Text::tr("Remaining recommendation: %1 ml").arg(number(s.remainingRecommendationMl, 0));
+                lines << Text::tr("Remaining recommendation: %1 ml").arg(displayNumber(s.remainingRecommendationMl, 0));
         }
     }
     if (s.totalWholeEggEquivalent > kRecommendationMin && (s.hasWholeEggPowder || s.hasEggCompound || s.hasFreshEggs))
-        lines << Text::tr("Effective whole-egg equivalent: %1").arg(number(s.totalWholeEggEquivalent, 1));
+        lines << Text::tr("Effective whole-egg equivalent: %1").arg(displayNumber(s.totalWholeEggEquivalent, 1));
 
     lines << Text::tr("Egg data source: %1").arg(eggDataSourceLabel(provenance(s)));
     if (s.eggPolicyVersion > 0)
         lines << Text::tr("Egg policy version: %1").arg(s.eggPolicyVersion);
     if (s.eggCostRecorded) {
-        lines << Text::tr("Egg cost per unit at commit: %1").arg(number(s.eggCostPerUnitAtCommit, 4));
-        lines << Text::tr("Fresh egg cost at commit: %1").arg(number(s.freshEggCostAtCommit, 2));
+        lines << Text::tr("Egg cost per unit at commit: %1").arg(displayNumber(s.eggCostPerUnitAtCommit, 4));
+        lines << Text::tr("Fresh egg cost at commit: %1").arg(displayNumber(s.freshEggCostAtCommit, 2));
     }
     return lines;
 }
@@ -287,16 +289,16 @@ QStringList eggSystemSummaryCells(const BatchEggSystemRecord &r)
     QStringList cells;
     cells << (any ? eggSourceLabel(r.eggSourceEffectiveMode) : notRecorded);
     if (r.hasFreshEggs || r.freshEggsSource != EggDataSource::NotRecorded)
-        cells << number(RecipeMath::roundToTenth(r.freshEggs), 1);
+        cells << displayNumber(RecipeMath::roundToTenth(r.freshEggs), 1);
     else
         cells << notRecorded;
     if (r.hasWholeEggPowder)
-        cells << number(r.wholeEggPowderG, 1) + Text::tr(" g");
+        cells << displayNumber(r.wholeEggPowderG, 1) + Text::tr(" g");
     else if (r.wholeEggPowderSource != EggDataSource::NotRecorded || any)
         cells << QStringLiteral("0");
     else
         cells << notRecorded;
-    cells << (r.actualExtraWaterRecorded ? number(r.actualExtraWaterMl, 0) + Text::tr(" ml") : notRecorded);
+    cells << (r.actualExtraWaterRecorded ? displayNumber(r.actualExtraWaterMl, 0) + Text::tr(" ml") : notRecorded);
     return cells;
 }
 
@@ -308,31 +310,31 @@ QStringList eggSystemRecipeLines(const BatchEggSystemRecord &s)
     if (s.eggSourceEffectiveMode == EggSourceMode::Mixed)
         lines << Text::tr("Mixed source: fresh eggs and whole-egg replacement are combined without double-counting liquids.");
     if (s.hasWholeEggPowder) {
-        lines << Text::tr("Whole egg powder: %1 g").arg(number(s.wholeEggPowderG, 1));
-        lines << Text::tr("Whole-egg equivalent: %1").arg(number(s.wepEggEquivalent, 1));
+        lines << Text::tr("Whole egg powder: %1 g").arg(displayNumber(s.wholeEggPowderG, 1));
+        lines << Text::tr("Whole-egg equivalent: %1").arg(displayNumber(s.wepEggEquivalent, 1));
     }
     if (s.hasEggCompound) {
-        lines << Text::tr("Egg Compound: %1 g").arg(number(s.eggCompoundG, 1));
-        lines << Text::tr("Egg Compound equivalent: %1").arg(number(s.eggCompoundEquivalent, 1));
+        lines << Text::tr("Egg Compound: %1 g").arg(displayNumber(s.eggCompoundG, 1));
+        lines << Text::tr("Egg Compound equivalent: %1").arg(displayNumber(s.eggCompoundEquivalent, 1));
     }
     if (s.hasAlbumin)
-        lines << Text::tr("Albumin: %1 g — %2").arg(number(s.albuminG, 1), Text::tr("Structural support only"));
+        lines << Text::tr("Albumin: %1 g — %2").arg(displayNumber(s.albuminG, 1), Text::tr("Structural support only"));
     if (s.hasYolkPowder)
-        lines << Text::tr("Yolk powder: %1 g").arg(number(s.yolkPowderG, 1));
+        lines << Text::tr("Yolk powder: %1 g").arg(displayNumber(s.yolkPowderG, 1));
     if (s.actualExtraWaterRecorded)
-        lines << Text::tr("Actual extra water: %1 ml").arg(number(s.actualExtraWaterMl, 0));
+        lines << Text::tr("Actual extra water: %1 ml").arg(displayNumber(s.actualExtraWaterMl, 0));
     if (hasRecommendation(s)) {
-        lines << Text::tr("Recommended WEP water: %1 ml — %2").arg(number(s.recommendedWepWaterMl, 0), Text::tr("Advisory"));
+        lines << Text::tr("Recommended WEP water: %1 ml — %2").arg(displayNumber(s.recommendedWepWaterMl, 0), Text::tr("Advisory"));
         if (s.actualExtraWaterRecorded) {
             if (s.aboveRecommendation)
                 lines << Text::tr("Actual extra water exceeds the WEP recommendation by %1 ml.")
-                             .arg(number(s.excessWaterMl, 0));
+                             .arg(displayNumber(s.excessWaterMl, 0));
             else if (!s.recommendationMet)
-                lines << Text::tr("Remaining recommendation: %1 ml").arg(number(s.remainingRecommendationMl, 0));
+                lines << Text::tr("Remaining recommendation: %1 ml").arg(displayNumber(s.remainingRecommendationMl, 0));
         }
     }
     if (s.totalWholeEggEquivalent > kRecommendationMin && (s.hasWholeEggPowder || s.hasEggCompound || s.hasFreshEggs))
-        lines << Text::tr("Effective whole-egg equivalent: %1").arg(number(s.totalWholeEggEquivalent, 1));
+        lines << Text::tr("Effective whole-egg equivalent: %1").arg(displayNumber(s.totalWholeEggEquivalent, 1));
     return lines;
 }
 

@@ -27,8 +27,9 @@ struct EggSystemColumn
 
 /*
  * The printed lines of an egg preparation summary (production sheets and
- * batch views). Texts are translated in the context "EggSystemTexts"; numbers
- * use the default locale.
+ * batch views). Texts are translated in the context "EggSystemTexts"; the
+ * numbers of the lines and table cells are written in the interface language
+ * (displayNumber), those of the export columns keep a point and no groups.
  */
 namespace EggSystemTexts {
 

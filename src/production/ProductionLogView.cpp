@@ -1,4 +1,5 @@
 #include "production/ProductionLogView.h"
+#include "core/DisplayNumber.h"
 #include "analysis/eggs/EggPreparationSummary.h"
 #include "analysis/hookbait/HookbaitPerformanceSnapshot.h"
 #include "core/AppSettings.h"
@@ -99,15 +100,15 @@ QList<Row> rows(const QList<ProductionRecord> &records, const QList<BatchRecord>
         const BatchRecord batch = found != batchIndex.cend() ? batches.at(found.value()) : standIn(r);
         const EggPreparationSummary eggs = RecipeMath::batchEggSummary(batch, &r, nullptr, defaults, {}, nullptr);
         row.cells << producedText(r.producedAtUtc) << r.lotId << r.batchId << r.recipeName
-                  << versionText(r.recipeVersion) << QString::number(r.batchKg, 'f', 2) << r.operatorName
+                  << versionText(r.recipeVersion) << displayNumber(r.batchKg, 2) << r.operatorName
                   << feedbackStatusText(int(status)) << EggSystemTexts::eggSystemSummaryCells(eggs);
         // What the user weighed replaces the estimate; the cell says which one it shows.
         const ProductionOutcome outcome = productionOutcome(r);
-        const QString finished = QString::number(outcome.finishedKg, 'f', 2);
+        const QString finished = displayNumber(outcome.finishedKg, 2);
         row.cells << (!outcome.hasFinishedKg      ? QString()
                       : outcome.finishedMeasured ? Text::tr("%1 (weighed)").arg(finished)
                                                  : Text::tr("%1 (estimated)").arg(finished))
-                  << (outcome.hasYield ? QString::number(outcome.yieldPercent, 'f', 1) : QString());
+                  << (outcome.hasYield ? displayNumber(outcome.yieldPercent, 1) : QString());
         out.append(row);
     }
     std::stable_sort(out.begin(), out.end(), [](const Row &a, const Row &b) {

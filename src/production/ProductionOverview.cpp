@@ -1,5 +1,6 @@
 #include "production/ProductionOverview.h"
 
+#include "core/DisplayNumber.h"
 #include "core/CurrencyFormat.h"
 #include "production/ProductionOutcome.h"
 
@@ -158,8 +159,8 @@ OverviewCards cardTexts(const OverviewMonthMetrics &m, const QString &currencyCo
     const QString sign = m.costTrend >= 0.0 ? QStringLiteral("+") : QString();
     OverviewCards c;
     c.batches = any ? QString::number(m.batchCount) : kPlaceholder;
-    c.producedKg = hasKg ? QStringLiteral("%1 kg").arg(QString::number(m.producedKg, 'f', 2)) : kPlaceholder;
-    c.avgYield = any && m.yieldSamples >= 1 ? QStringLiteral("%1%").arg(QString::number(m.avgYieldPercent, 'f', 1))
+    c.producedKg = hasKg ? QStringLiteral("%1 kg").arg(displayNumber(m.producedKg, 2)) : kPlaceholder;
+    c.avgYield = any && m.yieldSamples >= 1 ? QStringLiteral("%1%").arg(displayNumber(m.avgYieldPercent, 1))
                                             : kPlaceholder;
     c.avgCostPerKg = hasKg ? money(m.avgCostPerKg) : kPlaceholder;
     if (hasKg && m.hasCostTrend)
@@ -168,7 +169,7 @@ OverviewCards cardTexts(const OverviewMonthMetrics &m, const QString &currencyCo
     c.costTrend = hasKg && m.hasCostTrend ? QStringLiteral("(%1%2)").arg(sign, money(std::abs(m.costTrend)))
                                           : kPlaceholder;
     c.topRecipe = any && !m.topRecipeName.isEmpty()
-                      ? Text::tr("%1 — %2 kg").arg(m.topRecipeName, QString::number(m.topRecipeKg, 'f', 2))
+                      ? Text::tr("%1 — %2 kg").arg(m.topRecipeName, displayNumber(m.topRecipeKg, 2))
                       : kPlaceholder;
     c.inventory = m.lowStockCount != 0 ? Text::tr("%n ingredients below minimum stock", nullptr, m.lowStockCount)
                                        : Text::tr("All ingredients above minimum stock");

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
 
@@ -88,13 +89,14 @@ private slots:
                                                    &text, QStringLiteral("Hemp Seed Meal"));
         QCOMPARE(text, expected);
 
-        // A comma-decimal locale does not change the numbers of the stored texts.
+        // A German interface reads the same shares with its decimal comma.
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         QString german;
         RecipeImprovementAdvisor::appendDoseReason(summary(reasonCode, dose, shareOfDry, 36.36), &german,
                                                    QStringLiteral("Hemp Seed Meal"));
         QLocale::setDefault(QLocale::c());
-        QCOMPARE(german, expected);
+        static const QRegularExpression decimalPoint(QStringLiteral("(\\d)\\.(\\d)"));
+        QCOMPARE(german, QString(expected).replace(decimalPoint, QStringLiteral("\\1,\\2")));
     }
 
     void nothingIsAppendedWithoutADose()

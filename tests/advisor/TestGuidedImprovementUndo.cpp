@@ -163,9 +163,9 @@ void TestGuidedImprovementUndo::bannerText_data()
     QTest::addColumn<QString>("expected");
     const QString minus(QChar(0x2212));
     QTest::addRow("one decimal") << 12.46 << 3.0
-                                 << "Improvement applied\n+12.5 g Wheat Gluten\n" + minus + "3.0 g Fishmeal";
+                                 << "Improvement applied\n+12,5 g Wheat Gluten\n" + minus + "3,0 g Fishmeal";
     QTest::addRow("tiny amounts") << 0.04 << 0.04
-                                  << "Improvement applied\n+0.0 g Wheat Gluten\n" + minus + "0.0 g Fishmeal";
+                                  << "Improvement applied\n+0,0 g Wheat Gluten\n" + minus + "0,0 g Fishmeal";
 }
 
 void TestGuidedImprovementUndo::bannerText()
@@ -174,7 +174,7 @@ void TestGuidedImprovementUndo::bannerText()
     QFETCH(double, removed);
     QFETCH(QString, expected);
 
-    // The grams are C-locale numbers whatever the user's locale.
+    // The grams are written as the interface language writes numbers: a German one here.
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     GuidedImprovementUndo record = activeRecord(QStringLiteral("k"));

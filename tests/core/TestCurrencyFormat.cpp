@@ -11,8 +11,8 @@ private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
     void format_data();
     void format();
-    void ignoresSystemLocale_data();
-    void ignoresSystemLocale();
+    void writesTheInterfaceLanguagesNumbers_data();
+    void writesTheInterfaceLanguagesNumbers();
 };
 
 void TestCurrencyFormat::format_data()
@@ -44,20 +44,29 @@ void TestCurrencyFormat::format()
     QCOMPARE(formatCurrencyAmount(amount, currency, decimals), text);
 }
 
-void TestCurrencyFormat::ignoresSystemLocale_data()
+void TestCurrencyFormat::writesTheInterfaceLanguagesNumbers_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::addRow("German") << QStringLiteral("de_DE");
-    QTest::addRow("French") << QStringLiteral("fr_FR");
-    QTest::addRow("Swiss") << QStringLiteral("de_CH");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<QString>("text");
+    // Worked out by hand from how each language writes a number: decimal comma, a point or a
+    // blank between thousands; the sign and code stay in front.
+    QTest::addRow("German grouping") << "de_DE" << 1234.5 << "EUR" << "€ 1.234,50";
+    QTest::addRow("German negative code") << "de_DE" << -0.5 << "pln" << "PLN -0,50";
+    QTest::addRow("Polish small amount") << "pl_PL" << 12.5 << "PLN" << "PLN 12,50";
+    QTest::addRow("French small amount") << "fr_FR" << 7.0 << "GBP" << "£ 7,00";
+    QTest::addRow("English grouping") << "en_US" << 1234.5 << "USD" << "$ 1,234.50";
 }
 
-void TestCurrencyFormat::ignoresSystemLocale()
+void TestCurrencyFormat::writesTheInterfaceLanguagesNumbers()
 {
     QFETCH(QString, locale);
+    QFETCH(double, amount);
+    QFETCH(QString, currency);
+    QFETCH(QString, text);
     QLocale::setDefault(QLocale(locale));
-    QCOMPARE(formatCurrencyAmount(1234.5, QStringLiteral("EUR"), 2), QStringLiteral("€ 1234.50"));
-    QCOMPARE(formatCurrencyAmount(-0.5, QStringLiteral("pln"), 2), QStringLiteral("PLN -0.50"));
+    QCOMPARE(formatCurrencyAmount(amount, currency, 2), text);
 }
 
 QTEST_GUILESS_MAIN(TestCurrencyFormat)

@@ -35,6 +35,8 @@ private slots:
     void perThousandCost();
     void costCellKeepsTypedDigits_data();
     void costCellKeepsTypedDigits();
+    void rowInTheInterfaceLanguage_data();
+    void rowInTheInterfaceLanguage();
     void summaryAndLowStock();
     void rowOutsideCatalog();
     void search();
@@ -168,6 +170,43 @@ void TestInventoryTableDisplay::costCellKeepsTypedDigits()
         inventoryRowDisplay(stockItem(0, 1000, costPerGram), catalogOf(1), perKg, 2, "EUR", QString());
     QCOMPARE(row.cells[int(InventoryColumn::Cost)], cell);
     QCOMPARE(row.cells[int(InventoryColumn::Value)], value);
+}
+
+void TestInventoryTableDisplay::rowInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("quantity");
+    QTest::addColumn<QString>("quantityCell");
+    QTest::addColumn<QString>("costCell");
+    QTest::addColumn<QString>("valueCell");
+    QTest::addColumn<QString>("minimumCell");
+    // 0.0125 per gram: 12.50 for 1000 g, 6.25 for 500 g; the minimum is 250.5 g.
+    QTest::addRow("German") << "de_DE" << 1000.0 << "1.000,0 g" << "0,0125" << "€ 12,50" << "250,5";
+    QTest::addRow("Polish") << "pl_PL" << 500.0 << "500,0 g" << "0,0125" << "€ 6,25" << "250,5";
+    QTest::addRow("plain form without a language") << "C" << 1000.0 << "1000.0 g" << "0.0125" << "€ 12.50"
+                                                     << "250.5";
+}
+
+void TestInventoryTableDisplay::rowInTheInterfaceLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, quantity);
+    QFETCH(QString, quantityCell);
+    QFETCH(QString, costCell);
+    QFETCH(QString, valueCell);
+    QFETCH(QString, minimumCell);
+    QLocale::setDefault(QLocale(locale));
+    InventoryItem item = stockItem(0, quantity, 0.0125);
+    item.minStock = 250.5;
+    const InventoryRowDisplay row = inventoryRowDisplay(item, catalogOf(1), false, 2, "EUR", QString());
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(row.cells[int(InventoryColumn::Quantity)], quantityCell);
+    QCOMPARE(row.cells[int(InventoryColumn::Cost)], costCell);
+    QCOMPARE(row.cells[int(InventoryColumn::Value)], valueCell);
+    QCOMPARE(row.cells[int(InventoryColumn::Min)], minimumCell);
+    // What the cell edits and sorts by stays the number itself.
+    QCOMPARE(row.quantity, quantity);
+    QCOMPARE(row.minimum, 250.5);
 }
 
 void TestInventoryTableDisplay::summaryAndLowStock()

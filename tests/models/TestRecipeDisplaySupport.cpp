@@ -55,6 +55,8 @@ private slots:
 
     void compactNumbers_data();
     void compactNumbers();
+    void compactNumbersInTheInterfaceLanguage_data();
+    void compactNumbersInTheInterfaceLanguage();
     void optionalRanges_data();
     void optionalRanges();
 
@@ -187,6 +189,30 @@ void TestRecipeDisplaySupport::compactNumbers()
     QFETCH(double, value);
     QFETCH(QString, expected);
     QCOMPARE(RecipeNumberFormat::formatCompactNumber(value), expected);
+}
+
+void TestRecipeDisplaySupport::compactNumbersInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("German decimals") << "de_DE" << 0.1 << 0.3 << QStringLiteral("0,1 – 0,3");
+    QTest::addRow("German thousands") << "de_DE" << 1000.0 << 1234.5 << QStringLiteral("1.000 – 1.234,5");
+    QTest::addRow("Polish decimals") << "pl_PL" << 0.2 << 0.65 << QStringLiteral("0,2 – 0,65");
+    QTest::addRow("English decimals") << "en_US" << 0.5 << 2.25 << QStringLiteral("0.5 – 2.25");
+}
+
+void TestRecipeDisplaySupport::compactNumbersInTheInterfaceLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(QString, expected);
+    QLocale::setDefault(QLocale(locale));
+    const QString shown = RecipeNumberFormat::formatNumberRange(low, high);
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(shown, expected);
 }
 
 void TestRecipeDisplaySupport::optionalRanges_data()

@@ -80,8 +80,10 @@ void TestBatchPlanning::money_data()
     QTest::addRow("USD") << "USD" << 3.0 << "$ 3.00";
     QTest::addRow("GBP") << "GBP" << 3.0 << "£ 3.00";
     QTest::addRow("EUR") << "EUR" << 12.5 << "€ 12.50";
-    QTest::addRow("lower-case usd") << "usd" << 3.0 << "€ 3.00";
-    QTest::addRow("other") << "CHF" << 3.0 << "€ 3.00";
+    QTest::addRow("lower-case usd") << "usd" << 3.0 << "$ 3.00";
+    // A zloty or forint batch is not priced in euros.
+    QTest::addRow("zloty") << "PLN" << 3.0 << "PLN 3.00";
+    QTest::addRow("forint") << "HUF" << 1250.0 << "HUF 1250.00";
 }
 
 void TestBatchPlanning::money()

@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 Q_DECLARE_METATYPE(EggPreparationSummary)
 
 using namespace EggSystemTexts;
@@ -339,7 +341,7 @@ private slots:
                  QStringLiteral("Above recommendation (5 ml excess),\"a,b\",\"say \"\"hi\"\"\""));
     }
 
-    void numbersIgnoreTheLocale()
+    void shownNumbersFollowTheLanguageExportsKeepThePoint()
     {
         const QLocale previous;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -347,8 +349,13 @@ private slots:
         wep.hasWholeEggPowder = true;
         wep.wholeEggPowderG = 1250.5;
         const QStringList cells = EggSystemTexts::eggSystemSummaryCells(wep);
+        const QList<EggSystemColumn> columns = EggSystemTexts::eggSystemColumns(wep, false);
         QLocale::setDefault(previous);
-        QCOMPARE(cells.at(2), QStringLiteral("1250.5 g"));
+        QCOMPARE(cells.at(2), QStringLiteral("1.250,5 g"));
+        const auto powder = std::find_if(columns.cbegin(), columns.cend(),
+                                         [](const EggSystemColumn &c) { return c.isNumeric && c.value == 1250.5; });
+        QVERIFY(powder != columns.cend());
+        QCOMPARE(powder->text, QStringLiteral("1250.50"));
     }
 
     void recipeSummaryScalesWithTheBatch()

@@ -1,5 +1,6 @@
 #include "ui/insights/BoilieToWafterAdvisorSection.h"
 
+#include "core/DisplayNumber.h"
 #include "ui/insights/HookbaitCardRoutines.h"
 #include "ui/insights/WafterDevelopmentPathCard.h"
 
@@ -129,7 +130,7 @@ void BoilieToWafterAdvisorSection::retranslate()
         break;
     }
     m_availability->setText(tr("Availability: %1 · Confidence: %2%")
-                                .arg(availability, QString::number(m_advice.confidence01 * 100.0, 'f', 0)));
+                                .arg(availability, displayNumber(m_advice.confidence01 * 100.0, 0)));
     QStringList blockers;
     for (const QString &key : std::as_const(m_advice.limitations)) {
         blockers << (key == QLatin1String("blocker_mechanical_viability")

@@ -1,5 +1,7 @@
 #include "ui/insights/HookbaitCardRoutines.h"
 
+#include "core/DisplayNumber.h"
+
 #include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
@@ -60,10 +62,10 @@ void applyInsightColumnFrame(QFrame *frame)
 
 QString hookbaitOneDecimal(double value)
 {
-    QString text = QString::number(value, 'f', 1);
-    if (text == QLatin1String("-0.0"))
-        text = QStringLiteral("0.0");
-    return text;
+    // A value that rounds to nothing shows as zero, not as "-0.0".
+    if (QString::number(value, 'f', 1) == QLatin1String("-0.0"))
+        value = 0.0;
+    return displayNumber(value, 1);
 }
 
 QString hookbaitPercent(double value01)

@@ -39,10 +39,10 @@ void applyInsightCardFrame(QFrame *frame);
  */
 void applyInsightColumnFrame(QFrame *frame);
 
-/** `value` with one decimal and a point; a value that rounds to zero never shows "-0.0". */
+/** `value` with one decimal in the interface language's numbers; a value that rounds to zero never shows "-0.0". */
 QString hookbaitOneDecimal(double value);
 
-/** `value01` × 100 with one decimal, a point and "%". */
+/** `value01` × 100 as hookbaitOneDecimal writes it, and "%". */
 QString hookbaitPercent(double value01);
 
 /**

@@ -1,5 +1,6 @@
 #include "ui/insights/HookbaitExplanationCard.h"
 
+#include "core/DisplayNumber.h"
 #include "ui/insights/HookbaitCardRoutines.h"
 
 #include <QCoreApplication>
@@ -430,7 +431,7 @@ void HookbaitExplanationCard::rebuild()
     if (!body.isEmpty())
         description << body;
     description << metricLines << notes
-                << tr("Confidence: %1%").arg(QString::number(m_item.confidence01 * 100.0, 'f', 0));
+                << tr("Confidence: %1%").arg(displayNumber(m_item.confidence01 * 100.0, 0));
     setAccessibleDescription(description.join(QLatin1Char(' ')));
 }
 

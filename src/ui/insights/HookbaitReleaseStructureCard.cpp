@@ -70,8 +70,6 @@ constexpr const char *kSentences[] = {
     QT_TRANSLATE_NOOP("HookbaitReleaseStructureCard", "No shape-retention metric exists in the repository."),
     QT_TRANSLATE_NOOP("HookbaitReleaseStructureCard", "No mass-retention metric exists in the repository."),
     QT_TRANSLATE_NOOP("HookbaitReleaseStructureCard", "Requires future calibrated time model."),
-    QT_TRANSLATE_NOOP("HookbaitReleaseStructureCard", "Reserved for Phase 4.10F."),
-    QT_TRANSLATE_NOOP("HookbaitReleaseStructureCard", "Reserved for Phase 4.10f."),
 };
 
 bool hasBar(const QString &metricId)
@@ -146,6 +144,9 @@ QString HookbaitReleaseStructureCard::textForKey(const QString &key)
         return *listed;
     if (key.contains(QLatin1Char('_')) && !key.contains(QLatin1Char(' ')))
         return tr("Evidence note unavailable");
+    // The model names its development stage where the time model will come; the user reads what is missing.
+    if (key.startsWith(QLatin1String("Reserved for Phase"), Qt::CaseInsensitive))
+        return tr("Requires future calibrated time model.");
     for (const char *sentence : kSentences) {
         if (key == QLatin1String(sentence))
             return tr(sentence);

@@ -85,7 +85,8 @@ QString HookbaitSignalAdvantageCard::textForKey(const QString &key)
 QString HookbaitSignalAdvantageCard::formatSignedIndex(double index)
 {
     const QString text = hookbaitOneDecimal(index);
-    return index > 0.0 && text != QLatin1String("0.0") ? QLatin1Char('+') + text : text;
+    // A value that rounds to zero gets no sign, in whatever way the language writes that zero.
+    return index > 0.0 && QString::number(index, 'f', 1) != QLatin1String("0.0") ? QLatin1Char('+') + text : text;
 }
 
 void HookbaitSignalAdvantageCard::rebuildDetailRows()

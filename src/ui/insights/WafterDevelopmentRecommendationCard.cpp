@@ -1,5 +1,6 @@
 #include "ui/insights/WafterDevelopmentRecommendationCard.h"
 
+#include "core/DisplayNumber.h"
 #include "advisor/wafter/BoilieToWafterAdvisor.h"
 #include "advisor/wafter/WafterAdviceExplanations.h"
 #include "ui/insights/HookbaitCardRoutines.h"
@@ -167,7 +168,7 @@ QString WafterDevelopmentRecommendationCard::operationText(const WafterFormulati
     const QString unit = operation.liquid == 1 ? tr("ml/kg") : tr("g/kg");
     // The sign is always written: a reader must not take a reduction for an addition.
     const QString amount = operation.delta >= 0.0 ? QStringLiteral("+") + hookbaitOneDecimal(operation.delta)
-                                                  : QString::number(operation.delta, 'f', 1);
+                                                  : displayNumber(operation.delta, 1);
     QString verb;
     switch (operation.kind) {
     case int(WafterOperationKind::Increase):
@@ -224,7 +225,7 @@ void WafterDevelopmentRecommendationCard::refresh()
                                   yesNo(r.gatePassed)));
     m_preservation->setText(tr("Dry mass preserved: %1 · Liquid basis preserved: %2 · Confidence: %3%")
                                 .arg(yesNo(r.dryMassPreserved), yesNo(r.liquidBasisPreserved),
-                                     QString::number(r.confidence01 * 100.0, 'f', 0)));
+                                     displayNumber(r.confidence01 * 100.0, 0)));
     QStringList limitations;
     for (const QString &key : r.limitations)
         limitations << textForKey(key);

@@ -1,5 +1,6 @@
 #include "ui/inventory/InventoryLotManagerDialog.h"
 
+#include "core/DisplayNumber.h"
 #include "inventory/InventoryLog.h"
 #include "ui/inventory/InventoryLotEntryDialog.h"
 
@@ -130,14 +131,14 @@ void InventoryLotManagerDialog::refresh()
     if (mode == LotTrackingMode::HybridTransition && summary.unallocatedLegacyQuantity <= kLotEmptyTolerance)
         mode = LotTrackingMode::LotTracked;
     QStringList lines{tr("%1: %2").arg(lotTrackingModeLabel(mode), lotTrackingModeExplanation(mode)),
-                      tr("In stock: %1 %2").arg(itemQuantity(), 0, 'f', 2).arg(m_unit)};
+                      tr("In stock: %1 %2").arg(displayNumber(itemQuantity(), 2)).arg(m_unit)};
     if (summary.activeLotCount > 0 || summary.onHandQuantity > 0.0)
         lines << tr("In lots: %1 %2 (%3 available) in %n lot(s)", nullptr, summary.activeLotCount)
-                     .arg(summary.onHandQuantity, 0, 'f', 2)
+                     .arg(displayNumber(summary.onHandQuantity, 2))
                      .arg(m_unit)
-                     .arg(summary.availableQuantity, 0, 'f', 2);
+                     .arg(displayNumber(summary.availableQuantity, 2));
     if (mode == LotTrackingMode::HybridTransition)
-        lines << tr("Not in any lot: %1 %2").arg(summary.unallocatedLegacyQuantity, 0, 'f', 2).arg(m_unit);
+        lines << tr("Not in any lot: %1 %2").arg(displayNumber(summary.unallocatedLegacyQuantity, 2)).arg(m_unit);
     m_summary->setText(lines.join(QLatin1Char('\n')));
     const QList<const InventoryLot *> lots = store.lotsForIngredient(m_ingredientIndex, true);
     m_table->setRowCount(int(lots.size()));
@@ -149,7 +150,7 @@ void InventoryLotManagerDialog::refresh()
         name->setToolTip(tr("Lot ID: %1").arg(lot.lotId));
         m_table->setItem(row, 0, name);
         m_table->setItem(row, 1, new QTableWidgetItem(lot.supplierName));
-        auto *remaining = new QTableWidgetItem(QString::number(lot.remainingQuantity, 'f', 3));
+        auto *remaining = new QTableWidgetItem(displayNumber(lot.remainingQuantity, 3));
         remaining->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_table->setItem(row, 2, remaining);
         m_table->setItem(row, 3, new QTableWidgetItem(lot.unit));
@@ -326,7 +327,7 @@ void InventoryLotManagerDialog::migrateWithOpeningLot()
     const QMessageBox::StandardButton answer = QMessageBox::question(
         this, tr("Put the current stock into an opening lot"),
         tr("Create one opening lot with quantity %1 %2?\nSupplier and expiry are not invented. Quantity is unchanged.")
-            .arg(preview.initialQuantity, 0, 'f', 3)
+            .arg(displayNumber(preview.initialQuantity, 3))
             .arg(m_unit),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
     if (answer == QMessageBox::Yes)
@@ -343,9 +344,9 @@ void InventoryLotManagerDialog::confirmStartFromZero()
         this, tr("Set the stock without lots to zero"),
         tr("Set the %1 %2 of %3 that are not in any lot to zero?\nThe stock then holds only what its lots hold "
            "(%4 %2). The change is recorded in the transaction history.")
-            .arg(outsideLots, 0, 'f', 2)
+            .arg(displayNumber(outsideLots, 2))
             .arg(m_unit, m_ingredientName)
-            .arg(summary.onHandQuantity, 0, 'f', 2),
+            .arg(displayNumber(summary.onHandQuantity, 2)),
         QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
     if (answer == QMessageBox::Yes)
         migrateStartFromZero();

@@ -2,6 +2,7 @@
 
 #include "catalog/IngredientFilterCriteria.h"
 #include "catalog/IngredientNameLocalizer.h"
+#include "core/DisplayNumber.h"
 #include "inventory/InventoryTableDisplay.h"
 #include "ui/inventory/InventoryCellDelegate.h"
 #include "ui/inventory/NumericDelegate.h"
@@ -651,7 +652,7 @@ void InventoryTab::updateEmptyState()
 void InventoryTab::updateInventorySummary()
 {
     const InventorySummary summary = summarizeInventory(m_session->inventoryItems());
-    const auto whole = [](double value) { return QString::number(qint64(value)); };
+    const auto whole = [](double value) { return displayNumber(value, 0); };
     const QString currency = m_session->settings().currency;
     const int precision = m_session->settings().precision;
     const auto money = [currency, precision](double value) { return formatInventoryMoney(value, currency, precision); };

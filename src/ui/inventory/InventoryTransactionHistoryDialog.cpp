@@ -1,5 +1,7 @@
 #include "ui/inventory/InventoryTransactionHistoryDialog.h"
 
+#include "core/DisplayNumber.h"
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -103,7 +105,7 @@ void InventoryTransactionHistoryDialog::rebuildTable()
     for (int i = 0; i < rows.size(); ++i) {
         const InventoryHistoryRow &row = rows[i];
         const auto amount = [&row](double value) {
-            const QString number = QString::number(value, 'f', 4);
+            const QString number = displayNumber(value, 4);
             return row.unit.isEmpty() ? number : number + QLatin1Char(' ') + row.unit;
         };
         const QStringList cells{row.timestamp, row.ingredient,     row.type,          row.batch, row.lots,

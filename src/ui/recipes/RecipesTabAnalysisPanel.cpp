@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "core/DisplayNumber.h"
 #include "ui/character/RecipeCharacterSummaryCard.h"
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/AnimatedNumberLabel.h"
@@ -403,7 +404,7 @@ QWidget *RecipesTab::buildBatchScalingPanel()
     batchWeightSpin->setValue(1.0);
     batchWeightSpin->setFocusPolicy(Qt::StrongFocus);
 
-    scaleFactorLabel = new QLabel(tr("Scale factor: %1x").arg(m_workbench->batchScaleFactor(), 0, 'f', 2));
+    scaleFactorLabel = new QLabel(tr("Scale factor: %1x").arg(displayNumber(m_workbench->batchScaleFactor(), 2)));
     hydrationTitleLabel = new QLabel;
 
     auto *sliderRow = new QHBoxLayout;

@@ -362,7 +362,7 @@ void RecipesTab::setBatchWeight(double kilograms)
 {
     m_workbench->setBatchWeight(kilograms);
     if (scaleFactorLabel)
-        scaleFactorLabel->setText(tr("Scale factor: %1x").arg(m_workbench->batchScaleFactor(), 0, 'f', 2));
+        scaleFactorLabel->setText(tr("Scale factor: %1x").arg(displayNumber(m_workbench->batchScaleFactor(), 2)));
     refreshRecipeTable(false);
     runRecipeDisplayRefresh(RefreshImmediateEdit, QStringLiteral("batch_weight"));
     announceCurrentWorkspaceChanged();

@@ -42,14 +42,14 @@ inline QList<QLabel *> visibleLabelsStartingWith(const QWidget *root, const QStr
     return found;
 }
 
-/** Sets a comma-decimal default locale while alive: the cards must keep their point. */
-class CommaLocale
+/** Sets the German default locale while alive, as a German interface does: the cards write its decimal comma. */
+class GermanNumbers
 {
 public:
-    CommaLocale() : m_previous(QLocale()) { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
-    ~CommaLocale() { QLocale::setDefault(m_previous); }
-    CommaLocale(const CommaLocale &) = delete;
-    CommaLocale &operator=(const CommaLocale &) = delete;
+    GermanNumbers() : m_previous(QLocale()) { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    ~GermanNumbers() { QLocale::setDefault(m_previous); }
+    GermanNumbers(const GermanNumbers &) = delete;
+    GermanNumbers &operator=(const GermanNumbers &) = delete;
 
 private:
     QLocale m_previous;

@@ -244,25 +244,25 @@ void TestBoilieToWafterAdvisorSection::operationText_data()
     QTest::addColumn<QString>("text");
 
     QTest::addRow("increase from inventory") << operation(0, "Cork dust", 12.5, 0, 1)
-                                             << "Increase Cork dust by +12.5 g/kg (In inventory)";
+                                             << "Increase Cork dust by +12,5 g/kg (In inventory)";
     QTest::addRow("reduce keeps its own sign") << operation(1, "Semolina", -8.0, 0, 0)
-                                               << "Reduce Semolina by -8.0 g/kg (In recipe)";
+                                               << "Reduce Semolina by -8,0 g/kg (In recipe)";
     QTest::addRow("catalog only names both") << operation(2, "Egg albumin", 20.0, 0, 2)
-                                             << "Add Egg albumin by +20.0 g/kg (Available in catalog; Not currently in "
+                                             << "Add Egg albumin by +20,0 g/kg (Available in catalog; Not currently in "
                                                 "inventory)";
     QTest::addRow("liquid in millilitres") << operation(3, "Fish hydrolysate", 0.0, 1, 3)
-                                           << "Replace Fish hydrolysate by +0.0 ml/kg (Not currently in inventory)";
+                                           << "Replace Fish hydrolysate by +0,0 ml/kg (Not currently in inventory)";
     QTest::addRow("review has no amount") << operation(4, "Flavour", 5.0, 1, 0)
                                           << "Review data — exact amount change withheld (In recipe)";
     QTest::addRow("unknown action reads as review") << operation(9, "Flavour", 5.0, 0, 1)
-                                                    << "Review Flavour by +5.0 g/kg (In inventory)";
+                                                    << "Review Flavour by +5,0 g/kg (In inventory)";
 }
 
 void TestBoilieToWafterAdvisorSection::operationText()
 {
     QFETCH(WafterFormulationOperation, op);
     QFETCH(QString, text);
-    CommaLocale comma;
+    const GermanNumbers german;
     QCOMPARE(WafterDevelopmentRecommendationCard::operationText(op), text);
 }
 

@@ -103,7 +103,7 @@ private slots:
     void rebuild();
     void unlistedTokensOnlyHideTheCard();
     void accessibleTextsCarryConfidence();
-    void numbersKeepThePointInACommaLocale();
+    void numbersInTheGermanInterface();
     void clearForgetsTheItem();
     void languageChangeRebuilds();
     void everyEmittedKeyHasText();
@@ -306,14 +306,14 @@ void TestHookbaitExplanationCard::accessibleTextsCarryConfidence()
     QVERIFY(visibleLabelsStartingWith(&card, QStringLiteral("Confidence")).isEmpty());
 }
 
-void TestHookbaitExplanationCard::numbersKeepThePointInACommaLocale()
+void TestHookbaitExplanationCard::numbersInTheGermanInterface()
 {
-    CommaLocale comma;
+    const GermanNumbers german;
     HookbaitExplanationItem points = item(K::CausalChange, QString(), QString());
     points.evidence = {evidence(QStringLiteral("release_availability_contribution_points"), true, 0.0456, true, 0.1)};
     HookbaitExplanationCard card;
     card.setItem(points);
-    QCOMPARE(shown(card).value(1), QStringLiteral("Release availability: contribution 4.6 → 10.0 pts"));
+    QCOMPARE(shown(card).value(1), QStringLiteral("Release availability: contribution 4,6 → 10,0 pts"));
 }
 
 void TestHookbaitExplanationCard::clearForgetsTheItem()

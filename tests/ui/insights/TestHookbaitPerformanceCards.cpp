@@ -117,24 +117,24 @@ void TestHookbaitPerformanceCards::newCardsAreHiddenAndEmpty()
 
 void TestHookbaitPerformanceCards::mechanicalRows()
 {
-    const CommaLocale comma;
+    const GermanNumbers german;
     HookbaitMechanicalPerformanceCard card;
     card.setView(mechanicalView());
     QVERIFY(!card.isHidden());
     const QStringList texts = visibleTexts(&card);
-    QVERIFY2(texts.contains(QStringLiteral("Structural matrix: 64.0%  (weight 30.0%, contribution 19.2 pts) Local cap "
-                                           "applied (80.0%).")),
+    QVERIFY2(texts.contains(QStringLiteral("Structural matrix: 64,0%  (weight 30,0%, contribution 19,2 pts) Local cap "
+                                           "applied (80,0%).")),
              qPrintable(texts.join(QLatin1Char('\n'))));
-    QVERIFY(texts.contains(QStringLiteral("Physics suitability: 50.0%  (weight 35.0%, contribution 17.5 pts) Local cap "
-                                          "applied (60.0%).")));
-    QVERIFY(texts.contains(QStringLiteral("Release compatibility: 90.0%  (weight 15.0%, contribution 13.5 pts)")));
-    QVERIFY(texts.contains(QStringLiteral("Score: 60.0")));
-    QVERIFY(texts.contains(QStringLiteral("Final score: 60.0")));
-    QVERIFY(texts.contains(QStringLiteral("Pre-adjustment score: 67.5")));
+    QVERIFY(texts.contains(QStringLiteral("Physics suitability: 50,0%  (weight 35,0%, contribution 17,5 pts) Local cap "
+                                          "applied (60,0%).")));
+    QVERIFY(texts.contains(QStringLiteral("Release compatibility: 90,0%  (weight 15,0%, contribution 13,5 pts)")));
+    QVERIFY(texts.contains(QStringLiteral("Score: 60,0")));
+    QVERIFY(texts.contains(QStringLiteral("Final score: 60,0")));
+    QVERIFY(texts.contains(QStringLiteral("Pre-adjustment score: 67,5")));
     QVERIFY(texts.contains(QStringLiteral("Availability: Confidence limited")));
-    QVERIFY(texts.contains(QStringLiteral("Confidence: 62.5%")));
+    QVERIFY(texts.contains(QStringLiteral("Confidence: 62,5%")));
     QVERIFY(texts.contains(QStringLiteral("Wafter mechanical context: balance, structure and release compatibility.")));
-    QLabel *adjustment = labelWithText(&card, QStringLiteral("Global cap: -7.5 pts (67.5 → 60.0)"));
+    QLabel *adjustment = labelWithText(&card, QStringLiteral("Global cap: -7,5 pts (67,5 → 60,0)"));
     QVERIFY(adjustment);
     QCOMPARE(adjustment->toolTip(), QStringLiteral("Weak structure caps the score."));
     // The mechanical card keeps a key listed twice as two bullets.
@@ -142,16 +142,17 @@ void TestHookbaitPerformanceCards::mechanicalRows()
              (QStringList{QStringLiteral("Weak binding"), QStringLiteral("Weak binding")}));
     QCOMPARE(bulletsUnder(&card, QStringLiteral("Strengths")), QStringList{QStringLiteral("Low breakdown risk")});
     QCOMPARE(card.accessibleDescription(),
-             QStringLiteral("Mechanical performance score 60.0. Availability Confidence limited. Confidence 62.5%."));
-    const QRegularExpression decimalComma(QStringLiteral("\\d,\\d"));
+             QStringLiteral("Mechanical performance score 60,0. Availability Confidence limited. Confidence 62,5%."));
+    // No figure of the card keeps the English decimal point in a German interface.
+    const QRegularExpression decimalPoint(QStringLiteral("\\d\\.\\d"));
     for (const QString &text : texts)
-        QVERIFY2(!text.contains(decimalComma), qPrintable(text));
+        QVERIFY2(!text.contains(decimalPoint), qPrintable(text));
 
     // An empty reason gives no tooltip.
     HookbaitPerformanceView view = mechanicalView();
     view.adjustments[0].reasonKey.clear();
     card.setView(view);
-    QCOMPARE(labelWithText(&card, QStringLiteral("Global cap: -7.5 pts (67.5 → 60.0)"))->toolTip(), QString());
+    QCOMPARE(labelWithText(&card, QStringLiteral("Global cap: -7,5 pts (67,5 → 60,0)"))->toolTip(), QString());
 }
 
 void TestHookbaitPerformanceCards::unavailableViewHidesLikeClear()

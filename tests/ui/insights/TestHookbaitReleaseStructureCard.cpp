@@ -82,29 +82,29 @@ void TestHookbaitReleaseStructureCard::metricRow_data()
     QTest::addColumn<QString>("description");
     QTest::addColumn<int>("bar");
 
-    const QString header = QStringLiteral("Soluble release potential: 42.3%");
+    const QString header = QStringLiteral("Soluble release potential: 42,3%");
     const QString note = QStringLiteral("Absolute level only — suitability depends on the selected target profile.");
     const QString explain = QStringLiteral("Estimated capacity for soluble material to leave the bait.");
     const QString direction = QStringLiteral("Higher values indicate more soluble release potential.");
     QTest::addRow("one profile, hnv")
         << 2u << "moderate" << "below_target" << "hnv"
         << QStringList{header, "Absolute level: Moderate · Target fit: Below target (HNV)", explain, direction}
-        << "42.3%. Absolute level: Moderate · Target fit: Below target (HNV)" << 423;
+        << "42,3%. Absolute level: Moderate · Target fit: Below target (HNV)" << 423;
     QTest::addRow("one profile, balanced")
         << 2u << "moderate" << "within_target" << "balanced"
         << QStringList{header, "Absolute level: Moderate · Target fit: Within target (Balanced)", explain, direction}
-        << "42.3%. Absolute level: Moderate · Target fit: Within target (Balanced)" << 423;
+        << "42,3%. Absolute level: Moderate · Target fit: Within target (Balanced)" << 423;
     QTest::addRow("both agree")
         << 3u << "moderate" << "above_target" << ""
         << QStringList{header, "Absolute level: Moderate · Target fit: Above target (Balanced and HNV)", explain,
                        direction}
-        << "42.3%. Absolute level: Moderate · Target fit: Above target (Balanced and HNV)" << 423;
+        << "42,3%. Absolute level: Moderate · Target fit: Above target (Balanced and HNV)" << 423;
     QTest::addRow("disagree") << 1u << "moderate" << "" << ""
                               << QStringList{header, "Absolute level: Moderate", note, explain, direction}
-                              << "42.3%. Absolute level: Moderate " + note << 423;
+                              << "42,3%. Absolute level: Moderate " + note << 423;
     QTest::addRow("no target") << 0u << "moderate" << "" << ""
                                << QStringList{header, "Absolute level: Moderate", note, explain, direction}
-                               << "42.3%. Absolute level: Moderate " + note << 423;
+                               << "42,3%. Absolute level: Moderate " + note << 423;
     QTest::addRow("no level") << 0u << "unavailable" << "" << ""
                               << QStringList{"Soluble release potential: —", explain, direction} << "—" << -1;
 }
@@ -119,7 +119,7 @@ void TestHookbaitReleaseStructureCard::metricRow()
     QFETCH(QString, description);
     QFETCH(int, bar);
 
-    const CommaLocale comma;
+    const GermanNumbers german;
     HookbaitReleaseStructureCard card;
     HookbaitReleaseStructureView v =
         view({metric(QStringLiteral("soluble_release_potential"), 0.423, level, agreement, status, profile)});
@@ -163,7 +163,9 @@ void TestHookbaitReleaseStructureCard::sectionsAndSubtitle()
     QVERIFY(!texts.contains(QStringLiteral("Issues")));
     QVERIFY(texts.contains(QStringLiteral("Limitations")));
     QVERIFY(texts.contains(QStringLiteral("• Strong structural retention")));
-    QVERIFY(texts.contains(QStringLiteral("• Reserved for Phase 4.10F.")));
+    // The model's development stage is not shown; the user reads what is missing.
+    QVERIFY(texts.contains(QStringLiteral("• Requires future calibrated time model.")));
+    QVERIFY(!texts.join(QLatin1Char('\n')).contains(QStringLiteral("Phase")));
     QVERIFY(texts.contains(QStringLiteral("• A sentence of its own.")));
     QVERIFY(texts.contains(QStringLiteral("• Evidence note unavailable")));
     QLabel *subtitle = labelWithText(&card, QStringLiteral("Absolute level = generic 0–100 magnitude. Target fit = "
@@ -211,7 +213,7 @@ void TestHookbaitReleaseStructureCard::languageChangeKeepsNumbers()
                                     QStringLiteral("42.3%"));
     QVERIFY2(texts.contains(header), qPrintable(texts.join(QLatin1Char('\n'))));
     QVERIFY(texts.contains(MarkingTranslator::marked(QStringLiteral("Strengths"))));
-    QVERIFY(texts.contains(QStringLiteral("• ") + MarkingTranslator::marked(QStringLiteral("Reserved for Phase 4.10F."))));
+    QVERIFY(texts.contains(QStringLiteral("• ") + MarkingTranslator::marked(QStringLiteral("Requires future calibrated time model."))));
     QVERIFY(texts.contains(QStringLiteral("• A sentence of its own.")));
     QCOMPARE(barValues(&card), QList<int>{423});
 }

@@ -110,18 +110,18 @@ void TestHookbaitSignalAdvantageCard::cardStates()
 
 void TestHookbaitSignalAdvantageCard::comparisonLines()
 {
-    const CommaLocale comma;
+    const GermanNumbers german;
     HookbaitSignalAdvantageCard card;
     HookbaitSignalAdvantageView view = comparedView(0.34);
     view.mechanicalLimited = true;
     card.setView(view);
     const QStringList texts = visibleTexts(&card);
     QCOMPARE(texts,
-             (QStringList{kTitle, QStringLiteral("Status: Advantage"), QStringLiteral("Advantage index: +0.3"),
-                          QStringLiteral("Confidence: 50.0%"),
-                          QStringLiteral("Nutritional and amino quality — hookbait 60.0%, feed 40.0%, delta 20.0% "
+             (QStringList{kTitle, QStringLiteral("Status: Advantage"), QStringLiteral("Advantage index: +0,3"),
+                          QStringLiteral("Confidence: 50,0%"),
+                          QStringLiteral("Nutritional and amino quality — hookbait 60,0%, feed 40,0%, delta 20,0% "
                                          "(Strong advantage)"),
-                          QStringLiteral("hydrolysate_peptide_signal — hookbait 10.0%, feed 25.0%, delta -15.0% "
+                          QStringLiteral("hydrolysate_peptide_signal — hookbait 10,0%, feed 25,0%, delta -15,0% "
                                          "(Strong disadvantage)"),
                           QStringLiteral("Mechanical limitation: hookbait mechanical viability constrains "
                                          "interpretation of biological signal advantage."),
@@ -129,7 +129,7 @@ void TestHookbaitSignalAdvantageCard::comparisonLines()
                           QStringLiteral("• Advantage does not guarantee field performance."),
                           QStringLiteral("• Mechanical performance is evaluated separately.")}));
     QCOMPARE(card.accessibleDescription(),
-             QStringLiteral("Signal advantage status Advantage, index +0.3, confidence 50.0%."));
+             QStringLiteral("Signal advantage status Advantage, index +0,3, confidence 50,0%."));
 
     view.mechanicalLimited = false;
     card.setView(view);
@@ -143,18 +143,18 @@ void TestHookbaitSignalAdvantageCard::signedIndex_data()
 {
     QTest::addColumn<double>("index");
     QTest::addColumn<QString>("text");
-    QTest::addRow("zero") << 0.0 << "0.0";
-    QTest::addRow("positive") << 0.34 << "+0.3";
-    QTest::addRow("negative") << -0.26 << "-0.3";
-    QTest::addRow("tiny positive") << 0.04 << "0.0";
-    QTest::addRow("tiny negative") << -0.04 << "0.0";
+    QTest::addRow("zero") << 0.0 << "0,0";
+    QTest::addRow("positive") << 0.34 << "+0,3";
+    QTest::addRow("negative") << -0.26 << "-0,3";
+    QTest::addRow("tiny positive") << 0.04 << "0,0";
+    QTest::addRow("tiny negative") << -0.04 << "0,0";
 }
 
 void TestHookbaitSignalAdvantageCard::signedIndex()
 {
     QFETCH(double, index);
     QFETCH(QString, text);
-    const CommaLocale comma;
+    const GermanNumbers german;
     QCOMPARE(HookbaitSignalAdvantageCard::formatSignedIndex(index), text);
     HookbaitSignalAdvantageCard card;
     card.setView(comparedView(index));

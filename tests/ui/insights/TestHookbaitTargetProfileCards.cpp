@@ -95,16 +95,16 @@ void TestHookbaitTargetProfileCards::bandRows_data()
     using D = HookbaitTargetDisplayStatus;
     using P = HookbaitTargetBandPosition;
     QTest::addRow("mandatory within target") << int(D::InTarget) << int(P::WithinTarget) << true << "Within target"
-                                             << int(MetricStatusBand::Good) << "Current: 45.6%"
-                                             << "Target: 40.0%–70.0%";
+                                             << int(MetricStatusBand::Good) << "Current: 45,6%"
+                                             << "Target: 40,0%–70,0%";
     QTest::addRow("advisory below") << int(D::AdvisoryOutsideTarget) << int(P::OutsideLow) << true << "Below target"
-                                    << int(MetricStatusBand::Weak) << "Current: 45.6%" << "Target: 40.0%–70.0%";
+                                    << int(MetricStatusBand::Weak) << "Current: 45,6%" << "Target: 40,0%–70,0%";
     QTest::addRow("advisory, position unknown") << int(D::AdvisoryOutsideTarget) << int(P::Unknown) << true
-                                                << "Outside target" << int(MetricStatusBand::Weak) << "Current: 45.6%"
-                                                << "Target: 40.0%–70.0%";
+                                                << "Outside target" << int(MetricStatusBand::Weak) << "Current: 45,6%"
+                                                << "Target: 40,0%–70,0%";
     QTest::addRow("gate failure") << int(D::MandatoryGateFailure) << int(P::OutsideLow) << true
-                                  << "Mandatory target not met" << int(MetricStatusBand::Critical) << "Current: 45.6%"
-                                  << "Target: 40.0%–70.0%";
+                                  << "Mandatory target not met" << int(MetricStatusBand::Critical) << "Current: 45,6%"
+                                  << "Target: 40,0%–70,0%";
     QTest::addRow("no evidence") << int(D::Unavailable) << int(P::Unknown) << false << "Evidence unavailable"
                                  << int(MetricStatusBand::InsufficientData) << "Current: —" << "Target: —";
 }
@@ -119,7 +119,7 @@ void TestHookbaitTargetProfileCards::bandRows()
     QFETCH(QString, current);
     QFETCH(QString, target);
 
-    const CommaLocale comma;
+    const GermanNumbers german;
     HookbaitTargetBandWidget band;
     band.setProfileContext(QStringLiteral("Balanced"), 1);
     band.setMetric(row(HookbaitTargetDisplayStatus(display), HookbaitTargetBandPosition(position), evidence));
@@ -132,7 +132,7 @@ void TestHookbaitTargetProfileCards::bandRows()
     const QString colour = StyleManager::severityColor(MetricStatusBand(colourBand)).name();
     QCOMPARE(band.findChild<QLabel *>(QStringLiteral("hookbaitStatusBadge"))->styleSheet(),
              QStringLiteral("color:%1; font-weight:600;").arg(colour));
-    const QString spoken = evidence ? QStringLiteral("45.6%") : QStringLiteral("unavailable");
+    const QString spoken = evidence ? QStringLiteral("45,6%") : QStringLiteral("unavailable");
     QCOMPARE(band.accessibleName(), QStringLiteral("Physics balance, %1, %2").arg(spoken, status));
     QCOMPARE(band.accessibleDescription(),
              QStringLiteral("Physics balance. Current %1. %2. Required. %3.").arg(spoken, target, status));

@@ -85,12 +85,12 @@ void TestHookbaitTimeModelCard::columns_data()
     QTest::addColumn<QString>("relative");
     QTest::addColumn<QString>("undefinedRelative");
 
-    QTest::addRow("wafter") << 0 << "Initial balance suitability: 82.5%" << "Effective balance suitability: 80.0%"
-                            << "Relative balance retention: 97.0%"
+    QTest::addRow("wafter") << 0 << "Initial balance suitability: 82,5%" << "Effective balance suitability: 80,0%"
+                            << "Relative balance retention: 97,0%"
                             << "Relative balance retention: — (undefined at zero baseline)";
-    QTest::addRow("lift basis") << 1 << "Initial lift/stability suitability: 82.5%"
-                                << "Effective lift/stability suitability: 80.0%"
-                                << "Relative lift/stability retention: 97.0%"
+    QTest::addRow("lift basis") << 1 << "Initial lift/stability suitability: 82,5%"
+                                << "Effective lift/stability suitability: 80,0%"
+                                << "Relative lift/stability retention: 97,0%"
                                 << "Relative lift/stability retention: — (undefined at zero baseline)";
 }
 
@@ -102,13 +102,13 @@ void TestHookbaitTimeModelCard::columns()
     QFETCH(QString, relative);
     QFETCH(QString, undefinedRelative);
 
-    const CommaLocale comma;
+    const GermanNumbers german;
     HookbaitTimeModelCard card;
     card.setView(builtView(basis));
     QVERIFY(!card.isHidden());
     const QStringList texts = visibleTexts(&card);
     QVERIFY(texts.contains(QStringLiteral("Availability: Confidence limited")));
-    QVERIFY(texts.contains(QStringLiteral("Confidence: 55.0%")));
+    QVERIFY(texts.contains(QStringLiteral("Confidence: 55,0%")));
     QVERIFY2(texts.contains(initial), qPrintable(texts.join(QLatin1Char('\n'))));
 
     const QList<QFrame *> framed = ::columns(card);
@@ -127,8 +127,8 @@ void TestHookbaitTimeModelCard::columns()
     }
     QCOMPARE(visibleTexts(framed.at(1)).mid(1, 5),
              (QStringList{QStringLiteral("Surface: Slightly softened"), QStringLiteral("Core: Moderately weakened"),
-                          QStringLiteral("Retention: 85.0%"), QStringLiteral("Release: 12.5%"),
-                          QStringLiteral("Remaining signal: 75.0%")}));
+                          QStringLiteral("Retention: 85,0%"), QStringLiteral("Release: 12,5%"),
+                          QStringLiteral("Remaining signal: 75,0%")}));
     QVERIFY(texts.contains(QStringLiteral("Disclaimers")));
     QVERIFY(texts.contains(QStringLiteral("• Does not predict fish response.")));
     QCOMPARE(card.accessibleDescription(),

@@ -1,5 +1,9 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/UiTranslator.h"
+#include "core/InventoryItem.h"
+#include "core/RecipeFamily.h"
+#include "session/AppSession.h"
+#include "ui/inventory/NumericDelegate.h"
 #include "ui/help/QuickStartDialog.h"
 #include "ui/settings/SettingsTab.h"
 #include "support/ui/JourneyWindow.h"
@@ -7,12 +11,15 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -28,14 +35,29 @@ const QStringList kEnglishOnly = {
     QStringLiteral("Built-in showcase preset"), QStringLiteral("Locked after production"),
     QStringLiteral("Change summary"),           QStringLiteral("Phenylalanine + Tyrosine"),
     QStringLiteral("Methionine + Cystine"),
+    // Development stage names belong to the log, in no language on screen.
+    QStringLiteral("Phase 3."),                 QStringLiteral("Phase 4."),
 };
 
 /**
- * A number written the English way beside a unit: "1,000 g", "145.0 g", "12.5%".
+ * A number written the English way beside a unit: "1,000 g", "145.0 g", "12.5%", "1.50x".
  * Three digits after a point are a thousands group in these languages ("1.653 g").
  */
 const QRegularExpression kEnglishNumber(
-    QStringLiteral("(\\b\\d{1,3}(,\\d{3})+(\\.\\d+)?|\\b\\d+\\.\\d{1,2}(?!\\d))\\s?(g|kg|ml|%)(?![A-Za-z])"));
+    QStringLiteral("(\\b\\d{1,3}(,\\d{3})+(\\.\\d+)?|\\b\\d+\\.\\d{1,2}(?!\\d))\\s?(g|kg|ml|%|x)(?![A-Za-z])"));
+
+/** Money written the English way: "€ 0.00", "$ 1,234.50", "PLN 12.50". */
+const QRegularExpression kEnglishMoney(
+    QStringLiteral("([€$£]|\\b(EUR|USD|GBP|PLN|HUF))\\s?-?\\d+(,\\d{3})*\\.\\d{2}(?!\\d)"));
+
+/**
+ * A table cell's number with a decimal point: "0.00", "1000.0 g", "0.0125". Three digits after
+ * the point are a thousands group; a date's "31.12.2026" is none of these.
+ */
+const QRegularExpression kEnglishCellNumber(QStringLiteral("(?<![\\d.,])\\d+\\.(\\d{1,2}|\\d{4,6})(?![\\d.])"));
+
+/** Marks a text read from a table cell, where a bare number is checked too. */
+const QString kCellMark = QStringLiteral("\u0001");
 
 QString plain(const QString &text)
 {
@@ -80,11 +102,16 @@ QStringList visibleTexts(QWidget *root)
         for (int c = 0; c < model->columnCount(); ++c)
             texts << model->headerData(c, Qt::Horizontal).toString();
         for (int r = 0; r < std::min(model->rowCount(), 60); ++r) {
-            for (int c = 0; c < model->columnCount(); ++c)
-                texts << plain(model->index(r, c).data().toString());
+            for (int c = 0; c < model->columnCount(); ++c) {
+                // A number cell paints its formatted text, not the bare value it sorts and edits by.
+                const QModelIndex index = model->index(r, c);
+                const QVariant painted = index.data(NumericDelegate::kDisplayTextRole);
+                texts << kCellMark + plain((painted.isValid() ? painted : index.data()).toString());
+            }
         }
     }
     texts.removeAll(QString());
+    texts.removeAll(kCellMark);
     return texts;
 }
 
@@ -92,13 +119,22 @@ QStringList visibleTexts(QWidget *root)
 QStringList englishIn(const QStringList &texts, bool commaDecimals)
 {
     QStringList found;
-    for (const QString &text : texts) {
+    for (const QString &marked : texts) {
+        const bool cell = marked.startsWith(kCellMark);
+        const QString text = cell ? marked.mid(kCellMark.size()) : marked;
         for (const QString &word : kEnglishOnly) {
             if (text.contains(word))
                 found << QStringLiteral("[%1] %2").arg(word, text.left(160));
         }
-        if (commaDecimals) {
-            const QRegularExpressionMatch number = kEnglishNumber.match(text);
+        if (!commaDecimals)
+            continue;
+        for (const QRegularExpression *pattern : {&kEnglishNumber, &kEnglishMoney}) {
+            const QRegularExpressionMatch number = pattern->match(text);
+            if (number.hasMatch())
+                found << QStringLiteral("[%1] %2").arg(number.captured(0), text.left(160));
+        }
+        if (cell) {
+            const QRegularExpressionMatch number = kEnglishCellNumber.match(text);
             if (number.hasMatch())
                 found << QStringLiteral("[%1] %2").arg(number.captured(0), text.left(160));
         }
@@ -186,14 +222,87 @@ void TestJourneyLanguages::germanWalkOverEveryTab()
     JourneyWindow journey;
     QVERIFY(journey.isValid());
     QVERIFY(journey.start());
+    AppSession *session = journey.session();
+
+    // Stock that costs something and comes from a supplier, so that every money and amount column
+    // has a figure with decimals in it.
+    QList<InventoryItem> stock = session->inventoryItems();
+    QVERIFY2(!stock.isEmpty(), "a first start has no example stock");
+    for (InventoryItem &item : stock) {
+        item.costPerUnit = 0.0125;
+        item.minStock = 250.5;
+        item.supplier = QStringLiteral("Baits & Co");
+    }
+    session->setInventoryItems(stock);
+
+    // A pop-up beside the boilies: the hook-bait cards show their figures only for a hook bait.
+    QList<RecipeFamily> &families = session->myRecipeFamiliesForEditing();
+    QVERIFY(!families.isEmpty());
+    RecipeFamily popup = families.first();
+    popup.familyName = QStringLiteral("Walk pop-up");
+    popup.familyId.clear();
+    popup.type = RecipeType::Popup;
+    for (RecipeVersion &version : popup.versions) {
+        version.versionId.clear();
+        version.versionNote.clear();
+        version.name = popup.familyName;
+    }
+    popup.ensureValidIds();
+    families.append(popup);
+    session->notifyRecipesChanged();
+
+    // A committed batch: the batches tab, the log and the overview show its costs.
+    QWidget *batches = journey.openTab(MainWindow::BatchesTab);
+    auto *recipe = batches->findChild<QComboBox *>(QStringLiteral("batchRecipeCombo"));
+    QVERIFY(recipe);
+    recipe->setCurrentIndex(0);
+    auto *commit = batches->findChild<QPushButton *>(QStringLiteral("commitBatchButton"));
+    QVERIFY(commit);
+    QVERIFY2(JourneyWindow::waitFor([commit] { return commit->isEnabled(); }), qPrintable(commit->toolTip()));
+    journey.answer(QStringLiteral("Commit Batch"));
+    journey.answer(QStringLiteral("Yes"));
+    QTest::mouseClick(commit, Qt::LeftButton);
+    QVERIFY2(JourneyWindow::waitFor([session] { return session->productionRecords().size() == 1; }),
+             qPrintable(journey.unanswered().join(QStringLiteral("\n---\n"))));
+
     QVERIFY(switchLanguage(journey, QStringLiteral("de")));
     QStringList found;
-    for (int tab = 0; tab < MainWindow::TabCount; ++tab) {
-        QWidget *page = journey.openTab(tab);
-        QTest::qWait(tab == MainWindow::RecipesTab || tab == MainWindow::InsightsTab ? 1500 : 300);
+    const auto look = [&](int tab, const QString &where) {
+        QWidget *page = journey.window()->tabs()->widget(tab);
         for (const QString &line : englishIn(visibleTexts(page), true))
-            found << journey.window()->tabs()->tabText(tab) + QStringLiteral(": ") + line;
+            found << where + QStringLiteral(": ") + line;
+    };
+    for (int tab = 0; tab < MainWindow::TabCount; ++tab) {
+        journey.openTab(tab);
+        QTest::qWait(tab == MainWindow::RecipesTab || tab == MainWindow::InsightsTab ? 1500 : 300);
+        const QString title = journey.window()->tabs()->tabText(tab);
+        look(tab, title);
+        // The pages inside a tab (the inventory's price dashboard) are walked as well.
+        QWidget *page = journey.window()->tabs()->widget(tab);
+        for (QTabWidget *inner : page->findChildren<QTabWidget *>()) {
+            if (!inner->isVisibleTo(page))
+                continue;
+            for (int i = 1; i < inner->count(); ++i) {
+                inner->setCurrentIndex(i);
+                QTest::qWait(300);
+                look(tab, title + QStringLiteral(" / ") + inner->tabText(i));
+            }
+            inner->setCurrentIndex(0);
+        }
     }
+
+    // The pop-up's hook-bait cards, on the recipes tab and in the insights.
+    QWidget *recipes = journey.openTab(MainWindow::RecipesTab);
+    auto *list = recipes->findChild<QTableWidget *>(QStringLiteral("recipeList"));
+    QVERIFY(list);
+    const QList<QTableWidgetItem *> rows = list->findItems(popup.familyName, Qt::MatchContains);
+    QVERIFY2(!rows.isEmpty(), "the pop-up is not in the recipe list");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(rows.first()).center());
+    QTest::qWait(1500);
+    look(MainWindow::RecipesTab, popup.familyName);
+    journey.openTab(MainWindow::InsightsTab);
+    QTest::qWait(1500);
+    look(MainWindow::InsightsTab, popup.familyName);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
