@@ -14,6 +14,7 @@
 #include "ui/catalog/IngredientTagFilterButton.h"
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/AnimatedNumberLabel.h"
+#include "ui/common/ElidingHeaderView.h"
 #include "ui/common/TabInfoButton.h"
 #include "ui/common/TintedIcon.h"
 #include "ui/common/UiEmptyStateWidget.h"
@@ -203,6 +204,11 @@ void InventoryTab::buildUi()
 
     m_table = new QTableWidget(0, int(InventoryColumn::Count), this);
     m_table->setObjectName(QStringLiteral("inventoryTable"));
+    // Translated titles are longer than the columns at 1280 pixels: they end in "…" and show whole on hover.
+    m_table->setHorizontalHeader(new ElidingHeaderView(Qt::Horizontal, m_table));
+    // As the table's own header is: a click on a title sorts, the current column's title is marked.
+    m_table->horizontalHeader()->setSectionsClickable(true);
+    m_table->horizontalHeader()->setHighlightSections(true);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setAlternatingRowColors(false);

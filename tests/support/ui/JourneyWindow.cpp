@@ -20,6 +20,7 @@
 #include "ui/common/UnfocusedWheelGuard.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -205,6 +206,23 @@ QWidget *JourneyWindow::openTab(int index)
     tabs->setCurrentIndex(index);
     QCoreApplication::processEvents();
     return tabs->widget(index);
+}
+
+bool JourneyWindow::switchLanguage(const QString &code, int width, int height)
+{
+    QComboBox *combo = nullptr;
+    // The one list that offers the interface languages by their codes.
+    for (QComboBox *candidate : openTab(MainWindow::SettingsTabIndex)->findChildren<QComboBox *>()) {
+        if (candidate->findData(QStringLiteral("de")) >= 0 && candidate->findData(QStringLiteral("pl")) >= 0)
+            combo = candidate;
+    }
+    if (!combo || combo->findData(code) < 0)
+        return false;
+    answer(QStringLiteral("Later"));
+    combo->setCurrentIndex(combo->findData(code));
+    if (!waitFor([this] { return pendingAnswers() == 0; }))
+        return false;
+    return restart(width, height) != nullptr;
 }
 
 bool JourneyWindow::waitFor(const std::function<bool()> &done, int timeoutMs)

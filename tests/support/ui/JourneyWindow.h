@@ -79,6 +79,13 @@ public:
 
     /** Makes tab `index` current, as a click on its title does, and returns its page. */
     QWidget *openTab(int index);
+    /**
+     * Chooses the interface language `code` ("de", "pl", …) in the settings tab as a user
+     * does, says "Later" to the restart it offers and starts again at `width`×`height`, so
+     * the window is built in that language. False when the language is not offered or the
+     * box did not come.
+     */
+    bool switchLanguage(const QString &code, int width = 1280, int height = 800);
 
     /** Pumps events until `done` holds or `timeoutMs` passes; true when it held. */
     static bool waitFor(const std::function<bool()> &done, int timeoutMs = 10000);

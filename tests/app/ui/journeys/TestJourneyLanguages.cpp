@@ -143,28 +143,6 @@ QStringList englishIn(const QStringList &texts, bool commaDecimals)
     return found;
 }
 
-QComboBox *languageCombo(QWidget *settings)
-{
-    for (QComboBox *combo : settings->findChildren<QComboBox *>()) {
-        if (combo->findData(QStringLiteral("de")) >= 0 && combo->findData(QStringLiteral("pl")) >= 0)
-            return combo;
-    }
-    return nullptr;
-}
-
-/** Chooses `language` in the settings tab as a user does, says "Later" to the restart, and starts again. */
-bool switchLanguage(JourneyWindow &journey, const QString &language)
-{
-    QComboBox *combo = languageCombo(journey.openTab(MainWindow::SettingsTabIndex));
-    if (!combo || combo->findData(language) < 0)
-        return false;
-    journey.answer(QStringLiteral("Later"));
-    combo->setCurrentIndex(combo->findData(language));
-    if (!JourneyWindow::waitFor([&] { return journey.pendingAnswers() == 0; }))
-        return false;
-    return journey.restart() != nullptr;
-}
-
 } // namespace
 
 class TestJourneyLanguages : public QObject
@@ -197,7 +175,7 @@ void TestJourneyLanguages::recipesTabAndQuickStartSpeakTheLanguage()
     JourneyWindow journey;
     QVERIFY(journey.isValid());
     QVERIFY(journey.start());
-    QVERIFY(switchLanguage(journey, language));
+    QVERIFY(journey.switchLanguage(language));
     QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral("\n---\n"))));
 
     QWidget *recipes = journey.openTab(MainWindow::RecipesTab);
@@ -265,7 +243,7 @@ void TestJourneyLanguages::germanWalkOverEveryTab()
     QVERIFY2(JourneyWindow::waitFor([session] { return session->productionRecords().size() == 1; }),
              qPrintable(journey.unanswered().join(QStringLiteral("\n---\n"))));
 
-    QVERIFY(switchLanguage(journey, QStringLiteral("de")));
+    QVERIFY(journey.switchLanguage(QStringLiteral("de")));
     QStringList found;
     const auto look = [&](int tab, const QString &where) {
         QWidget *page = journey.window()->tabs()->widget(tab);
