@@ -11,6 +11,23 @@ constexpr int kHeadCharacters = 100;
 constexpr int kTailCharacters = 50;
 constexpr char kGuardedProperty[] = "qvnLongTextGuarded";
 
+// A translated sentence is often longer than a line: the box wraps it at its blanks. Only what it cannot
+// wrap, or a text too long to read in a box at all, is shortened.
+bool overLong(const QString &line)
+{
+    if (line.size() <= LongTextBoxGuard::kMaxLineCharacters)
+        return false;
+    if (line.size() > LongTextBoxGuard::kMaxWrappedLineCharacters)
+        return true;
+    int run = 0;
+    for (const QChar c : line) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > LongTextBoxGuard::kMaxUnbrokenCharacters)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 LongTextBoxGuard::LongTextBoxGuard(QObject *parent)
@@ -23,7 +40,7 @@ QString LongTextBoxGuard::elidedLines(const QString &text)
     QStringList lines = text.split(QLatin1Char('\n'));
     bool changed = false;
     for (QString &line : lines) {
-        if (line.size() <= kMaxLineCharacters)
+        if (!overLong(line))
             continue;
         line = line.left(kHeadCharacters) + QStringLiteral("…") + line.right(kTailCharacters);
         changed = true;

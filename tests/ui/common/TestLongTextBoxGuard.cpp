@@ -23,6 +23,19 @@ void TestLongTextBoxGuard::elidedLines_data()
                                                << false;
     QTest::addRow("one character more") << QString(LongTextBoxGuard::kMaxLineCharacters + 1, QLatin1Char('k'))
                                         << true;
+    // The restore confirmation in German: one sentence of 190 characters, wrapped by the box.
+    QTest::addRow("a long sentence wraps whole")
+        << QStringLiteral("Zuerst wird eine Schutzsicherung Ihrer aktuellen Daten angelegt. Diese Wiederherstellung "
+                          "lässt sich nur durch Wiederherstellen dieser Schutzsicherung (oder einer anderen Sicherung) "
+                          "rückgängig machen.")
+        << false;
+    QTest::addRow("a path in a sentence")
+        << QStringLiteral("The backup was written to /home/anna/Documents/Quorvane/Backups/%1.zip and checked.")
+               .arg(QString(120, QLatin1Char('b')))
+        << true;
+    QTest::addRow("a wrapping text too long for a box")
+        << QStringLiteral("word ").repeated(LongTextBoxGuard::kMaxWrappedLineCharacters / 5 + 1)
+        << true;
     QTest::addRow("a name of 10,000 characters")
         << QStringLiteral("Delete “%1”?\nThis cannot be undone.").arg(QString(10000, QLatin1Char('x'))) << true;
 }
@@ -37,6 +50,8 @@ void TestLongTextBoxGuard::elidedLines()
     const QStringList outLines = out.split(QLatin1Char('\n'));
     QCOMPARE(outLines.size(), inLines.size());
     for (int i = 0; i < outLines.size(); ++i) {
+        if (outLines.at(i) == inLines.at(i))
+            continue;
         QVERIFY(outLines.at(i).size() <= LongTextBoxGuard::kMaxLineCharacters);
         // Both ends of a shortened line are still there.
         QVERIFY(outLines.at(i).startsWith(inLines.at(i).left(20)));
