@@ -193,7 +193,8 @@ void BM_AnalyzeAfterRowRename(benchmark::State &state)
         --renamed;
     const QString name = catalog.at(renamed).name;
     int renames = 0;
-    CallgrindWindow window;
+    // Only the first call of a run prepares the catalog copy from every row; every later one follows a rename.
+    CallgrindWindow window(1);
     for (auto _ : state) {
         catalog[renamed].name = name + QStringLiteral(" %1").arg(++renames);
         ++config.catalogRevision;
