@@ -221,6 +221,26 @@ AdviceCatalogIndex::MatchTables::MatchTables(const MatchTables &before, std::spa
                           [this](qsizetype i) -> const QString & { return matchNames.at(i); });
     }
     joinTexts();
+    // The keyword rows found so far stay good but for the renamed rows: each of
+    // those is tested again, instead of every search running over all rows anew.
+    {
+        std::lock_guard<std::mutex> lock(before.memoMutex);
+        rowsByKeywords = before.rowsByKeywords;
+    }
+    for (auto it = rowsByKeywords.begin(); it != rowsByKeywords.end(); ++it) {
+        QList<int> &matching = it.value();
+        for (const int row : renamed) {
+            if (row < 0 || row >= count)
+                continue;
+            const auto at = std::lower_bound(matching.begin(), matching.end(), row);
+            const bool listed = at != matching.end() && *at == row;
+            const bool matches = matchesNormalizedKeywords(matchNames.at(row), matchIds.at(row), it.key());
+            if (listed && !matches)
+                matching.erase(at);
+            else if (!listed && matches)
+                matching.insert(at, row);
+        }
+    }
 }
 
 void AdviceCatalogIndex::MatchTables::joinTexts()

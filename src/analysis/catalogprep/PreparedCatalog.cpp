@@ -191,20 +191,28 @@ PreparedCatalog::Ptr PreparedCatalog::of(const IngredientCatalog &catalog, quint
         return *found;
     // An edit that kept every row's id, name and category (the most recent
     // preparation of the same storage is tried first) leaves all the tables as
-    // they were: they are shared, and only an attachment is built anew.
-    PreparedCatalog::Ptr prepared;
-    entries.forEach([&](const RegistryKey &slot, const PreparedCatalog::Ptr &candidate) {
-        if (!prepared && slot.size == catalog.size() && candidate->sameIdentity(catalog))
-            prepared = std::make_shared<const PreparedCatalog>(*candidate, catalog, revision);
-    });
-    // A rename of a row or two keeps every id and category: the tables of the
+    // they were: they are shared, and only an attachment is built anew. A
+    // rename of a row or two keeps every id and category: the tables of the
     // preparation before it are mended instead of made again from every row.
+    // One pass over each candidate's rows tells both.
+    PreparedCatalog::Ptr prepared;
+    PreparedCatalog::Ptr renamedFrom;
+    QList<int> renamed;
     entries.forEach([&](const RegistryKey &slot, const PreparedCatalog::Ptr &candidate) {
         if (prepared || slot.size != catalog.size())
             return;
-        if (const std::optional<QList<int>> renamed = candidate->renamedRows(catalog, kMendedRenames))
-            prepared = std::make_shared<const PreparedCatalog>(*candidate, catalog, revision, *renamed);
+        const std::optional<QList<int>> rows = candidate->renamedRows(catalog, kMendedRenames);
+        if (!rows)
+            return;
+        if (rows->isEmpty())
+            prepared = std::make_shared<const PreparedCatalog>(*candidate, catalog, revision);
+        else if (!renamedFrom) {
+            renamedFrom = candidate;
+            renamed = *rows;
+        }
     });
+    if (!prepared && renamedFrom)
+        prepared = std::make_shared<const PreparedCatalog>(*renamedFrom, catalog, revision, renamed);
     if (!prepared)
         prepared = std::make_shared<const PreparedCatalog>(catalog, revision);
     return entries.insert(key, prepared);
