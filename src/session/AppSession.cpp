@@ -29,11 +29,15 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSettings>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+// The platform-store key of the "force English names" choice (the settings tab writes it).
+constexpr char kEnglishNamesKey[] = "ingredients.forceEnglish";
 
 QStringList idsOf(const IngredientCatalog &catalog)
 {
@@ -411,7 +415,22 @@ void AppSession::loadSettingsStage()
     // would write the resolved language over the user's "system".
     m_settings.language = chooseInterfaceLanguage(wanted, QLocale::system().name(), interfaceTranslationExists);
     m_interfaceLanguage = m_settings.language;
-    IngredientNameLocalizer::setInterfaceLanguage(m_interfaceLanguage);
+    // The one home of "force English names" is the platform store; the session reads it
+    // once and follows the settings tab's changes (`writePlatformSettings`).
+    m_englishNames = QSettings(QStringLiteral("Quorvane"), QStringLiteral("QVN"))
+                         .value(QLatin1String(kEnglishNamesKey), false)
+                         .toBool();
+    IngredientNameLocalizer::setInterfaceLanguage(displayLanguage());
+}
+
+void AppSession::writePlatformSettings(const QVariantMap &changes)
+{
+    m_persistence->writePlatformSettings(changes);
+    const auto englishNames = changes.constFind(QLatin1String(kEnglishNamesKey));
+    if (englishNames == changes.cend())
+        return;
+    m_englishNames = englishNames->toBool();
+    IngredientNameLocalizer::setInterfaceLanguage(displayLanguage());
 }
 
 void AppSession::loadIngredients()
