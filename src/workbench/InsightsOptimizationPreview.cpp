@@ -268,6 +268,12 @@ QString goalProfilePreviewText(const OptimizationResult &result, int goal, int p
                                                     QRegularExpression::CaseInsensitiveOption);
     QString summaryLine = baseline.summary;
     summaryLine.replace(baselinePattern, filled);
+    if (summaryLine == baseline.summary && baseline.isBoilie) {
+        // A summary in another language keeps its words, but its closing number is the raw index: the
+        // line read 75.6 over a Recipe Quality Score of 88.6. It shows the shown score as the English one does.
+        static const QRegularExpression closingNumber(QStringLiteral("[\\d.]+\\s*$"));
+        summaryLine.replace(closingNumber, oneDecimal(summary.publicRqBefore));
+    }
     if (summaryLine.trimmed().isEmpty())
         summaryLine = filled;
     text += summaryLine + QStringLiteral("\n\n");
