@@ -415,7 +415,13 @@ void TestInsightsOptimizationPreview::previewOffer()
     QCOMPARE(offer.applyVisible, applyVisible);
     QCOMPARE(offer.applyEnabled, applyEnabled);
     QCOMPARE(offer.showAddMissing, addMissing);
-    QCOMPARE(offer.showDisabledApplyNote, addMissing && applyVisible && !canApply);
+    // Apply that is shown but off says why: the missing ingredients first, then a Lab recipe's rule.
+    const QString note = addMissing && applyVisible && !canApply
+        ? QStringLiteral("Apply is disabled because required ingredients are missing.")
+        : applyVisible && isLab && !addMissing
+        ? QStringLiteral("Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.")
+        : QString();
+    QCOMPARE(offer.disabledApplyNote, note);
     QCOMPARE(offer.reason, reason);
     QCOMPARE(offer.messageText.isEmpty(), canApply || missing);
     if (reason == QLatin1String("can_apply_false") && applyVisible)
