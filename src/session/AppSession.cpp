@@ -665,6 +665,14 @@ bool AppSession::restoreLotStore(const QJsonObject &root)
     return true;
 }
 
+bool AppSession::restoreLotStoreText(QByteArrayView text, int maxDepth)
+{
+    if (!m_inventory.restoreFromLotFileText(text, maxDepth))
+        return false;
+    ++m_inventoryRevision;
+    return true;
+}
+
 void AppSession::restoreSupplierPriceStore(const QByteArray &content)
 {
     (void)m_supplierPrices.restore(content);
