@@ -1351,26 +1351,22 @@ Solo se muestran los perfiles integrados; los suyos están en el archivo guardad
         <translation>%1: %2 en stock, %3 en el historial</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="354"/>
+        <location filename="../src/session/AppSession.cpp" line="355"/>
         <source>Stock and history did not agree</source>
         <translation>El stock y el historial no coincidían</translation>
     </message>
-    <message numerus="yes">
-        <location filename="../src/session/AppSession.cpp" line="355"/>
-        <source>The stock and its history did not agree for %n ingredient(s), as after a change of which only one was saved. The stock was kept as the inventory shows it, and the history now records the difference:
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="356"/>
+        <source>The stock and its history did not agree: a change was saved in one of them only.
+The stock was kept as the inventory shows it; the history now records the difference:
 %1
 
 Check these amounts in the inventory.</source>
-        <translation>
-            <numerusform>El stock y su historial no coincidían para %n ingrediente, como tras un cambio del que solo se guardó una parte. El stock se ha mantenido como lo muestra el inventario y el historial registra ahora la diferencia:
+        <translation>El stock y su historial no coincidían: un cambio se guardó solo en uno de los dos.
+El stock se ha mantenido como lo muestra el inventario; el historial registra ahora la diferencia:
 %1
 
-Compruebe estas cantidades en el inventario.</numerusform>
-            <numerusform>El stock y su historial no coincidían para %n ingredientes, como tras un cambio del que solo se guardó una parte. El stock se ha mantenido como lo muestra el inventario y el historial registra ahora la diferencia:
-%1
-
-Compruebe estas cantidades en el inventario.</numerusform>
-        </translation>
+Compruebe estas cantidades en el inventario.</translation>
     </message>
 </context>
 <context>
@@ -2106,7 +2102,7 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="238"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="237"/>
         <source>Drying</source>
         <translation>Secado</translation>
     </message>
@@ -2219,7 +2215,7 @@ Nota: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="44"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1084"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1088"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediente n.º %1</translation>
     </message>
@@ -2293,13 +2289,13 @@ Humedad (est.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="308"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1112"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1116"/>
         <source>Hydration: %1%</source>
         <translation>Hidratación: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="309"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1097"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1101"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix seco
@@ -2307,7 +2303,7 @@ Humedad (est.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="310"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1102"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1106"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Fase líquida
@@ -2330,8 +2326,8 @@ Humedad (est.): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="176"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="410"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="414"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="415"/>
         <source>About Batches</source>
         <translation>Acerca de los lotes de fabricación</translation>
     </message>
@@ -2361,226 +2357,226 @@ Humedad (est.): %1%</translation>
         <translation>Lote de fabricación (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="241"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="240"/>
         <source>Lot ID</source>
         <translation>ID de lote</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="244"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="243"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="254"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="258"/>
         <source>Batch ingredients</source>
         <translation>Ingredientes del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="262"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="266"/>
         <source>Cost breakdown</source>
         <translation>Desglose de costes</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="274"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="278"/>
         <source>Totals</source>
         <translation>Totales</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="280"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1098"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="284"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1102"/>
         <source>Dry mix
 —</source>
         <translation>Mix seco
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1103"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="285"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1107"/>
         <source>Liquid phase
 —</source>
         <translation>Fase líquida
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="286"/>
         <source>Fresh eggs
 —</source>
         <translation>Huevos frescos
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="285"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="289"/>
         <source>Hydration
 —</source>
         <translation>Hidratación
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="291"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="295"/>
         <source>Shelf life information</source>
         <translation>Información de vida útil</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="297"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="301"/>
         <source>Finished bait
 —</source>
         <translation>Cebo terminado
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="298"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="302"/>
         <source>Drying time
 —</source>
         <translation>Tiempo de secado
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="299"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="303"/>
         <source>Total cost
 —</source>
         <translation>Coste total
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="321"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="324"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="412"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="944"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="325"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="328"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="416"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="948"/>
         <source>Commit Batch</source>
         <translation>Registrar lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="334"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="338"/>
         <source>Cost share</source>
         <translation>Parte del coste</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="347"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="351"/>
         <source>Batch history</source>
         <translation>Historial de lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="367"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="371"/>
         <source>Delete selected batch…</source>
         <translation>Eliminar el lote de fabricación seleccionado…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="372"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
         <source> Export CSV</source>
         <translation> Exportar CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="380"/>
         <source> Export Excel</source>
         <translation> Exportar Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1148"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="413"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1152"/>
         <source>Batches</source>
         <translation>Lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="414"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="418"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Tamaño del lote de producción de %1 a %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="420"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="424"/>
         <source>Filter by recipe...</source>
         <translation>Filtrar por receta...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>All time</source>
         <translation>Todo el tiempo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>Today</source>
         <translation>Hoy</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>Last 7 days</source>
         <translation>Últimos 7 días</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>Last 30 days</source>
         <translation>Últimos 30 días</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="565"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="569"/>
         <source>Finished bait: -</source>
         <translation>Cebo terminado: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="566"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="570"/>
         <source>Switched back to live recipe</source>
         <translation>Se volvió a la receta actual</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="590"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="594"/>
         <source>%1 to %2 kg</source>
         <translation>De %1 a %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1126"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="643"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1130"/>
         <source>Not available</source>
         <translation>No disponible</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1126"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="643"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1130"/>
         <source>Shelf life: %1</source>
         <translation>Vida útil: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="652"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="653"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="652"/>
         <source>Amount</source>
         <translation>Cantidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="652"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="653"/>
         <source>Cost</source>
         <translation>Coste</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="663"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="667"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="790"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="794"/>
         <source>No costs recorded</source>
         <translation>No hay costes registrados</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="803"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="807"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>No se puede registrar un lote de fabricación mientras se ve el historial del registro de producción. Seleccione un lote de fabricación planificado para registrar la producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="812"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="816"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Registrar este lote de fabricación en el registro de producción con las cantidades escaladas actuales y las reglas de inventario existentes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="885"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="889"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Cambios de inventario no aceptados</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="886"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="890"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2589,32 +2585,32 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 ¿Aceptar los precios actuales del inventario para esta receta y registrar el lote?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="890"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="894"/>
         <source>Accept and Commit</source>
         <translation>Aceptar y registrar</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="909"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="913"/>
         <source>Batch Commit Failed</source>
         <translation>Error al registrar el lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="911"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="915"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>No se creó ningún registro de producción. El inventario no cambió.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="912"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="916"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Revise las cantidades del lote de fabricación y el inventario y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="931"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="935"/>
         <source>Insufficient Stock</source>
         <translation>Existencias insuficientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="932"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="936"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2623,145 +2619,145 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Reponga estos ingredientes en Mi inventario antes de registrar el lote.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="939"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="943"/>
         <source>Confirm Batch</source>
         <translation>Confirmar lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="941"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="945"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Esto descontará ingredientes del inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="945"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1063"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="949"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1067"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="992"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="996"/>
         <source>No prepared batches</source>
         <translation>No hay lotes de fabricación preparados</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="993"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="997"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Escale una receta y cree un lote de fabricación para preparar la producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1030"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1034"/>
         <source>Batch ID: %1</source>
         <translation>ID del lote de fabricación: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1045"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1052"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1049"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1056"/>
         <source>Delete batch</source>
         <translation>Eliminar lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1052"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1056"/>
         <source>Could not resolve the selected batch.</source>
         <translation>No se pudo identificar el lote de fabricación seleccionado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1057"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1061"/>
         <source>Delete Batch</source>
         <translation>Eliminar lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1058"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1062"/>
         <source>Delete batch %1?</source>
         <translation>¿Eliminar el lote de fabricación %1?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1059"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1063"/>
         <source>Recipe: %1</source>
         <translation>Receta: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1060"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1064"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>El inventario se restaura a partir de la transacción BatchCommit guardada (los descuentos no se recalculan). El registro de producción de este lote de fabricación no se elimina.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1062"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1066"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1095"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1099"/>
         <source>Total cost: %1</source>
         <translation>Coste total: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1109"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
         <source>Fresh eggs: %1</source>
         <translation>Huevos frescos: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1109"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
         <source>Not recorded</source>
         <translation>No registrado</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1117"/>
         <source>Hydration: —</source>
         <translation>Hidratación: —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1129"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1133"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Cebo terminado: %1 kg
 Rendimiento: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1149"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1153"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Los lotes de fabricación representan tandas reales de producción de una receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1150"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1154"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Calculan el consumo exacto de ingredientes, el rendimiento, el comportamiento de secado y el coste.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1151"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1155"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Use los lotes de fabricación para planificar, producir y seguir la fabricación de cebos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1152"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1156"/>
         <source>Selecting a recipe</source>
         <translation>Seleccionar una receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1153"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1157"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Elija una receta para producir.
 El lote de fabricación usa la proyección actual de la receta, la hidratación y los costes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1154"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1158"/>
         <source>Batch size &amp; scaling</source>
         <translation>Tamaño del lote de fabricación y escalado</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1155"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1159"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Introduzca el peso de producción en kilogramos.
 Todas las cantidades de ingredientes se escalan de forma automática y precisa.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1156"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1160"/>
         <source>Committing a batch</source>
         <translation>Registrar un lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1157"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1161"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2770,12 +2766,12 @@ Los ingredientes se descuentan del inventario.
 Esta acción no se puede deshacer.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1158"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1162"/>
         <source>Batch history &amp; traceability</source>
         <translation>Historial y trazabilidad de lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1159"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1163"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2784,41 +2780,41 @@ Seleccione uno para ver un estado de producción de solo lectura.
 El historial incluye perfil de secado, rendimiento, coste y operario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1184"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
         <source>No Batch History</source>
         <translation>Sin historial de lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1184"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
         <source>No batches have been committed yet.</source>
         <translation>Aún no se ha confirmado ningún lote de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1200"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1210"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1221"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1192"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1204"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1214"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1225"/>
         <source>Export Batch History</source>
         <translation>Exportar historial de lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1195"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1217"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1199"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1221"/>
         <source>Export Failed</source>
         <translation>Error de exportación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1196"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1200"/>
         <source>Could not write CSV file.</source>
         <translation>No se pudo escribir el archivo CSV.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1206"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1210"/>
         <source>No batches to export</source>
         <translation>No hay lotes de fabricación para exportar</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1218"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1222"/>
         <source>Could not write Excel file.</source>
         <translation>No se pudo escribir el archivo Excel.</translation>
     </message>

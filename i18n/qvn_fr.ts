@@ -1351,26 +1351,22 @@ Seuls les profils intégrés sont affichés ; les vôtres sont dans le fichier c
         <translation>%1 : %2 en stock, %3 dans l&apos;historique</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="354"/>
+        <location filename="../src/session/AppSession.cpp" line="355"/>
         <source>Stock and history did not agree</source>
         <translation>Le stock et l&apos;historique ne concordaient pas</translation>
     </message>
-    <message numerus="yes">
-        <location filename="../src/session/AppSession.cpp" line="355"/>
-        <source>The stock and its history did not agree for %n ingredient(s), as after a change of which only one was saved. The stock was kept as the inventory shows it, and the history now records the difference:
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="356"/>
+        <source>The stock and its history did not agree: a change was saved in one of them only.
+The stock was kept as the inventory shows it; the history now records the difference:
 %1
 
 Check these amounts in the inventory.</source>
-        <translation>
-            <numerusform>Le stock et son historique ne concordaient pas pour %n ingrédient, comme après une modification dont une seule partie a été enregistrée. Le stock est resté tel que l&apos;inventaire l&apos;affiche et l&apos;historique enregistre désormais l&apos;écart :
+        <translation>Le stock et son historique ne concordaient pas : une modification n&apos;a été enregistrée que dans l&apos;un des deux.
+Le stock est resté tel que l&apos;inventaire l&apos;affiche ; l&apos;historique enregistre désormais l&apos;écart :
 %1
 
-Vérifiez ces quantités dans le stock.</numerusform>
-            <numerusform>Le stock et son historique ne concordaient pas pour %n ingrédients, comme après une modification dont une seule partie a été enregistrée. Le stock est resté tel que l&apos;inventaire l&apos;affiche et l&apos;historique enregistre désormais l&apos;écart :
-%1
-
-Vérifiez ces quantités dans le stock.</numerusform>
-        </translation>
+Vérifiez ces quantités dans le stock.</translation>
     </message>
 </context>
 <context>
@@ -2106,7 +2102,7 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="238"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="237"/>
         <source>Drying</source>
         <translation>Séchage</translation>
     </message>
@@ -2219,7 +2215,7 @@ Note : %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="44"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1084"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1088"/>
         <source>Ingredient #%1</source>
         <translation>Ingrédient n° %1</translation>
     </message>
@@ -2293,13 +2289,13 @@ Humidité (est.) : %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="308"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1112"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1116"/>
         <source>Hydration: %1%</source>
         <translation>Hydratation : %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="309"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1097"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1101"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix sec
@@ -2307,7 +2303,7 @@ Humidité (est.) : %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="310"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1102"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1106"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Phase liquide
@@ -2330,8 +2326,8 @@ Humidité (est.) : %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="176"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="410"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="414"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="415"/>
         <source>About Batches</source>
         <translation>À propos des lots de fabrication</translation>
     </message>
@@ -2361,226 +2357,226 @@ Humidité (est.) : %1%</translation>
         <translation>Lot de fabrication (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="241"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="240"/>
         <source>Lot ID</source>
         <translation>ID du lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="244"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="243"/>
         <source>Note</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="254"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="258"/>
         <source>Batch ingredients</source>
         <translation>Ingrédients du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="262"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="266"/>
         <source>Cost breakdown</source>
         <translation>Détail des coûts</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="274"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="278"/>
         <source>Totals</source>
         <translation>Totaux</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="280"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1098"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="284"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1102"/>
         <source>Dry mix
 —</source>
         <translation>Mix sec
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1103"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="285"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1107"/>
         <source>Liquid phase
 —</source>
         <translation>Phase liquide
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="286"/>
         <source>Fresh eggs
 —</source>
         <translation>Œufs frais
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="285"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="289"/>
         <source>Hydration
 —</source>
         <translation>Hydratation
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="291"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="295"/>
         <source>Shelf life information</source>
         <translation>Informations de conservation</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="297"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="301"/>
         <source>Finished bait
 —</source>
         <translation>Appât fini
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="298"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="302"/>
         <source>Drying time
 —</source>
         <translation>Durée de séchage
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="299"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="303"/>
         <source>Total cost
 —</source>
         <translation>Coût total
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="321"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="324"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="412"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="944"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="325"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="328"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="416"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="948"/>
         <source>Commit Batch</source>
         <translation>Valider le lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="334"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="338"/>
         <source>Cost share</source>
         <translation>Part du coût</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="347"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="351"/>
         <source>Batch history</source>
         <translation>Historique des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="367"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="371"/>
         <source>Delete selected batch…</source>
         <translation>Supprimer le lot de fabrication sélectionné…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="372"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
         <source> Export CSV</source>
         <translation> Exporter en CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="380"/>
         <source> Export Excel</source>
         <translation> Exporter en Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1148"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="413"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1152"/>
         <source>Batches</source>
         <translation>Lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="414"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="418"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Taille du lot de fabrication de %1 à %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="420"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="424"/>
         <source>Filter by recipe...</source>
         <translation>Filtrer par recette...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>All time</source>
         <translation>Toute la période</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>Today</source>
         <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>Last 7 days</source>
         <translation>7 derniers jours</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>Last 30 days</source>
         <translation>30 derniers jours</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="565"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="569"/>
         <source>Finished bait: -</source>
         <translation>Appât fini : -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="566"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="570"/>
         <source>Switched back to live recipe</source>
         <translation>Retour à la recette en cours</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="590"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="594"/>
         <source>%1 to %2 kg</source>
         <translation>De %1 à %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1126"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="643"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1130"/>
         <source>Not available</source>
         <translation>Non disponible</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1126"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="643"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1130"/>
         <source>Shelf life: %1</source>
         <translation>Durée de conservation : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="652"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="653"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="652"/>
         <source>Amount</source>
         <translation>Quantité</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="652"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="653"/>
         <source>Cost</source>
         <translation>Coût</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="663"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="667"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="790"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="794"/>
         <source>No costs recorded</source>
         <translation>Aucun coût enregistré</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="803"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="807"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Impossible de valider un lot de fabrication pendant la consultation de l&apos;historique du journal de production. Sélectionnez un lot prévu pour enregistrer la production.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="812"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="816"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Enregistrer ce lot de fabrication dans le journal de production avec les quantités mises à l&apos;échelle actuelles et les règles de stock existantes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="885"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="889"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Modifications du stock non acceptées</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="886"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="890"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2589,32 +2585,32 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 Accepter les prix actuels du stock pour cette recette et valider le lot ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="890"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="894"/>
         <source>Accept and Commit</source>
         <translation>Accepter et valider</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="909"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="913"/>
         <source>Batch Commit Failed</source>
         <translation>Échec de la validation du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="911"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="915"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Aucun enregistrement de production n&apos;a été créé. Le stock n&apos;a pas été modifié.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="912"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="916"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Vérifiez les quantités du lot et le stock, puis réessayez.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="931"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="935"/>
         <source>Insufficient Stock</source>
         <translation>Stock insuffisant</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="932"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="936"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2623,145 +2619,145 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Réapprovisionnez ces ingrédients dans Mon stock avant de valider le lot.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="939"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="943"/>
         <source>Confirm Batch</source>
         <translation>Confirmer le lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="941"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="945"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Les ingrédients seront déduits du stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="945"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1063"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="949"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1067"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="992"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="996"/>
         <source>No prepared batches</source>
         <translation>Aucun lot de fabrication préparé</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="993"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="997"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Mettez une recette à l&apos;échelle et créez un lot de fabrication pour préparer la production.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1030"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1034"/>
         <source>Batch ID: %1</source>
         <translation>ID du lot de fabrication : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1045"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1052"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1049"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1056"/>
         <source>Delete batch</source>
         <translation>Supprimer le lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1052"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1056"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Le lot de fabrication sélectionné n&apos;a pas pu être identifié.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1057"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1061"/>
         <source>Delete Batch</source>
         <translation>Supprimer le lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1058"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1062"/>
         <source>Delete batch %1?</source>
         <translation>Supprimer le lot de fabrication %1 ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1059"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1063"/>
         <source>Recipe: %1</source>
         <translation>Recette : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1060"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1064"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Le stock est restauré à partir de la transaction BatchCommit enregistrée (les déductions ne sont pas recalculées). L&apos;enregistrement de ce lot dans le journal de production n&apos;est pas supprimé.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1062"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1066"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1095"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1099"/>
         <source>Total cost: %1</source>
         <translation>Coût total : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1109"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
         <source>Fresh eggs: %1</source>
         <translation>Œufs frais : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1109"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
         <source>Not recorded</source>
         <translation>Non enregistré</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1117"/>
         <source>Hydration: —</source>
         <translation>Hydratation : —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1129"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1133"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Appât fini : %1 kg
 Rendement : %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1149"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1153"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Les lots de fabrication représentent des productions réelles d&apos;une recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1150"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1154"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Ils calculent la consommation exacte d&apos;ingrédients, le rendement, le comportement au séchage et le coût.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1151"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1155"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Utilisez les lots de fabrication pour planifier, produire et suivre la fabrication d&apos;appâts.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1152"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1156"/>
         <source>Selecting a recipe</source>
         <translation>Choisir une recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1153"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1157"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Choisissez une recette à produire.
 Le lot de fabrication utilise la projection actuelle de la recette, l&apos;hydratation et les coûts.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1154"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1158"/>
         <source>Batch size &amp; scaling</source>
         <translation>Taille du lot et mise à l&apos;échelle</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1155"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1159"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Saisissez le poids de production en kilogrammes.
 Toutes les quantités d&apos;ingrédients sont mises à l&apos;échelle automatiquement et précisément.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1156"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1160"/>
         <source>Committing a batch</source>
         <translation>Valider un lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1157"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1161"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2770,12 +2766,12 @@ Les ingrédients sont déduits du stock.
 Cette action est irréversible.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1158"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1162"/>
         <source>Batch history &amp; traceability</source>
         <translation>Historique et traçabilité des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1159"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1163"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2784,41 +2780,41 @@ Sélectionnez un lot pour voir un état de production en lecture seule.
 L&apos;historique comprend le profil de séchage, le rendement, le coût et l&apos;opérateur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1184"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
         <source>No Batch History</source>
         <translation>Aucun historique des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1184"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
         <source>No batches have been committed yet.</source>
         <translation>Aucun lot de fabrication n&apos;a encore été validé.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1200"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1210"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1221"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1192"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1204"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1214"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1225"/>
         <source>Export Batch History</source>
         <translation>Exporter l&apos;historique des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1195"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1217"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1199"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1221"/>
         <source>Export Failed</source>
         <translation>Échec de l&apos;export</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1196"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1200"/>
         <source>Could not write CSV file.</source>
         <translation>Impossible d&apos;écrire le fichier CSV.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1206"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1210"/>
         <source>No batches to export</source>
         <translation>Aucun lot de fabrication à exporter</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1218"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1222"/>
         <source>Could not write Excel file.</source>
         <translation>Impossible d&apos;écrire le fichier Excel.</translation>
     </message>

@@ -1351,30 +1351,22 @@ Prikazuju se samo ugrađeni profili; vaši su u sačuvanoj datoteci.</translatio
         <translation>%1: %2 na zalihi, %3 u povijesti</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="354"/>
+        <location filename="../src/session/AppSession.cpp" line="355"/>
         <source>Stock and history did not agree</source>
         <translation>Zaliha i povijest nisu se slagale</translation>
     </message>
-    <message numerus="yes">
-        <location filename="../src/session/AppSession.cpp" line="355"/>
-        <source>The stock and its history did not agree for %n ingredient(s), as after a change of which only one was saved. The stock was kept as the inventory shows it, and the history now records the difference:
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="356"/>
+        <source>The stock and its history did not agree: a change was saved in one of them only.
+The stock was kept as the inventory shows it; the history now records the difference:
 %1
 
 Check these amounts in the inventory.</source>
-        <translation>
-            <numerusform>Zaliha i njezina povijest nisu se slagale za %n sastojak, kao nakon promjene od koje je spremljen samo jedan dio. Zaliha je ostala kako je prikazuje popis zaliha, a povijest sada bilježi razliku:
+        <translation>Zaliha i njezina povijest nisu se slagale: promjena je spremljena samo u jednoj od njih.
+Zaliha je ostala kako je prikazuje popis zaliha; povijest sada bilježi razliku:
 %1
 
-Provjerite te količine u zalihi.</numerusform>
-            <numerusform>Zaliha i njezina povijest nisu se slagale za %n sastojka, kao nakon promjene od koje je spremljen samo jedan dio. Zaliha je ostala kako je prikazuje popis zaliha, a povijest sada bilježi razliku:
-%1
-
-Provjerite te količine u zalihi.</numerusform>
-            <numerusform>Zaliha i njezina povijest nisu se slagale za %n sastojaka, kao nakon promjene od koje je spremljen samo jedan dio. Zaliha je ostala kako je prikazuje popis zaliha, a povijest sada bilježi razliku:
-%1
-
-Provjerite te količine u zalihi.</numerusform>
-        </translation>
+Provjerite te količine u zalihi.</translation>
     </message>
 </context>
 <context>
@@ -2113,7 +2105,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="238"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="237"/>
         <source>Drying</source>
         <translation>Sušenje</translation>
     </message>
@@ -2226,7 +2218,7 @@ Bilješka: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="44"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1084"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1088"/>
         <source>Ingredient #%1</source>
         <translation>Sastojak br. %1</translation>
     </message>
@@ -2301,13 +2293,13 @@ Vlaga (procjena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="308"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1112"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1116"/>
         <source>Hydration: %1%</source>
         <translation>Hidratacija: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="309"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1097"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1101"/>
         <source>Dry mix
 %1 g</source>
         <translation>Suha smjesa
@@ -2315,7 +2307,7 @@ Vlaga (procjena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="310"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1102"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1106"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Tekuća faza
@@ -2338,8 +2330,8 @@ Vlaga (procjena): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="176"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="410"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="414"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="415"/>
         <source>About Batches</source>
         <translation>O proizvodnim serijama</translation>
     </message>
@@ -2369,226 +2361,226 @@ Vlaga (procjena): %1%</translation>
         <translation>Proizvodna serija (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="241"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="240"/>
         <source>Lot ID</source>
         <translation>ID serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="244"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="243"/>
         <source>Note</source>
         <translation>Bilješka</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="254"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="258"/>
         <source>Batch ingredients</source>
         <translation>Sastojci proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="262"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="266"/>
         <source>Cost breakdown</source>
         <translation>Raščlamba troškova</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="274"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="278"/>
         <source>Totals</source>
         <translation>Ukupno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="280"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1098"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="284"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1102"/>
         <source>Dry mix
 —</source>
         <translation>Suha smjesa
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1103"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="285"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1107"/>
         <source>Liquid phase
 —</source>
         <translation>Tekuća faza
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="286"/>
         <source>Fresh eggs
 —</source>
         <translation>Svježa jaja
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="285"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="289"/>
         <source>Hydration
 —</source>
         <translation>Hidratacija
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="291"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="295"/>
         <source>Shelf life information</source>
         <translation>Podaci o roku trajanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="297"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="301"/>
         <source>Finished bait
 —</source>
         <translation>Gotov mamac
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="298"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="302"/>
         <source>Drying time
 —</source>
         <translation>Vrijeme sušenja
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="299"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="303"/>
         <source>Total cost
 —</source>
         <translation>Ukupni trošak
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="321"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="324"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="412"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="944"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="325"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="328"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="416"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="948"/>
         <source>Commit Batch</source>
         <translation>Potvrdi proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="334"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="338"/>
         <source>Cost share</source>
         <translation>Udio troška</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="347"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="351"/>
         <source>Batch history</source>
         <translation>Povijest proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="367"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="371"/>
         <source>Delete selected batch…</source>
         <translation>Izbriši odabranu proizvodnu seriju…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="372"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
         <source> Export CSV</source>
         <translation> Izvezi CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="380"/>
         <source> Export Excel</source>
         <translation> Izvezi Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1148"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="413"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1152"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="414"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="418"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Veličina proizvodne serije od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="420"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="424"/>
         <source>Filter by recipe...</source>
         <translation>Filtriraj po receptu...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>All time</source>
         <translation>Cijelo vrijeme</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>Today</source>
         <translation>Danas</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>Last 7 days</source>
         <translation>Posljednjih 7 dana</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>Last 30 days</source>
         <translation>Posljednjih 30 dana</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="565"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="569"/>
         <source>Finished bait: -</source>
         <translation>Gotov mamac: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="566"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="570"/>
         <source>Switched back to live recipe</source>
         <translation>Vraćeno na živi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="590"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="594"/>
         <source>%1 to %2 kg</source>
         <translation>%1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1126"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="643"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1130"/>
         <source>Not available</source>
         <translation>Nije dostupno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1126"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="643"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1130"/>
         <source>Shelf life: %1</source>
         <translation>Rok trajanja: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="652"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="653"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="652"/>
         <source>Amount</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="652"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="653"/>
         <source>Cost</source>
         <translation>Trošak</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="663"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="667"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="790"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="794"/>
         <source>No costs recorded</source>
         <translation>Nema zabilježenih troškova</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="803"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="807"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Nije moguće potvrditi proizvodnu seriju dok pregledavate povijest dnevnika proizvodnje. Odaberite planiranu proizvodnu seriju kako biste zabilježili proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="812"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="816"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Zabilježite ovu proizvodnu seriju u dnevnik proizvodnje koristeći trenutne skalirane količine i postojeća pravila zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="885"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="889"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Promjene zalihe nisu prihvaćene</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="886"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="890"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2597,32 +2589,32 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 Prihvatiti trenutačne cijene zalihe za ovaj recept i potvrditi seriju?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="890"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="894"/>
         <source>Accept and Commit</source>
         <translation>Prihvati i potvrdi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="909"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="913"/>
         <source>Batch Commit Failed</source>
         <translation>Potvrda proizvodne serije nije uspjela</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="911"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="915"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Nije izrađen zapis o proizvodnji. Zaliha nije promijenjena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="912"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="916"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Pregledajte količine proizvodne serije i zalihu, a zatim pokušajte ponovno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="931"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="935"/>
         <source>Insufficient Stock</source>
         <translation>Nedovoljna zaliha</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="932"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="936"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2631,145 +2623,145 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Nadopunite ove sastojke u Moja zaliha prije nego što potvrdite seriju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="939"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="943"/>
         <source>Confirm Batch</source>
         <translation>Potvrdi proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="941"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="945"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Ovo će oduzeti sastojke iz zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="945"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1063"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="949"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1067"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="992"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="996"/>
         <source>No prepared batches</source>
         <translation>Nema pripremljenih proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="993"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="997"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Skalirajte recept i izradite proizvodnu seriju kako biste pripremili proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1030"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1034"/>
         <source>Batch ID: %1</source>
         <translation>ID proizvodne serije: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1045"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1052"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1049"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1056"/>
         <source>Delete batch</source>
         <translation>Izbriši proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1052"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1056"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Nije moguće pronaći odabranu proizvodnu seriju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1057"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1061"/>
         <source>Delete Batch</source>
         <translation>Izbriši proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1058"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1062"/>
         <source>Delete batch %1?</source>
         <translation>Izbrisati proizvodnu seriju %1?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1059"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1063"/>
         <source>Recipe: %1</source>
         <translation>Recept: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1060"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1064"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Zaliha se vraća iz pohranjene transakcije BatchCommit (odbici se ne preračunavaju). Zapis o ovoj proizvodnoj seriji u dnevniku proizvodnje ne briše se.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1062"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1066"/>
         <source>Delete</source>
         <translation>Izbriši</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1095"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1099"/>
         <source>Total cost: %1</source>
         <translation>Ukupni trošak: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1109"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
         <source>Fresh eggs: %1</source>
         <translation>Svježa jaja: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1109"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
         <source>Not recorded</source>
         <translation>Nije zabilježeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1117"/>
         <source>Hydration: —</source>
         <translation>Hidratacija: —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1129"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1133"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Gotov mamac: %1 kg
 Prinos: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1149"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1153"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Proizvodne serije predstavljaju stvarne proizvodne cikluse recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1150"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1154"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Izračunavaju točnu potrošnju sastojaka, prinos, ponašanje pri sušenju i trošak.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1151"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1155"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Koristite proizvodne serije za planiranje, proizvodnju i praćenje izrade mamaca.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1152"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1156"/>
         <source>Selecting a recipe</source>
         <translation>Odabir recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1153"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1157"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Odaberite recept za proizvodnju.
 Proizvodna serija koristi trenutnu projekciju recepta, hidrataciju i troškove.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1154"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1158"/>
         <source>Batch size &amp; scaling</source>
         <translation>Veličina proizvodne serije &amp; skaliranje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1155"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1159"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Unesite proizvodnu težinu u kilogramima.
 Sve količine sastojaka skaliraju se automatski i precizno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1156"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1160"/>
         <source>Committing a batch</source>
         <translation>Potvrda proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1157"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1161"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2778,12 +2770,12 @@ Sastojci se oduzimaju iz zalihe.
 Ova se radnja ne može poništiti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1158"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1162"/>
         <source>Batch history &amp; traceability</source>
         <translation>Povijest proizvodnih serija &amp; sljedivost</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1159"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1163"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2792,41 +2784,41 @@ Odaberite proizvodnu seriju za prikaz snimke proizvodnje samo za čitanje.
 Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1184"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
         <source>No Batch History</source>
         <translation>Nema povijesti proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1184"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
         <source>No batches have been committed yet.</source>
         <translation>Još nije potvrđena nijedna proizvodna serija.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1200"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1210"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1221"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1192"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1204"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1214"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1225"/>
         <source>Export Batch History</source>
         <translation>Izvezi povijest proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1195"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1217"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1199"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1221"/>
         <source>Export Failed</source>
         <translation>Izvoz nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1196"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1200"/>
         <source>Could not write CSV file.</source>
         <translation>Nije moguće zapisati CSV datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1206"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1210"/>
         <source>No batches to export</source>
         <translation>Nema proizvodnih serija za izvoz</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1218"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1222"/>
         <source>Could not write Excel file.</source>
         <translation>Nije moguće zapisati Excel datoteku.</translation>
     </message>

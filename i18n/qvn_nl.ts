@@ -1351,26 +1351,22 @@ Alleen de ingebouwde profielen worden getoond; de jouwe staan in het bewaarde be
         <translation>%1: %2 op voorraad, %3 in de geschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="354"/>
+        <location filename="../src/session/AppSession.cpp" line="355"/>
         <source>Stock and history did not agree</source>
         <translation>Voorraad en geschiedenis kwamen niet overeen</translation>
     </message>
-    <message numerus="yes">
-        <location filename="../src/session/AppSession.cpp" line="355"/>
-        <source>The stock and its history did not agree for %n ingredient(s), as after a change of which only one was saved. The stock was kept as the inventory shows it, and the history now records the difference:
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="356"/>
+        <source>The stock and its history did not agree: a change was saved in one of them only.
+The stock was kept as the inventory shows it; the history now records the difference:
 %1
 
 Check these amounts in the inventory.</source>
-        <translation>
-            <numerusform>De voorraad en de geschiedenis ervan kwamen voor %n ingrediënt niet overeen, zoals na een wijziging waarvan maar een deel is opgeslagen. De voorraad is gebleven zoals de voorraadlijst hem toont en de geschiedenis legt het verschil nu vast:
+        <translation>De voorraad en de geschiedenis ervan kwamen niet overeen: een wijziging is maar in een van beide opgeslagen.
+De voorraad is gebleven zoals de voorraadlijst hem toont; de geschiedenis legt het verschil nu vast:
 %1
 
-Controleer deze hoeveelheden in de voorraad.</numerusform>
-            <numerusform>De voorraad en de geschiedenis ervan kwamen voor %n ingrediënten niet overeen, zoals na een wijziging waarvan maar een deel is opgeslagen. De voorraad is gebleven zoals de voorraadlijst hem toont en de geschiedenis legt het verschil nu vast:
-%1
-
-Controleer deze hoeveelheden in de voorraad.</numerusform>
-        </translation>
+Controleer deze hoeveelheden in de voorraad.</translation>
     </message>
 </context>
 <context>
@@ -2106,7 +2102,7 @@ Ze wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translat
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="238"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="237"/>
         <source>Drying</source>
         <translation>Drogen</translation>
     </message>
@@ -2219,7 +2215,7 @@ Notitie: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="44"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1084"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1088"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediënt #%1</translation>
     </message>
@@ -2293,13 +2289,13 @@ Vocht (schatting): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="308"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1112"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1116"/>
         <source>Hydration: %1%</source>
         <translation>Hydratatie: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="309"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1097"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1101"/>
         <source>Dry mix
 %1 g</source>
         <translation>Droge mix
@@ -2307,7 +2303,7 @@ Vocht (schatting): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="310"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1102"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1106"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Vloeibare fase
@@ -2330,8 +2326,8 @@ Vocht (schatting): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="176"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="410"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="414"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="415"/>
         <source>About Batches</source>
         <translation>Over Batches</translation>
     </message>
@@ -2361,226 +2357,226 @@ Vocht (schatting): %1%</translation>
         <translation>Batch (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="241"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="240"/>
         <source>Lot ID</source>
         <translation>Partij-ID</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="244"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="243"/>
         <source>Note</source>
         <translation>Notitie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="254"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="258"/>
         <source>Batch ingredients</source>
         <translation>Batchingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="262"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="266"/>
         <source>Cost breakdown</source>
         <translation>Kostenverdeling</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="274"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="278"/>
         <source>Totals</source>
         <translation>Totalen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="280"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1098"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="284"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1102"/>
         <source>Dry mix
 —</source>
         <translation>Droge mix
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1103"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="285"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1107"/>
         <source>Liquid phase
 —</source>
         <translation>Vloeibare fase
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="286"/>
         <source>Fresh eggs
 —</source>
         <translation>Verse eieren
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="285"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="289"/>
         <source>Hydration
 —</source>
         <translation>Hydratatie
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="291"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="295"/>
         <source>Shelf life information</source>
         <translation>Informatie over houdbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="297"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="301"/>
         <source>Finished bait
 —</source>
         <translation>Afgewerkt aas
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="298"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="302"/>
         <source>Drying time
 —</source>
         <translation>Droogtijd
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="299"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="303"/>
         <source>Total cost
 —</source>
         <translation>Totale kosten
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="321"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="324"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="412"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="944"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="325"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="328"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="416"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="948"/>
         <source>Commit Batch</source>
         <translation>Batch vastleggen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="334"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="338"/>
         <source>Cost share</source>
         <translation>Kostenaandeel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="347"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="351"/>
         <source>Batch history</source>
         <translation>Batchgeschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="367"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="371"/>
         <source>Delete selected batch…</source>
         <translation>Gekozen batch verwijderen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="372"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
         <source> Export CSV</source>
         <translation> CSV exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="380"/>
         <source> Export Excel</source>
         <translation> Excel exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1148"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="413"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1152"/>
         <source>Batches</source>
         <translation>Batches</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="414"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="418"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Batchgrootte van %1 tot %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="420"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="424"/>
         <source>Filter by recipe...</source>
         <translation>Filteren op recept...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>All time</source>
         <translation>Altijd</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>Today</source>
         <translation>Vandaag</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>Last 7 days</source>
         <translation>Laatste 7 dagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>Last 30 days</source>
         <translation>Laatste 30 dagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="565"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="569"/>
         <source>Finished bait: -</source>
         <translation>Afgewerkt aas: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="566"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="570"/>
         <source>Switched back to live recipe</source>
         <translation>Teruggeschakeld naar het live recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="590"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="594"/>
         <source>%1 to %2 kg</source>
         <translation>%1 tot %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1126"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="643"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1130"/>
         <source>Not available</source>
         <translation>Niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1126"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="643"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1130"/>
         <source>Shelf life: %1</source>
         <translation>Houdbaarheid: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="652"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="653"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="652"/>
         <source>Amount</source>
         <translation>Hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="652"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="653"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="663"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="667"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="790"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="794"/>
         <source>No costs recorded</source>
         <translation>Geen kosten vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="803"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="807"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Een batch kan niet worden vastgelegd terwijl je de geschiedenis van het productielogboek bekijkt. Kies een geplande batch om productie vast te leggen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="812"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="816"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Deze batch in het productielogboek vastleggen met de huidige geschaalde hoeveelheden en de bestaande voorraadregels.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="885"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="889"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Voorraadwijzigingen niet geaccepteerd</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="886"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="890"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2589,32 +2585,32 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 De huidige voorraadprijzen voor dit recept overnemen en de batch vastleggen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="890"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="894"/>
         <source>Accept and Commit</source>
         <translation>Overnemen en vastleggen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="909"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="913"/>
         <source>Batch Commit Failed</source>
         <translation>Batch vastleggen mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="911"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="915"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Er is geen productierecord aangemaakt. De voorraad is niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="912"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="916"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Controleer de batchhoeveelheden en de voorraad en probeer het opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="931"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="935"/>
         <source>Insufficient Stock</source>
         <translation>Onvoldoende voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="932"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="936"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2623,145 +2619,145 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Vul deze ingrediënten aan in Mijn voorraad voordat u de batch vastlegt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="939"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="943"/>
         <source>Confirm Batch</source>
         <translation>Batch bevestigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="941"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="945"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Hiermee worden ingrediënten van de voorraad afgeboekt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="945"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1063"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="949"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1067"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="992"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="996"/>
         <source>No prepared batches</source>
         <translation>Geen voorbereide batches</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="993"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="997"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Schaal een recept en maak een batch om de productie voor te bereiden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1030"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1034"/>
         <source>Batch ID: %1</source>
         <translation>Batch-ID: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1045"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1052"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1049"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1056"/>
         <source>Delete batch</source>
         <translation>Batch verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1052"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1056"/>
         <source>Could not resolve the selected batch.</source>
         <translation>De gekozen batch kon niet worden gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1057"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1061"/>
         <source>Delete Batch</source>
         <translation>Batch verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1058"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1062"/>
         <source>Delete batch %1?</source>
         <translation>Batch %1 verwijderen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1059"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1063"/>
         <source>Recipe: %1</source>
         <translation>Recept: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1060"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1064"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>De voorraad wordt hersteld uit de opgeslagen BatchCommit-transactie (afboekingen worden niet opnieuw berekend). Het record van deze batch in het productielogboek wordt niet verwijderd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1062"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1066"/>
         <source>Delete</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1095"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1099"/>
         <source>Total cost: %1</source>
         <translation>Totale kosten: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1109"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
         <source>Fresh eggs: %1</source>
         <translation>Verse eieren: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1109"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
         <source>Not recorded</source>
         <translation>Niet vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1117"/>
         <source>Hydration: —</source>
         <translation>Hydratatie: —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1129"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1133"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Afgewerkt aas: %1 kg
 Opbrengst: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1149"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1153"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Batches zijn echte productieruns van een recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1150"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1154"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Ze berekenen het exacte ingrediëntverbruik, de opbrengst, het droogverloop en de kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1151"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1155"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Gebruik batches om de aasproductie te plannen, uit te voeren en bij te houden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1152"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1156"/>
         <source>Selecting a recipe</source>
         <translation>Een recept kiezen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1153"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1157"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Kies een recept om te produceren.
 De batch gebruikt de huidige receptprojectie, hydratatie en kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1154"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1158"/>
         <source>Batch size &amp; scaling</source>
         <translation>Batchgrootte &amp; schalen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1155"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1159"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Voer het productiegewicht in kilogram in.
 Alle ingrediënthoeveelheden schalen automatisch en nauwkeurig mee.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1156"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1160"/>
         <source>Committing a batch</source>
         <translation>Een batch vastleggen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1157"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1161"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2770,12 +2766,12 @@ Ingrediënten worden van de voorraad afgeboekt.
 Deze actie kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1158"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1162"/>
         <source>Batch history &amp; traceability</source>
         <translation>Batchgeschiedenis &amp; traceerbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1159"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1163"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2784,41 +2780,41 @@ Kies een batch om een alleen-lezen productiemomentopname te bekijken.
 De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1184"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
         <source>No Batch History</source>
         <translation>Geen batchgeschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1184"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
         <source>No batches have been committed yet.</source>
         <translation>Er zijn nog geen batches vastgelegd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1200"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1210"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1221"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1192"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1204"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1214"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1225"/>
         <source>Export Batch History</source>
         <translation>Batchgeschiedenis exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1195"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1217"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1199"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1221"/>
         <source>Export Failed</source>
         <translation>Exporteren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1196"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1200"/>
         <source>Could not write CSV file.</source>
         <translation>CSV-bestand kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1206"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1210"/>
         <source>No batches to export</source>
         <translation>Geen batches om te exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1218"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1222"/>
         <source>Could not write Excel file.</source>
         <translation>Excel-bestand kon niet worden geschreven.</translation>
     </message>

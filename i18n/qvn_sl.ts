@@ -1351,34 +1351,22 @@ Prikazani so le vgrajeni profili; vaši so v shranjeni datoteki.</translation>
         <translation>%1: %2 na zalogi, %3 v zgodovini</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="354"/>
+        <location filename="../src/session/AppSession.cpp" line="355"/>
         <source>Stock and history did not agree</source>
         <translation>Zaloga in zgodovina se nista ujemali</translation>
     </message>
-    <message numerus="yes">
-        <location filename="../src/session/AppSession.cpp" line="355"/>
-        <source>The stock and its history did not agree for %n ingredient(s), as after a change of which only one was saved. The stock was kept as the inventory shows it, and the history now records the difference:
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="356"/>
+        <source>The stock and its history did not agree: a change was saved in one of them only.
+The stock was kept as the inventory shows it; the history now records the difference:
 %1
 
 Check these amounts in the inventory.</source>
-        <translation>
-            <numerusform>Zaloga in njena zgodovina se nista ujemali za %n sestavino, kot po spremembi, od katere je bil shranjen le del. Zaloga je ostala, kot jo kaže seznam zalog, zgodovina pa zdaj beleži razliko:
+        <translation>Zaloga in njena zgodovina se nista ujemali: sprememba je bila shranjena le v eni od njiju.
+Zaloga je ostala, kot jo kaže seznam zalog; zgodovina zdaj beleži razliko:
 %1
 
-Preverite te količine v zalogi.</numerusform>
-            <numerusform>Zaloga in njena zgodovina se nista ujemali za %n sestavini, kot po spremembi, od katere je bil shranjen le del. Zaloga je ostala, kot jo kaže seznam zalog, zgodovina pa zdaj beleži razliko:
-%1
-
-Preverite te količine v zalogi.</numerusform>
-            <numerusform>Zaloga in njena zgodovina se nista ujemali za %n sestavine, kot po spremembi, od katere je bil shranjen le del. Zaloga je ostala, kot jo kaže seznam zalog, zgodovina pa zdaj beleži razliko:
-%1
-
-Preverite te količine v zalogi.</numerusform>
-            <numerusform>Zaloga in njena zgodovina se nista ujemali za %n sestavin, kot po spremembi, od katere je bil shranjen le del. Zaloga je ostala, kot jo kaže seznam zalog, zgodovina pa zdaj beleži razliko:
-%1
-
-Preverite te količine v zalogi.</numerusform>
-        </translation>
+Preverite te količine v zalogi.</translation>
     </message>
 </context>
 <context>
@@ -2120,7 +2108,7 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="238"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="237"/>
         <source>Drying</source>
         <translation>Sušenje</translation>
     </message>
@@ -2233,7 +2221,7 @@ Opomba: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="44"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1084"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1088"/>
         <source>Ingredient #%1</source>
         <translation>Sestavina št. %1</translation>
     </message>
@@ -2309,13 +2297,13 @@ Vlaga (ocena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="308"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1112"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1116"/>
         <source>Hydration: %1%</source>
         <translation>Hidracija: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="309"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1097"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1101"/>
         <source>Dry mix
 %1 g</source>
         <translation>Suha mešanica
@@ -2323,7 +2311,7 @@ Vlaga (ocena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="310"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1102"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1106"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Tekoča faza
@@ -2346,8 +2334,8 @@ Vlaga (ocena): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="176"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="410"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="414"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="415"/>
         <source>About Batches</source>
         <translation>O proizvodnih serijah</translation>
     </message>
@@ -2377,226 +2365,226 @@ Vlaga (ocena): %1%</translation>
         <translation>Proizvodna serija (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="241"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="240"/>
         <source>Lot ID</source>
         <translation>ID serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="244"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="243"/>
         <source>Note</source>
         <translation>Opomba</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="254"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="258"/>
         <source>Batch ingredients</source>
         <translation>Sestavine proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="262"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="266"/>
         <source>Cost breakdown</source>
         <translation>Razčlenitev stroškov</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="274"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="278"/>
         <source>Totals</source>
         <translation>Skupaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="280"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1098"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="284"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1102"/>
         <source>Dry mix
 —</source>
         <translation>Suha mešanica
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1103"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="285"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1107"/>
         <source>Liquid phase
 —</source>
         <translation>Tekoča faza
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="286"/>
         <source>Fresh eggs
 —</source>
         <translation>Sveža jajca
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="285"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="289"/>
         <source>Hydration
 —</source>
         <translation>Hidracija
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="291"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="295"/>
         <source>Shelf life information</source>
         <translation>Podatki o obstojnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="297"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="301"/>
         <source>Finished bait
 —</source>
         <translation>Končana vaba
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="298"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="302"/>
         <source>Drying time
 —</source>
         <translation>Čas sušenja
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="299"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="303"/>
         <source>Total cost
 —</source>
         <translation>Skupni stroški
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="321"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="324"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="412"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="944"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="325"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="328"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="416"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="948"/>
         <source>Commit Batch</source>
         <translation>Potrdi proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="334"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="338"/>
         <source>Cost share</source>
         <translation>Delež stroškov</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="347"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="351"/>
         <source>Batch history</source>
         <translation>Zgodovina proizvodnih serij</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="367"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="371"/>
         <source>Delete selected batch…</source>
         <translation>Izbriši izbrano proizvodno serijo …</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="372"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
         <source> Export CSV</source>
         <translation> Izvozi CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="380"/>
         <source> Export Excel</source>
         <translation> Izvozi Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1148"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="413"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1152"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="414"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="418"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Velikost proizvodne serije od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="420"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="424"/>
         <source>Filter by recipe...</source>
         <translation>Filtriraj po receptu ...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>All time</source>
         <translation>Ves čas</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>Today</source>
         <translation>Danes</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>Last 7 days</source>
         <translation>Zadnjih 7 dni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>Last 30 days</source>
         <translation>Zadnjih 30 dni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="565"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="569"/>
         <source>Finished bait: -</source>
         <translation>Končana vaba: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="566"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="570"/>
         <source>Switched back to live recipe</source>
         <translation>Preklopljeno nazaj na aktualni recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="590"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="594"/>
         <source>%1 to %2 kg</source>
         <translation>%1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1126"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="643"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1130"/>
         <source>Not available</source>
         <translation>Ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1126"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="643"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1130"/>
         <source>Shelf life: %1</source>
         <translation>Obstojnost: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="652"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="653"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="652"/>
         <source>Amount</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="652"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="653"/>
         <source>Cost</source>
         <translation>Stroški</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="663"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="667"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="790"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="794"/>
         <source>No costs recorded</source>
         <translation>Ni zabeleženih stroškov</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="803"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="807"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Proizvodne serije ni mogoče potrditi med ogledom zgodovine v dnevniku proizvodnje. Za zapis proizvodnje izberite načrtovano proizvodno serijo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="812"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="816"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Zabeleži to proizvodno serijo v dnevnik proizvodnje s trenutnimi prilagojenimi količinami in obstoječimi pravili zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="885"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="889"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Spremembe zaloge niso sprejete</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="886"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="890"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2605,32 +2593,32 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 Sprejmem trenutne cene zaloge za ta recept in potrdim serijo?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="890"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="894"/>
         <source>Accept and Commit</source>
         <translation>Sprejmi in potrdi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="909"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="913"/>
         <source>Batch Commit Failed</source>
         <translation>Potrditev proizvodne serije ni uspela</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="911"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="915"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Zapis o proizvodnji ni bil ustvarjen. Zaloga ni bila spremenjena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="912"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="916"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Preglejte količine proizvodne serije in zalogo ter poskusite znova.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="931"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="935"/>
         <source>Insufficient Stock</source>
         <translation>Zaloga ne zadostuje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="932"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="936"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2639,145 +2627,145 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Dopolnite te sestavine v Moja zaloga, preden potrdite serijo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="939"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="943"/>
         <source>Confirm Batch</source>
         <translation>Potrdi proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="941"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="945"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>S tem boste sestavine odšteli od zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="945"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1063"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="949"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1067"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="992"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="996"/>
         <source>No prepared batches</source>
         <translation>Ni pripravljenih proizvodnih serij</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="993"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="997"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Prilagodite recept in ustvarite proizvodno serijo za pripravo proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1030"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1034"/>
         <source>Batch ID: %1</source>
         <translation>ID proizvodne serije: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1045"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1052"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1049"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1056"/>
         <source>Delete batch</source>
         <translation>Izbriši proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1052"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1056"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Izbrane proizvodne serije ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1057"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1061"/>
         <source>Delete Batch</source>
         <translation>Izbriši proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1058"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1062"/>
         <source>Delete batch %1?</source>
         <translation>Izbrišem proizvodno serijo %1?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1059"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1063"/>
         <source>Recipe: %1</source>
         <translation>Recept: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1060"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1064"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Zaloga se obnovi iz shranjene transakcije BatchCommit (odbitki se ne preračunajo). Zapis te proizvodne serije v dnevniku proizvodnje se ne izbriše.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1062"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1066"/>
         <source>Delete</source>
         <translation>Izbriši</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1095"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1099"/>
         <source>Total cost: %1</source>
         <translation>Skupni stroški: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1109"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
         <source>Fresh eggs: %1</source>
         <translation>Sveža jajca: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1109"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
         <source>Not recorded</source>
         <translation>Ni zabeleženo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1117"/>
         <source>Hydration: —</source>
         <translation>Hidracija: —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1129"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1133"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Končana vaba: %1 kg
 Izkoristek: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1149"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1153"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Proizvodne serije predstavljajo dejanske proizvodne zagone recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1150"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1154"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Izračunajo natančno porabo sestavin, izkoristek, potek sušenja in stroške.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1151"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1155"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Proizvodne serije uporabite za načrtovanje, izdelavo in sledenje izdelave vab.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1152"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1156"/>
         <source>Selecting a recipe</source>
         <translation>Izbira recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1153"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1157"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Izberite recept za proizvodnjo.
 Proizvodna serija uporabi trenutno projekcijo recepta, hidracijo in stroške.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1154"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1158"/>
         <source>Batch size &amp; scaling</source>
         <translation>Velikost proizvodne serije in prilagajanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1155"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1159"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Vnesite proizvodno težo v kilogramih.
 Vse količine sestavin se samodejno in natančno prilagodijo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1156"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1160"/>
         <source>Committing a batch</source>
         <translation>Potrjevanje proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1157"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1161"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2786,12 +2774,12 @@ Sestavine se odštejejo od zaloge.
 Tega dejanja ni mogoče razveljaviti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1158"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1162"/>
         <source>Batch history &amp; traceability</source>
         <translation>Zgodovina proizvodnih serij in sledljivost</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1159"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1163"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2800,41 +2788,41 @@ Izberite proizvodno serijo za ogled posnetka proizvodnje samo za branje.
 Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1184"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
         <source>No Batch History</source>
         <translation>Ni zgodovine proizvodnih serij</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1184"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
         <source>No batches have been committed yet.</source>
         <translation>Nobena proizvodna serija še ni bila potrjena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1200"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1210"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1221"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1192"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1204"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1214"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1225"/>
         <source>Export Batch History</source>
         <translation>Izvozi zgodovino proizvodnih serij</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1195"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1217"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1199"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1221"/>
         <source>Export Failed</source>
         <translation>Izvoz ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1196"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1200"/>
         <source>Could not write CSV file.</source>
         <translation>Datoteke CSV ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1206"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1210"/>
         <source>No batches to export</source>
         <translation>Ni proizvodnih serij za izvoz</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1218"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1222"/>
         <source>Could not write Excel file.</source>
         <translation>Datoteke Excel ni bilo mogoče zapisati.</translation>
     </message>
