@@ -1351,26 +1351,22 @@ Solo se muestran los perfiles integrados; los suyos están en el archivo guardad
         <translation>%1: %2 en stock, %3 en el historial</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="354"/>
+        <location filename="../src/session/AppSession.cpp" line="355"/>
         <source>Stock and history did not agree</source>
         <translation>El stock y el historial no coincidían</translation>
     </message>
-    <message numerus="yes">
-        <location filename="../src/session/AppSession.cpp" line="355"/>
-        <source>The stock and its history did not agree for %n ingredient(s), as after a change of which only one was saved. The stock was kept as the inventory shows it, and the history now records the difference:
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="356"/>
+        <source>The stock and its history did not agree: a change was saved in one of them only.
+The stock was kept as the inventory shows it; the history now records the difference:
 %1
 
 Check these amounts in the inventory.</source>
-        <translation>
-            <numerusform>El stock y su historial no coincidían para %n ingrediente, como tras un cambio del que solo se guardó una parte. El stock se ha mantenido como lo muestra el inventario y el historial registra ahora la diferencia:
+        <translation>El stock y su historial no coincidían: un cambio se guardó solo en uno de los dos.
+El stock se ha mantenido como lo muestra el inventario; el historial registra ahora la diferencia:
 %1
 
-Compruebe estas cantidades en el inventario.</numerusform>
-            <numerusform>El stock y su historial no coincidían para %n ingredientes, como tras un cambio del que solo se guardó una parte. El stock se ha mantenido como lo muestra el inventario y el historial registra ahora la diferencia:
-%1
-
-Compruebe estas cantidades en el inventario.</numerusform>
-        </translation>
+Compruebe estas cantidades en el inventario.</translation>
     </message>
 </context>
 <context>
@@ -2106,7 +2102,7 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="238"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="237"/>
         <source>Drying</source>
         <translation>Secado</translation>
     </message>
@@ -2219,7 +2215,7 @@ Nota: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="44"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1084"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1088"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediente n.º %1</translation>
     </message>
@@ -2293,13 +2289,13 @@ Humedad (est.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="308"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1112"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1116"/>
         <source>Hydration: %1%</source>
         <translation>Hidratación: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="309"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1097"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1101"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix seco
@@ -2307,7 +2303,7 @@ Humedad (est.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="310"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1102"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1106"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Fase líquida
@@ -2330,8 +2326,8 @@ Humedad (est.): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="176"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="410"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="414"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="415"/>
         <source>About Batches</source>
         <translation>Acerca de los lotes de fabricación</translation>
     </message>
@@ -2361,226 +2357,226 @@ Humedad (est.): %1%</translation>
         <translation>Lote de fabricación (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="241"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="240"/>
         <source>Lot ID</source>
         <translation>ID de lote</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="244"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="243"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="254"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="258"/>
         <source>Batch ingredients</source>
         <translation>Ingredientes del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="262"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="266"/>
         <source>Cost breakdown</source>
         <translation>Desglose de costes</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="274"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="278"/>
         <source>Totals</source>
         <translation>Totales</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="280"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1098"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="284"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1102"/>
         <source>Dry mix
 —</source>
         <translation>Mix seco
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1103"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="285"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1107"/>
         <source>Liquid phase
 —</source>
         <translation>Fase líquida
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="286"/>
         <source>Fresh eggs
 —</source>
         <translation>Huevos frescos
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="285"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="289"/>
         <source>Hydration
 —</source>
         <translation>Hidratación
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="291"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="295"/>
         <source>Shelf life information</source>
         <translation>Información de vida útil</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="297"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="301"/>
         <source>Finished bait
 —</source>
         <translation>Cebo terminado
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="298"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="302"/>
         <source>Drying time
 —</source>
         <translation>Tiempo de secado
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="299"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="303"/>
         <source>Total cost
 —</source>
         <translation>Coste total
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="321"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="324"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="412"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="944"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="325"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="328"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="416"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="948"/>
         <source>Commit Batch</source>
         <translation>Registrar lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="334"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="338"/>
         <source>Cost share</source>
         <translation>Parte del coste</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="347"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="351"/>
         <source>Batch history</source>
         <translation>Historial de lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="367"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="371"/>
         <source>Delete selected batch…</source>
         <translation>Eliminar el lote de fabricación seleccionado…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="372"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
         <source> Export CSV</source>
         <translation> Exportar CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="380"/>
         <source> Export Excel</source>
         <translation> Exportar Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1148"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="413"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1152"/>
         <source>Batches</source>
         <translation>Lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="414"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="418"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Tamaño del lote de producción de %1 a %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="420"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="424"/>
         <source>Filter by recipe...</source>
         <translation>Filtrar por receta...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>All time</source>
         <translation>Todo el tiempo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>Today</source>
         <translation>Hoy</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>Last 7 days</source>
         <translation>Últimos 7 días</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>Last 30 days</source>
         <translation>Últimos 30 días</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="565"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="569"/>
         <source>Finished bait: -</source>
         <translation>Cebo terminado: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="566"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="570"/>
         <source>Switched back to live recipe</source>
         <translation>Se volvió a la receta actual</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="590"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="594"/>
         <source>%1 to %2 kg</source>
         <translation>De %1 a %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1126"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="643"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1130"/>
         <source>Not available</source>
         <translation>No disponible</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1126"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="643"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1130"/>
         <source>Shelf life: %1</source>
         <translation>Vida útil: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="652"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="653"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="652"/>
         <source>Amount</source>
         <translation>Cantidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="652"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="653"/>
         <source>Cost</source>
         <translation>Coste</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="663"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="667"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="790"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="794"/>
         <source>No costs recorded</source>
         <translation>No hay costes registrados</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="803"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="807"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>No se puede registrar un lote de fabricación mientras se ve el historial del registro de producción. Seleccione un lote de fabricación planificado para registrar la producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="812"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="816"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Registrar este lote de fabricación en el registro de producción con las cantidades escaladas actuales y las reglas de inventario existentes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="885"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="889"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Cambios de inventario no aceptados</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="886"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="890"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2589,32 +2585,32 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 ¿Aceptar los precios actuales del inventario para esta receta y registrar el lote?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="890"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="894"/>
         <source>Accept and Commit</source>
         <translation>Aceptar y registrar</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="909"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="913"/>
         <source>Batch Commit Failed</source>
         <translation>Error al registrar el lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="911"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="915"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>No se creó ningún registro de producción. El inventario no cambió.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="912"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="916"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Revise las cantidades del lote de fabricación y el inventario y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="931"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="935"/>
         <source>Insufficient Stock</source>
         <translation>Existencias insuficientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="932"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="936"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2623,145 +2619,145 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Reponga estos ingredientes en Mi inventario antes de registrar el lote.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="939"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="943"/>
         <source>Confirm Batch</source>
         <translation>Confirmar lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="941"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="945"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Esto descontará ingredientes del inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="945"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1063"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="949"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1067"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="992"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="996"/>
         <source>No prepared batches</source>
         <translation>No hay lotes de fabricación preparados</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="993"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="997"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Escale una receta y cree un lote de fabricación para preparar la producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1030"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1034"/>
         <source>Batch ID: %1</source>
         <translation>ID del lote de fabricación: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1045"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1052"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1049"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1056"/>
         <source>Delete batch</source>
         <translation>Eliminar lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1052"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1056"/>
         <source>Could not resolve the selected batch.</source>
         <translation>No se pudo identificar el lote de fabricación seleccionado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1057"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1061"/>
         <source>Delete Batch</source>
         <translation>Eliminar lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1058"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1062"/>
         <source>Delete batch %1?</source>
         <translation>¿Eliminar el lote de fabricación %1?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1059"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1063"/>
         <source>Recipe: %1</source>
         <translation>Receta: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1060"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1064"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>El inventario se restaura a partir de la transacción BatchCommit guardada (los descuentos no se recalculan). El registro de producción de este lote de fabricación no se elimina.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1062"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1066"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1095"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1099"/>
         <source>Total cost: %1</source>
         <translation>Coste total: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1109"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
         <source>Fresh eggs: %1</source>
         <translation>Huevos frescos: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1109"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
         <source>Not recorded</source>
         <translation>No registrado</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1117"/>
         <source>Hydration: —</source>
         <translation>Hidratación: —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1129"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1133"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Cebo terminado: %1 kg
 Rendimiento: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1149"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1153"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Los lotes de fabricación representan tandas reales de producción de una receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1150"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1154"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Calculan el consumo exacto de ingredientes, el rendimiento, el comportamiento de secado y el coste.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1151"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1155"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Use los lotes de fabricación para planificar, producir y seguir la fabricación de cebos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1152"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1156"/>
         <source>Selecting a recipe</source>
         <translation>Seleccionar una receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1153"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1157"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Elija una receta para producir.
 El lote de fabricación usa la proyección actual de la receta, la hidratación y los costes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1154"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1158"/>
         <source>Batch size &amp; scaling</source>
         <translation>Tamaño del lote de fabricación y escalado</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1155"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1159"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Introduzca el peso de producción en kilogramos.
 Todas las cantidades de ingredientes se escalan de forma automática y precisa.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1156"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1160"/>
         <source>Committing a batch</source>
         <translation>Registrar un lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1157"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1161"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2770,12 +2766,12 @@ Los ingredientes se descuentan del inventario.
 Esta acción no se puede deshacer.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1158"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1162"/>
         <source>Batch history &amp; traceability</source>
         <translation>Historial y trazabilidad de lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1159"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1163"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2784,41 +2780,41 @@ Seleccione uno para ver un estado de producción de solo lectura.
 El historial incluye perfil de secado, rendimiento, coste y operario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1184"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
         <source>No Batch History</source>
         <translation>Sin historial de lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1184"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
         <source>No batches have been committed yet.</source>
         <translation>Aún no se ha confirmado ningún lote de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1200"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1210"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1221"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1192"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1204"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1214"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1225"/>
         <source>Export Batch History</source>
         <translation>Exportar historial de lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1195"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1217"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1199"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1221"/>
         <source>Export Failed</source>
         <translation>Error de exportación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1196"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1200"/>
         <source>Could not write CSV file.</source>
         <translation>No se pudo escribir el archivo CSV.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1206"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1210"/>
         <source>No batches to export</source>
         <translation>No hay lotes de fabricación para exportar</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1218"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1222"/>
         <source>Could not write Excel file.</source>
         <translation>No se pudo escribir el archivo Excel.</translation>
     </message>
@@ -5811,42 +5807,42 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
         <translation>Atrayentes naturales</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="297"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="296"/>
         <source>Hide suggestions</source>
         <translation>Ocultar sugerencias</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="297"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="296"/>
         <source>Show suggestions</source>
         <translation>Mostrar sugerencias</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="303"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="302"/>
         <source>Consider replacing rather than adding more:</source>
         <translation>Considere sustituir en lugar de añadir más:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="307"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="306"/>
         <source>Recommended categories</source>
         <translation>Categorías recomendadas</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="314"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="313"/>
         <source>Suggested ingredients</source>
         <translation>Ingredientes sugeridos</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="320"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="319"/>
         <source>(owned)</source>
         <translation>(en propiedad)</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="323"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="322"/>
         <source>(favourite)</source>
         <translation>(favorito)</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="335"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="334"/>
         <source>No additional candidates match this advice for the current catalog and inventory preference.</source>
         <translation>No hay más candidatos que encajen con este consejo para el catálogo actual y la preferencia de inventario.</translation>
     </message>
@@ -5859,6 +5855,12 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
         <translation>Aún no hay ingredientes seleccionados</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="264"/>
+        <source>Recipe Balance</source>
+        <translation>Equilibrio de la receta</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="267"/>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="179"/>
         <source>Select reference and suggested ingredients to evaluate recipe balance.</source>
         <translation>Seleccione ingredientes de referencia y sugeridos para evaluar el equilibrio de la receta.</translation>
@@ -12393,8 +12395,8 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="294"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="277"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="294"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="288"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="305"/>
         <source>Recipe Quality Score</source>
         <translation>Puntuación de calidad de la receta</translation>
     </message>
@@ -13490,37 +13492,37 @@ Estado de la cobertura: %2</translation>
         <translation>Aumentar cantidades:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="232"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="237"/>
         <source>Performance score</source>
         <translation>Puntuación de rendimiento</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="233"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
         <source>Recipe Quality Index</source>
         <translation>Índice de calidad de la receta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="234"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="239"/>
         <source>No performance optimization selected.</source>
         <translation>No se seleccionó ninguna optimización del rendimiento.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="235"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="240"/>
         <source>Preservation support will be applied without reducing the displayed %1.</source>
         <translation>El apoyo a la conservación se aplicará sin reducir el %1 mostrado.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="236"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="241"/>
         <source>Use the Preservation Profile column to review shelf-stability additions.</source>
         <translation>Use la columna Perfil de conservación para revisar los añadidos para la vida útil.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="243"/>
         <source>No optimization or preservation target selected.</source>
         <translation>No se seleccionó ningún objetivo de optimización ni de conservación.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="241"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="246"/>
         <source>unchanged</source>
         <translation>sin cambios</translation>
     </message>
@@ -13530,7 +13532,7 @@ Estado de la cobertura: %2</translation>
         <translation>El agua libre sigue siendo demasiado alta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="258"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="263"/>
         <source>No improvement found.
 
 </source>
@@ -13539,7 +13541,7 @@ Estado de la cobertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="260"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="265"/>
         <source>No complete shelf-stable correction found
 
 </source>
@@ -13548,7 +13550,7 @@ Estado de la cobertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="262"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="267"/>
         <source>Optimization successful
 
 </source>
@@ -13557,7 +13559,7 @@ Estado de la cobertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="262"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="267"/>
         <source>Minor improvement found
 
 </source>
@@ -13566,12 +13568,12 @@ Estado de la cobertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="266"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="271"/>
         <source>Baseline Recipe Quality Score: %1</source>
         <translation>Puntuación inicial de calidad de la receta: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="282"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="293"/>
         <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
 
 </source>
@@ -13580,12 +13582,12 @@ Estado de la cobertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="284"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="295"/>
         <source>Carp Attraction</source>
         <translation>Atracción de carpas</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="290"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="301"/>
         <source>Shelf-stable conversion found
 
 </source>
@@ -13594,14 +13596,14 @@ Estado de la cobertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="291"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="302"/>
         <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
 </source>
         <translation>Puntuación de larga conservación: %1 -&gt; %2 (mejora: %3%4)
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="299"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="310"/>
         <source>Shelf life:
 Before: %1
 After: %2
@@ -13612,233 +13614,233 @@ Después: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="301"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="312"/>
         <source>This conversion improves storage stability but may reduce normal bait quality.
 </source>
         <translation>Esta conversión mejora la estabilidad de almacenamiento, pero puede reducir la calidad normal del cebo.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="306"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
         <source>No meaningful improvement found.
 </source>
         <translation>No se encontró ninguna mejora significativa.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="313"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="324"/>
         <source>Why nothing was found:</source>
         <translation>Por qué no se encontró nada:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="319"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="330"/>
         <source>Why this improves your bait:</source>
         <translation>Por qué esto mejora su cebo:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="321"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="332"/>
         <source>No major structural changes detected</source>
         <translation>No se detectaron cambios estructurales importantes</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="337"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="348"/>
         <source>Shelf-stable conversion applied.
 </source>
         <translation>Conversión de larga conservación aplicada.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="338"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
         <source>Free water reduced and preservation system added.
 </source>
         <translation>Agua libre reducida y sistema de conservación añadido.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="339"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="350"/>
         <source>Preservation system added, but free water was not reduced.
 </source>
         <translation>Sistema de conservación añadido, pero el agua libre no se redujo.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="341"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="352"/>
         <source>No complete shelf-stable correction found
 </source>
         <translation>No se encontró una corrección completa de larga conservación
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="356"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="367"/>
         <source>Suggestions:</source>
         <translation>Sugerencias:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="362"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="373"/>
         <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
         <translation>El cambio de puntuación mostrado procede solo del perfil de objetivo. Los cambios de conservación se muestran aparte.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="383"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="471"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="394"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="482"/>
         <source>Preservation Target</source>
         <translation>Objetivo de conservación</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="383"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="473"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="394"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="484"/>
         <source>Target: %1</source>
         <translation>Objetivo: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="384"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="395"/>
         <source>Liquid basis for preservation target:</source>
         <translation>Base líquida para el objetivo de conservación:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="389"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="400"/>
         <source>• Functional liquids: %1 ml/kg</source>
         <translation>• Líquidos funcionales: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="390"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
         <source>• Flavours: %1 ml/kg</source>
         <translation>• Aromas: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="391"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="402"/>
         <source>• Oils: %1 ml/kg</source>
         <translation>• Aceites: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="392"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="403"/>
         <source>• Liquid eggs: %1 ml/kg</source>
         <translation>• Huevos líquidos: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="393"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="404"/>
         <source>• Extra water: %1 ml/kg</source>
         <translation>• Agua extra: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="394"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="405"/>
         <source>• Existing PG: %1 ml/kg already present</source>
         <translation>• PG existente: ya hay %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="400"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="411"/>
         <source>• Total target basis: %1 ml/kg</source>
         <translation>• Base objetivo total: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="412"/>
         <source>Current recipe preservation:</source>
         <translation>Conservación actual de la receta:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="402"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="413"/>
         <source>• Propylene Glycol: %1 ml/kg</source>
         <translation>• Propilenglicol: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="403"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="408"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="414"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="419"/>
         <source>• Potassium sorbate: %1 g/kg</source>
         <translation>• Sorbato potásico: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="404"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="409"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="415"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="420"/>
         <source>• Salt: %1 g/kg</source>
         <translation>• Sal: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="405"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="416"/>
         <source>Target dose:</source>
         <translation>Dosis objetivo:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="406"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="417"/>
         <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
         <translation>• Propilenglicol: %1 ml/kg (%2% del líquido)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="411"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="422"/>
         <source>Preservation target already met.</source>
         <translation>Objetivo de conservación ya alcanzado.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="411"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="422"/>
         <source>No additional preservation ingredients required.</source>
         <translation>No se necesitan ingredientes de conservación adicionales.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="415"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="426"/>
         <source>• Propylene Glycol: +%1 ml/kg</source>
         <translation>• Propilenglicol: +%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="417"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="428"/>
         <source>• Potassium sorbate: +%1 g/kg</source>
         <translation>• Sorbato potásico: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="419"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="430"/>
         <source>• Salt: +%1 g/kg</source>
         <translation>• Sal: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="421"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="432"/>
         <source>Planned preservation additions:</source>
         <translation>Añadidos de conservación previstos:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="430"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="441"/>
         <source>PG replacement plan:</source>
         <translation>Plan de sustitución por PG:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="432"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="443"/>
         <source>• Replace extra water: %1 ml/kg</source>
         <translation>• Sustituir agua extra: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="434"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="445"/>
         <source>• Replace liquid egg contribution: %1 ml/kg</source>
         <translation>• Sustituir aporte de huevo líquido: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="436"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="447"/>
         <source>• Net liquid increase: %1 ml/kg</source>
         <translation>• Aumento neto de líquido: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="438"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="449"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
         <translation>Los líquidos funcionales, aromas y aceites no se reducen automáticamente.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="441"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="452"/>
         <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
         <translation>Nota: el propilenglicol aumenta la fase líquida y puede afectar a la flotabilidad del pop-up. Vuelva a comprobar el rendimiento del pop-up después de aplicarlo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="445"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="456"/>
         <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
         <translation>Nota: el propilenglicol puede afectar al equilibrio y a la velocidad de hundimiento del wafter. Vuelva a comprobar el comportamiento del wafter después de aplicarlo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="456"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="467"/>
         <source>No preservation target selected.</source>
         <translation>No se seleccionó ningún objetivo de conservación.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="482"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="493"/>
         <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
         <translation>El perfil de conservación solo afecta a la vida útil. El índice de calidad de la receta / rendimiento se mantiene aparte.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="484"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="495"/>
         <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
         <translation>El cambio del índice de calidad de la receta en la columna izquierda refleja solo el perfil de objetivo seleccionado.</translation>
     </message>
@@ -20962,22 +20964,22 @@ Origen del objetivo: %6
         <translation>Aplicar</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="212"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="214"/>
         <source>Add missing ingredients before applying this optimization.</source>
         <translation>Añada los ingredientes que faltan antes de aplicar esta optimización.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="214"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="210"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Las recetas del Laboratorio de recetas son solo de prueba. Guárdela como Mi receta antes de aplicar cambios de producción.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="217"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="218"/>
         <source>This optimization cannot be applied yet.</source>
         <translation>Esta optimización aún no se puede aplicar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="145"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="221"/>
         <source>Apply is disabled because required ingredients are missing.</source>
         <translation>Aplicar está desactivado porque faltan ingredientes necesarios.</translation>
     </message>
@@ -36505,8 +36507,8 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
         <location filename="../src/guided/GuidedLabCreation.cpp" line="123"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="255"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="521"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="250"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="518"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
@@ -36517,7 +36519,7 @@ Carga líquida: %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="522"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="519"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="113"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
@@ -36608,16 +36610,16 @@ Carga líquida: %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
         <location filename="../src/guided/GuidedLabCreation.cpp" line="393"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="98"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="582"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="93"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="579"/>
         <source>Fresh eggs</source>
         <translation>Huevos frescos</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
         <location filename="../src/guided/GuidedLabCreation.cpp" line="398"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="100"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="587"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="95"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="584"/>
         <source>Whole egg powder + water</source>
         <translation>Huevo entero en polvo + agua</translation>
     </message>
@@ -36661,11 +36663,13 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="261"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="520"/>
         <source>Budget is currently guidance for suggestions, not a true cost optimizer.</source>
         <translation>El presupuesto es por ahora una orientación para las sugerencias, no un verdadero optimizador de costes.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="263"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="523"/>
         <source>Balanced budget is neutral guidance.</source>
         <translation>Un presupuesto equilibrado es una orientación neutra.</translation>
     </message>
@@ -36933,8 +36937,8 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="249"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="253"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="244"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="248"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="264"/>
@@ -37034,8 +37038,8 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="68"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="78"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="473"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="73"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="470"/>
         <source>(unnamed)</source>
         <translation>(sin nombre)</translation>
     </message>
@@ -37090,6 +37094,8 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="81"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="257"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="315"/>
         <source>Budget substitutions:</source>
         <translation>Sustituciones por presupuesto:</translation>
     </message>
@@ -37120,30 +37126,32 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="102"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="245"/>
         <source>Optional reference liquids:</source>
         <translation>Líquidos de referencia opcionales:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="251"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
         <source>None selected</source>
         <translation>Ninguno seleccionado</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="321"/>
         <source>Hydration:</source>
         <translation>Hidratación:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="327"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="322"/>
         <source>Eggs per kg: %1</source>
         <translation>Huevos por kg: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="106"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="66"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="328"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="323"/>
         <source>Extra water: %1 ml/kg</source>
         <translation>Agua extra: %1 ml/kg</translation>
     </message>
@@ -37290,7 +37298,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="262"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="525"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="522"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
@@ -40692,10 +40700,10 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="293"/>
         <source>Suggested because of: %1
 Role: %2
-Checked extras are added on top of the reference base recipe.</source>
+A checked dry extra replaces part of the reference base; a liquid is added on top.</source>
         <translation>Sugerido por: %1
 Función: %2
-Los añadidos marcados se suman a la receta base de referencia.</translation>
+Un extra seco marcado sustituye parte de la base de referencia; un líquido se suma aparte.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
@@ -41053,6 +41061,7 @@ Los añadidos marcados se suman a la receta base de referencia.</translation>
         <translation>Modo</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="78"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="226"/>
         <source>Free Experiment</source>
         <translation>Experimento libre</translation>
@@ -41063,6 +41072,8 @@ Los añadidos marcados se suman a la receta base de referencia.</translation>
         <translation>Modo guiado</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="74"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="471"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="238"/>
         <source>Recipe</source>
         <translation>Receta</translation>
@@ -41103,6 +41114,7 @@ Los añadidos marcados se suman a la receta base de referencia.</translation>
         <translation>Sistema de huevo:</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="506"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="278"/>
         <source>Strategy</source>
         <translation>Estrategia</translation>
@@ -41235,6 +41247,7 @@ Los añadidos marcados se suman a la receta base de referencia.</translation>
         <translation>Crear una receta de laboratorio vacía: elija nombre, tipo y uso previsto. No se añaden sugerencias guiadas.</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="512"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="905"/>
         <source>Strategy note:</source>
         <translation>Nota de estrategia:</translation>
@@ -41320,199 +41333,469 @@ Las filas seleccionadas se aplican como sustituciones de la base al crear.</tran
         <translation>Aún no hay ingredientes sugeridos para esta estrategia.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="80"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="475"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="75"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="472"/>
         <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Nombre:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="81"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="476"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="76"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="473"/>
         <source>&lt;b&gt;Type:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Tipo:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="82"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="477"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="77"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="474"/>
         <source>&lt;b&gt;Usage purpose:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Uso previsto:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="83"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="510"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="78"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="507"/>
         <source>&lt;b&gt;Mode:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Modo:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="148"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="79"/>
+        <source>This will create a blank Lab recipe with no suggested ingredients.</source>
+        <translation>Se creará una receta de laboratorio vacía, sin ingredientes sugeridos.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="143"/>
         <source>&lt;b&gt;Base recipe ingredients:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Ingredientes de la receta base:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="149"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="144"/>
         <source>&lt;b&gt;Optional liquids available:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Líquidos opcionales disponibles:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="150"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="145"/>
         <source>&lt;b&gt;Checked extra ingredients:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Ingredientes extra marcados:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="151"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="245"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="146"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="240"/>
         <source>&lt;b&gt;Reference dry total:&lt;/b&gt; %1 g/kg</source>
         <translation>&lt;b&gt;Total seco de referencia:&lt;/b&gt; %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="153"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="147"/>
+        <source>Creation plan</source>
+        <translation>Plan de creación</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="148"/>
         <source>&lt;b&gt;Reference dry base:&lt;/b&gt; 1000 g/kg</source>
         <translation>&lt;b&gt;Base seca de referencia:&lt;/b&gt; 1000 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="154"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="149"/>
         <source>&lt;b&gt;Checked dry extras:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Extras secos marcados:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="155"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="150"/>
         <source>&lt;b&gt;Checked liquid extras:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Extras líquidos marcados:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="156"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="151"/>
         <source>&lt;b&gt;Checked optional reference liquids:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Líquidos de referencia opcionales marcados:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="233"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="153"/>
+        <source>Dry extras will replace part of the reference base.</source>
+        <translation>Los extras secos sustituyen parte de la base de referencia.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="154"/>
+        <source>Liquids will be added separately.</source>
+        <translation>Los líquidos se añaden por separado.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="156"/>
+        <source>No extras selected. The recipe will use the reference base only.</source>
+        <translation>No hay extras seleccionados. La receta usará solo la base de referencia.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="228"/>
         <source>liquid</source>
         <translation>líquido</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="233"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="228"/>
         <source>dry</source>
         <translation>seco</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="235"/>
+        <source>Creation summary</source>
+        <translation>Resumen de la creación</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="236"/>
+        <source>This creation summary will be saved in the recipe notes.</source>
+        <translation>Este resumen de la creación se guardará en las notas de la receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="237"/>
+        <source>Base recipe:</source>
+        <translation>Receta base:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="241"/>
         <source>&lt;b&gt;Base dry lines:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Líneas secas de la base:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="259"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="243"/>
+        <source>Manual replacements:</source>
+        <translation>Sustituciones manuales:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="247"/>
+        <source>Suggested extras:</source>
+        <translation>Extras sugeridos:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="254"/>
         <source>replacements</source>
         <translation>sustituciones</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="261"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="256"/>
         <source>partial splits</source>
         <translation>divisiones parciales</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="263"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="258"/>
         <source>Selected: %1</source>
         <translation>Seleccionadas: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="264"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="259"/>
         <source>Unchecked: %1</source>
         <translation>Sin marcar: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="265"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="260"/>
         <source>Mode: %1</source>
         <translation>Modo: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="265"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="260"/>
         <source>none</source>
         <translation>ninguno</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="272"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="261"/>
+        <source>Dry total: preserved</source>
+        <translation>Total seco: conservado</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="262"/>
+        <source>Budget substitutions are reference-base changes, not suggested extras.</source>
+        <translation>Las sustituciones por presupuesto cambian la base de referencia; no son extras sugeridos.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="264"/>
+        <source>Economy substitutions are available, so Economy-driven additive extras are left unchecked by default. Manually checked extras will still be applied.</source>
+        <translation>Hay sustituciones económicas disponibles, así que los aditivos propuestos por ahorro quedan sin marcar por defecto. Los extras marcados a mano se aplicarán igualmente.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="267"/>
         <source>None selected.</source>
         <translation>Nada seleccionado.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="299"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="273"/>
+        <source>You selected additive extras in addition to Economy substitutions. This can change the recipe more strongly.</source>
+        <translation>Ha elegido aditivos además de las sustituciones económicas. Esto puede cambiar más la receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="286"/>
+        <source>Several Budget substitutions use the same replacement ingredient. This may make the recipe less complex.</source>
+        <translation>Varias sustituciones por presupuesto usan el mismo ingrediente sustituto. La receta puede perder complejidad.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="294"/>
         <source>replacement</source>
         <translation>sustitución</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="479"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="300"/>
+        <source>Several substitutions add LT94/Fishmeal. Consider unchecking one to preserve marine complexity.</source>
+        <translation>Varias sustituciones añaden LT94/harina de pescado. Desmarque una para conservar la complejidad marina.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="309"/>
+        <source>Many Budget substitutions are selected. This may reduce the original profile identity.</source>
+        <translation>Hay muchas sustituciones por presupuesto seleccionadas. Esto puede reducir la identidad del perfil original.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="316"/>
+        <source>ignored because Budget is not Economy.</source>
+        <translation>ignorado porque el presupuesto no es «Económico».</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="318"/>
+        <source>Dry total remains 1000 g/kg before optional liquids.</source>
+        <translation>El total seco se mantiene en 1000 g/kg antes de los líquidos opcionales.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="319"/>
+        <source>Manual replacements are 1:1 base substitutions, not additive extras.</source>
+        <translation>Las sustituciones manuales son cambios 1:1 de la base, no extras añadidos.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="325"/>
+        <source>Dry-egg base hydration is handled by extra water.</source>
+        <translation>La hidratación de una base con huevo en polvo la aporta el agua adicional.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="330"/>
+        <source>Note: You replaced a core identity/base ingredient. Check buoyancy, structure, and attraction after creation.</source>
+        <translation>Nota: ha sustituido un ingrediente de base que da identidad a la receta. Revise flotabilidad, estructura y atracción después de crearla.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="337"/>
+        <source>Reference base ingredients are always used as the starting recipe. Checked dry extras take their grams from the base lines that can spare them; liquids are added on top.</source>
+        <translation>Los ingredientes de la base de referencia son siempre el punto de partida. Los extras secos marcados toman sus gramos de las líneas de la base que pueden cederlos; los líquidos se suman aparte.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="341"/>
+        <source>Extra ingredients are selected. Dry ones replace part of the reference base, so the dry mix keeps its total; liquids are added on top.</source>
+        <translation>Hay extras seleccionados. Los secos sustituyen parte de la base de referencia, así el mix seco conserva su total; los líquidos se suman aparte.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="343"/>
+        <source>No extra ingredients selected. The created recipe will use the reference base recipe only.</source>
+        <translation>No hay ingredientes extra seleccionados. La receta creada usará solo la receta base de referencia.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="347"/>
+        <source>Many extras are selected. The planner may ignore some additions to preserve recipe balance.</source>
+        <translation>Hay muchos extras seleccionados. El planificador puede omitir algunos para mantener la receta equilibrada.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="351"/>
+        <source>Dry extras are limited so the reference recipe identity is preserved.</source>
+        <translation>Los extras secos están limitados para conservar la identidad de la receta de referencia.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="476"/>
         <source>&lt;b&gt;Boilie style:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Estilo de boilie:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="480"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="477"/>
         <source>&lt;b&gt;Egg system:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Sistema de huevo:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="481"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="478"/>
         <source>&lt;b&gt;Preservation profile:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Perfil de conservación:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="511"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="486"/>
+        <source>Reference recipe:</source>
+        <translation>Receta de referencia:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="487"/>
+        <source>These ingredients are the selected base recipe.</source>
+        <translation>Estos ingredientes forman la receta base seleccionada.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="488"/>
+        <source>Resolved reference dry total:</source>
+        <translation>Total seco de referencia resuelto:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="489"/>
+        <source>g/kg</source>
+        <translation>g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="490"/>
+        <source>Resolved dry reference lines:</source>
+        <translation>Líneas secas de referencia resueltas:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="492"/>
+        <source>Optional liquid suggestions available:</source>
+        <translation>Sugerencias de líquidos opcionales disponibles:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="501"/>
+        <source>Blueprint:</source>
+        <translation>Esquema:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="507"/>
+        <source>Guided</source>
+        <translation>Guiado</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="508"/>
         <source>&lt;b&gt;Primary:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Principal:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="512"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="509"/>
         <source>&lt;b&gt;Secondary:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Secundaria:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="513"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="510"/>
         <source>&lt;b&gt;Budget:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Presupuesto:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="529"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="525"/>
+        <source>Base mix category extras</source>
+        <translation>Extras de las categorías del mix base</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="526"/>
         <source>Base mix category extras: None</source>
         <translation>Extras de categorías de mezcla base: ninguno</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="531"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="527"/>
+        <source>Functional layer extras</source>
+        <translation>Extras de las capas funcionales</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="528"/>
         <source>Functional layer extras: None</source>
         <translation>Extras de capas funcionales: ninguno</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="541"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="530"/>
+        <source>Suggested ingredients</source>
+        <translation>Ingredientes sugeridos</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="538"/>
         <source>&lt;b&gt;Selected:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Seleccionados:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="543"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="540"/>
         <source>&lt;b&gt;Starter amounts:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Cantidades iniciales:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="546"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="540"/>
+        <source>On</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="540"/>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="543"/>
         <source>&lt;b&gt;Estimated starter total:&lt;/b&gt; %1 g/kg</source>
         <translation>&lt;b&gt;Total inicial estimado:&lt;/b&gt; %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="569"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="548"/>
+        <source>Some duplicate suggestions were ignored because a better ingredient filled that role.</source>
+        <translation>Se omitieron algunas sugerencias duplicadas porque un ingrediente mejor ya cubre esa función.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="552"/>
+        <source>Warning: starter total exceeds 1000 g/kg. Reduce selections or edit after creation.</source>
+        <translation>Atención: el total inicial supera 1000 g/kg. Reduzca la selección o ajuste después de crear la receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="556"/>
+        <source>Note: this is a partial draft. Add base ingredients or adjust amounts after creation.</source>
+        <translation>Nota: esto es un borrador parcial. Añada ingredientes base o ajuste las cantidades después de crear la receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="559"/>
+        <source>Ingredient suggestions are refined using the selected usage purpose, base categories, and functional layers.</source>
+        <translation>Las sugerencias de ingredientes se afinan según el uso previsto, las categorías base y las capas funcionales elegidas.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="561"/>
+        <source>Suggestions are grouped by their likely role in the recipe.</source>
+        <translation>Las sugerencias se agrupan según su función probable en la receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="565"/>
+        <source>Dry mix</source>
+        <translation>Mix seco</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="566"/>
         <source>&lt;b&gt;Estimated dry target:&lt;/b&gt; 1000 g/kg</source>
         <translation>&lt;b&gt;Objetivo seco estimado:&lt;/b&gt; 1000 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="570"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="567"/>
         <source>&lt;b&gt;Estimated selected dry ingredients:&lt;/b&gt; ~%1 g/kg</source>
         <translation>&lt;b&gt;Ingredientes secos seleccionados estimados:&lt;/b&gt; ~%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="592"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="569"/>
+        <source>Dry ingredients are balanced to 1000 g. Liquids are added separately and do not count toward dry mix weight.</source>
+        <translation>Los ingredientes secos se equilibran a 1000 g. Los líquidos se añaden por separado y no cuentan en el peso del mix seco.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="572"/>
+        <source>The egg system controls fresh egg vs whole egg powder handling after the dry mix is complete.</source>
+        <translation>El sistema de huevo gestiona huevos frescos o huevo entero en polvo una vez completo el mix seco.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="575"/>
+        <source>Dry mix is incomplete; egg system will not be applied automatically.</source>
+        <translation>El mix seco está incompleto; el sistema de huevo no se aplicará automáticamente.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="578"/>
+        <source>Egg system</source>
+        <translation>Sistema de huevo</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="580"/>
+        <source>Estimated eggs: ~7 / kg</source>
+        <translation>Huevos estimados: ~7 / kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="582"/>
+        <source>Fresh eggs are applied after dry mix reaches target.</source>
+        <translation>Los huevos frescos se añaden cuando el mix seco alcanza su objetivo.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="589"/>
         <source>Whole egg powder: ~%1 g/kg</source>
         <translation>Huevo entero en polvo: ~%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="593"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="590"/>
         <source>Extra water: ~%1 ml/kg</source>
         <translation>Agua extra: ~%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="592"/>
+        <source>Egg/water not adjusted</source>
+        <translation>Huevo/agua sin ajustar</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="594"/>
+        <source>This creates an editable Lab recipe. Amounts are starter values only.</source>
+        <translation>Se creará una receta de laboratorio editable. Las cantidades son solo valores iniciales.</translation>
     </message>
     <message>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1493"/>

@@ -1351,26 +1351,22 @@ Seuls les profils intégrés sont affichés ; les vôtres sont dans le fichier c
         <translation>%1 : %2 en stock, %3 dans l&apos;historique</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="354"/>
+        <location filename="../src/session/AppSession.cpp" line="355"/>
         <source>Stock and history did not agree</source>
         <translation>Le stock et l&apos;historique ne concordaient pas</translation>
     </message>
-    <message numerus="yes">
-        <location filename="../src/session/AppSession.cpp" line="355"/>
-        <source>The stock and its history did not agree for %n ingredient(s), as after a change of which only one was saved. The stock was kept as the inventory shows it, and the history now records the difference:
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="356"/>
+        <source>The stock and its history did not agree: a change was saved in one of them only.
+The stock was kept as the inventory shows it; the history now records the difference:
 %1
 
 Check these amounts in the inventory.</source>
-        <translation>
-            <numerusform>Le stock et son historique ne concordaient pas pour %n ingrédient, comme après une modification dont une seule partie a été enregistrée. Le stock est resté tel que l&apos;inventaire l&apos;affiche et l&apos;historique enregistre désormais l&apos;écart :
+        <translation>Le stock et son historique ne concordaient pas : une modification n&apos;a été enregistrée que dans l&apos;un des deux.
+Le stock est resté tel que l&apos;inventaire l&apos;affiche ; l&apos;historique enregistre désormais l&apos;écart :
 %1
 
-Vérifiez ces quantités dans le stock.</numerusform>
-            <numerusform>Le stock et son historique ne concordaient pas pour %n ingrédients, comme après une modification dont une seule partie a été enregistrée. Le stock est resté tel que l&apos;inventaire l&apos;affiche et l&apos;historique enregistre désormais l&apos;écart :
-%1
-
-Vérifiez ces quantités dans le stock.</numerusform>
-        </translation>
+Vérifiez ces quantités dans le stock.</translation>
     </message>
 </context>
 <context>
@@ -2106,7 +2102,7 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="238"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="237"/>
         <source>Drying</source>
         <translation>Séchage</translation>
     </message>
@@ -2219,7 +2215,7 @@ Note : %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="44"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1084"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1088"/>
         <source>Ingredient #%1</source>
         <translation>Ingrédient n° %1</translation>
     </message>
@@ -2293,13 +2289,13 @@ Humidité (est.) : %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="308"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1112"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1116"/>
         <source>Hydration: %1%</source>
         <translation>Hydratation : %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="309"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1097"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1101"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix sec
@@ -2307,7 +2303,7 @@ Humidité (est.) : %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="310"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1102"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1106"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Phase liquide
@@ -2330,8 +2326,8 @@ Humidité (est.) : %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="176"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="410"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="414"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="415"/>
         <source>About Batches</source>
         <translation>À propos des lots de fabrication</translation>
     </message>
@@ -2361,226 +2357,226 @@ Humidité (est.) : %1%</translation>
         <translation>Lot de fabrication (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="241"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="240"/>
         <source>Lot ID</source>
         <translation>ID du lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="244"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="243"/>
         <source>Note</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="254"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="258"/>
         <source>Batch ingredients</source>
         <translation>Ingrédients du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="262"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="266"/>
         <source>Cost breakdown</source>
         <translation>Détail des coûts</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="274"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="278"/>
         <source>Totals</source>
         <translation>Totaux</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="280"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1098"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="284"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1102"/>
         <source>Dry mix
 —</source>
         <translation>Mix sec
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1103"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="285"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1107"/>
         <source>Liquid phase
 —</source>
         <translation>Phase liquide
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="286"/>
         <source>Fresh eggs
 —</source>
         <translation>Œufs frais
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="285"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="289"/>
         <source>Hydration
 —</source>
         <translation>Hydratation
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="291"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="295"/>
         <source>Shelf life information</source>
         <translation>Informations de conservation</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="297"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="301"/>
         <source>Finished bait
 —</source>
         <translation>Appât fini
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="298"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="302"/>
         <source>Drying time
 —</source>
         <translation>Durée de séchage
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="299"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="303"/>
         <source>Total cost
 —</source>
         <translation>Coût total
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="321"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="324"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="412"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="944"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="325"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="328"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="416"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="948"/>
         <source>Commit Batch</source>
         <translation>Valider le lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="334"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="338"/>
         <source>Cost share</source>
         <translation>Part du coût</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="347"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="351"/>
         <source>Batch history</source>
         <translation>Historique des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="367"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="371"/>
         <source>Delete selected batch…</source>
         <translation>Supprimer le lot de fabrication sélectionné…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="372"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
         <source> Export CSV</source>
         <translation> Exporter en CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="380"/>
         <source> Export Excel</source>
         <translation> Exporter en Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1148"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="413"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1152"/>
         <source>Batches</source>
         <translation>Lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="414"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="418"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Taille du lot de fabrication de %1 à %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="420"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="424"/>
         <source>Filter by recipe...</source>
         <translation>Filtrer par recette...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>All time</source>
         <translation>Toute la période</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>Today</source>
         <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>Last 7 days</source>
         <translation>7 derniers jours</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>Last 30 days</source>
         <translation>30 derniers jours</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="565"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="569"/>
         <source>Finished bait: -</source>
         <translation>Appât fini : -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="566"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="570"/>
         <source>Switched back to live recipe</source>
         <translation>Retour à la recette en cours</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="590"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="594"/>
         <source>%1 to %2 kg</source>
         <translation>De %1 à %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1126"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="643"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1130"/>
         <source>Not available</source>
         <translation>Non disponible</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1126"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="643"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1130"/>
         <source>Shelf life: %1</source>
         <translation>Durée de conservation : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="652"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="653"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="652"/>
         <source>Amount</source>
         <translation>Quantité</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="652"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="653"/>
         <source>Cost</source>
         <translation>Coût</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="663"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="667"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="790"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="794"/>
         <source>No costs recorded</source>
         <translation>Aucun coût enregistré</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="803"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="807"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Impossible de valider un lot de fabrication pendant la consultation de l&apos;historique du journal de production. Sélectionnez un lot prévu pour enregistrer la production.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="812"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="816"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Enregistrer ce lot de fabrication dans le journal de production avec les quantités mises à l&apos;échelle actuelles et les règles de stock existantes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="885"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="889"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Modifications du stock non acceptées</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="886"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="890"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2589,32 +2585,32 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 Accepter les prix actuels du stock pour cette recette et valider le lot ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="890"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="894"/>
         <source>Accept and Commit</source>
         <translation>Accepter et valider</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="909"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="913"/>
         <source>Batch Commit Failed</source>
         <translation>Échec de la validation du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="911"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="915"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Aucun enregistrement de production n&apos;a été créé. Le stock n&apos;a pas été modifié.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="912"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="916"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Vérifiez les quantités du lot et le stock, puis réessayez.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="931"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="935"/>
         <source>Insufficient Stock</source>
         <translation>Stock insuffisant</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="932"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="936"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2623,145 +2619,145 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Réapprovisionnez ces ingrédients dans Mon stock avant de valider le lot.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="939"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="943"/>
         <source>Confirm Batch</source>
         <translation>Confirmer le lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="941"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="945"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Les ingrédients seront déduits du stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="945"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1063"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="949"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1067"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="992"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="996"/>
         <source>No prepared batches</source>
         <translation>Aucun lot de fabrication préparé</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="993"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="997"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Mettez une recette à l&apos;échelle et créez un lot de fabrication pour préparer la production.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1030"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1034"/>
         <source>Batch ID: %1</source>
         <translation>ID du lot de fabrication : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1045"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1052"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1049"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1056"/>
         <source>Delete batch</source>
         <translation>Supprimer le lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1052"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1056"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Le lot de fabrication sélectionné n&apos;a pas pu être identifié.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1057"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1061"/>
         <source>Delete Batch</source>
         <translation>Supprimer le lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1058"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1062"/>
         <source>Delete batch %1?</source>
         <translation>Supprimer le lot de fabrication %1 ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1059"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1063"/>
         <source>Recipe: %1</source>
         <translation>Recette : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1060"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1064"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Le stock est restauré à partir de la transaction BatchCommit enregistrée (les déductions ne sont pas recalculées). L&apos;enregistrement de ce lot dans le journal de production n&apos;est pas supprimé.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1062"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1066"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1095"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1099"/>
         <source>Total cost: %1</source>
         <translation>Coût total : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1109"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
         <source>Fresh eggs: %1</source>
         <translation>Œufs frais : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1109"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
         <source>Not recorded</source>
         <translation>Non enregistré</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1117"/>
         <source>Hydration: —</source>
         <translation>Hydratation : —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1129"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1133"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Appât fini : %1 kg
 Rendement : %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1149"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1153"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Les lots de fabrication représentent des productions réelles d&apos;une recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1150"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1154"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Ils calculent la consommation exacte d&apos;ingrédients, le rendement, le comportement au séchage et le coût.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1151"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1155"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Utilisez les lots de fabrication pour planifier, produire et suivre la fabrication d&apos;appâts.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1152"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1156"/>
         <source>Selecting a recipe</source>
         <translation>Choisir une recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1153"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1157"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Choisissez une recette à produire.
 Le lot de fabrication utilise la projection actuelle de la recette, l&apos;hydratation et les coûts.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1154"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1158"/>
         <source>Batch size &amp; scaling</source>
         <translation>Taille du lot et mise à l&apos;échelle</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1155"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1159"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Saisissez le poids de production en kilogrammes.
 Toutes les quantités d&apos;ingrédients sont mises à l&apos;échelle automatiquement et précisément.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1156"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1160"/>
         <source>Committing a batch</source>
         <translation>Valider un lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1157"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1161"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2770,12 +2766,12 @@ Les ingrédients sont déduits du stock.
 Cette action est irréversible.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1158"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1162"/>
         <source>Batch history &amp; traceability</source>
         <translation>Historique et traçabilité des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1159"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1163"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2784,41 +2780,41 @@ Sélectionnez un lot pour voir un état de production en lecture seule.
 L&apos;historique comprend le profil de séchage, le rendement, le coût et l&apos;opérateur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1184"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
         <source>No Batch History</source>
         <translation>Aucun historique des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1184"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
         <source>No batches have been committed yet.</source>
         <translation>Aucun lot de fabrication n&apos;a encore été validé.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1200"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1210"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1221"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1192"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1204"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1214"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1225"/>
         <source>Export Batch History</source>
         <translation>Exporter l&apos;historique des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1195"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1217"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1199"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1221"/>
         <source>Export Failed</source>
         <translation>Échec de l&apos;export</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1196"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1200"/>
         <source>Could not write CSV file.</source>
         <translation>Impossible d&apos;écrire le fichier CSV.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1206"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1210"/>
         <source>No batches to export</source>
         <translation>Aucun lot de fabrication à exporter</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1218"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1222"/>
         <source>Could not write Excel file.</source>
         <translation>Impossible d&apos;écrire le fichier Excel.</translation>
     </message>
@@ -5811,42 +5807,42 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
         <translation>Attractants naturels</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="297"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="296"/>
         <source>Hide suggestions</source>
         <translation>Masquer les suggestions</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="297"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="296"/>
         <source>Show suggestions</source>
         <translation>Afficher les suggestions</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="303"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="302"/>
         <source>Consider replacing rather than adding more:</source>
         <translation>Envisagez de remplacer plutôt que d&apos;ajouter :</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="307"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="306"/>
         <source>Recommended categories</source>
         <translation>Catégories recommandées</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="314"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="313"/>
         <source>Suggested ingredients</source>
         <translation>Ingrédients suggérés</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="320"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="319"/>
         <source>(owned)</source>
         <translation>(possédé)</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="323"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="322"/>
         <source>(favourite)</source>
         <translation>(favori)</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="335"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="334"/>
         <source>No additional candidates match this advice for the current catalog and inventory preference.</source>
         <translation>Aucun autre candidat ne correspond à ce conseil pour le catalogue et la préférence de stock actuels.</translation>
     </message>
@@ -5859,6 +5855,12 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
         <translation>Aucun ingrédient sélectionné</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="264"/>
+        <source>Recipe Balance</source>
+        <translation>Équilibre de la recette</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="267"/>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="179"/>
         <source>Select reference and suggested ingredients to evaluate recipe balance.</source>
         <translation>Sélectionnez des ingrédients de référence et suggérés pour évaluer l&apos;équilibre de la recette.</translation>
@@ -12393,8 +12395,8 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="294"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="277"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="294"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="288"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="305"/>
         <source>Recipe Quality Score</source>
         <translation>Score de qualité de la recette</translation>
     </message>
@@ -13490,37 +13492,37 @@ Coverage status: %2</source>
         <translation>Augmenter les quantités :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="232"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="237"/>
         <source>Performance score</source>
         <translation>Score de performance</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="233"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
         <source>Recipe Quality Index</source>
         <translation>Indice de qualité de la recette</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="234"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="239"/>
         <source>No performance optimization selected.</source>
         <translation>Aucune optimisation des performances sélectionnée.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="235"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="240"/>
         <source>Preservation support will be applied without reducing the displayed %1.</source>
         <translation>Le soutien à la conservation sera appliqué sans réduire le %1 affiché.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="236"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="241"/>
         <source>Use the Preservation Profile column to review shelf-stability additions.</source>
         <translation>Utilisez la colonne Profil de conservation pour examiner les ajouts liés à la conservation.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="243"/>
         <source>No optimization or preservation target selected.</source>
         <translation>Aucun objectif d&apos;optimisation ou de conservation sélectionné.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="241"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="246"/>
         <source>unchanged</source>
         <translation>inchangé</translation>
     </message>
@@ -13530,7 +13532,7 @@ Coverage status: %2</source>
         <translation>L&apos;eau libre reste trop élevée</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="258"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="263"/>
         <source>No improvement found.
 
 </source>
@@ -13539,7 +13541,7 @@ Coverage status: %2</source>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="260"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="265"/>
         <source>No complete shelf-stable correction found
 
 </source>
@@ -13548,7 +13550,7 @@ Coverage status: %2</source>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="262"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="267"/>
         <source>Optimization successful
 
 </source>
@@ -13557,7 +13559,7 @@ Coverage status: %2</source>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="262"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="267"/>
         <source>Minor improvement found
 
 </source>
@@ -13566,12 +13568,12 @@ Coverage status: %2</source>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="266"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="271"/>
         <source>Baseline Recipe Quality Score: %1</source>
         <translation>Score initial de qualité de la recette : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="282"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="293"/>
         <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
 
 </source>
@@ -13580,12 +13582,12 @@ Coverage status: %2</source>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="284"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="295"/>
         <source>Carp Attraction</source>
         <translation>Attraction des carpes</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="290"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="301"/>
         <source>Shelf-stable conversion found
 
 </source>
@@ -13594,14 +13596,14 @@ Coverage status: %2</source>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="291"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="302"/>
         <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
 </source>
         <translation>Score de longue conservation : %1 -&gt; %2 (amélioration : %3%4)
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="299"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="310"/>
         <source>Shelf life:
 Before: %1
 After: %2
@@ -13612,233 +13614,233 @@ Après : %2
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="301"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="312"/>
         <source>This conversion improves storage stability but may reduce normal bait quality.
 </source>
         <translation>Cette conversion améliore la stabilité au stockage mais peut réduire la qualité normale de l&apos;appât.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="306"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
         <source>No meaningful improvement found.
 </source>
         <translation>Aucune amélioration notable trouvée.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="313"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="324"/>
         <source>Why nothing was found:</source>
         <translation>Pourquoi rien n&apos;a été trouvé :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="319"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="330"/>
         <source>Why this improves your bait:</source>
         <translation>Pourquoi cela améliore votre appât :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="321"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="332"/>
         <source>No major structural changes detected</source>
         <translation>Aucune modification structurelle importante détectée</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="337"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="348"/>
         <source>Shelf-stable conversion applied.
 </source>
         <translation>Conversion longue conservation appliquée.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="338"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
         <source>Free water reduced and preservation system added.
 </source>
         <translation>Eau libre réduite et système de conservation ajouté.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="339"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="350"/>
         <source>Preservation system added, but free water was not reduced.
 </source>
         <translation>Système de conservation ajouté, mais l&apos;eau libre n&apos;a pas été réduite.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="341"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="352"/>
         <source>No complete shelf-stable correction found
 </source>
         <translation>Aucune correction complète de longue conservation trouvée
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="356"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="367"/>
         <source>Suggestions:</source>
         <translation>Suggestions :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="362"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="373"/>
         <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
         <translation>La variation de score affichée vient uniquement du profil d&apos;objectif. Les modifications de conservation sont affichées à part.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="383"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="471"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="394"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="482"/>
         <source>Preservation Target</source>
         <translation>Cible de conservation</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="383"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="473"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="394"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="484"/>
         <source>Target: %1</source>
         <translation>Cible : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="384"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="395"/>
         <source>Liquid basis for preservation target:</source>
         <translation>Base liquide pour la cible de conservation :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="389"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="400"/>
         <source>• Functional liquids: %1 ml/kg</source>
         <translation>• Liquides fonctionnels : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="390"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
         <source>• Flavours: %1 ml/kg</source>
         <translation>• Arômes : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="391"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="402"/>
         <source>• Oils: %1 ml/kg</source>
         <translation>• Huiles : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="392"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="403"/>
         <source>• Liquid eggs: %1 ml/kg</source>
         <translation>• Œufs liquides : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="393"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="404"/>
         <source>• Extra water: %1 ml/kg</source>
         <translation>• Eau supplémentaire : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="394"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="405"/>
         <source>• Existing PG: %1 ml/kg already present</source>
         <translation>• PG existant : %1 ml/kg déjà présent</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="400"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="411"/>
         <source>• Total target basis: %1 ml/kg</source>
         <translation>• Base cible totale : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="412"/>
         <source>Current recipe preservation:</source>
         <translation>Conservation actuelle de la recette :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="402"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="413"/>
         <source>• Propylene Glycol: %1 ml/kg</source>
         <translation>• Propylène glycol : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="403"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="408"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="414"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="419"/>
         <source>• Potassium sorbate: %1 g/kg</source>
         <translation>• Sorbate de potassium : %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="404"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="409"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="415"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="420"/>
         <source>• Salt: %1 g/kg</source>
         <translation>• Sel : %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="405"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="416"/>
         <source>Target dose:</source>
         <translation>Dose cible :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="406"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="417"/>
         <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
         <translation>• Propylène glycol : %1 ml/kg (%2% du liquide)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="411"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="422"/>
         <source>Preservation target already met.</source>
         <translation>Cible de conservation déjà atteinte.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="411"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="422"/>
         <source>No additional preservation ingredients required.</source>
         <translation>Aucun ingrédient de conservation supplémentaire nécessaire.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="415"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="426"/>
         <source>• Propylene Glycol: +%1 ml/kg</source>
         <translation>• Propylène glycol : +%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="417"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="428"/>
         <source>• Potassium sorbate: +%1 g/kg</source>
         <translation>• Sorbate de potassium : +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="419"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="430"/>
         <source>• Salt: +%1 g/kg</source>
         <translation>• Sel : +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="421"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="432"/>
         <source>Planned preservation additions:</source>
         <translation>Ajouts de conservation prévus :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="430"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="441"/>
         <source>PG replacement plan:</source>
         <translation>Plan de remplacement par le PG :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="432"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="443"/>
         <source>• Replace extra water: %1 ml/kg</source>
         <translation>• Remplacer l&apos;eau supplémentaire : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="434"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="445"/>
         <source>• Replace liquid egg contribution: %1 ml/kg</source>
         <translation>• Remplacer l&apos;apport d&apos;œuf liquide : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="436"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="447"/>
         <source>• Net liquid increase: %1 ml/kg</source>
         <translation>• Hausse nette du liquide : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="438"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="449"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
         <translation>Les liquides fonctionnels, arômes et huiles ne sont pas réduits automatiquement.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="441"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="452"/>
         <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
         <translation>Remarque : le propylène glycol augmente la phase liquide et peut influer sur la flottabilité du pop-up. Vérifiez à nouveau les performances du pop-up après application.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="445"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="456"/>
         <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
         <translation>Remarque : le propylène glycol peut influer sur l&apos;équilibre et la vitesse de descente du wafter. Vérifiez à nouveau le comportement du wafter après application.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="456"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="467"/>
         <source>No preservation target selected.</source>
         <translation>Aucune cible de conservation sélectionnée.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="482"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="493"/>
         <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
         <translation>Le profil de conservation n&apos;agit que sur la durée de conservation. L&apos;indice de qualité de la recette / les performances restent séparés.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="484"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="495"/>
         <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
         <translation>La variation de l&apos;indice de qualité de la recette dans la colonne de gauche ne reflète que le profil d&apos;objectif sélectionné.</translation>
     </message>
@@ -20962,22 +20964,22 @@ Source de la cible : %6
         <translation>Appliquer</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="212"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="214"/>
         <source>Add missing ingredients before applying this optimization.</source>
         <translation>Ajoutez les ingrédients manquants avant d&apos;appliquer cette optimisation.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="214"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="210"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Les recettes du Laboratoire de recettes servent uniquement aux essais. Enregistrez-la comme Ma recette avant d&apos;appliquer des modifications de production.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="217"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="218"/>
         <source>This optimization cannot be applied yet.</source>
         <translation>Cette optimisation ne peut pas encore être appliquée.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="145"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="221"/>
         <source>Apply is disabled because required ingredients are missing.</source>
         <translation>Appliquer est désactivé car des ingrédients requis manquent.</translation>
     </message>
@@ -36505,8 +36507,8 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
         <location filename="../src/guided/GuidedLabCreation.cpp" line="123"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="255"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="521"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="250"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="518"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
@@ -36517,7 +36519,7 @@ Charge liquide : %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="522"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="519"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="113"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
@@ -36608,16 +36610,16 @@ Charge liquide : %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
         <location filename="../src/guided/GuidedLabCreation.cpp" line="393"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="98"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="582"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="93"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="579"/>
         <source>Fresh eggs</source>
         <translation>Œufs frais</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
         <location filename="../src/guided/GuidedLabCreation.cpp" line="398"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="100"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="587"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="95"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="584"/>
         <source>Whole egg powder + water</source>
         <translation>Œuf entier en poudre + eau</translation>
     </message>
@@ -36661,11 +36663,13 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="261"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="520"/>
         <source>Budget is currently guidance for suggestions, not a true cost optimizer.</source>
         <translation>Le budget sert pour l&apos;instant d&apos;orientation pour les suggestions, ce n&apos;est pas un vrai optimiseur de coûts.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="263"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="523"/>
         <source>Balanced budget is neutral guidance.</source>
         <translation>Un budget équilibré est une orientation neutre.</translation>
     </message>
@@ -36933,8 +36937,8 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="249"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="253"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="244"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="248"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="264"/>
@@ -37034,8 +37038,8 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="68"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="78"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="473"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="73"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="470"/>
         <source>(unnamed)</source>
         <translation>(sans nom)</translation>
     </message>
@@ -37090,6 +37094,8 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="81"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="257"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="315"/>
         <source>Budget substitutions:</source>
         <translation>Substitutions budgétaires :</translation>
     </message>
@@ -37120,30 +37126,32 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="102"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="245"/>
         <source>Optional reference liquids:</source>
         <translation>Liquides de référence facultatifs :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="251"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
         <source>None selected</source>
         <translation>Aucun sélectionné</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="321"/>
         <source>Hydration:</source>
         <translation>Hydratation :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="327"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="322"/>
         <source>Eggs per kg: %1</source>
         <translation>Œufs par kg : %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="106"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="66"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="328"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="323"/>
         <source>Extra water: %1 ml/kg</source>
         <translation>Eau supplémentaire : %1 ml/kg</translation>
     </message>
@@ -37290,7 +37298,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="262"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="525"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="522"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
@@ -40692,10 +40700,10 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="293"/>
         <source>Suggested because of: %1
 Role: %2
-Checked extras are added on top of the reference base recipe.</source>
+A checked dry extra replaces part of the reference base; a liquid is added on top.</source>
         <translation>Suggéré en raison de : %1
 Rôle : %2
-Les ajouts cochés s&apos;ajoutent à la recette de base de référence.</translation>
+Un ajout sec coché remplace une partie de la base de référence ; un liquide s&apos;ajoute en plus.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
@@ -41053,6 +41061,7 @@ Les ajouts cochés s&apos;ajoutent à la recette de base de référence.</transl
         <translation>Mode</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="78"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="226"/>
         <source>Free Experiment</source>
         <translation>Expérience libre</translation>
@@ -41063,6 +41072,8 @@ Les ajouts cochés s&apos;ajoutent à la recette de base de référence.</transl
         <translation>Mode guidé</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="74"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="471"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="238"/>
         <source>Recipe</source>
         <translation>Recette</translation>
@@ -41103,6 +41114,7 @@ Les ajouts cochés s&apos;ajoutent à la recette de base de référence.</transl
         <translation>Système œuf :</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="506"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="278"/>
         <source>Strategy</source>
         <translation>Stratégie</translation>
@@ -41235,6 +41247,7 @@ Les ajouts cochés s&apos;ajoutent à la recette de base de référence.</transl
         <translation>Créer une recette de laboratoire vide : choisissez le nom, le type et l&apos;usage prévu. Aucune suggestion guidée n&apos;est ajoutée.</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="512"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="905"/>
         <source>Strategy note:</source>
         <translation>Note de stratégie :</translation>
@@ -41320,199 +41333,469 @@ Les lignes sélectionnées sont appliquées comme remplacements de la base à la
         <translation>Pas encore d&apos;ingrédients suggérés pour cette stratégie.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="80"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="475"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="75"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="472"/>
         <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Nom :&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="81"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="476"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="76"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="473"/>
         <source>&lt;b&gt;Type:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Type :&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="82"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="477"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="77"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="474"/>
         <source>&lt;b&gt;Usage purpose:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Usage prévu :&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="83"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="510"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="78"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="507"/>
         <source>&lt;b&gt;Mode:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Mode :&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="148"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="79"/>
+        <source>This will create a blank Lab recipe with no suggested ingredients.</source>
+        <translation>Cela crée une recette de laboratoire vide, sans ingrédient suggéré.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="143"/>
         <source>&lt;b&gt;Base recipe ingredients:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Ingrédients de la recette de base :&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="149"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="144"/>
         <source>&lt;b&gt;Optional liquids available:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Liquides facultatifs disponibles :&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="150"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="145"/>
         <source>&lt;b&gt;Checked extra ingredients:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Ingrédients supplémentaires cochés :&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="151"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="245"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="146"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="240"/>
         <source>&lt;b&gt;Reference dry total:&lt;/b&gt; %1 g/kg</source>
         <translation>&lt;b&gt;Total sec de référence :&lt;/b&gt; %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="153"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="147"/>
+        <source>Creation plan</source>
+        <translation>Plan de création</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="148"/>
         <source>&lt;b&gt;Reference dry base:&lt;/b&gt; 1000 g/kg</source>
         <translation>&lt;b&gt;Base sèche de référence :&lt;/b&gt; 1000 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="154"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="149"/>
         <source>&lt;b&gt;Checked dry extras:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Ajouts secs cochés :&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="155"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="150"/>
         <source>&lt;b&gt;Checked liquid extras:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Ajouts liquides cochés :&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="156"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="151"/>
         <source>&lt;b&gt;Checked optional reference liquids:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Liquides de référence facultatifs cochés :&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="233"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="153"/>
+        <source>Dry extras will replace part of the reference base.</source>
+        <translation>Les ajouts secs remplacent une partie de la base de référence.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="154"/>
+        <source>Liquids will be added separately.</source>
+        <translation>Les liquides sont ajoutés séparément.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="156"/>
+        <source>No extras selected. The recipe will use the reference base only.</source>
+        <translation>Aucun ajout sélectionné. La recette utilisera uniquement la base de référence.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="228"/>
         <source>liquid</source>
         <translation>liquide</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="233"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="228"/>
         <source>dry</source>
         <translation>sec</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="235"/>
+        <source>Creation summary</source>
+        <translation>Résumé de la création</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="236"/>
+        <source>This creation summary will be saved in the recipe notes.</source>
+        <translation>Ce résumé de la création sera enregistré dans les notes de la recette.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="237"/>
+        <source>Base recipe:</source>
+        <translation>Recette de base :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="241"/>
         <source>&lt;b&gt;Base dry lines:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Lignes sèches de la base :&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="259"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="243"/>
+        <source>Manual replacements:</source>
+        <translation>Remplacements manuels :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="247"/>
+        <source>Suggested extras:</source>
+        <translation>Ajouts suggérés :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="254"/>
         <source>replacements</source>
         <translation>remplacements</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="261"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="256"/>
         <source>partial splits</source>
         <translation>répartitions partielles</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="263"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="258"/>
         <source>Selected: %1</source>
         <translation>Sélectionnés : %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="264"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="259"/>
         <source>Unchecked: %1</source>
         <translation>Non cochés : %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="265"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="260"/>
         <source>Mode: %1</source>
         <translation>Mode : %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="265"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="260"/>
         <source>none</source>
         <translation>aucun</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="272"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="261"/>
+        <source>Dry total: preserved</source>
+        <translation>Total sec : conservé</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="262"/>
+        <source>Budget substitutions are reference-base changes, not suggested extras.</source>
+        <translation>Les substitutions budgétaires modifient la base de référence ; ce ne sont pas des ajouts suggérés.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="264"/>
+        <source>Economy substitutions are available, so Economy-driven additive extras are left unchecked by default. Manually checked extras will still be applied.</source>
+        <translation>Des substitutions économiques sont disponibles : les additifs proposés pour l&apos;économie restent donc décochés par défaut. Les ajouts cochés à la main seront quand même appliqués.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="267"/>
         <source>None selected.</source>
         <translation>Rien de sélectionné.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="299"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="273"/>
+        <source>You selected additive extras in addition to Economy substitutions. This can change the recipe more strongly.</source>
+        <translation>Vous avez choisi des additifs en plus des substitutions économiques. La recette peut en être plus fortement modifiée.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="286"/>
+        <source>Several Budget substitutions use the same replacement ingredient. This may make the recipe less complex.</source>
+        <translation>Plusieurs substitutions budgétaires utilisent le même ingrédient de remplacement. La recette peut y perdre en complexité.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="294"/>
         <source>replacement</source>
         <translation>remplacement</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="479"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="300"/>
+        <source>Several substitutions add LT94/Fishmeal. Consider unchecking one to preserve marine complexity.</source>
+        <translation>Plusieurs substitutions ajoutent de la LT94/farine de poisson. Décochez-en une pour préserver la complexité marine.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="309"/>
+        <source>Many Budget substitutions are selected. This may reduce the original profile identity.</source>
+        <translation>De nombreuses substitutions budgétaires sont sélectionnées. L&apos;identité du profil d&apos;origine peut s&apos;en trouver réduite.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="316"/>
+        <source>ignored because Budget is not Economy.</source>
+        <translation>ignoré, car le budget n&apos;est pas « Économique ».</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="318"/>
+        <source>Dry total remains 1000 g/kg before optional liquids.</source>
+        <translation>Le total sec reste à 1000 g/kg avant les liquides facultatifs.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="319"/>
+        <source>Manual replacements are 1:1 base substitutions, not additive extras.</source>
+        <translation>Les remplacements manuels sont des substitutions 1:1 de la base, pas des ajouts.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="325"/>
+        <source>Dry-egg base hydration is handled by extra water.</source>
+        <translation>L&apos;hydratation d&apos;une base à l&apos;œuf sec est assurée par l&apos;eau supplémentaire.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="330"/>
+        <source>Note: You replaced a core identity/base ingredient. Check buoyancy, structure, and attraction after creation.</source>
+        <translation>Remarque : vous avez remplacé un ingrédient de base qui fait l&apos;identité de la recette. Vérifiez la flottabilité, la structure et l&apos;attraction après la création.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="337"/>
+        <source>Reference base ingredients are always used as the starting recipe. Checked dry extras take their grams from the base lines that can spare them; liquids are added on top.</source>
+        <translation>Les ingrédients de la base de référence servent toujours de point de départ. Les ajouts secs cochés prennent leurs grammes aux lignes de la base qui peuvent les céder ; les liquides s&apos;ajoutent en plus.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="341"/>
+        <source>Extra ingredients are selected. Dry ones replace part of the reference base, so the dry mix keeps its total; liquids are added on top.</source>
+        <translation>Des ajouts sont sélectionnés. Les ajouts secs remplacent une partie de la base de référence, le mix sec garde donc son total ; les liquides s&apos;ajoutent en plus.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="343"/>
+        <source>No extra ingredients selected. The created recipe will use the reference base recipe only.</source>
+        <translation>Aucun ingrédient supplémentaire sélectionné. La recette créée utilisera uniquement la recette de base de référence.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="347"/>
+        <source>Many extras are selected. The planner may ignore some additions to preserve recipe balance.</source>
+        <translation>De nombreux ajouts sont sélectionnés. Le planificateur peut en écarter certains pour garder la recette équilibrée.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="351"/>
+        <source>Dry extras are limited so the reference recipe identity is preserved.</source>
+        <translation>Les ajouts secs sont limités afin de préserver l&apos;identité de la recette de référence.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="476"/>
         <source>&lt;b&gt;Boilie style:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Style de bouillette :&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="480"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="477"/>
         <source>&lt;b&gt;Egg system:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Système œuf :&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="481"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="478"/>
         <source>&lt;b&gt;Preservation profile:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Profil de conservation :&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="511"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="486"/>
+        <source>Reference recipe:</source>
+        <translation>Recette de référence :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="487"/>
+        <source>These ingredients are the selected base recipe.</source>
+        <translation>Ces ingrédients forment la recette de base sélectionnée.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="488"/>
+        <source>Resolved reference dry total:</source>
+        <translation>Total sec de référence retenu :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="489"/>
+        <source>g/kg</source>
+        <translation>g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="490"/>
+        <source>Resolved dry reference lines:</source>
+        <translation>Lignes sèches de référence retenues :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="492"/>
+        <source>Optional liquid suggestions available:</source>
+        <translation>Suggestions de liquides facultatifs disponibles :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="501"/>
+        <source>Blueprint:</source>
+        <translation>Modèle :</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="507"/>
+        <source>Guided</source>
+        <translation>Guidé</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="508"/>
         <source>&lt;b&gt;Primary:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Principale :&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="512"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="509"/>
         <source>&lt;b&gt;Secondary:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Secondaire :&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="513"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="510"/>
         <source>&lt;b&gt;Budget:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Budget :&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="529"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="525"/>
+        <source>Base mix category extras</source>
+        <translation>Ajouts des catégories du mix de base</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="526"/>
         <source>Base mix category extras: None</source>
         <translation>Ajouts des catégories du mix de base : aucun</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="531"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="527"/>
+        <source>Functional layer extras</source>
+        <translation>Ajouts des couches fonctionnelles</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="528"/>
         <source>Functional layer extras: None</source>
         <translation>Ajouts des couches fonctionnelles : aucun</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="541"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="530"/>
+        <source>Suggested ingredients</source>
+        <translation>Ingrédients suggérés</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="538"/>
         <source>&lt;b&gt;Selected:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Sélectionnés :&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="543"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="540"/>
         <source>&lt;b&gt;Starter amounts:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Quantités de départ :&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="546"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="540"/>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="540"/>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="543"/>
         <source>&lt;b&gt;Estimated starter total:&lt;/b&gt; %1 g/kg</source>
         <translation>&lt;b&gt;Total de départ estimé :&lt;/b&gt; %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="569"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="548"/>
+        <source>Some duplicate suggestions were ignored because a better ingredient filled that role.</source>
+        <translation>Certaines suggestions en double ont été écartées, car un meilleur ingrédient remplit déjà ce rôle.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="552"/>
+        <source>Warning: starter total exceeds 1000 g/kg. Reduce selections or edit after creation.</source>
+        <translation>Attention : le total de départ dépasse 1000 g/kg. Réduisez la sélection ou ajustez après la création.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="556"/>
+        <source>Note: this is a partial draft. Add base ingredients or adjust amounts after creation.</source>
+        <translation>Remarque : ceci est une ébauche partielle. Ajoutez des ingrédients de base ou ajustez les quantités après la création.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="559"/>
+        <source>Ingredient suggestions are refined using the selected usage purpose, base categories, and functional layers.</source>
+        <translation>Les suggestions d&apos;ingrédients sont affinées selon l&apos;usage prévu, les catégories de base et les couches fonctionnelles choisis.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="561"/>
+        <source>Suggestions are grouped by their likely role in the recipe.</source>
+        <translation>Les suggestions sont regroupées selon leur rôle probable dans la recette.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="565"/>
+        <source>Dry mix</source>
+        <translation>Mix sec</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="566"/>
         <source>&lt;b&gt;Estimated dry target:&lt;/b&gt; 1000 g/kg</source>
         <translation>&lt;b&gt;Cible sèche estimée :&lt;/b&gt; 1000 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="570"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="567"/>
         <source>&lt;b&gt;Estimated selected dry ingredients:&lt;/b&gt; ~%1 g/kg</source>
         <translation>&lt;b&gt;Ingrédients secs sélectionnés estimés :&lt;/b&gt; ~%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="592"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="569"/>
+        <source>Dry ingredients are balanced to 1000 g. Liquids are added separately and do not count toward dry mix weight.</source>
+        <translation>Les ingrédients secs sont équilibrés à 1000 g. Les liquides sont ajoutés séparément et ne comptent pas dans le poids du mix sec.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="572"/>
+        <source>The egg system controls fresh egg vs whole egg powder handling after the dry mix is complete.</source>
+        <translation>Le système œuf gère les œufs frais ou l&apos;œuf entier en poudre une fois le mix sec complet.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="575"/>
+        <source>Dry mix is incomplete; egg system will not be applied automatically.</source>
+        <translation>Le mix sec est incomplet ; le système œuf ne sera pas appliqué automatiquement.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="578"/>
+        <source>Egg system</source>
+        <translation>Système œuf</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="580"/>
+        <source>Estimated eggs: ~7 / kg</source>
+        <translation>Œufs estimés : ~7 / kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="582"/>
+        <source>Fresh eggs are applied after dry mix reaches target.</source>
+        <translation>Les œufs frais sont ajoutés une fois que le mix sec atteint sa cible.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="589"/>
         <source>Whole egg powder: ~%1 g/kg</source>
         <translation>Œuf entier en poudre : ~%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="593"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="590"/>
         <source>Extra water: ~%1 ml/kg</source>
         <translation>Eau supplémentaire : ~%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="592"/>
+        <source>Egg/water not adjusted</source>
+        <translation>Œufs/eau non ajustés</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="594"/>
+        <source>This creates an editable Lab recipe. Amounts are starter values only.</source>
+        <translation>Cela crée une recette de laboratoire modifiable. Les quantités ne sont que des valeurs de départ.</translation>
     </message>
     <message>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1493"/>

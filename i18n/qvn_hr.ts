@@ -1351,30 +1351,22 @@ Prikazuju se samo ugrađeni profili; vaši su u sačuvanoj datoteci.</translatio
         <translation>%1: %2 na zalihi, %3 u povijesti</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="354"/>
+        <location filename="../src/session/AppSession.cpp" line="355"/>
         <source>Stock and history did not agree</source>
         <translation>Zaliha i povijest nisu se slagale</translation>
     </message>
-    <message numerus="yes">
-        <location filename="../src/session/AppSession.cpp" line="355"/>
-        <source>The stock and its history did not agree for %n ingredient(s), as after a change of which only one was saved. The stock was kept as the inventory shows it, and the history now records the difference:
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="356"/>
+        <source>The stock and its history did not agree: a change was saved in one of them only.
+The stock was kept as the inventory shows it; the history now records the difference:
 %1
 
 Check these amounts in the inventory.</source>
-        <translation>
-            <numerusform>Zaliha i njezina povijest nisu se slagale za %n sastojak, kao nakon promjene od koje je spremljen samo jedan dio. Zaliha je ostala kako je prikazuje popis zaliha, a povijest sada bilježi razliku:
+        <translation>Zaliha i njezina povijest nisu se slagale: promjena je spremljena samo u jednoj od njih.
+Zaliha je ostala kako je prikazuje popis zaliha; povijest sada bilježi razliku:
 %1
 
-Provjerite te količine u zalihi.</numerusform>
-            <numerusform>Zaliha i njezina povijest nisu se slagale za %n sastojka, kao nakon promjene od koje je spremljen samo jedan dio. Zaliha je ostala kako je prikazuje popis zaliha, a povijest sada bilježi razliku:
-%1
-
-Provjerite te količine u zalihi.</numerusform>
-            <numerusform>Zaliha i njezina povijest nisu se slagale za %n sastojaka, kao nakon promjene od koje je spremljen samo jedan dio. Zaliha je ostala kako je prikazuje popis zaliha, a povijest sada bilježi razliku:
-%1
-
-Provjerite te količine u zalihi.</numerusform>
-        </translation>
+Provjerite te količine u zalihi.</translation>
     </message>
 </context>
 <context>
@@ -2113,7 +2105,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="238"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="237"/>
         <source>Drying</source>
         <translation>Sušenje</translation>
     </message>
@@ -2226,7 +2218,7 @@ Bilješka: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="44"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1084"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1088"/>
         <source>Ingredient #%1</source>
         <translation>Sastojak br. %1</translation>
     </message>
@@ -2301,13 +2293,13 @@ Vlaga (procjena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="308"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1112"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1116"/>
         <source>Hydration: %1%</source>
         <translation>Hidratacija: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="309"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1097"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1101"/>
         <source>Dry mix
 %1 g</source>
         <translation>Suha smjesa
@@ -2315,7 +2307,7 @@ Vlaga (procjena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="310"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1102"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1106"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Tekuća faza
@@ -2338,8 +2330,8 @@ Vlaga (procjena): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="176"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="410"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="414"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="415"/>
         <source>About Batches</source>
         <translation>O proizvodnim serijama</translation>
     </message>
@@ -2369,226 +2361,226 @@ Vlaga (procjena): %1%</translation>
         <translation>Proizvodna serija (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="241"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="240"/>
         <source>Lot ID</source>
         <translation>ID serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="244"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="243"/>
         <source>Note</source>
         <translation>Bilješka</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="254"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="258"/>
         <source>Batch ingredients</source>
         <translation>Sastojci proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="262"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="266"/>
         <source>Cost breakdown</source>
         <translation>Raščlamba troškova</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="274"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="278"/>
         <source>Totals</source>
         <translation>Ukupno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="280"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1098"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="284"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1102"/>
         <source>Dry mix
 —</source>
         <translation>Suha smjesa
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1103"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="285"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1107"/>
         <source>Liquid phase
 —</source>
         <translation>Tekuća faza
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="286"/>
         <source>Fresh eggs
 —</source>
         <translation>Svježa jaja
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="285"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="289"/>
         <source>Hydration
 —</source>
         <translation>Hidratacija
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="291"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="295"/>
         <source>Shelf life information</source>
         <translation>Podaci o roku trajanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="297"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="301"/>
         <source>Finished bait
 —</source>
         <translation>Gotov mamac
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="298"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="302"/>
         <source>Drying time
 —</source>
         <translation>Vrijeme sušenja
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="299"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="303"/>
         <source>Total cost
 —</source>
         <translation>Ukupni trošak
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="321"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="324"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="412"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="944"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="325"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="328"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="416"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="948"/>
         <source>Commit Batch</source>
         <translation>Potvrdi proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="334"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="338"/>
         <source>Cost share</source>
         <translation>Udio troška</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="347"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="351"/>
         <source>Batch history</source>
         <translation>Povijest proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="367"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="371"/>
         <source>Delete selected batch…</source>
         <translation>Izbriši odabranu proizvodnu seriju…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="372"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
         <source> Export CSV</source>
         <translation> Izvezi CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="380"/>
         <source> Export Excel</source>
         <translation> Izvezi Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1148"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="413"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1152"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="414"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="418"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Veličina proizvodne serije od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="420"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="424"/>
         <source>Filter by recipe...</source>
         <translation>Filtriraj po receptu...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>All time</source>
         <translation>Cijelo vrijeme</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>Today</source>
         <translation>Danas</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>Last 7 days</source>
         <translation>Posljednjih 7 dana</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>Last 30 days</source>
         <translation>Posljednjih 30 dana</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="565"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="569"/>
         <source>Finished bait: -</source>
         <translation>Gotov mamac: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="566"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="570"/>
         <source>Switched back to live recipe</source>
         <translation>Vraćeno na živi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="590"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="594"/>
         <source>%1 to %2 kg</source>
         <translation>%1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1126"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="643"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1130"/>
         <source>Not available</source>
         <translation>Nije dostupno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1126"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="643"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1130"/>
         <source>Shelf life: %1</source>
         <translation>Rok trajanja: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="652"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="653"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="652"/>
         <source>Amount</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="652"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="653"/>
         <source>Cost</source>
         <translation>Trošak</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="663"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="667"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="790"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="794"/>
         <source>No costs recorded</source>
         <translation>Nema zabilježenih troškova</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="803"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="807"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Nije moguće potvrditi proizvodnu seriju dok pregledavate povijest dnevnika proizvodnje. Odaberite planiranu proizvodnu seriju kako biste zabilježili proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="812"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="816"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Zabilježite ovu proizvodnu seriju u dnevnik proizvodnje koristeći trenutne skalirane količine i postojeća pravila zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="885"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="889"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Promjene zalihe nisu prihvaćene</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="886"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="890"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2597,32 +2589,32 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 Prihvatiti trenutačne cijene zalihe za ovaj recept i potvrditi seriju?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="890"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="894"/>
         <source>Accept and Commit</source>
         <translation>Prihvati i potvrdi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="909"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="913"/>
         <source>Batch Commit Failed</source>
         <translation>Potvrda proizvodne serije nije uspjela</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="911"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="915"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Nije izrađen zapis o proizvodnji. Zaliha nije promijenjena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="912"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="916"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Pregledajte količine proizvodne serije i zalihu, a zatim pokušajte ponovno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="931"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="935"/>
         <source>Insufficient Stock</source>
         <translation>Nedovoljna zaliha</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="932"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="936"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2631,145 +2623,145 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Nadopunite ove sastojke u Moja zaliha prije nego što potvrdite seriju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="939"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="943"/>
         <source>Confirm Batch</source>
         <translation>Potvrdi proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="941"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="945"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Ovo će oduzeti sastojke iz zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="945"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1063"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="949"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1067"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="992"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="996"/>
         <source>No prepared batches</source>
         <translation>Nema pripremljenih proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="993"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="997"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Skalirajte recept i izradite proizvodnu seriju kako biste pripremili proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1030"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1034"/>
         <source>Batch ID: %1</source>
         <translation>ID proizvodne serije: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1045"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1052"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1049"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1056"/>
         <source>Delete batch</source>
         <translation>Izbriši proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1052"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1056"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Nije moguće pronaći odabranu proizvodnu seriju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1057"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1061"/>
         <source>Delete Batch</source>
         <translation>Izbriši proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1058"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1062"/>
         <source>Delete batch %1?</source>
         <translation>Izbrisati proizvodnu seriju %1?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1059"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1063"/>
         <source>Recipe: %1</source>
         <translation>Recept: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1060"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1064"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Zaliha se vraća iz pohranjene transakcije BatchCommit (odbici se ne preračunavaju). Zapis o ovoj proizvodnoj seriji u dnevniku proizvodnje ne briše se.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1062"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1066"/>
         <source>Delete</source>
         <translation>Izbriši</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1095"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1099"/>
         <source>Total cost: %1</source>
         <translation>Ukupni trošak: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1109"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
         <source>Fresh eggs: %1</source>
         <translation>Svježa jaja: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1109"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
         <source>Not recorded</source>
         <translation>Nije zabilježeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1117"/>
         <source>Hydration: —</source>
         <translation>Hidratacija: —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1129"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1133"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Gotov mamac: %1 kg
 Prinos: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1149"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1153"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Proizvodne serije predstavljaju stvarne proizvodne cikluse recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1150"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1154"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Izračunavaju točnu potrošnju sastojaka, prinos, ponašanje pri sušenju i trošak.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1151"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1155"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Koristite proizvodne serije za planiranje, proizvodnju i praćenje izrade mamaca.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1152"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1156"/>
         <source>Selecting a recipe</source>
         <translation>Odabir recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1153"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1157"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Odaberite recept za proizvodnju.
 Proizvodna serija koristi trenutnu projekciju recepta, hidrataciju i troškove.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1154"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1158"/>
         <source>Batch size &amp; scaling</source>
         <translation>Veličina proizvodne serije &amp; skaliranje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1155"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1159"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Unesite proizvodnu težinu u kilogramima.
 Sve količine sastojaka skaliraju se automatski i precizno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1156"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1160"/>
         <source>Committing a batch</source>
         <translation>Potvrda proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1157"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1161"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2778,12 +2770,12 @@ Sastojci se oduzimaju iz zalihe.
 Ova se radnja ne može poništiti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1158"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1162"/>
         <source>Batch history &amp; traceability</source>
         <translation>Povijest proizvodnih serija &amp; sljedivost</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1159"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1163"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2792,41 +2784,41 @@ Odaberite proizvodnu seriju za prikaz snimke proizvodnje samo za čitanje.
 Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1184"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
         <source>No Batch History</source>
         <translation>Nema povijesti proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1184"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
         <source>No batches have been committed yet.</source>
         <translation>Još nije potvrđena nijedna proizvodna serija.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1200"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1210"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1221"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1192"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1204"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1214"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1225"/>
         <source>Export Batch History</source>
         <translation>Izvezi povijest proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1195"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1217"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1199"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1221"/>
         <source>Export Failed</source>
         <translation>Izvoz nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1196"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1200"/>
         <source>Could not write CSV file.</source>
         <translation>Nije moguće zapisati CSV datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1206"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1210"/>
         <source>No batches to export</source>
         <translation>Nema proizvodnih serija za izvoz</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1218"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1222"/>
         <source>Could not write Excel file.</source>
         <translation>Nije moguće zapisati Excel datoteku.</translation>
     </message>
@@ -5819,42 +5811,42 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <translation>Prirodni atraktori</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="297"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="296"/>
         <source>Hide suggestions</source>
         <translation>Sakrij prijedloge</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="297"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="296"/>
         <source>Show suggestions</source>
         <translation>Prikaži prijedloge</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="303"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="302"/>
         <source>Consider replacing rather than adding more:</source>
         <translation>Razmotrite zamjenu umjesto dodavanja još:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="307"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="306"/>
         <source>Recommended categories</source>
         <translation>Preporučene kategorije</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="314"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="313"/>
         <source>Suggested ingredients</source>
         <translation>Predloženi sastojci</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="320"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="319"/>
         <source>(owned)</source>
         <translation>(u vlasništvu)</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="323"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="322"/>
         <source>(favourite)</source>
         <translation>(omiljeno)</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="335"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="334"/>
         <source>No additional candidates match this advice for the current catalog and inventory preference.</source>
         <translation>Nijedan dodatni kandidat ne odgovara ovom savjetu za trenutni katalog i postavku zalihe.</translation>
     </message>
@@ -5867,6 +5859,12 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <translation>Još nije odabran nijedan sastojak</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="264"/>
+        <source>Recipe Balance</source>
+        <translation>Ravnoteža recepta</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="267"/>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="179"/>
         <source>Select reference and suggested ingredients to evaluate recipe balance.</source>
         <translation>Odaberite referentne i predložene sastojke za procjenu ravnoteže recepta.</translation>
@@ -12402,8 +12400,8 @@ Prilagođeni identitet ostaje nepromijenjen. Naslijeđena referentna polja prest
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="294"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="277"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="294"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="288"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="305"/>
         <source>Recipe Quality Score</source>
         <translation>Ocjena kvalitete recepta</translation>
     </message>
@@ -13499,37 +13497,37 @@ Stanje pokrivenosti: %2</translation>
         <translation>Povećaj količine:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="232"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="237"/>
         <source>Performance score</source>
         <translation>Ocjena performansi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="233"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
         <source>Recipe Quality Index</source>
         <translation>Indeks kvalitete recepta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="234"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="239"/>
         <source>No performance optimization selected.</source>
         <translation>Nije odabrana optimizacija učinkovitosti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="235"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="240"/>
         <source>Preservation support will be applied without reducing the displayed %1.</source>
         <translation>Podrška konzerviranju primijenit će se bez smanjenja prikazane vrijednosti %1.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="236"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="241"/>
         <source>Use the Preservation Profile column to review shelf-stability additions.</source>
         <translation>Za pregled dodataka za trajnost na polici koristite stupac Profil konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="243"/>
         <source>No optimization or preservation target selected.</source>
         <translation>Nije odabran cilj optimizacije ni konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="241"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="246"/>
         <source>unchanged</source>
         <translation>nepromijenjeno</translation>
     </message>
@@ -13539,7 +13537,7 @@ Stanje pokrivenosti: %2</translation>
         <translation>Slobodne vode i dalje je previše</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="258"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="263"/>
         <source>No improvement found.
 
 </source>
@@ -13548,7 +13546,7 @@ Stanje pokrivenosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="260"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="265"/>
         <source>No complete shelf-stable correction found
 
 </source>
@@ -13557,7 +13555,7 @@ Stanje pokrivenosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="262"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="267"/>
         <source>Optimization successful
 
 </source>
@@ -13566,7 +13564,7 @@ Stanje pokrivenosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="262"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="267"/>
         <source>Minor improvement found
 
 </source>
@@ -13575,12 +13573,12 @@ Stanje pokrivenosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="266"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="271"/>
         <source>Baseline Recipe Quality Score: %1</source>
         <translation>Početna ocjena kvalitete recepta: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="282"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="293"/>
         <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
 
 </source>
@@ -13589,12 +13587,12 @@ Stanje pokrivenosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="284"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="295"/>
         <source>Carp Attraction</source>
         <translation>Privlačnost za šarana</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="290"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="301"/>
         <source>Shelf-stable conversion found
 
 </source>
@@ -13603,14 +13601,14 @@ Stanje pokrivenosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="291"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="302"/>
         <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
 </source>
         <translation>Ocjena trajnosti na polici: %1 -&gt; %2 (poboljšanje: %3%4)
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="299"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="310"/>
         <source>Shelf life:
 Before: %1
 After: %2
@@ -13621,233 +13619,233 @@ Poslije: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="301"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="312"/>
         <source>This conversion improves storage stability but may reduce normal bait quality.
 </source>
         <translation>Ova pretvorba poboljšava stabilnost pri skladištenju, ali može smanjiti uobičajenu kvalitetu mamca.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="306"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
         <source>No meaningful improvement found.
 </source>
         <translation>Nije pronađeno značajno poboljšanje.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="313"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="324"/>
         <source>Why nothing was found:</source>
         <translation>Zašto ništa nije pronađeno:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="319"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="330"/>
         <source>Why this improves your bait:</source>
         <translation>Zašto ovo poboljšava vaš mamac:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="321"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="332"/>
         <source>No major structural changes detected</source>
         <translation>Nisu otkrivene veće strukturne promjene</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="337"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="348"/>
         <source>Shelf-stable conversion applied.
 </source>
         <translation>Primijenjena je pretvorba za trajnost na polici.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="338"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
         <source>Free water reduced and preservation system added.
 </source>
         <translation>Slobodna voda je smanjena i dodan je sustav konzerviranja.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="339"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="350"/>
         <source>Preservation system added, but free water was not reduced.
 </source>
         <translation>Dodan je sustav konzerviranja, ali slobodna voda nije smanjena.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="341"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="352"/>
         <source>No complete shelf-stable correction found
 </source>
         <translation>Nije pronađena potpuna korekcija za trajnost na polici
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="356"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="367"/>
         <source>Suggestions:</source>
         <translation>Prijedlozi:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="362"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="373"/>
         <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
         <translation>Prikazana promjena ocjene dolazi samo iz profila cilja. Promjene konzerviranja prikazane su zasebno.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="383"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="471"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="394"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="482"/>
         <source>Preservation Target</source>
         <translation>Cilj konzerviranja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="383"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="473"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="394"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="484"/>
         <source>Target: %1</source>
         <translation>Cilj: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="384"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="395"/>
         <source>Liquid basis for preservation target:</source>
         <translation>Tekuća osnova za cilj konzerviranja:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="389"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="400"/>
         <source>• Functional liquids: %1 ml/kg</source>
         <translation>• Funkcionalne tekućine: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="390"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
         <source>• Flavours: %1 ml/kg</source>
         <translation>• Arome: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="391"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="402"/>
         <source>• Oils: %1 ml/kg</source>
         <translation>• Ulja: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="392"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="403"/>
         <source>• Liquid eggs: %1 ml/kg</source>
         <translation>• Tekuća jaja: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="393"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="404"/>
         <source>• Extra water: %1 ml/kg</source>
         <translation>• Dodatna voda: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="394"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="405"/>
         <source>• Existing PG: %1 ml/kg already present</source>
         <translation>• Postojeći PG: već prisutno %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="400"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="411"/>
         <source>• Total target basis: %1 ml/kg</source>
         <translation>• Ukupna ciljna osnova: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="412"/>
         <source>Current recipe preservation:</source>
         <translation>Trenutno konzerviranje recepta:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="402"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="413"/>
         <source>• Propylene Glycol: %1 ml/kg</source>
         <translation>• Propilen-glikol: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="403"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="408"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="414"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="419"/>
         <source>• Potassium sorbate: %1 g/kg</source>
         <translation>• Kalijev sorbat: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="404"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="409"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="415"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="420"/>
         <source>• Salt: %1 g/kg</source>
         <translation>• Sol: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="405"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="416"/>
         <source>Target dose:</source>
         <translation>Ciljna doza:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="406"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="417"/>
         <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
         <translation>• Propilen-glikol: %1 ml/kg (%2% tekućine)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="411"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="422"/>
         <source>Preservation target already met.</source>
         <translation>Cilj konzerviranja već je postignut.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="411"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="422"/>
         <source>No additional preservation ingredients required.</source>
         <translation>Nisu potrebni dodatni sastojci za konzerviranje.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="415"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="426"/>
         <source>• Propylene Glycol: +%1 ml/kg</source>
         <translation>• Propilen-glikol: +%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="417"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="428"/>
         <source>• Potassium sorbate: +%1 g/kg</source>
         <translation>• Kalijev sorbat: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="419"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="430"/>
         <source>• Salt: +%1 g/kg</source>
         <translation>• Sol: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="421"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="432"/>
         <source>Planned preservation additions:</source>
         <translation>Planirani dodaci za konzerviranje:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="430"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="441"/>
         <source>PG replacement plan:</source>
         <translation>Plan zamjene PG-om:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="432"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="443"/>
         <source>• Replace extra water: %1 ml/kg</source>
         <translation>• Zamjena dodatne vode: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="434"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="445"/>
         <source>• Replace liquid egg contribution: %1 ml/kg</source>
         <translation>• Zamjena doprinosa tekućih jaja: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="436"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="447"/>
         <source>• Net liquid increase: %1 ml/kg</source>
         <translation>• Neto povećanje tekućine: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="438"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="449"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
         <translation>Funkcionalne tekućine, arome i ulja ne smanjuju se automatski.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="441"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="452"/>
         <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
         <translation>Napomena: propilen-glikol povećava tekuću fazu i može utjecati na plovnost pop-upa. Nakon primjene ponovno provjerite učinkovitost pop-upa.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="445"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="456"/>
         <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
         <translation>Napomena: propilen-glikol može utjecati na ravnotežu waftera i brzinu tonjenja. Nakon primjene ponovno provjerite ponašanje waftera.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="456"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="467"/>
         <source>No preservation target selected.</source>
         <translation>Nije odabran cilj konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="482"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="493"/>
         <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
         <translation>Profil konzerviranja utječe samo na trajnost na polici. Indeks kvalitete recepta / učinkovitost ostaju odvojeni.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="484"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="495"/>
         <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
         <translation>Promjena indeksa kvalitete recepta u lijevom stupcu odražava samo odabrani profil cilja.</translation>
     </message>
@@ -21003,22 +21001,22 @@ Izvor cilja: %6
         <translation>Primijeni</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="212"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="214"/>
         <source>Add missing ingredients before applying this optimization.</source>
         <translation>Dodajte nedostajuće sastojke prije primjene ove optimizacije.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="214"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="210"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Recepti iz Laboratorija recepata služe samo za testiranje. Prije primjene proizvodnih promjena spremite ih kao Moj recept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="217"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="218"/>
         <source>This optimization cannot be applied yet.</source>
         <translation>Ova se optimizacija još ne može primijeniti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="145"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="221"/>
         <source>Apply is disabled because required ingredients are missing.</source>
         <translation>Primijeni je onemogućeno jer nedostaju potrebni sastojci.</translation>
     </message>
@@ -36564,8 +36562,8 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
         <location filename="../src/guided/GuidedLabCreation.cpp" line="123"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="255"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="521"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="250"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="518"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
@@ -36576,7 +36574,7 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="522"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="519"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="113"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
@@ -36667,16 +36665,16 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
         <location filename="../src/guided/GuidedLabCreation.cpp" line="393"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="98"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="582"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="93"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="579"/>
         <source>Fresh eggs</source>
         <translation>Svježa jaja</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
         <location filename="../src/guided/GuidedLabCreation.cpp" line="398"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="100"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="587"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="95"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="584"/>
         <source>Whole egg powder + water</source>
         <translation>Cijelo jaje u prahu + voda</translation>
     </message>
@@ -36720,11 +36718,13 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="261"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="520"/>
         <source>Budget is currently guidance for suggestions, not a true cost optimizer.</source>
         <translation>Budžet je trenutno samo smjernica za prijedloge, a ne pravi optimizator troškova.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="263"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="523"/>
         <source>Balanced budget is neutral guidance.</source>
         <translation>Uravnoteženi budžet je neutralna smjernica.</translation>
     </message>
@@ -36992,8 +36992,8 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="249"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="253"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="244"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="248"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="264"/>
@@ -37093,8 +37093,8 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="68"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="78"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="473"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="73"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="470"/>
         <source>(unnamed)</source>
         <translation>(bez naziva)</translation>
     </message>
@@ -37149,6 +37149,8 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="81"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="257"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="315"/>
         <source>Budget substitutions:</source>
         <translation>Zamjene radi budžeta:</translation>
     </message>
@@ -37179,30 +37181,32 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="102"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="245"/>
         <source>Optional reference liquids:</source>
         <translation>Neobavezne referentne tekućine:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="251"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
         <source>None selected</source>
         <translation>Ništa nije odabrano</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="321"/>
         <source>Hydration:</source>
         <translation>Hidratacija:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="327"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="322"/>
         <source>Eggs per kg: %1</source>
         <translation>Jaja po kg: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="106"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="66"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="328"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="323"/>
         <source>Extra water: %1 ml/kg</source>
         <translation>Dodatna voda: %1 ml/kg</translation>
     </message>
@@ -37349,7 +37353,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="262"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="525"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="522"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
@@ -40756,10 +40760,10 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="293"/>
         <source>Suggested because of: %1
 Role: %2
-Checked extras are added on top of the reference base recipe.</source>
+A checked dry extra replaces part of the reference base; a liquid is added on top.</source>
         <translation>Predloženo zbog: %1
 Uloga: %2
-Označeni dodaci dodaju se referentnom osnovnom receptu.</translation>
+Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje povrh.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
@@ -41117,6 +41121,7 @@ Označeni dodaci dodaju se referentnom osnovnom receptu.</translation>
         <translation>Način</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="78"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="226"/>
         <source>Free Experiment</source>
         <translation>Slobodni eksperiment</translation>
@@ -41127,6 +41132,8 @@ Označeni dodaci dodaju se referentnom osnovnom receptu.</translation>
         <translation>Vođeni način</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="74"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="471"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="238"/>
         <source>Recipe</source>
         <translation>Recept</translation>
@@ -41167,6 +41174,7 @@ Označeni dodaci dodaju se referentnom osnovnom receptu.</translation>
         <translation>Sustav jaja:</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="506"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="278"/>
         <source>Strategy</source>
         <translation>Strategija</translation>
@@ -41299,6 +41307,7 @@ Označeni dodaci dodaju se referentnom osnovnom receptu.</translation>
         <translation>Izradite prazan laboratorijski recept: odaberite naziv, vrstu i namjenu. Ne dodaju se vođeni prijedlozi.</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="512"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="905"/>
         <source>Strategy note:</source>
         <translation>Napomena o strategiji:</translation>
@@ -41384,199 +41393,469 @@ Odabrani retci primjenjuju se pri izradi kao zamjene u osnovi.</translation>
         <translation>Još nema predloženih sastojaka za ovu strategiju.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="80"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="475"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="75"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="472"/>
         <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Naziv:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="81"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="476"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="76"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="473"/>
         <source>&lt;b&gt;Type:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Vrsta:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="82"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="477"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="77"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="474"/>
         <source>&lt;b&gt;Usage purpose:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Namjena:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="83"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="510"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="78"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="507"/>
         <source>&lt;b&gt;Mode:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Način:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="148"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="79"/>
+        <source>This will create a blank Lab recipe with no suggested ingredients.</source>
+        <translation>Stvorit će se prazan laboratorijski recept bez predloženih sastojaka.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="143"/>
         <source>&lt;b&gt;Base recipe ingredients:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Sastojci osnovnog recepta:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="149"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="144"/>
         <source>&lt;b&gt;Optional liquids available:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Dostupne neobavezne tekućine:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="150"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="145"/>
         <source>&lt;b&gt;Checked extra ingredients:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Označeni dodatni sastojci:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="151"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="245"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="146"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="240"/>
         <source>&lt;b&gt;Reference dry total:&lt;/b&gt; %1 g/kg</source>
         <translation>&lt;b&gt;Referentni suhi zbroj:&lt;/b&gt; %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="153"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="147"/>
+        <source>Creation plan</source>
+        <translation>Plan izrade</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="148"/>
         <source>&lt;b&gt;Reference dry base:&lt;/b&gt; 1000 g/kg</source>
         <translation>&lt;b&gt;Referentna suha osnova:&lt;/b&gt; 1000 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="154"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="149"/>
         <source>&lt;b&gt;Checked dry extras:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Označeni suhi dodaci:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="155"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="150"/>
         <source>&lt;b&gt;Checked liquid extras:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Označeni tekući dodaci:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="156"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="151"/>
         <source>&lt;b&gt;Checked optional reference liquids:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Označene neobavezne referentne tekućine:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="233"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="153"/>
+        <source>Dry extras will replace part of the reference base.</source>
+        <translation>Suhi dodaci zamjenjuju dio referentne osnove.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="154"/>
+        <source>Liquids will be added separately.</source>
+        <translation>Tekućine se dodaju zasebno.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="156"/>
+        <source>No extras selected. The recipe will use the reference base only.</source>
+        <translation>Nisu odabrani dodaci. Recept će koristiti samo referentnu osnovu.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="228"/>
         <source>liquid</source>
         <translation>tekuće</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="233"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="228"/>
         <source>dry</source>
         <translation>suho</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="235"/>
+        <source>Creation summary</source>
+        <translation>Sažetak izrade</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="236"/>
+        <source>This creation summary will be saved in the recipe notes.</source>
+        <translation>Ovaj sažetak izrade spremit će se u bilješke recepta.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="237"/>
+        <source>Base recipe:</source>
+        <translation>Osnovni recept:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="241"/>
         <source>&lt;b&gt;Base dry lines:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Suhi retci osnove:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="259"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="243"/>
+        <source>Manual replacements:</source>
+        <translation>Ručne zamjene:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="247"/>
+        <source>Suggested extras:</source>
+        <translation>Predloženi dodaci:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="254"/>
         <source>replacements</source>
         <translation>zamjene</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="261"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="256"/>
         <source>partial splits</source>
         <translation>djelomične podjele</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="263"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="258"/>
         <source>Selected: %1</source>
         <translation>Odabrano: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="264"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="259"/>
         <source>Unchecked: %1</source>
         <translation>Neoznačeno: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="265"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="260"/>
         <source>Mode: %1</source>
         <translation>Način: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="265"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="260"/>
         <source>none</source>
         <translation>nema</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="272"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="261"/>
+        <source>Dry total: preserved</source>
+        <translation>Suhi zbroj: zadržan</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="262"/>
+        <source>Budget substitutions are reference-base changes, not suggested extras.</source>
+        <translation>Zamjene radi budžeta mijenjaju referentnu osnovu; nisu predloženi dodaci.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="264"/>
+        <source>Economy substitutions are available, so Economy-driven additive extras are left unchecked by default. Manually checked extras will still be applied.</source>
+        <translation>Dostupne su ekonomične zamjene, pa aditivi predloženi radi uštede ostaju zadano neoznačeni. Ručno označeni dodaci ipak će se primijeniti.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="267"/>
         <source>None selected.</source>
         <translation>Ništa nije odabrano.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="299"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="273"/>
+        <source>You selected additive extras in addition to Economy substitutions. This can change the recipe more strongly.</source>
+        <translation>Uz ekonomične zamjene odabrali ste i aditive. To može jače promijeniti recept.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="286"/>
+        <source>Several Budget substitutions use the same replacement ingredient. This may make the recipe less complex.</source>
+        <translation>Više zamjena radi budžeta koristi isti zamjenski sastojak. Recept bi mogao postati manje složen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="294"/>
         <source>replacement</source>
         <translation>zamjena</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="479"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="300"/>
+        <source>Several substitutions add LT94/Fishmeal. Consider unchecking one to preserve marine complexity.</source>
+        <translation>Više zamjena dodaje LT94/riblje brašno. Odznačite jednu kako biste sačuvali morsku složenost.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="309"/>
+        <source>Many Budget substitutions are selected. This may reduce the original profile identity.</source>
+        <translation>Odabrano je mnogo zamjena radi budžeta. To može oslabiti identitet izvornog profila.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="316"/>
+        <source>ignored because Budget is not Economy.</source>
+        <translation>zanemareno jer budžet nije „Ekonomično”.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="318"/>
+        <source>Dry total remains 1000 g/kg before optional liquids.</source>
+        <translation>Suhi zbroj ostaje 1000 g/kg prije neobaveznih tekućina.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="319"/>
+        <source>Manual replacements are 1:1 base substitutions, not additive extras.</source>
+        <translation>Ručne zamjene su zamjene osnove 1:1, a ne dodatni sastojci.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="325"/>
+        <source>Dry-egg base hydration is handled by extra water.</source>
+        <translation>Hidrataciju osnove sa suhim jajem osigurava dodatna voda.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="330"/>
+        <source>Note: You replaced a core identity/base ingredient. Check buoyancy, structure, and attraction after creation.</source>
+        <translation>Napomena: zamijenili ste osnovni sastojak koji čini identitet recepta. Nakon izrade provjerite plovnost, strukturu i privlačnost.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="337"/>
+        <source>Reference base ingredients are always used as the starting recipe. Checked dry extras take their grams from the base lines that can spare them; liquids are added on top.</source>
+        <translation>Sastojci referentne osnove uvijek su polazište. Označeni suhi dodaci uzimaju grame iz redaka osnove koji ih mogu dati; tekućine se dodaju povrh.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="341"/>
+        <source>Extra ingredients are selected. Dry ones replace part of the reference base, so the dry mix keeps its total; liquids are added on top.</source>
+        <translation>Odabrani su dodaci. Suhi zamjenjuju dio referentne osnove, pa suhi mix zadržava svoj zbroj; tekućine se dodaju povrh.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="343"/>
+        <source>No extra ingredients selected. The created recipe will use the reference base recipe only.</source>
+        <translation>Nisu odabrani dodatni sastojci. Izrađeni recept koristit će samo referentni osnovni recept.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="347"/>
+        <source>Many extras are selected. The planner may ignore some additions to preserve recipe balance.</source>
+        <translation>Odabrano je mnogo dodataka. Planer može izostaviti neke kako bi recept ostao uravnotežen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="351"/>
+        <source>Dry extras are limited so the reference recipe identity is preserved.</source>
+        <translation>Suhi dodaci su ograničeni kako bi se sačuvao identitet referentnog recepta.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="476"/>
         <source>&lt;b&gt;Boilie style:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Vrsta boilija:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="480"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="477"/>
         <source>&lt;b&gt;Egg system:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Sustav jaja:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="481"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="478"/>
         <source>&lt;b&gt;Preservation profile:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Profil konzerviranja:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="511"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="486"/>
+        <source>Reference recipe:</source>
+        <translation>Referentni recept:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="487"/>
+        <source>These ingredients are the selected base recipe.</source>
+        <translation>Ovi sastojci čine odabrani osnovni recept.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="488"/>
+        <source>Resolved reference dry total:</source>
+        <translation>Utvrđeni referentni suhi zbroj:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="489"/>
+        <source>g/kg</source>
+        <translation>g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="490"/>
+        <source>Resolved dry reference lines:</source>
+        <translation>Utvrđeni suhi referentni retci:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="492"/>
+        <source>Optional liquid suggestions available:</source>
+        <translation>Dostupni prijedlozi neobaveznih tekućina:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="501"/>
+        <source>Blueprint:</source>
+        <translation>Predložak:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="507"/>
+        <source>Guided</source>
+        <translation>Vođeno</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="508"/>
         <source>&lt;b&gt;Primary:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Glavna:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="512"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="509"/>
         <source>&lt;b&gt;Secondary:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Sporedna:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="513"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="510"/>
         <source>&lt;b&gt;Budget:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Proračun:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="529"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="525"/>
+        <source>Base mix category extras</source>
+        <translation>Dodaci iz kategorija baznog mixa</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="526"/>
         <source>Base mix category extras: None</source>
         <translation>Dodaci kategorija baznog mixa: nema</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="531"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="527"/>
+        <source>Functional layer extras</source>
+        <translation>Dodaci iz funkcionalnih slojeva</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="528"/>
         <source>Functional layer extras: None</source>
         <translation>Dodaci funkcionalnih slojeva: nema</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="541"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="530"/>
+        <source>Suggested ingredients</source>
+        <translation>Predloženi sastojci</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="538"/>
         <source>&lt;b&gt;Selected:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Odabrano:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="543"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="540"/>
         <source>&lt;b&gt;Starter amounts:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Početne količine:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="546"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="540"/>
+        <source>On</source>
+        <translation>Uključeno</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="540"/>
+        <source>Off</source>
+        <translation>Isključeno</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="543"/>
         <source>&lt;b&gt;Estimated starter total:&lt;/b&gt; %1 g/kg</source>
         <translation>&lt;b&gt;Procijenjeni početni zbroj:&lt;/b&gt; %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="569"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="548"/>
+        <source>Some duplicate suggestions were ignored because a better ingredient filled that role.</source>
+        <translation>Neki dvostruki prijedlozi su izostavljeni jer bolji sastojak već ima tu ulogu.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="552"/>
+        <source>Warning: starter total exceeds 1000 g/kg. Reduce selections or edit after creation.</source>
+        <translation>Upozorenje: početni zbroj prelazi 1000 g/kg. Smanjite odabir ili prilagodite nakon izrade.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="556"/>
+        <source>Note: this is a partial draft. Add base ingredients or adjust amounts after creation.</source>
+        <translation>Napomena: ovo je djelomični nacrt. Nakon izrade dodajte osnovne sastojke ili prilagodite količine.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="559"/>
+        <source>Ingredient suggestions are refined using the selected usage purpose, base categories, and functional layers.</source>
+        <translation>Prijedlozi sastojaka usklađuju se s odabranom namjenom, kategorijama osnove i funkcionalnim slojevima.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="561"/>
+        <source>Suggestions are grouped by their likely role in the recipe.</source>
+        <translation>Prijedlozi su grupirani prema vjerojatnoj ulozi u receptu.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="565"/>
+        <source>Dry mix</source>
+        <translation>Suhi mix</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="566"/>
         <source>&lt;b&gt;Estimated dry target:&lt;/b&gt; 1000 g/kg</source>
         <translation>&lt;b&gt;Procijenjeni suhi cilj:&lt;/b&gt; 1000 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="570"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="567"/>
         <source>&lt;b&gt;Estimated selected dry ingredients:&lt;/b&gt; ~%1 g/kg</source>
         <translation>&lt;b&gt;Procijenjeni odabrani suhi sastojci:&lt;/b&gt; ~%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="592"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="569"/>
+        <source>Dry ingredients are balanced to 1000 g. Liquids are added separately and do not count toward dry mix weight.</source>
+        <translation>Suhi sastojci uravnoteženi su na 1000 g. Tekućine se dodaju zasebno i ne ulaze u masu suhog mixa.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="572"/>
+        <source>The egg system controls fresh egg vs whole egg powder handling after the dry mix is complete.</source>
+        <translation>Sustav jaja upravlja svježim jajima ili cijelim jajetom u prahu nakon što je suhi mix potpun.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="575"/>
+        <source>Dry mix is incomplete; egg system will not be applied automatically.</source>
+        <translation>Suhi mix nije potpun; sustav jaja neće se primijeniti automatski.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="578"/>
+        <source>Egg system</source>
+        <translation>Sustav jaja</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="580"/>
+        <source>Estimated eggs: ~7 / kg</source>
+        <translation>Procijenjena jaja: ~7 / kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="582"/>
+        <source>Fresh eggs are applied after dry mix reaches target.</source>
+        <translation>Svježa jaja dodaju se kad suhi mix dosegne cilj.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="589"/>
         <source>Whole egg powder: ~%1 g/kg</source>
         <translation>Cijelo jaje u prahu: ~%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="593"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="590"/>
         <source>Extra water: ~%1 ml/kg</source>
         <translation>Dodatna voda: ~%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="592"/>
+        <source>Egg/water not adjusted</source>
+        <translation>Jaja/voda nisu prilagođeni</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="594"/>
+        <source>This creates an editable Lab recipe. Amounts are starter values only.</source>
+        <translation>Stvorit će se laboratorijski recept koji se može uređivati. Količine su samo početne vrijednosti.</translation>
     </message>
     <message>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1493"/>

@@ -1351,30 +1351,22 @@ Widoczne są tylko profile wbudowane; Twoje są w zachowanym pliku.</translation
         <translation>%1: %2 w magazynie, %3 w historii</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="354"/>
+        <location filename="../src/session/AppSession.cpp" line="355"/>
         <source>Stock and history did not agree</source>
         <translation>Stan magazynu i historia nie były zgodne</translation>
     </message>
-    <message numerus="yes">
-        <location filename="../src/session/AppSession.cpp" line="355"/>
-        <source>The stock and its history did not agree for %n ingredient(s), as after a change of which only one was saved. The stock was kept as the inventory shows it, and the history now records the difference:
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="356"/>
+        <source>The stock and its history did not agree: a change was saved in one of them only.
+The stock was kept as the inventory shows it; the history now records the difference:
 %1
 
 Check these amounts in the inventory.</source>
-        <translation>
-            <numerusform>Stan magazynu i jego historia nie były zgodne dla %n składnika, jak po zmianie zapisanej tylko w części. Stan pozostał taki, jak pokazuje magazyn, a historia zapisuje teraz różnicę:
+        <translation>Stan magazynu i jego historia nie były zgodne: zmianę zapisano tylko w jednym z nich.
+Stan pozostał taki, jak pokazuje magazyn; historia zapisuje teraz różnicę:
 %1
 
-Sprawdź te ilości w magazynie.</numerusform>
-            <numerusform>Stan magazynu i jego historia nie były zgodne dla %n składników, jak po zmianie zapisanej tylko w części. Stan pozostał taki, jak pokazuje magazyn, a historia zapisuje teraz różnicę:
-%1
-
-Sprawdź te ilości w magazynie.</numerusform>
-            <numerusform>Stan magazynu i jego historia nie były zgodne dla %n składników, jak po zmianie zapisanej tylko w części. Stan pozostał taki, jak pokazuje magazyn, a historia zapisuje teraz różnicę:
-%1
-
-Sprawdź te ilości w magazynie.</numerusform>
-        </translation>
+Sprawdź te ilości w magazynie.</translation>
     </message>
 </context>
 <context>
@@ -2113,7 +2105,7 @@ Nie będzie zapisywana, dopóki plik nie zostanie naprawiony lub usunięty.</tra
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="238"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="237"/>
         <source>Drying</source>
         <translation>Suszenie</translation>
     </message>
@@ -2226,7 +2218,7 @@ Uwaga: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="44"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1084"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1088"/>
         <source>Ingredient #%1</source>
         <translation>Składnik nr %1</translation>
     </message>
@@ -2301,13 +2293,13 @@ Wilgotność (szac.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="308"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1112"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1116"/>
         <source>Hydration: %1%</source>
         <translation>Nawodnienie: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="309"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1097"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1101"/>
         <source>Dry mix
 %1 g</source>
         <translation>Sucha mieszanka
@@ -2315,7 +2307,7 @@ Wilgotność (szac.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="310"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1102"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1106"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Faza płynna
@@ -2338,8 +2330,8 @@ Wilgotność (szac.): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="176"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="410"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="414"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="415"/>
         <source>About Batches</source>
         <translation>O partiach produkcyjnych</translation>
     </message>
@@ -2369,226 +2361,226 @@ Wilgotność (szac.): %1%</translation>
         <translation>Partia (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="241"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="240"/>
         <source>Lot ID</source>
         <translation>Identyfikator partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="244"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="243"/>
         <source>Note</source>
         <translation>Uwaga</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="254"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="258"/>
         <source>Batch ingredients</source>
         <translation>Składniki partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="262"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="266"/>
         <source>Cost breakdown</source>
         <translation>Rozbicie kosztów</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="274"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="278"/>
         <source>Totals</source>
         <translation>Sumy</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="280"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1098"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="284"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1102"/>
         <source>Dry mix
 —</source>
         <translation>Sucha mieszanka
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1103"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="285"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1107"/>
         <source>Liquid phase
 —</source>
         <translation>Faza płynna
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="286"/>
         <source>Fresh eggs
 —</source>
         <translation>Świeże jajka
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="285"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="289"/>
         <source>Hydration
 —</source>
         <translation>Nawodnienie
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="291"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="295"/>
         <source>Shelf life information</source>
         <translation>Informacje o trwałości</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="297"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="301"/>
         <source>Finished bait
 —</source>
         <translation>Gotowa przynęta
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="298"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="302"/>
         <source>Drying time
 —</source>
         <translation>Czas suszenia
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="299"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="303"/>
         <source>Total cost
 —</source>
         <translation>Koszt łączny
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="321"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="324"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="412"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="944"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="325"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="328"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="416"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="948"/>
         <source>Commit Batch</source>
         <translation>Zatwierdź partię</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="334"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="338"/>
         <source>Cost share</source>
         <translation>Udział w koszcie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="347"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="351"/>
         <source>Batch history</source>
         <translation>Historia partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="367"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="371"/>
         <source>Delete selected batch…</source>
         <translation>Usuń wybraną partię…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="372"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
         <source> Export CSV</source>
         <translation> Eksportuj CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="380"/>
         <source> Export Excel</source>
         <translation> Eksportuj Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1148"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="413"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1152"/>
         <source>Batches</source>
         <translation>Partie produkcyjne</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="414"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="418"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Wielkość partii produkcyjnej od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="420"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="424"/>
         <source>Filter by recipe...</source>
         <translation>Filtruj według receptury...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>All time</source>
         <translation>Cały okres</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>Today</source>
         <translation>Dzisiaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>Last 7 days</source>
         <translation>Ostatnie 7 dni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>Last 30 days</source>
         <translation>Ostatnie 30 dni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="565"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="569"/>
         <source>Finished bait: -</source>
         <translation>Gotowa przynęta: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="566"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="570"/>
         <source>Switched back to live recipe</source>
         <translation>Przełączono z powrotem na bieżącą recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="590"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="594"/>
         <source>%1 to %2 kg</source>
         <translation>Od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1126"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="643"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1130"/>
         <source>Not available</source>
         <translation>Niedostępne</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1126"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="643"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1130"/>
         <source>Shelf life: %1</source>
         <translation>Trwałość: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="652"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="653"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="652"/>
         <source>Amount</source>
         <translation>Ilość</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="652"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="653"/>
         <source>Cost</source>
         <translation>Koszt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="663"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="667"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="790"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="794"/>
         <source>No costs recorded</source>
         <translation>Brak zapisanych kosztów</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="803"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="807"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Nie można zatwierdzić partii podczas przeglądania historii Dziennika produkcji. Wybierz zaplanowaną partię, aby zapisać produkcję.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="812"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="816"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Zapisz tę partię w Dzienniku produkcji z bieżącymi przeskalowanymi ilościami i obowiązującymi regułami magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="885"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="889"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Zmiany w magazynie nie zostały zaakceptowane</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="886"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="890"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2597,32 +2589,32 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 Przyjąć aktualne ceny magazynowe dla tej receptury i zatwierdzić partię?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="890"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="894"/>
         <source>Accept and Commit</source>
         <translation>Przyjmij i zatwierdź</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="909"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="913"/>
         <source>Batch Commit Failed</source>
         <translation>Zatwierdzenie partii nie powiodło się</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="911"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="915"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Nie utworzono rekordu produkcji. Magazyn nie został zmieniony.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="912"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="916"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Sprawdź ilości w partii i magazyn, a następnie spróbuj ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="931"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="935"/>
         <source>Insufficient Stock</source>
         <translation>Niewystarczający stan</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="932"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="936"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2631,145 +2623,145 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Uzupełnij te składniki w Mój magazyn, zanim zatwierdzisz partię.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="939"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="943"/>
         <source>Confirm Batch</source>
         <translation>Potwierdź partię</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="941"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="945"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Spowoduje to odjęcie składników z magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="945"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1063"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="949"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1067"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="992"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="996"/>
         <source>No prepared batches</source>
         <translation>Brak przygotowanych partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="993"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="997"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Przeskaluj recepturę i utwórz partię, aby przygotować produkcję.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1030"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1034"/>
         <source>Batch ID: %1</source>
         <translation>ID partii: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1045"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1052"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1049"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1056"/>
         <source>Delete batch</source>
         <translation>Usuń partię produkcyjną</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1052"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1056"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Nie można odnaleźć wybranej partii.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1057"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1061"/>
         <source>Delete Batch</source>
         <translation>Usuń partię produkcyjną</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1058"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1062"/>
         <source>Delete batch %1?</source>
         <translation>Usunąć partię %1?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1059"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1063"/>
         <source>Recipe: %1</source>
         <translation>Receptura: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1060"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1064"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Magazyn zostanie przywrócony z zapisanej transakcji BatchCommit (odjęte ilości nie są przeliczane). Rekord tej partii w Dzienniku produkcji nie zostanie usunięty.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1062"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1066"/>
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1095"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1099"/>
         <source>Total cost: %1</source>
         <translation>Koszt łączny: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1109"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
         <source>Fresh eggs: %1</source>
         <translation>Świeże jajka: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1109"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
         <source>Not recorded</source>
         <translation>Nie zapisano</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1117"/>
         <source>Hydration: —</source>
         <translation>Nawodnienie: —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1129"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1133"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Gotowa przynęta: %1 kg
 Wydajność: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1149"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1153"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Partie produkcyjne to rzeczywiste przebiegi produkcji receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1150"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1154"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Obliczają dokładne zużycie składników, wydajność, przebieg suszenia i koszt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1151"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1155"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Używaj partii do planowania, produkcji i śledzenia wytwarzania przynęt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1152"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1156"/>
         <source>Selecting a recipe</source>
         <translation>Wybór receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1153"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1157"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Wybierz recepturę do produkcji.
 Partia korzysta z bieżącej projekcji receptury, nawodnienia i kosztów.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1154"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1158"/>
         <source>Batch size &amp; scaling</source>
         <translation>Wielkość partii i skalowanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1155"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1159"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Wpisz masę produkcji w kilogramach.
 Wszystkie ilości składników skalują się automatycznie i dokładnie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1156"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1160"/>
         <source>Committing a batch</source>
         <translation>Zatwierdzanie partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1157"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1161"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2778,12 +2770,12 @@ Składniki są odejmowane z magazynu.
 Tej czynności nie można cofnąć.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1158"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1162"/>
         <source>Batch history &amp; traceability</source>
         <translation>Historia partii i identyfikowalność</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1159"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1163"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2792,41 +2784,41 @@ Wybierz partię, aby zobaczyć migawkę produkcji tylko do odczytu.
 Historia obejmuje profil suszenia, wydajność, koszt i operatora.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1184"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
         <source>No Batch History</source>
         <translation>Brak historii partii produkcyjnych</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1184"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
         <source>No batches have been committed yet.</source>
         <translation>Nie zatwierdzono jeszcze żadnej partii produkcyjnej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1200"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1210"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1221"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1192"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1204"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1214"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1225"/>
         <source>Export Batch History</source>
         <translation>Eksportuj historię partii produkcyjnych</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1195"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1217"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1199"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1221"/>
         <source>Export Failed</source>
         <translation>Eksport nie powiódł się</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1196"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1200"/>
         <source>Could not write CSV file.</source>
         <translation>Nie można zapisać pliku CSV.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1206"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1210"/>
         <source>No batches to export</source>
         <translation>Brak partii produkcyjnych do eksportu</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1218"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1222"/>
         <source>Could not write Excel file.</source>
         <translation>Nie można zapisać pliku Excel.</translation>
     </message>
@@ -5819,42 +5811,42 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <translation>Naturalne atraktory</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="297"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="296"/>
         <source>Hide suggestions</source>
         <translation>Ukryj sugestie</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="297"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="296"/>
         <source>Show suggestions</source>
         <translation>Pokaż sugestie</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="303"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="302"/>
         <source>Consider replacing rather than adding more:</source>
         <translation>Rozważ zastąpienie zamiast dodawania więcej:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="307"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="306"/>
         <source>Recommended categories</source>
         <translation>Zalecane kategorie</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="314"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="313"/>
         <source>Suggested ingredients</source>
         <translation>Sugerowane składniki</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="320"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="319"/>
         <source>(owned)</source>
         <translation>(posiadany)</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="323"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="322"/>
         <source>(favourite)</source>
         <translation>(ulubiony)</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="335"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="334"/>
         <source>No additional candidates match this advice for the current catalog and inventory preference.</source>
         <translation>Żadni dodatkowi kandydaci nie pasują do tej porady przy bieżącym katalogu i preferencji magazynowej.</translation>
     </message>
@@ -5867,6 +5859,12 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <translation>Nie wybrano jeszcze składników</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="264"/>
+        <source>Recipe Balance</source>
+        <translation>Równowaga receptury</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="267"/>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="179"/>
         <source>Select reference and suggested ingredients to evaluate recipe balance.</source>
         <translation>Wybierz składniki referencyjne i sugerowane, aby ocenić wyważenie receptury.</translation>
@@ -12402,8 +12400,8 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="294"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="277"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="294"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="288"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="305"/>
         <source>Recipe Quality Score</source>
         <translation>Wynik jakości receptury</translation>
     </message>
@@ -13499,37 +13497,37 @@ Stan pokrycia: %2</translation>
         <translation>Zwiększ ilości:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="232"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="237"/>
         <source>Performance score</source>
         <translation>Wskaźnik działania</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="233"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
         <source>Recipe Quality Index</source>
         <translation>Wskaźnik jakości receptury</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="234"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="239"/>
         <source>No performance optimization selected.</source>
         <translation>Nie wybrano optymalizacji działania.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="235"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="240"/>
         <source>Preservation support will be applied without reducing the displayed %1.</source>
         <translation>Wsparcie konserwacji zostanie zastosowane bez obniżania wyświetlanego %1.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="236"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="241"/>
         <source>Use the Preservation Profile column to review shelf-stability additions.</source>
         <translation>Użyj kolumny profilu konserwacji, aby przejrzeć dodatki zwiększające trwałość.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="243"/>
         <source>No optimization or preservation target selected.</source>
         <translation>Nie wybrano celu optymalizacji ani konserwacji.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="241"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="246"/>
         <source>unchanged</source>
         <translation>bez zmian</translation>
     </message>
@@ -13539,7 +13537,7 @@ Stan pokrycia: %2</translation>
         <translation>Ilość wolnej wody pozostaje zbyt wysoka</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="258"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="263"/>
         <source>No improvement found.
 
 </source>
@@ -13548,7 +13546,7 @@ Stan pokrycia: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="260"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="265"/>
         <source>No complete shelf-stable correction found
 
 </source>
@@ -13557,7 +13555,7 @@ Stan pokrycia: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="262"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="267"/>
         <source>Optimization successful
 
 </source>
@@ -13566,7 +13564,7 @@ Stan pokrycia: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="262"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="267"/>
         <source>Minor improvement found
 
 </source>
@@ -13575,12 +13573,12 @@ Stan pokrycia: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="266"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="271"/>
         <source>Baseline Recipe Quality Score: %1</source>
         <translation>Wyjściowy wskaźnik jakości receptury: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="282"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="293"/>
         <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
 
 </source>
@@ -13589,12 +13587,12 @@ Stan pokrycia: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="284"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="295"/>
         <source>Carp Attraction</source>
         <translation>Przywabianie karpia</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="290"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="301"/>
         <source>Shelf-stable conversion found
 
 </source>
@@ -13603,14 +13601,14 @@ Stan pokrycia: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="291"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="302"/>
         <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
 </source>
         <translation>Wskaźnik trwałości: %1 -&gt; %2 (poprawa: %3%4)
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="299"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="310"/>
         <source>Shelf life:
 Before: %1
 After: %2
@@ -13621,233 +13619,233 @@ Po: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="301"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="312"/>
         <source>This conversion improves storage stability but may reduce normal bait quality.
 </source>
         <translation>To przekształcenie poprawia trwałość przy przechowywaniu, ale może obniżyć zwykłą jakość przynęty.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="306"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
         <source>No meaningful improvement found.
 </source>
         <translation>Nie znaleziono istotnej poprawy.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="313"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="324"/>
         <source>Why nothing was found:</source>
         <translation>Dlaczego nic nie znaleziono:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="319"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="330"/>
         <source>Why this improves your bait:</source>
         <translation>Dlaczego to poprawia Twoją przynętę:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="321"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="332"/>
         <source>No major structural changes detected</source>
         <translation>Nie wykryto większych zmian strukturalnych</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="337"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="348"/>
         <source>Shelf-stable conversion applied.
 </source>
         <translation>Zastosowano przekształcenie do przechowywania długoterminowego.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="338"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
         <source>Free water reduced and preservation system added.
 </source>
         <translation>Zmniejszono ilość wolnej wody i dodano układ konserwujący.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="339"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="350"/>
         <source>Preservation system added, but free water was not reduced.
 </source>
         <translation>Dodano układ konserwujący, ale ilość wolnej wody nie została zmniejszona.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="341"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="352"/>
         <source>No complete shelf-stable correction found
 </source>
         <translation>Nie znaleziono pełnej korekty do przechowywania długoterminowego
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="356"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="367"/>
         <source>Suggestions:</source>
         <translation>Sugestie:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="362"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="373"/>
         <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
         <translation>Wyświetlana zmiana wskaźnika wynika wyłącznie z profilu celu. Zmiany konserwacji są pokazywane osobno.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="383"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="471"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="394"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="482"/>
         <source>Preservation Target</source>
         <translation>Cel konserwacji</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="383"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="473"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="394"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="484"/>
         <source>Target: %1</source>
         <translation>Cel: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="384"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="395"/>
         <source>Liquid basis for preservation target:</source>
         <translation>Podstawa płynów dla celu konserwacji:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="389"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="400"/>
         <source>• Functional liquids: %1 ml/kg</source>
         <translation>• Płyny funkcjonalne: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="390"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
         <source>• Flavours: %1 ml/kg</source>
         <translation>• Aromaty: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="391"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="402"/>
         <source>• Oils: %1 ml/kg</source>
         <translation>• Oleje: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="392"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="403"/>
         <source>• Liquid eggs: %1 ml/kg</source>
         <translation>• Płynne jajka: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="393"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="404"/>
         <source>• Extra water: %1 ml/kg</source>
         <translation>• Dodatkowa woda: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="394"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="405"/>
         <source>• Existing PG: %1 ml/kg already present</source>
         <translation>• Istniejący PG: %1 ml/kg już obecne</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="400"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="411"/>
         <source>• Total target basis: %1 ml/kg</source>
         <translation>• Łączna podstawa celu: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="412"/>
         <source>Current recipe preservation:</source>
         <translation>Obecna konserwacja receptury:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="402"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="413"/>
         <source>• Propylene Glycol: %1 ml/kg</source>
         <translation>• Glikol propylenowy: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="403"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="408"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="414"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="419"/>
         <source>• Potassium sorbate: %1 g/kg</source>
         <translation>• Sorbinian potasu: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="404"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="409"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="415"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="420"/>
         <source>• Salt: %1 g/kg</source>
         <translation>• Sól: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="405"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="416"/>
         <source>Target dose:</source>
         <translation>Dawka docelowa:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="406"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="417"/>
         <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
         <translation>• Glikol propylenowy: %1 ml/kg (%2% płynów)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="411"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="422"/>
         <source>Preservation target already met.</source>
         <translation>Cel konserwacji jest już osiągnięty.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="411"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="422"/>
         <source>No additional preservation ingredients required.</source>
         <translation>Nie są wymagane dodatkowe składniki konserwujące.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="415"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="426"/>
         <source>• Propylene Glycol: +%1 ml/kg</source>
         <translation>• Glikol propylenowy: +%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="417"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="428"/>
         <source>• Potassium sorbate: +%1 g/kg</source>
         <translation>• Sorbinian potasu: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="419"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="430"/>
         <source>• Salt: +%1 g/kg</source>
         <translation>• Sól: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="421"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="432"/>
         <source>Planned preservation additions:</source>
         <translation>Planowane dodatki konserwujące:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="430"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="441"/>
         <source>PG replacement plan:</source>
         <translation>Plan zastąpienia PG:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="432"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="443"/>
         <source>• Replace extra water: %1 ml/kg</source>
         <translation>• Zastąp dodatkową wodę: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="434"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="445"/>
         <source>• Replace liquid egg contribution: %1 ml/kg</source>
         <translation>• Zastąp udział płynnych jajek: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="436"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="447"/>
         <source>• Net liquid increase: %1 ml/kg</source>
         <translation>• Przyrost netto płynów: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="438"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="449"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
         <translation>Płyny funkcjonalne, aromaty i oleje nie są automatycznie zmniejszane.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="441"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="452"/>
         <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
         <translation>Uwaga: glikol propylenowy zwiększa fazę płynną i może wpływać na wyporność pop-upów. Po zastosowaniu sprawdź ponownie działanie pop-upa.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="445"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="456"/>
         <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
         <translation>Uwaga: glikol propylenowy może wpływać na wyważenie i szybkość opadania waftera. Po zastosowaniu sprawdź ponownie zachowanie waftera.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="456"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="467"/>
         <source>No preservation target selected.</source>
         <translation>Nie wybrano celu konserwacji.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="482"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="493"/>
         <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
         <translation>Profil konserwacji wpływa tylko na trwałość. Wskaźnik jakości receptury / działanie pozostają osobno.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="484"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="495"/>
         <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
         <translation>Zmiana wskaźnika jakości receptury w lewej kolumnie odzwierciedla tylko wybrany profil celu.</translation>
     </message>
@@ -21003,22 +21001,22 @@ Typ receptury: Wafter
         <translation>Zastosuj</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="212"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="214"/>
         <source>Add missing ingredients before applying this optimization.</source>
         <translation>Przed zastosowaniem tej optymalizacji dodaj brakujące składniki.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="214"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="210"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Receptury laboratorium służą tylko do testów. Przed zastosowaniem zmian produkcyjnych zapisz je jako „Moją recepturę”.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="217"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="218"/>
         <source>This optimization cannot be applied yet.</source>
         <translation>Tej optymalizacji nie można jeszcze zastosować.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="145"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="221"/>
         <source>Apply is disabled because required ingredients are missing.</source>
         <translation>Zastosowanie jest wyłączone, ponieważ brakuje wymaganych składników.</translation>
     </message>
@@ -36564,8 +36562,8 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
         <location filename="../src/guided/GuidedLabCreation.cpp" line="123"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="255"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="521"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="250"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="518"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
@@ -36576,7 +36574,7 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="522"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="519"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="113"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
@@ -36667,16 +36665,16 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
         <location filename="../src/guided/GuidedLabCreation.cpp" line="393"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="98"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="582"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="93"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="579"/>
         <source>Fresh eggs</source>
         <translation>Świeże jajka</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
         <location filename="../src/guided/GuidedLabCreation.cpp" line="398"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="100"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="587"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="95"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="584"/>
         <source>Whole egg powder + water</source>
         <translation>Całe jajo w proszku + woda</translation>
     </message>
@@ -36720,11 +36718,13 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="261"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="520"/>
         <source>Budget is currently guidance for suggestions, not a true cost optimizer.</source>
         <translation>Budżet jest obecnie wskazówką dla propozycji, a nie prawdziwym optymalizatorem kosztów.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="263"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="523"/>
         <source>Balanced budget is neutral guidance.</source>
         <translation>Zrównoważony budżet jest neutralną wskazówką.</translation>
     </message>
@@ -36992,8 +36992,8 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="249"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="253"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="244"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="248"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="264"/>
@@ -37093,8 +37093,8 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="68"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="78"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="473"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="73"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="470"/>
         <source>(unnamed)</source>
         <translation>(bez nazwy)</translation>
     </message>
@@ -37149,6 +37149,8 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="81"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="257"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="315"/>
         <source>Budget substitutions:</source>
         <translation>Zamiany budżetowe:</translation>
     </message>
@@ -37179,30 +37181,32 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="102"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="245"/>
         <source>Optional reference liquids:</source>
         <translation>Opcjonalne płyny referencyjne:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="251"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
         <source>None selected</source>
         <translation>Nic nie wybrano</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="321"/>
         <source>Hydration:</source>
         <translation>Nawodnienie:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="327"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="322"/>
         <source>Eggs per kg: %1</source>
         <translation>Jajka na kg: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="106"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="66"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="328"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="323"/>
         <source>Extra water: %1 ml/kg</source>
         <translation>Dodatkowa woda: %1 ml/kg</translation>
     </message>
@@ -37349,7 +37353,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="262"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="525"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="522"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
@@ -40756,10 +40760,10 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="293"/>
         <source>Suggested because of: %1
 Role: %2
-Checked extras are added on top of the reference base recipe.</source>
+A checked dry extra replaces part of the reference base; a liquid is added on top.</source>
         <translation>Zasugerowano z powodu: %1
 Rola: %2
-Zaznaczone dodatki są dodawane do referencyjnej receptury bazowej.</translation>
+Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje się osobno.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
@@ -41117,6 +41121,7 @@ Zaznaczone dodatki są dodawane do referencyjnej receptury bazowej.</translation
         <translation>Tryb</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="78"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="226"/>
         <source>Free Experiment</source>
         <translation>Wolny eksperyment</translation>
@@ -41127,6 +41132,8 @@ Zaznaczone dodatki są dodawane do referencyjnej receptury bazowej.</translation
         <translation>Tryb prowadzony</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="74"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="471"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="238"/>
         <source>Recipe</source>
         <translation>Receptura</translation>
@@ -41167,6 +41174,7 @@ Zaznaczone dodatki są dodawane do referencyjnej receptury bazowej.</translation
         <translation>System jajeczny:</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="506"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="278"/>
         <source>Strategy</source>
         <translation>Strategia</translation>
@@ -41299,6 +41307,7 @@ Zaznaczone dodatki są dodawane do referencyjnej receptury bazowej.</translation
         <translation>Utwórz pustą recepturę laboratoryjną: wybierz nazwę, typ i przeznaczenie. Nie zostaną dodane żadne prowadzone sugestie.</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="512"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="905"/>
         <source>Strategy note:</source>
         <translation>Uwaga do strategii:</translation>
@@ -41384,199 +41393,469 @@ Wybrane wiersze są stosowane przy tworzeniu jako zamienniki w bazie.</translati
         <translation>Brak jeszcze sugerowanych składników dla tej strategii.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="80"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="475"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="75"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="472"/>
         <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Nazwa:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="81"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="476"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="76"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="473"/>
         <source>&lt;b&gt;Type:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Typ:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="82"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="477"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="77"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="474"/>
         <source>&lt;b&gt;Usage purpose:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Przeznaczenie:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="83"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="510"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="78"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="507"/>
         <source>&lt;b&gt;Mode:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Tryb:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="148"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="79"/>
+        <source>This will create a blank Lab recipe with no suggested ingredients.</source>
+        <translation>Powstanie pusta receptura laboratoryjna bez sugerowanych składników.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="143"/>
         <source>&lt;b&gt;Base recipe ingredients:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Składniki receptury bazowej:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="149"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="144"/>
         <source>&lt;b&gt;Optional liquids available:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Dostępne opcjonalne płyny:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="150"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="145"/>
         <source>&lt;b&gt;Checked extra ingredients:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Zaznaczone dodatkowe składniki:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="151"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="245"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="146"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="240"/>
         <source>&lt;b&gt;Reference dry total:&lt;/b&gt; %1 g/kg</source>
         <translation>&lt;b&gt;Referencyjna suma sucha:&lt;/b&gt; %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="153"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="147"/>
+        <source>Creation plan</source>
+        <translation>Plan tworzenia</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="148"/>
         <source>&lt;b&gt;Reference dry base:&lt;/b&gt; 1000 g/kg</source>
         <translation>&lt;b&gt;Referencyjna baza sucha:&lt;/b&gt; 1000 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="154"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="149"/>
         <source>&lt;b&gt;Checked dry extras:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Zaznaczone suche dodatki:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="155"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="150"/>
         <source>&lt;b&gt;Checked liquid extras:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Zaznaczone płynne dodatki:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="156"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="151"/>
         <source>&lt;b&gt;Checked optional reference liquids:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Zaznaczone opcjonalne płyny referencyjne:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="233"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="153"/>
+        <source>Dry extras will replace part of the reference base.</source>
+        <translation>Suche dodatki zastępują część bazy referencyjnej.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="154"/>
+        <source>Liquids will be added separately.</source>
+        <translation>Płyny są dodawane osobno.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="156"/>
+        <source>No extras selected. The recipe will use the reference base only.</source>
+        <translation>Nie wybrano dodatków. Receptura użyje tylko bazy referencyjnej.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="228"/>
         <source>liquid</source>
         <translation>płynny</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="233"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="228"/>
         <source>dry</source>
         <translation>suchy</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="235"/>
+        <source>Creation summary</source>
+        <translation>Podsumowanie tworzenia</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="236"/>
+        <source>This creation summary will be saved in the recipe notes.</source>
+        <translation>To podsumowanie tworzenia zostanie zapisane w notatkach receptury.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="237"/>
+        <source>Base recipe:</source>
+        <translation>Receptura bazowa:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="241"/>
         <source>&lt;b&gt;Base dry lines:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Suche wiersze bazy:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="259"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="243"/>
+        <source>Manual replacements:</source>
+        <translation>Ręczne zamiany:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="247"/>
+        <source>Suggested extras:</source>
+        <translation>Sugerowane dodatki:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="254"/>
         <source>replacements</source>
         <translation>zamienniki</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="261"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="256"/>
         <source>partial splits</source>
         <translation>częściowe podziały</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="263"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="258"/>
         <source>Selected: %1</source>
         <translation>Wybrane: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="264"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="259"/>
         <source>Unchecked: %1</source>
         <translation>Odznaczone: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="265"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="260"/>
         <source>Mode: %1</source>
         <translation>Tryb: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="265"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="260"/>
         <source>none</source>
         <translation>brak</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="272"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="261"/>
+        <source>Dry total: preserved</source>
+        <translation>Suma sucha: zachowana</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="262"/>
+        <source>Budget substitutions are reference-base changes, not suggested extras.</source>
+        <translation>Zamiany budżetowe zmieniają bazę referencyjną; nie są sugerowanymi dodatkami.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="264"/>
+        <source>Economy substitutions are available, so Economy-driven additive extras are left unchecked by default. Manually checked extras will still be applied.</source>
+        <translation>Dostępne są zamiany ekonomiczne, więc dodatki proponowane dla oszczędności pozostają domyślnie niezaznaczone. Dodatki zaznaczone ręcznie i tak zostaną zastosowane.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="267"/>
         <source>None selected.</source>
         <translation>Nic nie wybrano.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="299"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="273"/>
+        <source>You selected additive extras in addition to Economy substitutions. This can change the recipe more strongly.</source>
+        <translation>Wybrano dodatki oprócz zamian ekonomicznych. Może to mocniej zmienić recepturę.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="286"/>
+        <source>Several Budget substitutions use the same replacement ingredient. This may make the recipe less complex.</source>
+        <translation>Kilka zamian budżetowych używa tego samego składnika zastępczego. Receptura może stać się mniej złożona.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="294"/>
         <source>replacement</source>
         <translation>zamiennik</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="479"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="300"/>
+        <source>Several substitutions add LT94/Fishmeal. Consider unchecking one to preserve marine complexity.</source>
+        <translation>Kilka zamian dodaje LT94/mączkę rybną. Odznacz jedną, aby zachować morską złożoność.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="309"/>
+        <source>Many Budget substitutions are selected. This may reduce the original profile identity.</source>
+        <translation>Wybrano wiele zamian budżetowych. Może to osłabić tożsamość pierwotnego profilu.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="316"/>
+        <source>ignored because Budget is not Economy.</source>
+        <translation>pominięto, bo budżet nie jest „Ekonomiczny”.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="318"/>
+        <source>Dry total remains 1000 g/kg before optional liquids.</source>
+        <translation>Suma sucha pozostaje 1000 g/kg przed opcjonalnymi płynami.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="319"/>
+        <source>Manual replacements are 1:1 base substitutions, not additive extras.</source>
+        <translation>Ręczne zamiany to wymiany 1:1 w bazie, a nie dodatkowe składniki.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="325"/>
+        <source>Dry-egg base hydration is handled by extra water.</source>
+        <translation>Nawodnienie bazy z suchym jajem zapewnia dodatkowa woda.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="330"/>
+        <source>Note: You replaced a core identity/base ingredient. Check buoyancy, structure, and attraction after creation.</source>
+        <translation>Uwaga: zastąpiono składnik bazy decydujący o tożsamości receptury. Po utworzeniu sprawdź wyporność, strukturę i atrakcyjność.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="337"/>
+        <source>Reference base ingredients are always used as the starting recipe. Checked dry extras take their grams from the base lines that can spare them; liquids are added on top.</source>
+        <translation>Składniki bazy referencyjnej są zawsze punktem wyjścia. Zaznaczone suche dodatki biorą swoje gramy z wierszy bazy, które mogą je oddać; płyny dodaje się osobno.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="341"/>
+        <source>Extra ingredients are selected. Dry ones replace part of the reference base, so the dry mix keeps its total; liquids are added on top.</source>
+        <translation>Wybrano dodatki. Suche zastępują część bazy referencyjnej, więc mix suchy zachowuje swoją sumę; płyny dodaje się osobno.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="343"/>
+        <source>No extra ingredients selected. The created recipe will use the reference base recipe only.</source>
+        <translation>Nie wybrano dodatkowych składników. Utworzona receptura użyje tylko referencyjnej receptury bazowej.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="347"/>
+        <source>Many extras are selected. The planner may ignore some additions to preserve recipe balance.</source>
+        <translation>Wybrano wiele dodatków. Planer może pominąć niektóre, aby zachować równowagę receptury.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="351"/>
+        <source>Dry extras are limited so the reference recipe identity is preserved.</source>
+        <translation>Suche dodatki są ograniczone, aby zachować tożsamość receptury referencyjnej.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="476"/>
         <source>&lt;b&gt;Boilie style:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Rodzaj kulki:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="480"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="477"/>
         <source>&lt;b&gt;Egg system:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;System jajeczny:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="481"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="478"/>
         <source>&lt;b&gt;Preservation profile:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Profil konserwacji:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="511"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="486"/>
+        <source>Reference recipe:</source>
+        <translation>Receptura referencyjna:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="487"/>
+        <source>These ingredients are the selected base recipe.</source>
+        <translation>Te składniki tworzą wybraną recepturę bazową.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="488"/>
+        <source>Resolved reference dry total:</source>
+        <translation>Ustalona referencyjna suma sucha:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="489"/>
+        <source>g/kg</source>
+        <translation>g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="490"/>
+        <source>Resolved dry reference lines:</source>
+        <translation>Ustalone suche wiersze referencyjne:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="492"/>
+        <source>Optional liquid suggestions available:</source>
+        <translation>Dostępne sugestie opcjonalnych płynów:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="501"/>
+        <source>Blueprint:</source>
+        <translation>Schemat:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="507"/>
+        <source>Guided</source>
+        <translation>Prowadzony</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="508"/>
         <source>&lt;b&gt;Primary:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Główna:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="512"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="509"/>
         <source>&lt;b&gt;Secondary:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Dodatkowa:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="513"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="510"/>
         <source>&lt;b&gt;Budget:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Budżet:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="529"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="525"/>
+        <source>Base mix category extras</source>
+        <translation>Dodatki z kategorii mixu bazowego</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="526"/>
         <source>Base mix category extras: None</source>
         <translation>Dodatki kategorii mixu bazowego: brak</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="531"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="527"/>
+        <source>Functional layer extras</source>
+        <translation>Dodatki z warstw funkcjonalnych</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="528"/>
         <source>Functional layer extras: None</source>
         <translation>Dodatki warstw funkcjonalnych: brak</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="541"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="530"/>
+        <source>Suggested ingredients</source>
+        <translation>Sugerowane składniki</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="538"/>
         <source>&lt;b&gt;Selected:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Wybrane:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="543"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="540"/>
         <source>&lt;b&gt;Starter amounts:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Ilości startowe:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="546"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="540"/>
+        <source>On</source>
+        <translation>Włączone</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="540"/>
+        <source>Off</source>
+        <translation>Wyłączone</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="543"/>
         <source>&lt;b&gt;Estimated starter total:&lt;/b&gt; %1 g/kg</source>
         <translation>&lt;b&gt;Szacowana suma startowa:&lt;/b&gt; %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="569"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="548"/>
+        <source>Some duplicate suggestions were ignored because a better ingredient filled that role.</source>
+        <translation>Pominięto niektóre powtórzone sugestie, bo lepszy składnik pełni już tę rolę.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="552"/>
+        <source>Warning: starter total exceeds 1000 g/kg. Reduce selections or edit after creation.</source>
+        <translation>Ostrzeżenie: suma startowa przekracza 1000 g/kg. Ogranicz wybór lub popraw po utworzeniu.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="556"/>
+        <source>Note: this is a partial draft. Add base ingredients or adjust amounts after creation.</source>
+        <translation>Uwaga: to częściowy szkic. Po utworzeniu dodaj składniki bazowe lub dostosuj ilości.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="559"/>
+        <source>Ingredient suggestions are refined using the selected usage purpose, base categories, and functional layers.</source>
+        <translation>Sugestie składników są dopasowywane do wybranego przeznaczenia, kategorii bazy i warstw funkcjonalnych.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="561"/>
+        <source>Suggestions are grouped by their likely role in the recipe.</source>
+        <translation>Sugestie są pogrupowane według ich prawdopodobnej roli w recepturze.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="565"/>
+        <source>Dry mix</source>
+        <translation>Mix suchy</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="566"/>
         <source>&lt;b&gt;Estimated dry target:&lt;/b&gt; 1000 g/kg</source>
         <translation>&lt;b&gt;Szacowany cel suchy:&lt;/b&gt; 1000 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="570"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="567"/>
         <source>&lt;b&gt;Estimated selected dry ingredients:&lt;/b&gt; ~%1 g/kg</source>
         <translation>&lt;b&gt;Szacowane wybrane suche składniki:&lt;/b&gt; ~%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="592"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="569"/>
+        <source>Dry ingredients are balanced to 1000 g. Liquids are added separately and do not count toward dry mix weight.</source>
+        <translation>Suche składniki są bilansowane do 1000 g. Płyny dodaje się osobno i nie wliczają się do masy mixu suchego.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="572"/>
+        <source>The egg system controls fresh egg vs whole egg powder handling after the dry mix is complete.</source>
+        <translation>System jajeczny obsługuje świeże jajka lub całe jajo w proszku po skompletowaniu mixu suchego.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="575"/>
+        <source>Dry mix is incomplete; egg system will not be applied automatically.</source>
+        <translation>Mix suchy jest niekompletny; system jajeczny nie zostanie zastosowany automatycznie.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="578"/>
+        <source>Egg system</source>
+        <translation>System jajeczny</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="580"/>
+        <source>Estimated eggs: ~7 / kg</source>
+        <translation>Szacowana liczba jajek: ~7 / kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="582"/>
+        <source>Fresh eggs are applied after dry mix reaches target.</source>
+        <translation>Świeże jajka dodaje się, gdy mix suchy osiągnie cel.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="589"/>
         <source>Whole egg powder: ~%1 g/kg</source>
         <translation>Jajko w proszku: ~%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="593"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="590"/>
         <source>Extra water: ~%1 ml/kg</source>
         <translation>Dodatkowa woda: ~%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="592"/>
+        <source>Egg/water not adjusted</source>
+        <translation>Jajka/woda bez zmian</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="594"/>
+        <source>This creates an editable Lab recipe. Amounts are starter values only.</source>
+        <translation>Powstanie edytowalna receptura laboratoryjna. Ilości to tylko wartości startowe.</translation>
     </message>
     <message>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1493"/>

@@ -1351,34 +1351,22 @@ Prikazani so le vgrajeni profili; vaši so v shranjeni datoteki.</translation>
         <translation>%1: %2 na zalogi, %3 v zgodovini</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="354"/>
+        <location filename="../src/session/AppSession.cpp" line="355"/>
         <source>Stock and history did not agree</source>
         <translation>Zaloga in zgodovina se nista ujemali</translation>
     </message>
-    <message numerus="yes">
-        <location filename="../src/session/AppSession.cpp" line="355"/>
-        <source>The stock and its history did not agree for %n ingredient(s), as after a change of which only one was saved. The stock was kept as the inventory shows it, and the history now records the difference:
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="356"/>
+        <source>The stock and its history did not agree: a change was saved in one of them only.
+The stock was kept as the inventory shows it; the history now records the difference:
 %1
 
 Check these amounts in the inventory.</source>
-        <translation>
-            <numerusform>Zaloga in njena zgodovina se nista ujemali za %n sestavino, kot po spremembi, od katere je bil shranjen le del. Zaloga je ostala, kot jo kaže seznam zalog, zgodovina pa zdaj beleži razliko:
+        <translation>Zaloga in njena zgodovina se nista ujemali: sprememba je bila shranjena le v eni od njiju.
+Zaloga je ostala, kot jo kaže seznam zalog; zgodovina zdaj beleži razliko:
 %1
 
-Preverite te količine v zalogi.</numerusform>
-            <numerusform>Zaloga in njena zgodovina se nista ujemali za %n sestavini, kot po spremembi, od katere je bil shranjen le del. Zaloga je ostala, kot jo kaže seznam zalog, zgodovina pa zdaj beleži razliko:
-%1
-
-Preverite te količine v zalogi.</numerusform>
-            <numerusform>Zaloga in njena zgodovina se nista ujemali za %n sestavine, kot po spremembi, od katere je bil shranjen le del. Zaloga je ostala, kot jo kaže seznam zalog, zgodovina pa zdaj beleži razliko:
-%1
-
-Preverite te količine v zalogi.</numerusform>
-            <numerusform>Zaloga in njena zgodovina se nista ujemali za %n sestavin, kot po spremembi, od katere je bil shranjen le del. Zaloga je ostala, kot jo kaže seznam zalog, zgodovina pa zdaj beleži razliko:
-%1
-
-Preverite te količine v zalogi.</numerusform>
-        </translation>
+Preverite te količine v zalogi.</translation>
     </message>
 </context>
 <context>
@@ -2120,7 +2108,7 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="238"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="237"/>
         <source>Drying</source>
         <translation>Sušenje</translation>
     </message>
@@ -2233,7 +2221,7 @@ Opomba: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="44"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1084"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1088"/>
         <source>Ingredient #%1</source>
         <translation>Sestavina št. %1</translation>
     </message>
@@ -2309,13 +2297,13 @@ Vlaga (ocena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="308"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1112"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1116"/>
         <source>Hydration: %1%</source>
         <translation>Hidracija: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="309"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1097"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1101"/>
         <source>Dry mix
 %1 g</source>
         <translation>Suha mešanica
@@ -2323,7 +2311,7 @@ Vlaga (ocena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="310"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1102"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1106"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Tekoča faza
@@ -2346,8 +2334,8 @@ Vlaga (ocena): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="176"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="410"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="414"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="415"/>
         <source>About Batches</source>
         <translation>O proizvodnih serijah</translation>
     </message>
@@ -2377,226 +2365,226 @@ Vlaga (ocena): %1%</translation>
         <translation>Proizvodna serija (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="241"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="240"/>
         <source>Lot ID</source>
         <translation>ID serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="244"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="243"/>
         <source>Note</source>
         <translation>Opomba</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="254"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="258"/>
         <source>Batch ingredients</source>
         <translation>Sestavine proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="262"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="266"/>
         <source>Cost breakdown</source>
         <translation>Razčlenitev stroškov</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="274"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="278"/>
         <source>Totals</source>
         <translation>Skupaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="280"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1098"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="284"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1102"/>
         <source>Dry mix
 —</source>
         <translation>Suha mešanica
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1103"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="285"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1107"/>
         <source>Liquid phase
 —</source>
         <translation>Tekoča faza
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="286"/>
         <source>Fresh eggs
 —</source>
         <translation>Sveža jajca
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="285"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="289"/>
         <source>Hydration
 —</source>
         <translation>Hidracija
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="291"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="295"/>
         <source>Shelf life information</source>
         <translation>Podatki o obstojnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="297"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="301"/>
         <source>Finished bait
 —</source>
         <translation>Končana vaba
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="298"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="302"/>
         <source>Drying time
 —</source>
         <translation>Čas sušenja
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="299"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="303"/>
         <source>Total cost
 —</source>
         <translation>Skupni stroški
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="321"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="324"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="412"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="944"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="325"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="328"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="416"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="948"/>
         <source>Commit Batch</source>
         <translation>Potrdi proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="334"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="338"/>
         <source>Cost share</source>
         <translation>Delež stroškov</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="347"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="351"/>
         <source>Batch history</source>
         <translation>Zgodovina proizvodnih serij</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="367"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="371"/>
         <source>Delete selected batch…</source>
         <translation>Izbriši izbrano proizvodno serijo …</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="372"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
         <source> Export CSV</source>
         <translation> Izvozi CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="380"/>
         <source> Export Excel</source>
         <translation> Izvozi Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1148"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="413"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1152"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="414"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="418"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Velikost proizvodne serije od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="420"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="424"/>
         <source>Filter by recipe...</source>
         <translation>Filtriraj po receptu ...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>All time</source>
         <translation>Ves čas</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>Today</source>
         <translation>Danes</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>Last 7 days</source>
         <translation>Zadnjih 7 dni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="426"/>
         <source>Last 30 days</source>
         <translation>Zadnjih 30 dni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="565"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="569"/>
         <source>Finished bait: -</source>
         <translation>Končana vaba: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="566"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="570"/>
         <source>Switched back to live recipe</source>
         <translation>Preklopljeno nazaj na aktualni recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="590"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="594"/>
         <source>%1 to %2 kg</source>
         <translation>%1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1126"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="643"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1130"/>
         <source>Not available</source>
         <translation>Ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1126"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="643"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1130"/>
         <source>Shelf life: %1</source>
         <translation>Obstojnost: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="652"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="653"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="652"/>
         <source>Amount</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="652"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="653"/>
         <source>Cost</source>
         <translation>Stroški</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="663"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="667"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="790"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="794"/>
         <source>No costs recorded</source>
         <translation>Ni zabeleženih stroškov</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="803"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="807"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Proizvodne serije ni mogoče potrditi med ogledom zgodovine v dnevniku proizvodnje. Za zapis proizvodnje izberite načrtovano proizvodno serijo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="812"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="816"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Zabeleži to proizvodno serijo v dnevnik proizvodnje s trenutnimi prilagojenimi količinami in obstoječimi pravili zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="885"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="889"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Spremembe zaloge niso sprejete</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="886"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="890"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2605,32 +2593,32 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 Sprejmem trenutne cene zaloge za ta recept in potrdim serijo?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="890"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="894"/>
         <source>Accept and Commit</source>
         <translation>Sprejmi in potrdi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="909"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="913"/>
         <source>Batch Commit Failed</source>
         <translation>Potrditev proizvodne serije ni uspela</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="911"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="915"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Zapis o proizvodnji ni bil ustvarjen. Zaloga ni bila spremenjena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="912"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="916"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Preglejte količine proizvodne serije in zalogo ter poskusite znova.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="931"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="935"/>
         <source>Insufficient Stock</source>
         <translation>Zaloga ne zadostuje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="932"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="936"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2639,145 +2627,145 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Dopolnite te sestavine v Moja zaloga, preden potrdite serijo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="939"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="943"/>
         <source>Confirm Batch</source>
         <translation>Potrdi proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="941"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="945"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>S tem boste sestavine odšteli od zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="945"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1063"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="949"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1067"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="992"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="996"/>
         <source>No prepared batches</source>
         <translation>Ni pripravljenih proizvodnih serij</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="993"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="997"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Prilagodite recept in ustvarite proizvodno serijo za pripravo proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1030"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1034"/>
         <source>Batch ID: %1</source>
         <translation>ID proizvodne serije: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1045"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1052"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1049"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1056"/>
         <source>Delete batch</source>
         <translation>Izbriši proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1052"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1056"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Izbrane proizvodne serije ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1057"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1061"/>
         <source>Delete Batch</source>
         <translation>Izbriši proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1058"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1062"/>
         <source>Delete batch %1?</source>
         <translation>Izbrišem proizvodno serijo %1?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1059"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1063"/>
         <source>Recipe: %1</source>
         <translation>Recept: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1060"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1064"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Zaloga se obnovi iz shranjene transakcije BatchCommit (odbitki se ne preračunajo). Zapis te proizvodne serije v dnevniku proizvodnje se ne izbriše.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1062"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1066"/>
         <source>Delete</source>
         <translation>Izbriši</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1095"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1099"/>
         <source>Total cost: %1</source>
         <translation>Skupni stroški: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1109"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
         <source>Fresh eggs: %1</source>
         <translation>Sveža jajca: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1109"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
         <source>Not recorded</source>
         <translation>Ni zabeleženo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1117"/>
         <source>Hydration: —</source>
         <translation>Hidracija: —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1129"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1133"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Končana vaba: %1 kg
 Izkoristek: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1149"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1153"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Proizvodne serije predstavljajo dejanske proizvodne zagone recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1150"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1154"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Izračunajo natančno porabo sestavin, izkoristek, potek sušenja in stroške.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1151"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1155"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Proizvodne serije uporabite za načrtovanje, izdelavo in sledenje izdelave vab.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1152"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1156"/>
         <source>Selecting a recipe</source>
         <translation>Izbira recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1153"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1157"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Izberite recept za proizvodnjo.
 Proizvodna serija uporabi trenutno projekcijo recepta, hidracijo in stroške.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1154"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1158"/>
         <source>Batch size &amp; scaling</source>
         <translation>Velikost proizvodne serije in prilagajanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1155"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1159"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Vnesite proizvodno težo v kilogramih.
 Vse količine sestavin se samodejno in natančno prilagodijo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1156"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1160"/>
         <source>Committing a batch</source>
         <translation>Potrjevanje proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1157"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1161"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2786,12 +2774,12 @@ Sestavine se odštejejo od zaloge.
 Tega dejanja ni mogoče razveljaviti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1158"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1162"/>
         <source>Batch history &amp; traceability</source>
         <translation>Zgodovina proizvodnih serij in sledljivost</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1159"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1163"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2800,41 +2788,41 @@ Izberite proizvodno serijo za ogled posnetka proizvodnje samo za branje.
 Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1184"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
         <source>No Batch History</source>
         <translation>Ni zgodovine proizvodnih serij</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1184"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
         <source>No batches have been committed yet.</source>
         <translation>Nobena proizvodna serija še ni bila potrjena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1200"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1210"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1221"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1192"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1204"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1214"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1225"/>
         <source>Export Batch History</source>
         <translation>Izvozi zgodovino proizvodnih serij</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1195"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1217"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1199"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1221"/>
         <source>Export Failed</source>
         <translation>Izvoz ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1196"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1200"/>
         <source>Could not write CSV file.</source>
         <translation>Datoteke CSV ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1206"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1210"/>
         <source>No batches to export</source>
         <translation>Ni proizvodnih serij za izvoz</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="1218"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1222"/>
         <source>Could not write Excel file.</source>
         <translation>Datoteke Excel ni bilo mogoče zapisati.</translation>
     </message>
@@ -5827,42 +5815,42 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <translation>Naravni atraktanti</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="297"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="296"/>
         <source>Hide suggestions</source>
         <translation>Skrij predloge</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="297"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="296"/>
         <source>Show suggestions</source>
         <translation>Prikaži predloge</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="303"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="302"/>
         <source>Consider replacing rather than adding more:</source>
         <translation>Raje razmislite o zamenjavi kot o dodajanju:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="307"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="306"/>
         <source>Recommended categories</source>
         <translation>Priporočene kategorije</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="314"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="313"/>
         <source>Suggested ingredients</source>
         <translation>Predlagane sestavine</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="320"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="319"/>
         <source>(owned)</source>
         <translation>(v lasti)</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="323"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="322"/>
         <source>(favourite)</source>
         <translation>(priljubljena)</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="335"/>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="334"/>
         <source>No additional candidates match this advice for the current catalog and inventory preference.</source>
         <translation>Za ta nasvet se pri trenutnem katalogu in nastavitvi zaloge ne ujema noben dodaten kandidat.</translation>
     </message>
@@ -5875,6 +5863,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <translation>Še ni izbranih sestavin</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="264"/>
+        <source>Recipe Balance</source>
+        <translation>Ravnovesje recepta</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="267"/>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="179"/>
         <source>Select reference and suggested ingredients to evaluate recipe balance.</source>
         <translation>Izberite referenčne in predlagane sestavine za oceno ravnovesja recepta.</translation>
@@ -12411,8 +12405,8 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="294"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="277"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="294"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="288"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="305"/>
         <source>Recipe Quality Score</source>
         <translation>Ocena kakovosti recepta</translation>
     </message>
@@ -13508,37 +13502,37 @@ Stanje pokritosti: %2</translation>
         <translation>Povečaj količine:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="232"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="237"/>
         <source>Performance score</source>
         <translation>Ocena učinkovitosti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="233"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
         <source>Recipe Quality Index</source>
         <translation>Indeks kakovosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="234"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="239"/>
         <source>No performance optimization selected.</source>
         <translation>Ni izbrane optimizacije učinkovitosti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="235"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="240"/>
         <source>Preservation support will be applied without reducing the displayed %1.</source>
         <translation>Podpora konzerviranja bo uporabljena brez zmanjšanja prikazane vrednosti %1.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="236"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="241"/>
         <source>Use the Preservation Profile column to review shelf-stability additions.</source>
         <translation>Za pregled dodatkov za obstojnost uporabite stolpec Profil konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="243"/>
         <source>No optimization or preservation target selected.</source>
         <translation>Ni izbranega cilja optimizacije ali konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="241"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="246"/>
         <source>unchanged</source>
         <translation>nespremenjeno</translation>
     </message>
@@ -13548,7 +13542,7 @@ Stanje pokritosti: %2</translation>
         <translation>Prosta voda ostaja previsoka</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="258"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="263"/>
         <source>No improvement found.
 
 </source>
@@ -13557,7 +13551,7 @@ Stanje pokritosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="260"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="265"/>
         <source>No complete shelf-stable correction found
 
 </source>
@@ -13566,7 +13560,7 @@ Stanje pokritosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="262"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="267"/>
         <source>Optimization successful
 
 </source>
@@ -13575,7 +13569,7 @@ Stanje pokritosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="262"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="267"/>
         <source>Minor improvement found
 
 </source>
@@ -13584,12 +13578,12 @@ Stanje pokritosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="266"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="271"/>
         <source>Baseline Recipe Quality Score: %1</source>
         <translation>Izhodiščna ocena kakovosti recepta: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="282"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="293"/>
         <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
 
 </source>
@@ -13598,12 +13592,12 @@ Stanje pokritosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="284"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="295"/>
         <source>Carp Attraction</source>
         <translation>Privlačnost za krapa</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="290"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="301"/>
         <source>Shelf-stable conversion found
 
 </source>
@@ -13612,14 +13606,14 @@ Stanje pokritosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="291"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="302"/>
         <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
 </source>
         <translation>Ocena obstojnosti: %1 -&gt; %2 (izboljšava: %3%4)
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="299"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="310"/>
         <source>Shelf life:
 Before: %1
 After: %2
@@ -13630,233 +13624,233 @@ Potem: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="301"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="312"/>
         <source>This conversion improves storage stability but may reduce normal bait quality.
 </source>
         <translation>Ta pretvorba izboljša stabilnost pri shranjevanju, vendar lahko zmanjša običajno kakovost vabe.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="306"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
         <source>No meaningful improvement found.
 </source>
         <translation>Pomembne izboljšave ni bilo mogoče najti.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="313"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="324"/>
         <source>Why nothing was found:</source>
         <translation>Zakaj ni bilo najdeno nič:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="319"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="330"/>
         <source>Why this improves your bait:</source>
         <translation>Zakaj to izboljša vašo vabo:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="321"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="332"/>
         <source>No major structural changes detected</source>
         <translation>Ni zaznanih večjih strukturnih sprememb</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="337"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="348"/>
         <source>Shelf-stable conversion applied.
 </source>
         <translation>Uporabljena je pretvorba za obstojnost.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="338"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
         <source>Free water reduced and preservation system added.
 </source>
         <translation>Prosta voda je zmanjšana in dodan je sistem konzerviranja.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="339"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="350"/>
         <source>Preservation system added, but free water was not reduced.
 </source>
         <translation>Sistem konzerviranja je dodan, vendar prosta voda ni bila zmanjšana.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="341"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="352"/>
         <source>No complete shelf-stable correction found
 </source>
         <translation>Popolnega popravka za obstojnost ni bilo mogoče najti
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="356"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="367"/>
         <source>Suggestions:</source>
         <translation>Predlogi:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="362"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="373"/>
         <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
         <translation>Prikazana sprememba ocene izhaja samo iz ciljnega profila. Spremembe konzerviranja so prikazane ločeno.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="383"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="471"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="394"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="482"/>
         <source>Preservation Target</source>
         <translation>Cilj konzerviranja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="383"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="473"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="394"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="484"/>
         <source>Target: %1</source>
         <translation>Cilj: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="384"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="395"/>
         <source>Liquid basis for preservation target:</source>
         <translation>Osnova tekočin za cilj konzerviranja:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="389"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="400"/>
         <source>• Functional liquids: %1 ml/kg</source>
         <translation>• Funkcionalne tekočine: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="390"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
         <source>• Flavours: %1 ml/kg</source>
         <translation>• Arome: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="391"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="402"/>
         <source>• Oils: %1 ml/kg</source>
         <translation>• Olja: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="392"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="403"/>
         <source>• Liquid eggs: %1 ml/kg</source>
         <translation>• Tekoča jajca: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="393"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="404"/>
         <source>• Extra water: %1 ml/kg</source>
         <translation>• Dodatna voda: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="394"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="405"/>
         <source>• Existing PG: %1 ml/kg already present</source>
         <translation>• Obstoječi PG: %1 ml/kg je že prisotnega</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="400"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="411"/>
         <source>• Total target basis: %1 ml/kg</source>
         <translation>• Skupna ciljna osnova: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="412"/>
         <source>Current recipe preservation:</source>
         <translation>Trenutno konzerviranje recepta:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="402"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="413"/>
         <source>• Propylene Glycol: %1 ml/kg</source>
         <translation>• Propilenglikol: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="403"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="408"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="414"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="419"/>
         <source>• Potassium sorbate: %1 g/kg</source>
         <translation>• Kalijev sorbat: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="404"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="409"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="415"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="420"/>
         <source>• Salt: %1 g/kg</source>
         <translation>• Sol: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="405"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="416"/>
         <source>Target dose:</source>
         <translation>Ciljni odmerek:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="406"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="417"/>
         <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
         <translation>• Propilenglikol: %1 ml/kg (%2 % tekočine)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="411"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="422"/>
         <source>Preservation target already met.</source>
         <translation>Cilj konzerviranja je že dosežen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="411"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="422"/>
         <source>No additional preservation ingredients required.</source>
         <translation>Dodatne sestavine za konzerviranje niso potrebne.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="415"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="426"/>
         <source>• Propylene Glycol: +%1 ml/kg</source>
         <translation>• Propilenglikol: +%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="417"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="428"/>
         <source>• Potassium sorbate: +%1 g/kg</source>
         <translation>• Kalijev sorbat: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="419"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="430"/>
         <source>• Salt: +%1 g/kg</source>
         <translation>• Sol: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="421"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="432"/>
         <source>Planned preservation additions:</source>
         <translation>Načrtovani dodatki za konzerviranje:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="430"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="441"/>
         <source>PG replacement plan:</source>
         <translation>Načrt zamenjave s PG:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="432"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="443"/>
         <source>• Replace extra water: %1 ml/kg</source>
         <translation>• Nadomesti dodatno vodo: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="434"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="445"/>
         <source>• Replace liquid egg contribution: %1 ml/kg</source>
         <translation>• Nadomesti prispevek tekočih jajc: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="436"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="447"/>
         <source>• Net liquid increase: %1 ml/kg</source>
         <translation>• Neto povečanje tekočine: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="438"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="449"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
         <translation>Funkcionalne tekočine, arome in olja se ne zmanjšajo samodejno.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="441"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="452"/>
         <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
         <translation>Opomba: propilenglikol poveča tekočo fazo in lahko vpliva na plovnost pop-upa. Po uporabi znova preverite učinkovitost pop-upa.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="445"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="456"/>
         <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
         <translation>Opomba: propilenglikol lahko vpliva na ravnovesje wafterja in hitrost potapljanja. Po uporabi znova preverite vedenje wafterja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="456"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="467"/>
         <source>No preservation target selected.</source>
         <translation>Ni izbranega cilja konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="482"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="493"/>
         <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
         <translation>Profil konzerviranja vpliva samo na obstojnost. Indeks kakovosti recepta / učinkovitost ostane ločen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="484"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="495"/>
         <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
         <translation>Sprememba indeksa kakovosti recepta v levem stolpcu odraža samo izbrani ciljni profil.</translation>
     </message>
@@ -21044,22 +21038,22 @@ Vir cilja: %6
         <translation>Uporabi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="212"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="214"/>
         <source>Add missing ingredients before applying this optimization.</source>
         <translation>Pred uporabo te optimizacije dodajte manjkajoče sestavine.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="214"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="210"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Recepti v Laboratoriju receptov so samo za preizkus. Pred uporabo proizvodnih sprememb jih shranite kot Moj recept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="217"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="218"/>
         <source>This optimization cannot be applied yet.</source>
         <translation>Te optimizacije še ni mogoče uporabiti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="145"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="221"/>
         <source>Apply is disabled because required ingredients are missing.</source>
         <translation>Uporabi je onemogočeno, ker manjkajo potrebne sestavine.</translation>
     </message>
@@ -36623,8 +36617,8 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
         <location filename="../src/guided/GuidedLabCreation.cpp" line="123"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="255"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="521"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="250"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="518"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
@@ -36635,7 +36629,7 @@ Tekoča obremenitev: %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="522"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="519"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="113"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
@@ -36726,16 +36720,16 @@ Tekoča obremenitev: %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
         <location filename="../src/guided/GuidedLabCreation.cpp" line="393"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="98"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="582"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="93"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="579"/>
         <source>Fresh eggs</source>
         <translation>Sveža jajca</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
         <location filename="../src/guided/GuidedLabCreation.cpp" line="398"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="100"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="587"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="95"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="584"/>
         <source>Whole egg powder + water</source>
         <translation>Cela jajca v prahu + voda</translation>
     </message>
@@ -36779,11 +36773,13 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="261"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="520"/>
         <source>Budget is currently guidance for suggestions, not a true cost optimizer.</source>
         <translation>Proračun je trenutno le smernica za predloge, ne pravi optimizator stroškov.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="263"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="523"/>
         <source>Balanced budget is neutral guidance.</source>
         <translation>Uravnotežen proračun je nevtralna smernica.</translation>
     </message>
@@ -37051,8 +37047,8 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="249"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="253"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="244"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="248"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="264"/>
@@ -37152,8 +37148,8 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="68"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="78"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="473"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="73"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="470"/>
         <source>(unnamed)</source>
         <translation>(brez imena)</translation>
     </message>
@@ -37208,6 +37204,8 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="81"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="257"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="315"/>
         <source>Budget substitutions:</source>
         <translation>Proračunske zamenjave:</translation>
     </message>
@@ -37238,30 +37236,32 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="102"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="245"/>
         <source>Optional reference liquids:</source>
         <translation>Neobvezne referenčne tekočine:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="251"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
         <source>None selected</source>
         <translation>Nič ni izbrano</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="321"/>
         <source>Hydration:</source>
         <translation>Hidracija:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="327"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="322"/>
         <source>Eggs per kg: %1</source>
         <translation>Jajca na kg: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="106"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="66"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="328"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="323"/>
         <source>Extra water: %1 ml/kg</source>
         <translation>Dodatna voda: %1 ml/kg</translation>
     </message>
@@ -37408,7 +37408,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="262"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="525"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="522"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
@@ -40820,10 +40820,10 @@ Za brisanje ga najprej odklenite.</translation>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="293"/>
         <source>Suggested because of: %1
 Role: %2
-Checked extras are added on top of the reference base recipe.</source>
+A checked dry extra replaces part of the reference base; a liquid is added on top.</source>
         <translation>Predlagano zaradi: %1
 Vloga: %2
-Označeni dodatki se dodajo referenčnemu osnovnemu receptu.</translation>
+Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
@@ -41181,6 +41181,7 @@ Označeni dodatki se dodajo referenčnemu osnovnemu receptu.</translation>
         <translation>Način</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="78"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="226"/>
         <source>Free Experiment</source>
         <translation>Prosti poskus</translation>
@@ -41191,6 +41192,8 @@ Označeni dodatki se dodajo referenčnemu osnovnemu receptu.</translation>
         <translation>Vodeni način</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="74"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="471"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="238"/>
         <source>Recipe</source>
         <translation>Recept</translation>
@@ -41231,6 +41234,7 @@ Označeni dodatki se dodajo referenčnemu osnovnemu receptu.</translation>
         <translation>Jajčni sistem:</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="506"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="278"/>
         <source>Strategy</source>
         <translation>Strategija</translation>
@@ -41363,6 +41367,7 @@ Označeni dodatki se dodajo referenčnemu osnovnemu receptu.</translation>
         <translation>Ustvarite prazen laboratorijski recept: izberite ime, vrsto in namen uporabe. Vodeni predlogi se ne dodajo.</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="512"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="905"/>
         <source>Strategy note:</source>
         <translation>Opomba o strategiji:</translation>
@@ -41448,199 +41453,469 @@ Izbrane vrstice se ob ustvarjanju uporabijo kot zamenjave v osnovi.</translation
         <translation>Za to strategijo še ni predlaganih sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="80"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="475"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="75"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="472"/>
         <source>&lt;b&gt;Name:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Ime:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="81"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="476"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="76"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="473"/>
         <source>&lt;b&gt;Type:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Vrsta:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="82"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="477"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="77"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="474"/>
         <source>&lt;b&gt;Usage purpose:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Namen uporabe:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="83"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="510"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="78"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="507"/>
         <source>&lt;b&gt;Mode:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Način:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="148"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="79"/>
+        <source>This will create a blank Lab recipe with no suggested ingredients.</source>
+        <translation>Ustvarjen bo prazen laboratorijski recept brez predlaganih sestavin.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="143"/>
         <source>&lt;b&gt;Base recipe ingredients:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Sestavine osnovnega recepta:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="149"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="144"/>
         <source>&lt;b&gt;Optional liquids available:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Razpoložljive neobvezne tekočine:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="150"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="145"/>
         <source>&lt;b&gt;Checked extra ingredients:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Označene dodatne sestavine:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="151"/>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="245"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="146"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="240"/>
         <source>&lt;b&gt;Reference dry total:&lt;/b&gt; %1 g/kg</source>
         <translation>&lt;b&gt;Referenčna suha vsota:&lt;/b&gt; %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="153"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="147"/>
+        <source>Creation plan</source>
+        <translation>Načrt izdelave</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="148"/>
         <source>&lt;b&gt;Reference dry base:&lt;/b&gt; 1000 g/kg</source>
         <translation>&lt;b&gt;Referenčna suha osnova:&lt;/b&gt; 1000 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="154"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="149"/>
         <source>&lt;b&gt;Checked dry extras:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Označeni suhi dodatki:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="155"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="150"/>
         <source>&lt;b&gt;Checked liquid extras:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Označeni tekoči dodatki:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="156"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="151"/>
         <source>&lt;b&gt;Checked optional reference liquids:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Označene neobvezne referenčne tekočine:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="233"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="153"/>
+        <source>Dry extras will replace part of the reference base.</source>
+        <translation>Suhi dodatki nadomestijo del referenčne osnove.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="154"/>
+        <source>Liquids will be added separately.</source>
+        <translation>Tekočine se dodajo ločeno.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="156"/>
+        <source>No extras selected. The recipe will use the reference base only.</source>
+        <translation>Ni izbranih dodatkov. Recept bo uporabil samo referenčno osnovo.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="228"/>
         <source>liquid</source>
         <translation>tekoče</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="233"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="228"/>
         <source>dry</source>
         <translation>suho</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="235"/>
+        <source>Creation summary</source>
+        <translation>Povzetek izdelave</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="236"/>
+        <source>This creation summary will be saved in the recipe notes.</source>
+        <translation>Ta povzetek izdelave bo shranjen v opombe recepta.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="237"/>
+        <source>Base recipe:</source>
+        <translation>Osnovni recept:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="241"/>
         <source>&lt;b&gt;Base dry lines:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Suhe vrstice osnove:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="259"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="243"/>
+        <source>Manual replacements:</source>
+        <translation>Ročne zamenjave:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="247"/>
+        <source>Suggested extras:</source>
+        <translation>Predlagani dodatki:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="254"/>
         <source>replacements</source>
         <translation>zamenjave</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="261"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="256"/>
         <source>partial splits</source>
         <translation>delne razdelitve</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="263"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="258"/>
         <source>Selected: %1</source>
         <translation>Izbrano: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="264"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="259"/>
         <source>Unchecked: %1</source>
         <translation>Neoznačeno: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="265"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="260"/>
         <source>Mode: %1</source>
         <translation>Način: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="265"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="260"/>
         <source>none</source>
         <translation>brez</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="272"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="261"/>
+        <source>Dry total: preserved</source>
+        <translation>Suha vsota: ohranjena</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="262"/>
+        <source>Budget substitutions are reference-base changes, not suggested extras.</source>
+        <translation>Proračunske zamenjave spremenijo referenčno osnovo; niso predlagani dodatki.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="264"/>
+        <source>Economy substitutions are available, so Economy-driven additive extras are left unchecked by default. Manually checked extras will still be applied.</source>
+        <translation>Na voljo so ekonomične zamenjave, zato dodatki, predlagani zaradi varčevanja, privzeto ostanejo neoznačeni. Ročno označeni dodatki bodo vseeno uporabljeni.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="267"/>
         <source>None selected.</source>
         <translation>Nič ni izbrano.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="299"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="273"/>
+        <source>You selected additive extras in addition to Economy substitutions. This can change the recipe more strongly.</source>
+        <translation>Poleg ekonomičnih zamenjav ste izbrali še dodatke. To lahko recept močneje spremeni.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="286"/>
+        <source>Several Budget substitutions use the same replacement ingredient. This may make the recipe less complex.</source>
+        <translation>Več proračunskih zamenjav uporablja isto nadomestno sestavino. Recept je lahko zato manj kompleksen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="294"/>
         <source>replacement</source>
         <translation>zamenjava</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="479"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="300"/>
+        <source>Several substitutions add LT94/Fishmeal. Consider unchecking one to preserve marine complexity.</source>
+        <translation>Več zamenjav doda LT94/ribjo moko. Odznačite eno, da ohranite morsko kompleksnost.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="309"/>
+        <source>Many Budget substitutions are selected. This may reduce the original profile identity.</source>
+        <translation>Izbranih je veliko proračunskih zamenjav. To lahko oslabi identiteto izvirnega profila.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="316"/>
+        <source>ignored because Budget is not Economy.</source>
+        <translation>prezrto, ker proračun ni »Ekonomično«.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="318"/>
+        <source>Dry total remains 1000 g/kg before optional liquids.</source>
+        <translation>Suha vsota ostane 1000 g/kg pred neobveznimi tekočinami.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="319"/>
+        <source>Manual replacements are 1:1 base substitutions, not additive extras.</source>
+        <translation>Ročne zamenjave so zamenjave osnove 1:1, ne dodatne sestavine.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="325"/>
+        <source>Dry-egg base hydration is handled by extra water.</source>
+        <translation>Hidracijo osnove s suhim jajcem zagotovi dodatna voda.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="330"/>
+        <source>Note: You replaced a core identity/base ingredient. Check buoyancy, structure, and attraction after creation.</source>
+        <translation>Opomba: zamenjali ste osnovno sestavino, ki daje receptu identiteto. Po izdelavi preverite vzgon, strukturo in privlačnost.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="337"/>
+        <source>Reference base ingredients are always used as the starting recipe. Checked dry extras take their grams from the base lines that can spare them; liquids are added on top.</source>
+        <translation>Sestavine referenčne osnove so vedno izhodišče. Označeni suhi dodatki vzamejo grame iz vrstic osnove, ki jih lahko odstopijo; tekočine se dodajo povrh.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="341"/>
+        <source>Extra ingredients are selected. Dry ones replace part of the reference base, so the dry mix keeps its total; liquids are added on top.</source>
+        <translation>Izbrani so dodatki. Suhi nadomestijo del referenčne osnove, zato suha mešanica ohrani svojo vsoto; tekočine se dodajo povrh.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="343"/>
+        <source>No extra ingredients selected. The created recipe will use the reference base recipe only.</source>
+        <translation>Ni izbranih dodatnih sestavin. Izdelani recept bo uporabil samo referenčni osnovni recept.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="347"/>
+        <source>Many extras are selected. The planner may ignore some additions to preserve recipe balance.</source>
+        <translation>Izbranih je veliko dodatkov. Načrtovalec lahko nekatere izpusti, da ostane recept uravnotežen.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="351"/>
+        <source>Dry extras are limited so the reference recipe identity is preserved.</source>
+        <translation>Suhi dodatki so omejeni, da se ohrani identiteta referenčnega recepta.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="476"/>
         <source>&lt;b&gt;Boilie style:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Vrsta boilija:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="480"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="477"/>
         <source>&lt;b&gt;Egg system:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Jajčni sistem:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="481"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="478"/>
         <source>&lt;b&gt;Preservation profile:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Profil konzerviranja:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="511"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="486"/>
+        <source>Reference recipe:</source>
+        <translation>Referenčni recept:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="487"/>
+        <source>These ingredients are the selected base recipe.</source>
+        <translation>Te sestavine tvorijo izbrani osnovni recept.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="488"/>
+        <source>Resolved reference dry total:</source>
+        <translation>Ugotovljena referenčna suha vsota:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="489"/>
+        <source>g/kg</source>
+        <translation>g/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="490"/>
+        <source>Resolved dry reference lines:</source>
+        <translation>Ugotovljene suhe referenčne vrstice:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="492"/>
+        <source>Optional liquid suggestions available:</source>
+        <translation>Na voljo predlogi neobveznih tekočin:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="501"/>
+        <source>Blueprint:</source>
+        <translation>Predloga:</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="507"/>
+        <source>Guided</source>
+        <translation>Vodeno</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="508"/>
         <source>&lt;b&gt;Primary:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Glavna:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="512"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="509"/>
         <source>&lt;b&gt;Secondary:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Stranska:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="513"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="510"/>
         <source>&lt;b&gt;Budget:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Proračun:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="529"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="525"/>
+        <source>Base mix category extras</source>
+        <translation>Dodatki iz kategorij osnovne mešanice</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="526"/>
         <source>Base mix category extras: None</source>
         <translation>Dodatki kategorij osnovne mešanice: brez</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="531"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="527"/>
+        <source>Functional layer extras</source>
+        <translation>Dodatki iz funkcionalnih plasti</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="528"/>
         <source>Functional layer extras: None</source>
         <translation>Dodatki funkcionalnih slojev: brez</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="541"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="530"/>
+        <source>Suggested ingredients</source>
+        <translation>Predlagane sestavine</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="538"/>
         <source>&lt;b&gt;Selected:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Izbrano:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="543"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="540"/>
         <source>&lt;b&gt;Starter amounts:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Začetne količine:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="546"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="540"/>
+        <source>On</source>
+        <translation>Vklopljeno</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="540"/>
+        <source>Off</source>
+        <translation>Izklopljeno</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="543"/>
         <source>&lt;b&gt;Estimated starter total:&lt;/b&gt; %1 g/kg</source>
         <translation>&lt;b&gt;Ocenjena začetna vsota:&lt;/b&gt; %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="569"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="548"/>
+        <source>Some duplicate suggestions were ignored because a better ingredient filled that role.</source>
+        <translation>Nekateri podvojeni predlogi so bili izpuščeni, ker boljša sestavina že opravlja to vlogo.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="552"/>
+        <source>Warning: starter total exceeds 1000 g/kg. Reduce selections or edit after creation.</source>
+        <translation>Opozorilo: začetna vsota presega 1000 g/kg. Zmanjšajte izbor ali prilagodite po izdelavi.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="556"/>
+        <source>Note: this is a partial draft. Add base ingredients or adjust amounts after creation.</source>
+        <translation>Opomba: to je delni osnutek. Po izdelavi dodajte osnovne sestavine ali prilagodite količine.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="559"/>
+        <source>Ingredient suggestions are refined using the selected usage purpose, base categories, and functional layers.</source>
+        <translation>Predlogi sestavin se prilagodijo izbranemu namenu, kategorijam osnove in funkcionalnim plastem.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="561"/>
+        <source>Suggestions are grouped by their likely role in the recipe.</source>
+        <translation>Predlogi so razvrščeni po verjetni vlogi v receptu.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="565"/>
+        <source>Dry mix</source>
+        <translation>Suha mešanica</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="566"/>
         <source>&lt;b&gt;Estimated dry target:&lt;/b&gt; 1000 g/kg</source>
         <translation>&lt;b&gt;Ocenjeni suhi cilj:&lt;/b&gt; 1000 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="570"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="567"/>
         <source>&lt;b&gt;Estimated selected dry ingredients:&lt;/b&gt; ~%1 g/kg</source>
         <translation>&lt;b&gt;Ocenjene izbrane suhe sestavine:&lt;/b&gt; ~%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="592"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="569"/>
+        <source>Dry ingredients are balanced to 1000 g. Liquids are added separately and do not count toward dry mix weight.</source>
+        <translation>Suhe sestavine so uravnotežene na 1000 g. Tekočine se dodajo ločeno in ne štejejo v maso suhe mešanice.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="572"/>
+        <source>The egg system controls fresh egg vs whole egg powder handling after the dry mix is complete.</source>
+        <translation>Jajčni sistem ureja sveža jajca ali cela jajca v prahu, ko je suha mešanica popolna.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="575"/>
+        <source>Dry mix is incomplete; egg system will not be applied automatically.</source>
+        <translation>Suha mešanica ni popolna; jajčni sistem ne bo uporabljen samodejno.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="578"/>
+        <source>Egg system</source>
+        <translation>Jajčni sistem</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="580"/>
+        <source>Estimated eggs: ~7 / kg</source>
+        <translation>Ocenjena jajca: ~7 / kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="582"/>
+        <source>Fresh eggs are applied after dry mix reaches target.</source>
+        <translation>Sveža jajca se dodajo, ko suha mešanica doseže cilj.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="589"/>
         <source>Whole egg powder: ~%1 g/kg</source>
         <translation>Cela jajca v prahu: ~%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReviewPage.cpp" line="593"/>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="590"/>
         <source>Extra water: ~%1 ml/kg</source>
         <translation>Dodatna voda: ~%1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="592"/>
+        <source>Egg/water not adjusted</source>
+        <translation>Jajca/voda niso prilagojeni</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReviewPage.cpp" line="594"/>
+        <source>This creates an editable Lab recipe. Amounts are starter values only.</source>
+        <translation>Ustvarjen bo urejljiv laboratorijski recept. Količine so le začetne vrednosti.</translation>
     </message>
     <message>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1493"/>

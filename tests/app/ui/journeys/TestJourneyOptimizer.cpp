@@ -136,7 +136,17 @@ void TestJourneyOptimizer::balancedRunIsAppliedAsPreviewed()
     QComboBox *goal = insights->goalProfileSelector();
     const int balanced = goal->findText(QStringLiteral("Balanced"));
     QVERIFY(balanced >= 0);
-    goal->setCurrentIndex(balanced);
+    // Chosen from the keyboard, as a user picks a goal (the tab reacts to a choice, not to a set index).
+    goal->setFocus();
+    for (int step = 0; step < goal->count() && goal->currentIndex() != balanced; ++step)
+        QTest::keyClick(goal, goal->currentIndex() < balanced ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(goal->currentIndex(), balanced);
+    // A boilie's balanced goal is its Recipe Quality Score: the goal result reads the number the card shows.
+    QLabel *goalResult = insights->grid().goalResultValueLabel;
+    QLabel *shownQuality = insights->grid().qualityScoreLabel;
+    QTRY_VERIFY2(goalResult->isVisible()
+                     && goalResult->text().startsWith(shownQuality->text().section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ')),
+                 qPrintable(goalResult->text() + QStringLiteral(" / card ") + shownQuality->text()));
     OptimizationProgressButton *optimize = insights->grid().optimizeButton;
     QTRY_VERIFY(optimize->isEnabled());
     QTest::mouseClick(optimize, Qt::LeftButton);
