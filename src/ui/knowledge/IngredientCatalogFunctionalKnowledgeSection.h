@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DisplayLanguage.h"
+
 #include <QString>
 #include <QWidget>
 
