@@ -354,11 +354,11 @@ void AppSession::checkStockAgainstLedger()
             << "[STOCK_LEDGER_DISAGREEMENT] ingredientIndex=" << disagreement.ingredientIndex
             << " stock=" << disagreement.stockQuantity << " ledger=" << disagreement.ledgerQuantity;
     }
+    // Short lines: a message box elides a long one to its ends.
     raiseNotice({SessionNotice::Severity::Warning, tr("Stock and history did not agree"),
-                 tr("The stock and its history did not agree for %n ingredient(s), as after a change of which only "
-                    "one was saved. The stock was kept as the inventory shows it, and the history now records "
-                    "the difference:\n%1\n\nCheck these amounts in the inventory.",
-                    nullptr, int(disagreements.size()))
+                 tr("The stock and its history did not agree: a change was saved in one of them only.\n"
+                    "The stock was kept as the inventory shows it; the history now records the difference:\n"
+                    "%1\n\nCheck these amounts in the inventory.")
                      .arg(lines.join(QLatin1Char('\n'))),
                  QString()});
 }
