@@ -13,7 +13,9 @@
 #include "core/BatchRecord.h"
 #include "core/InventoryItem.h"
 #include "session/AppSession.h"
+#include "ui/insightstab/InsightsTab.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/InsightsWorkbench.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -196,6 +198,7 @@ void BM_TabOpened(benchmark::State &state)
     double guiMs = 0.0;
     double processMs = 0.0;
     int widgets = 0;
+    int insightsRefreshes = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto *window = new MainWindow(&data.session, nullptr, nullptr);
@@ -211,6 +214,9 @@ void BM_TabOpened(benchmark::State &state)
             settle(400);
         }
         state.ResumeTiming();
+        // Only a page already built is asked: asking builds it.
+        const bool countRefreshes = again && tab == MainWindow::InsightsTab;
+        const int insightsRefreshes0 = countRefreshes ? window->insightsTab()->workbench()->refreshCount() : 0;
         const double gui0 = cpuMs(CLOCK_THREAD_CPUTIME_ID);
         const double process0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
         window->tabs()->setCurrentIndex(tab);
@@ -218,6 +224,8 @@ void BM_TabOpened(benchmark::State &state)
         guiMs = cpuMs(CLOCK_THREAD_CPUTIME_ID) - gui0;
         processMs = cpuMs(CLOCK_PROCESS_CPUTIME_ID) - process0;
         widgets = int(window->tabs()->widget(tab)->findChildren<QWidget *>().size());
+        if (countRefreshes)
+            insightsRefreshes = window->insightsTab()->workbench()->refreshCount() - insightsRefreshes0;
         state.PauseTiming();
         window->hide();
         delete window;
@@ -226,6 +234,7 @@ void BM_TabOpened(benchmark::State &state)
     state.counters["guiCpuMs"] = guiMs;
     state.counters["processCpuMs"] = processMs;
     state.counters["widgets"] = widgets;
+    state.counters["insightsRefreshes"] = insightsRefreshes;
 }
 BENCHMARK(BM_TabOpened)
     ->ArgNames({"tab", "again"})
