@@ -355,11 +355,11 @@ void AppSession::checkStockAgainstLedger()
             << "[STOCK_LEDGER_DISAGREEMENT] ingredientIndex=" << disagreement.ingredientIndex
             << " stock=" << disagreement.stockQuantity << " ledger=" << disagreement.ledgerQuantity;
     }
+    // Short lines: a message box elides a long one to its ends.
     raiseNotice({SessionNotice::Severity::Warning, tr("Stock and history did not agree"),
-                 tr("The stock and its history did not agree for %n ingredient(s), as after a change of which only "
-                    "one was saved. The stock was kept as the inventory shows it, and the history now records "
-                    "the difference:\n%1\n\nCheck these amounts in the inventory.",
-                    nullptr, int(disagreements.size()))
+                 tr("The stock and its history did not agree: a change was saved in one of them only.\n"
+                    "The stock was kept as the inventory shows it; the history now records the difference:\n"
+                    "%1\n\nCheck these amounts in the inventory.")
                      .arg(lines.join(QLatin1Char('\n'))),
                  QString()});
 }
@@ -544,6 +544,38 @@ void AppSession::notifyRecipesChanged()
     if (m_loaded)
         m_unwritten.insert(ClosingStore::MyRecipes);
     emit recipesChanged();
+}
+
+bool AppSession::storeRecipeFamily(RecipeList list, int index, const RecipeFamily &family, bool announce)
+{
+    QList<RecipeFamily> &families = list == RecipeList::RecipeLab ? m_labRecipes : m_myRecipes;
+    if (index < 0 || index >= families.size())
+        return false;
+    families[index] = family;
+    if (announce) {
+        if (list == RecipeList::RecipeLab)
+            notifyLabRecipesChanged();
+        else
+            notifyRecipesChanged();
+    }
+    return true;
+}
+
+bool AppSession::storeRecipeVersion(RecipeList list, int family, int version, const RecipeVersion &content,
+                                    bool announce)
+{
+    QList<RecipeFamily> &families = list == RecipeList::RecipeLab ? m_labRecipes : m_myRecipes;
+    if (family < 0 || family >= families.size() || version < 0 || version >= families.at(family).versions.size())
+        return false;
+    // Where it stands: whoever still looks at this version sees the new content, as with the edits before.
+    families[family].versions[version] = content;
+    if (announce) {
+        if (list == RecipeList::RecipeLab)
+            notifyLabRecipesChanged();
+        else
+            notifyRecipesChanged();
+    }
+    return true;
 }
 
 void AppSession::setLabRecipeFamilies(const QList<RecipeFamily> &families)
