@@ -209,12 +209,15 @@ void InsightsWorkbench::setViewVisible(bool visible)
         runDeferredUpdate();
         return;
     }
-    // Hiding never waits: a job that still finishes is dropped by its generation.
+    // Hiding never waits: a job that still finishes is dropped by its generation, and
+    // only then is the shown advice unfinished, to be made again when the view shows.
+    // A view whose jobs have all answered is complete: showing it again redoes nothing.
+    if (m_solHardAdviceOutstanding || m_bindingAdviceOutstanding)
+        m_dirty = true;
     raise(m_solHardAdviceCancel);
     ++m_solHardAdviceGeneration;
     raise(m_bindingAdviceCancel);
     ++m_bindingAdviceGeneration;
-    m_dirty = true;
 }
 
 void InsightsWorkbench::markDirty()
