@@ -198,7 +198,7 @@ void TestInventoryTableDisplay::rowInTheInterfaceLanguage()
     QLocale::setDefault(QLocale(locale));
     InventoryItem item = stockItem(0, quantity, 0.0125);
     item.minStock = 250.5;
-    const InventoryRowDisplay row = inventoryRowDisplay(item, catalogOf(1), false, 2, "EUR", QString());
+    const InventoryRowDisplay row = inventoryRowDisplay(item, catalogOf(1), false, 2, "EUR", QString(), displayLanguageOf(QStringLiteral("en")));
     QLocale::setDefault(QLocale::c());
     QCOMPARE(row.cells[int(InventoryColumn::Quantity)], quantityCell);
     QCOMPARE(row.cells[int(InventoryColumn::Cost)], costCell);

@@ -214,7 +214,7 @@ void TestJourneyLanguages::germanWalkOverEveryTab()
     session->setInventoryItems(stock);
 
     // A pop-up beside the boilies: the hook-bait cards show their figures only for a hook bait.
-    QList<RecipeFamily> &families = session->myRecipeFamiliesForEditing();
+    QList<RecipeFamily> families = session->myRecipeFamilies();
     QVERIFY(!families.isEmpty());
     RecipeFamily popup = families.first();
     popup.familyName = QStringLiteral("Walk pop-up");
@@ -227,7 +227,7 @@ void TestJourneyLanguages::germanWalkOverEveryTab()
     }
     popup.ensureValidIds();
     families.append(popup);
-    session->notifyRecipesChanged();
+    session->setRecipeFamilies(families);
 
     // A committed batch: the batches tab, the log and the overview show its costs.
     QWidget *batches = journey.openTab(MainWindow::BatchesTab);
