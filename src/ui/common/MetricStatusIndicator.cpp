@@ -179,6 +179,13 @@ void MetricStatusIndicator::setReserveTitleRow(bool reserve)
     update();
 }
 
+void MetricStatusIndicator::setStatusWordWrap(bool wrap)
+{
+    m_statusLabel->setWordWrap(wrap);
+    m_statusLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    updateGeometry();
+}
+
 void MetricStatusIndicator::setLabelsVisible(bool visible)
 {
     if (visible == m_labelsVisible)
