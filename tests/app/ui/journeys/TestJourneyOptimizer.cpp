@@ -111,6 +111,8 @@ void TestJourneyOptimizer::balancedRunIsAppliedAsPreviewed()
     QAbstractButton *lock = JourneyWindow::button(recipes, QStringLiteral("Lock"));
     QVERIFY(lock);
     QTest::mouseClick(lock, Qt::LeftButton);
+    // The lock is stored as a new family: look it up again.
+    shown = familyNamed(families, recipeName);
     const RecipeVersion lockedBefore = shown->versions.at(shown->activeFlagIndex());
     QVERIFY(lockedBefore.isLocked);
 
