@@ -547,6 +547,38 @@ void AppSession::notifyRecipesChanged()
     emit recipesChanged();
 }
 
+bool AppSession::storeRecipeFamily(RecipeList list, int index, const RecipeFamily &family, bool announce)
+{
+    QList<RecipeFamily> &families = list == RecipeList::RecipeLab ? m_labRecipes : m_myRecipes;
+    if (index < 0 || index >= families.size())
+        return false;
+    families[index] = family;
+    if (announce) {
+        if (list == RecipeList::RecipeLab)
+            notifyLabRecipesChanged();
+        else
+            notifyRecipesChanged();
+    }
+    return true;
+}
+
+bool AppSession::storeRecipeVersion(RecipeList list, int family, int version, const RecipeVersion &content,
+                                    bool announce)
+{
+    QList<RecipeFamily> &families = list == RecipeList::RecipeLab ? m_labRecipes : m_myRecipes;
+    if (family < 0 || family >= families.size() || version < 0 || version >= families.at(family).versions.size())
+        return false;
+    // Where it stands: whoever still looks at this version sees the new content, as with the edits before.
+    families[family].versions[version] = content;
+    if (announce) {
+        if (list == RecipeList::RecipeLab)
+            notifyLabRecipesChanged();
+        else
+            notifyRecipesChanged();
+    }
+    return true;
+}
+
 void AppSession::setLabRecipeFamilies(const QList<RecipeFamily> &families)
 {
     m_labRecipes = families;

@@ -15,6 +15,8 @@
 #include "ui/common/AnimatedNumberLabel.h"
 #include "ui/common/TabInfoButton.h"
 #include "ui/common/TintedIcon.h"
+#include "ui/common/ToastWidget.h"
+#include "workbench/settings/SettingsWorkbench.h"
 #include "ui/common/UiEmptyStateWidget.h"
 
 #include <QComboBox>
@@ -97,7 +99,10 @@ double editValue(const QTableWidgetItem *item)
 
 } // namespace
 
-InventoryTab::InventoryTab(AppSession *session, QWidget *parent) : QWidget(parent), m_session(session)
+InventoryTab::InventoryTab(AppSession *session, SettingsWorkbench *settings, QWidget *parent)
+    : QWidget(parent)
+    , m_session(session)
+    , m_settings(settings)
 {
     m_presentMessage = [this](QMessageBox::Icon icon, const QString &title, const QString &text) {
         QMessageBox box(icon, title, text, QMessageBox::Ok, this);
@@ -422,8 +427,11 @@ void InventoryTab::updateCostModeButton()
 
 void InventoryTab::toggleCostMode()
 {
-    m_session->settingsForEditing().inventoryCostPerKg = !costPerKg();
-    m_session->notifySettingsChanged();
+    const OperationStatus switched = m_settings->setSetting(SettingKey::InventoryCostPerKg, !costPerKg());
+    if (!switched.ok) {
+        showToast(this, switched.message, ToastWidget::Warning);
+        return;
+    }
     emit settingsChanged();
     updateCostModeButton();
     fillTable();

@@ -107,7 +107,7 @@ void RecipesTab::adoptNewLabFamily(RecipeFamily family)
 {
     if (currentWorkspace() != RecipeWorkspace::RecipeLab)
         setMode(RecipeWorkspace::RecipeLab);
-    familiesOf(RecipeWorkspace::RecipeLab).append(family);
+    m_workbench->addFamily(RecipeWorkspace::RecipeLab, family);
     if (inventoryFingerprintProvider)
         applyVersionCalculationState(true);
     refreshRecipeList(int(familiesOf(RecipeWorkspace::RecipeLab).size()) - 1);
