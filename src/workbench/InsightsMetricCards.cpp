@@ -439,7 +439,7 @@ QString qualityHeadlineText(const QString &bandText, BaitType kind, const Recipe
 
 double cardQualityScore(const RecipeCompositionInsight &insight, const Recipe &recipe)
 {
-    const BaitType kind = detectBaitType(recipe);
+    const BaitType kind = recipe.baitType;
     const double displayScore = BaseOptimizer::selectDisplayScore(insight, recipe.baitType);
     return userFacingQuality(MetricStatus::evaluateQualityScore(displayScore, kind, true, true), kind, displayScore);
 }
