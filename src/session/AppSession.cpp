@@ -7,8 +7,10 @@
 #include "catalog/IngredientRecognizer.h"
 #include "catalog/IngredientUserMetaController.h"
 #include "catalog/QvnCategoryRegistry.h"
+#include "core/DisplayNumber.h"
 #include "inventory/InventoryLog.h"
 #include "platform/AppDataPaths.h"
+#include "platform/Clock.h"
 #include "platform/DataFileRecovery.h"
 #include "platform/InstallDataPath.h"
 #include "platform/InterfaceLanguage.h"
@@ -16,6 +18,7 @@
 #include "platform/StartupRecipesAudit.h"
 #include "reference/ReferenceProfileLibrary.h"
 #include "session/ShowcaseStock.h"
+#include "session/StockLedgerCheck.h"
 #include "storage/BatchHistoryFile.h"
 #include "storage/InventoryFile.h"
 #include "storage/PersistenceManager.h"
@@ -26,10 +29,15 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSettings>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
+
+// The platform-store key of the "force English names" choice (the settings tab writes it).
+constexpr char kEnglishNamesKey[] = "ingredients.forceEnglish";
 
 QStringList idsOf(const IngredientCatalog &catalog)
 {
@@ -158,6 +166,12 @@ void AppSession::runLoadStep(LoadStage stage)
         categoryRegistry().ensureInstalled();
         notifyCategoryMapChanged();
         QDir().mkpath(dataDirectory());
+        // A folder that takes no writes is said now, over the splash, before anything
+        // is read or edited: otherwise the first sign would be a failed save after
+        // the user's first change.
+        if (checkDataFolderWritable())
+            raiseNotice({SessionNotice::Severity::Warning, tr("Changes cannot be saved"), m_dataFolderProblem,
+                         QString()});
         break;
     case LoadStage::ConnectStores:
         m_persistence->connectInventorySignals(this);
@@ -178,6 +192,7 @@ void AppSession::runLoadStep(LoadStage stage)
             dataDirectory() + QStringLiteral("/") + QFileInfo(AppDataPaths::inventoryAutosaveFile()).fileName());
         m_persistence->loadInventoryAutosave();
         m_persistence->loadInventoryLots();
+        checkStockAgainstLedger();
         m_persistence->loadSupplierPriceStore();
         if (firstInventory && m_settings.showPrebuiltRecipes)
             seedShowcaseStock();
@@ -214,11 +229,10 @@ void AppSession::runLoadStep(LoadStage stage)
         // The showcase stock went in without a change signal.
         rebuildInventoryRows();
         saveLearningLearnedWhileLoading();
-        // A read-only folder with all its files in place fails no save at start-up: say so
-        // now, not at the first edit. A save that already failed has said it.
-        if (m_persistence->unsavedFiles().isEmpty() && checkDataFolderWritable())
-            raiseNotice({SessionNotice::Severity::Warning, tr("Changes cannot be saved"), m_dataFolderProblem,
-                         QString()});
+        // Loading writes nothing back; the mended ledger is the one thing to keep now.
+        if (m_ledgerMendedAtStart)
+            m_persistence->saveInventoryLots();
+        m_ledgerMendedAtStart = false;
         m_loaded = true;
         break;
     }
@@ -295,10 +309,15 @@ void AppSession::checkReferenceProfileStore()
     raiseNotice({SessionNotice::Severity::Warning, recovery.title, recovery.message, path});
 }
 
+void AppSession::setFolderWriteProbe(FolderWriteProbe probe)
+{
+    m_folderWriteProbe = probe ? std::move(probe) : FolderWriteProbe(probeFolderWrite);
+}
+
 bool AppSession::checkDataFolderWritable()
 {
     const std::optional<SaveFailureReport> failure =
-        probeFolderWrite(dataDirectory(), QFileInfo(AppDataPaths::settingsFile()).fileName());
+        m_folderWriteProbe(dataDirectory(), QFileInfo(AppDataPaths::settingsFile()).fileName());
     if (!failure)
         return false;
     m_dataFolderProblem = failure->message;
@@ -306,6 +325,43 @@ bool AppSession::checkDataFolderWritable()
         << "[DATA_FOLDER_NOT_WRITABLE] path=" << dataDirectory() << " cause=" << failure->causeCode;
     emit unsavedFilesChanged();
     return true;
+}
+
+void AppSession::checkStockAgainstLedger()
+{
+    const QList<StockLedgerDisagreement> disagreements = compareStockWithLedger(m_inventoryItems, m_inventory.ledger());
+    if (disagreements.isEmpty())
+        return;
+    QList<InventoryTransaction> ledger = m_inventory.ledger();
+    ledger.append(stockLedgerMendingEntry(disagreements, Clock::instance().currentUtc()));
+    m_inventory.adopt(m_inventory.lotStore(), ledger);
+    m_ledgerMendedAtStart = true;
+    QStringList lines;
+    const auto amount = [](double value, const QString &unit) {
+        // As many decimals as the amount has, up to the check's thousandth.
+        int decimals = 0;
+        while (decimals < 3 && std::abs(value - std::round(value * std::pow(10.0, decimals)) / std::pow(10.0, decimals)) > 1e-9)
+            ++decimals;
+        return QStringLiteral("%1 %2").arg(displayNumber(value, decimals), unit);
+    };
+    for (const StockLedgerDisagreement &disagreement : disagreements) {
+        const QString name = disagreement.ingredientIndex < m_catalog.size()
+                                 ? m_catalog.at(disagreement.ingredientIndex).name
+                                 : tr("Ingredient %1").arg(disagreement.ingredientIndex + 1);
+        lines << tr("%1: %2 in stock, %3 in the history")
+                     .arg(name, amount(disagreement.stockQuantity, disagreement.unit),
+                          amount(disagreement.ledgerQuantity, disagreement.unit));
+        qCWarning(lcStorage).noquote().nospace()
+            << "[STOCK_LEDGER_DISAGREEMENT] ingredientIndex=" << disagreement.ingredientIndex
+            << " stock=" << disagreement.stockQuantity << " ledger=" << disagreement.ledgerQuantity;
+    }
+    // Short lines: a message box elides a long one to its ends.
+    raiseNotice({SessionNotice::Severity::Warning, tr("Stock and history did not agree"),
+                 tr("The stock and its history did not agree: a change was saved in one of them only.\n"
+                    "The stock was kept as the inventory shows it; the history now records the difference:\n"
+                    "%1\n\nCheck these amounts in the inventory.")
+                     .arg(lines.join(QLatin1Char('\n'))),
+                 QString()});
 }
 
 void AppSession::raiseNotice(const SessionNotice &notice)
@@ -359,7 +415,22 @@ void AppSession::loadSettingsStage()
     // would write the resolved language over the user's "system".
     m_settings.language = chooseInterfaceLanguage(wanted, QLocale::system().name(), interfaceTranslationExists);
     m_interfaceLanguage = m_settings.language;
-    IngredientNameLocalizer::setInterfaceLanguage(m_interfaceLanguage);
+    // The one home of "force English names" is the platform store; the session reads it
+    // once and follows the settings tab's changes (`writePlatformSettings`).
+    m_englishNames = QSettings(QStringLiteral("Quorvane"), QStringLiteral("QVN"))
+                         .value(QLatin1String(kEnglishNamesKey), false)
+                         .toBool();
+    IngredientNameLocalizer::setInterfaceLanguage(displayLanguage());
+}
+
+void AppSession::writePlatformSettings(const QVariantMap &changes)
+{
+    m_persistence->writePlatformSettings(changes);
+    const auto englishNames = changes.constFind(QLatin1String(kEnglishNamesKey));
+    if (englishNames == changes.cend())
+        return;
+    m_englishNames = englishNames->toBool();
+    IngredientNameLocalizer::setInterfaceLanguage(displayLanguage());
 }
 
 void AppSession::loadIngredients()
@@ -660,6 +731,14 @@ void AppSession::resetLotStore()
 bool AppSession::restoreLotStore(const QJsonObject &root)
 {
     if (!m_inventory.restoreFromLotFile(root))
+        return false;
+    ++m_inventoryRevision;
+    return true;
+}
+
+bool AppSession::restoreLotStoreText(QByteArrayView text, int maxDepth)
+{
+    if (!m_inventory.restoreFromLotFileText(text, maxDepth))
         return false;
     ++m_inventoryRevision;
     return true;

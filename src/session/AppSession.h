@@ -5,6 +5,7 @@
 #include "catalog/IngredientUserMetaStore.h"
 #include "core/AppSettings.h"
 #include "core/BatchRecord.h"
+#include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/InventoryItem.h"
@@ -14,6 +15,7 @@
 #include "inventory/InventoryStockActions.h"
 #include "inventory/InventoryTransactionService.h"
 #include "platform/OperationStatus.h"
+#include "platform/SaveFailure.h"
 #include "production/ProductionStore.h"
 #include "prices/SupplierPriceIntelligence.h"
 #include "storage/InventoryWorkspaceHost.h"
@@ -149,6 +151,11 @@ public:
 
     /** Reads and writes the data folder at `path` instead of the user's (tests, portable set-ups). */
     void setDataDirectory(const QString &path);
+    /**
+     * How the start-up checks that the data folder takes writes (`probeFolderWrite`
+     * by default). Set before loading; a null probe restores the default.
+     */
+    void setFolderWriteProbe(FolderWriteProbe probe);
     QString dataDirectory() const;
     /**
      * The interface language the platform settings held before the session
@@ -304,6 +311,18 @@ public:
      * at the next start. Analyses and name look-ups are given this one.
      */
     const QString &interfaceLanguage() const { return m_interfaceLanguage; }
+    /**
+     * The language requests are given: the interface language in force and the
+     * "force English names" setting of the platform store, read when the
+     * settings load and followed through `writePlatformSettings`.
+     */
+    DisplayLanguage displayLanguage() const { return {m_interfaceLanguage, m_englishNames}; }
+    /**
+     * Hands changes of the platform settings store to the writer thread
+     * (`PersistenceManager::writePlatformSettings`) and takes a new "force
+     * English names" choice into `displayLanguage` at once.
+     */
+    void writePlatformSettings(const QVariantMap &changes);
     void setSettings(const AppSettings &settings);
     /**
      * The record the settings tab edits in place, control by control; the
@@ -432,6 +451,7 @@ public:
     void restoreInventoryAutosave(const QByteArray &content) override;
     void resetLotStore() override;
     bool restoreLotStore(const QJsonObject &root) override;
+    bool restoreLotStoreText(QByteArrayView text, int maxDepth) override;
     QJsonObject lotStoreJson() const override { return m_inventory.lotFileObject(); }
     std::function<QByteArray()> lotStoreSnapshot() const override { return m_inventory.lotFileSnapshot(); }
     void restoreSupplierPriceStore(const QByteArray &content) override;
@@ -471,6 +491,11 @@ private:
     /** Tries a write in the data folder and keeps its outcome in `dataFolderProblem`; true when it failed. */
     bool checkDataFolderWritable();
     /**
+     * Compares the loaded stock with its ledger; where they disagree, the ledger gets
+     * an entry that ends at the stock, and a notice names each item with both amounts.
+     */
+    void checkStockAgainstLedger();
+    /**
      * Reads the user's reference-profile store before the library does: a
      * damaged one is restored from its copies or moved aside, and the user told.
      */
@@ -507,6 +532,7 @@ private:
 
     AppSettings m_settings;
     QString m_interfaceLanguage;
+    bool m_englishNames = false;
     QList<RecipeFamily> m_myRecipes;
     QList<RecipeFamily> m_labRecipes;
     QList<InventoryItem> m_inventoryItems;
@@ -529,4 +555,7 @@ private:
     QList<SessionNotice> m_loadNotices;
     bool m_loaded = false;
     QString m_dataFolderProblem;
+    FolderWriteProbe m_folderWriteProbe = probeFolderWrite;
+    /** The start-up check added a ledger entry, to be saved when loading ends. */
+    bool m_ledgerMendedAtStart = false;
 };

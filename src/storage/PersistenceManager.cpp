@@ -569,11 +569,15 @@ void PersistenceManager::saveSettings()
 
 SerialFileWriter::Job PersistenceManager::settingsJob(const QString &path, const AppSettings &settings) const
 {
-    return [path, snapshot = settings, mirror = m_languageMirror] {
+    return [path, snapshot = settings] {
         const OperationStatus status = saveSettingsJson(path, snapshot);
-        // The mirror follows the file, never leads it: only a stored language is mirrored.
-        if (status.ok && mirror)
-            mirror(snapshot.language);
+        // "settings.json" is the language's one home; the splash shows before it is
+        // read, so the platform store keeps a copy for it. The copy follows the file,
+        // never leads it: only a stored language is copied.
+        if (status.ok) {
+            QSettings mirror(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
+            mirror.setValue(QStringLiteral("language"), snapshot.language);
+        }
         return status;
     };
 }
@@ -602,11 +606,6 @@ void PersistenceManager::writePlatformSettings(const QVariantMap &changes)
             if (!status.ok)
                 reportWriteFailure(path, status);
         });
-}
-
-void PersistenceManager::setLanguageMirror(std::function<void(const QString &)> mirror)
-{
-    m_languageMirror = std::move(mirror);
 }
 
 void PersistenceManager::loadInventoryAutosave()
@@ -799,8 +798,15 @@ void PersistenceManager::loadInventoryLots()
     // the whole inventory ledger.
     DataFileRecoveryResult recovery = loadDataFileWithRecovery(
         path, QStringLiteral("[INVENTORY_LOTS_RECOVERY]"), [&] {
+            // The text reader takes a plain file in one pass; whatever it declines
+            // is read as a document, which gives the verdict and its message.
+            QByteArray bytes;
+            OperationStatus read = readFileWithinLimit(path, kLotAndPriceFileLimits.maxBytes, &bytes);
+            if (read && host->restoreLotStoreText(bytes, kLotAndPriceFileLimits.maxJsonDepth))
+                return OperationStatus::success();
             QJsonObject root;
-            const OperationStatus read = readInventoryLotFile(path, &root);
+            if (read)
+                read = parseInventoryLotFile(bytes, path, &root);
             if (read && host->restoreLotStore(root))
                 return OperationStatus::success();
             return OperationStatus::failure(QStringLiteral("inventory_lots_unreadable"), read.message);

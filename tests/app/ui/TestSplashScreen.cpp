@@ -401,7 +401,7 @@ void TestSplashScreen::mainWindowAppliesSettingsAndKeepsDamagedBatches()
     QVERIFY(title != QStringLiteral("Batch history not recovered"));
     QVERIFY2(noticeTitles.contains(title), qPrintable(noticeTitles.join(", ")));
     QCOMPARE(StyleManager::instance()->theme(), StyleManager::Theme::Light);
-    QCOMPARE(qApp->property("app_language").toString(), QStringLiteral("de"));
+    QCOMPARE(session.displayLanguage().code, QStringLiteral("de"));
     QVERIFY(QFileInfo::exists(AppDataPaths::batchesFile() + ".corrupted"));
     delete window;
     installUiTranslator(QStringLiteral("en"));
