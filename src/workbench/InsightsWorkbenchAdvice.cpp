@@ -133,7 +133,7 @@ void InsightsWorkbench::mergeAdvice(const std::function<void(RecipeImprovementAd
 {
     auto data = std::make_shared<InsightsDisplayData>(*m_state);
     merge(data->advice);
-    data->texts.improvementSuggestions.body = improvementSuggestionsText(data->advice);
+    data->texts.improvementSuggestions.body = improvementSuggestionsText(data->advice, m_language);
     m_state = InsightsDisplayState(std::move(data));
     emit adviceMerged(m_state);
 }
