@@ -86,8 +86,8 @@ public:
     int bestRowMatching(const QStringList &keywords, const QStringList &preferred,
                         const IngredientCatalog &catalog) const;
 
-    /** `IngredientNameLocalizer::displayName` of `ingredient`, the row at `row`, as the names stand now. */
-    QString displayName(const Ingredient &ingredient, qsizetype row) const;
+    /** `IngredientNameLocalizer::displayName` of `ingredient`, the row at `row`, in `language`, as the names stand now. */
+    QString displayName(const Ingredient &ingredient, qsizetype row, const DisplayLanguage &language) const;
 
     /** Whether this index and `other` share their match texts, tables and keyword rows (one lineage). */
     bool sharesMatchTables(const AdviceCatalogIndex &other) const { return m_tables == other.m_tables; }
@@ -96,6 +96,12 @@ public:
     struct MatchTables
     {
         explicit MatchTables(std::span<const Ingredient> rows);
+        /**
+         * The tables of `before` (of a catalog with the same ids) after the rows
+         * `renamed` took the names `rows` gives them: only those rows' match
+         * names are made again.
+         */
+        MatchTables(const MatchTables &before, std::span<const Ingredient> rows, const QList<int> &renamed);
 
         QList<QString> matchNames;
         QList<QString> matchIds;
@@ -113,6 +119,10 @@ public:
 
         mutable std::mutex memoMutex;
         mutable QHash<QStringList, QList<int>> rowsByKeywords;
+
+    private:
+        /** `allTexts` and `rowEnds` from the match names and ids. */
+        void joinTexts();
     };
 
     /** The index over `tables` (of a catalog with the ids and names they were made from). */

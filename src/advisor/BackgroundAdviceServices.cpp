@@ -170,7 +170,8 @@ void evaluateBinding(BindingAdviceRequest &request, BindingAdviceAsyncResult &re
                         "change."));
         return;
     }
-    fillBindingAdviceItem(result.item, request.recipe, &request.catalog, request.baseline, candidates, search);
+    fillBindingAdviceItem(result.item, request.recipe, &request.catalog, request.baseline, candidates, search,
+                          request.config.language);
     // Below the synchronous rules' orders, so a merged item ranks after them on ties.
     result.item.ruleOrder = 980;
     result.hasItem = true;
@@ -272,7 +273,7 @@ void warmSharedDependencies(const IngredientCatalog &catalog, quint64 catalogRev
         return;
     Recipe warm;
     warm.name = QStringLiteral("__dodid_warm__");
-    warm.baitType = QStringLiteral("boilie");
+    warm.baitType = BaitType::Boilie;
     warm.eggsPerKg = 4.0;
     warm.mlPerEgg = 55.0;
     RecipeLine line;

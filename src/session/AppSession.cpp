@@ -3,7 +3,6 @@
 #include "analysis/character/RecipeCharacterCache.h"
 #include "catalog/CatalogAssembly.h"
 #include "catalog/IngredientEditDiff.h"
-#include "catalog/IngredientNameLocalizer.h"
 #include "catalog/IngredientRecognizer.h"
 #include "catalog/IngredientUserMetaController.h"
 #include "catalog/QvnCategoryRegistry.h"
@@ -340,7 +339,8 @@ void AppSession::checkStockAgainstLedger()
     const auto amount = [](double value, const QString &unit) {
         // As many decimals as the amount has, up to the check's thousandth.
         int decimals = 0;
-        while (decimals < 3 && std::abs(value - std::round(value * std::pow(10.0, decimals)) / std::pow(10.0, decimals)) > 1e-9)
+        for (double scale = 1.0; decimals < 3 && std::abs(value * scale - std::round(value * scale)) > 1e-6 * scale;
+             scale *= 10.0)
             ++decimals;
         return QStringLiteral("%1 %2").arg(displayNumber(value, decimals), unit);
     };
@@ -420,7 +420,6 @@ void AppSession::loadSettingsStage()
     m_englishNames = QSettings(QStringLiteral("Quorvane"), QStringLiteral("QVN"))
                          .value(QLatin1String(kEnglishNamesKey), false)
                          .toBool();
-    IngredientNameLocalizer::setInterfaceLanguage(displayLanguage());
 }
 
 void AppSession::writePlatformSettings(const QVariantMap &changes)
@@ -430,7 +429,6 @@ void AppSession::writePlatformSettings(const QVariantMap &changes)
     if (englishNames == changes.cend())
         return;
     m_englishNames = englishNames->toBool();
-    IngredientNameLocalizer::setInterfaceLanguage(displayLanguage());
 }
 
 void AppSession::loadIngredients()

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "analysis/results/RecipeCompositionInsight.h"
+#include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 #include "inventory/RecipeIngredientResolution.h"
+#include "core/BaitType.h"
 
 #include <QList>
 #include <QString>
@@ -27,19 +29,21 @@ struct Inputs
     const QList<Ingredient> *catalog = nullptr;
     /** Built from `inventoryRows`; resolving lines memoises failures in it. */
     InventoryRowLookup *lookup = nullptr;
+    /** The language the cost drivers and protein shares name their ingredients in. */
+    DisplayLanguage language;
 };
 
 /**
  * The report of `recipe` with its analysis `insight`: moisture, egg and water
  * suggestions, dough hardness, nutrition, cost drivers and protein
  * contribution, and for pop-ups and wafters the buoyancy section.
- * `baitWord` is the stored word of the recipe's kind, `dryMass_gPerKg` its dry grams per kilogram.
+ * `baitType` is the recipe's kind, `dryMass_gPerKg` its dry grams per kilogram.
  */
-QString build(const Recipe &recipe, const RecipeCompositionInsight &insight, const QString &baitWord,
+QString build(const Recipe &recipe, const RecipeCompositionInsight &insight, BaitType baitType,
               double dryMass_gPerKg, const Inputs &inputs);
 
 /** The buoyancy text of `recipe` from its liquid load and its lift-booster and weighting lines. */
-QString buoyancyText(const Recipe &recipe, const QString &baitWord, double dryMass_gPerKg,
+QString buoyancyText(const Recipe &recipe, BaitType baitType, double dryMass_gPerKg,
                      const AppSettings &settings);
 
 /** Dough hardness estimate 0..100; 0 without dry mass. */

@@ -82,8 +82,6 @@ private slots:
             TestPaths::testDataFile(QStringLiteral("localizer/translations_%1.json")));
     }
 
-    void cleanup() { IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QString())); }
-
     void lookupsEqualTheScans_data()
     {
         QTest::addColumn<QString>("id");
@@ -189,7 +187,8 @@ private slots:
     // An edit that keeps every id, name and category gives the catalog a new
     // preparation of the same lineage, whose index takes the match tables and
     // remembered keyword rows of the one before; its answers must still be a
-    // fresh index's, user flags included. Any other edit starts anew.
+    // fresh index's, user flags included. A rename mends the tables of the one
+    // before into its own; any other edit starts anew.
     void indexAfterAnEditAnswersAsAFreshOne_data()
     {
         QTest::addColumn<int>("edit");
@@ -200,6 +199,8 @@ private slots:
         QTest::addRow("user flags moved") << 1 << false << true;
         QTest::addRow("user flags moved, catalog copied") << 1 << true << true;
         QTest::addRow("a name") << 2 << false << false;
+        QTest::addRow("the first row takes a later row's name") << 5 << false << false;
+        QTest::addRow("a later row takes the first row's name") << 6 << true << false;
         QTest::addRow("an id") << 3 << false << false;
         QTest::addRow("a category") << 4 << false << false;
     }
@@ -238,6 +239,12 @@ private slots:
         case 3:
             edited[3].id = QStringLiteral("krill_flakes");
             break;
+        case 5:
+            edited[0].name = QStringLiteral("Semolina");
+            break;
+        case 6:
+            edited[3].name = QStringLiteral("Krill Meal");
+            break;
         default:
             edited[1].category = QStringLiteral("Marine");
             break;
@@ -258,6 +265,10 @@ private slots:
             QCOMPARE(after->firstRowOfFoldedId(ingredient.id.trimmed().toLower()),
                      fresh.firstRowOfFoldedId(ingredient.id.trimmed().toLower()));
         }
+        // The names before the edit too: a renamed row gives up its old name's place.
+        for (const Ingredient &ingredient : fixtureCatalog())
+            QCOMPARE(after->firstRowOfMatchName(normalizeMatchText(ingredient.name)),
+                     fresh.firstRowOfMatchName(normalizeMatchText(ingredient.name)));
         for (const auto &[keywords, preferred] : searches) {
             QCOMPARE(after->rowsMatching(keywords), fresh.rowsMatching(keywords));
             QCOMPARE(after->bestRowMatching(keywords, preferred, edited),
@@ -265,22 +276,22 @@ private slots:
         }
     }
 
-    // The remembered display names follow the language: after a switch the
-    // index answers as the localizer does, not with the previous names.
+    // The remembered display names follow the language asked for: after a
+    // switch the index answers as the localizer does, not with the previous names.
     void displayNamesFollowTheLanguage()
     {
         const IngredientCatalog catalog{row(QStringLiteral("krill_meal"), QString()),
                                         row(QStringLiteral("my_mix"), QStringLiteral("My Mix"))};
         const AdviceCatalogIndex index({catalog.constData(), size_t(catalog.size())});
-        IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("en")));
-        const QString english = index.displayName(catalog.at(0), 0);
-        QCOMPARE(english, IngredientNameLocalizer::displayName(catalog.at(0)));
-        QCOMPARE(index.displayName(catalog.at(1), 1), QStringLiteral("My Mix"));
-        IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("de")));
-        QCOMPARE(index.displayName(catalog.at(0), 0), QStringLiteral("Krillmehl"));
+        const DisplayLanguage en = displayLanguageOf(QStringLiteral("en"));
+        const DisplayLanguage de = displayLanguageOf(QStringLiteral("de"));
+        const QString english = index.displayName(catalog.at(0), 0, en);
+        QCOMPARE(english, IngredientNameLocalizer::displayName(catalog.at(0), en));
+        QCOMPARE(index.displayName(catalog.at(1), 1, en), QStringLiteral("My Mix"));
+        QCOMPARE(index.displayName(catalog.at(0), 0, de), QStringLiteral("Krillmehl"));
         QVERIFY(english != QStringLiteral("Krillmehl"));
-        IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("en")));
-        QCOMPARE(index.displayName(catalog.at(0), 0), english);
+        QCOMPARE(index.displayName(catalog.at(0), 0, DisplayLanguage{QStringLiteral("de"), true}), english);
+        QCOMPARE(index.displayName(catalog.at(0), 0, en), english);
     }
 };
 

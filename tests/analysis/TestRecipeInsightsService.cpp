@@ -43,7 +43,7 @@ Recipe analysisCopy(const Recipe &recipe)
 InsightCacheKey keyOf(const Recipe &recipe, const InsightConfig &config, quint64 generation = 0)
 {
     const Recipe copy = analysisCopy(recipe);
-    return cacheKey(copy, config, detectBaitType(copy), generation);
+    return cacheKey(copy, config, copy.baitType, generation);
 }
 
 Ingredient catalogRow(const QString &id, double binding)
@@ -192,8 +192,7 @@ private slots:
     }
 
     // Two analyses in one process, each in its own language: the names come out in
-    // the request's language whatever the session put in force, and a cached insight
-    // of one never answers the other.
+    // the request's language, and a cached insight of one never answers the other.
     void analysesInTwoLanguagesKeepTheirNames()
     {
         Recipe recipe;
@@ -209,16 +208,12 @@ private slots:
             config.catalog = &catalog;
             return analyzeComposition(recipe, {}, config, true).structureDetails.join(QLatin1Char('|'));
         };
-        // What the session put in force is neither of the requests' languages.
-        const DisplayLanguage inForce = IngredientNameLocalizer::interfaceLanguage();
-        IngredientNameLocalizer::setInterfaceLanguage(DisplayLanguage{QStringLiteral("pl"), true});
         insightCache().clear();
         const DisplayLanguage german = displayLanguageOf(QStringLiteral("de"));
         const DisplayLanguage germanWithEnglishNames{QStringLiteral("de"), true};
         QStringList details;
         for (const DisplayLanguage &language : {german, germanWithEnglishNames, german, germanWithEnglishNames})
             details << analysedIn(language);
-        IngredientNameLocalizer::setInterfaceLanguage(inForce);
         const QString inGerman = QStringLiteral("Molkenprotein supports binding");
         const QString inEnglish = QStringLiteral("Whey Protein supports binding");
         for (int i = 0; i < details.size(); ++i) {
@@ -312,7 +307,7 @@ private slots:
             otherConfig.usagePurpose = QStringLiteral("Hookbait");
             break;
         case 6:
-            other.baitType = QStringLiteral("wafter");
+            other.baitType = BaitType::Wafter;
             break;
         case 7:
             otherConfig.eggLiquidMl = 50.0;
@@ -598,7 +593,7 @@ private slots:
     {
         const auto keyNamed = [](const char *name) {
             InsightCacheKey key;
-            key.recipeBaitType = QString::fromLatin1(name);
+            key.eggsPerKgMicro = qint64(name[0]);
             return key;
         };
         InsightCache cache(2);
