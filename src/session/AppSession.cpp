@@ -546,18 +546,22 @@ void AppSession::notifyRecipesChanged()
     emit recipesChanged();
 }
 
+void AppSession::notifyRecipeListChanged(RecipeList list)
+{
+    if (list == RecipeList::RecipeLab)
+        notifyLabRecipesChanged();
+    else
+        notifyRecipesChanged();
+}
+
 bool AppSession::storeRecipeFamily(RecipeList list, int index, const RecipeFamily &family, bool announce)
 {
     QList<RecipeFamily> &families = list == RecipeList::RecipeLab ? m_labRecipes : m_myRecipes;
     if (index < 0 || index >= families.size())
         return false;
     families[index] = family;
-    if (announce) {
-        if (list == RecipeList::RecipeLab)
-            notifyLabRecipesChanged();
-        else
-            notifyRecipesChanged();
-    }
+    if (announce)
+        notifyRecipeListChanged(list);
     return true;
 }
 
@@ -569,12 +573,8 @@ bool AppSession::storeRecipeVersion(RecipeList list, int family, int version, co
         return false;
     // Where it stands: whoever still looks at this version sees the new content, as with the edits before.
     families[family].versions[version] = content;
-    if (announce) {
-        if (list == RecipeList::RecipeLab)
-            notifyLabRecipesChanged();
-        else
-            notifyRecipesChanged();
-    }
+    if (announce)
+        notifyRecipeListChanged(list);
     return true;
 }
 

@@ -351,6 +351,8 @@ public:
     bool storeRecipeFamily(RecipeList list, int index, const RecipeFamily &family, bool announce);
     /** The same for version `version` of family `family`. */
     bool storeRecipeVersion(RecipeList list, int family, int version, const RecipeVersion &content, bool announce);
+    /** `notifyRecipesChanged` or `notifyLabRecipesChanged`, as `list` says. */
+    void notifyRecipeListChanged(RecipeList list);
     /** "My Recipes" was edited in place: marks it unwritten (once loaded) and emits `recipesChanged`. */
     void notifyRecipesChanged();
     /** The "Recipe Lab" was edited in place: emits `labRecipesChanged`. */
