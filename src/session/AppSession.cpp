@@ -3,7 +3,6 @@
 #include "analysis/character/RecipeCharacterCache.h"
 #include "catalog/CatalogAssembly.h"
 #include "catalog/IngredientEditDiff.h"
-#include "catalog/IngredientNameLocalizer.h"
 #include "catalog/IngredientRecognizer.h"
 #include "catalog/IngredientUserMetaController.h"
 #include "catalog/QvnCategoryRegistry.h"
@@ -420,7 +419,6 @@ void AppSession::loadSettingsStage()
     m_englishNames = QSettings(QStringLiteral("Quorvane"), QStringLiteral("QVN"))
                          .value(QLatin1String(kEnglishNamesKey), false)
                          .toBool();
-    IngredientNameLocalizer::setInterfaceLanguage(displayLanguage());
 }
 
 void AppSession::writePlatformSettings(const QVariantMap &changes)
@@ -430,7 +428,6 @@ void AppSession::writePlatformSettings(const QVariantMap &changes)
     if (englishNames == changes.cend())
         return;
     m_englishNames = englishNames->toBool();
-    IngredientNameLocalizer::setInterfaceLanguage(displayLanguage());
 }
 
 void AppSession::loadIngredients()

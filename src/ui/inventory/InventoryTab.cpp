@@ -458,7 +458,7 @@ void InventoryTab::refreshIngredientName(int catalogIndex)
     const IngredientCatalog &catalog = m_session->catalog();
     if (catalogIndex < 0 || catalogIndex >= catalog.size())
         return;
-    const QString name = IngredientNameLocalizer::displayName(catalog[catalogIndex]);
+    const QString name = IngredientNameLocalizer::displayName(catalog[catalogIndex], m_session->displayLanguage());
     const QList<InventoryItem> &items = m_session->inventoryItems();
     const QSignalBlocker blocker(m_table);
     for (int row = 0; row < items.size() && row < m_table->rowCount(); ++row) {
@@ -499,7 +499,8 @@ void InventoryTab::renderRow(int row)
     }
     const PriceStatusPresentation priceText = PriceIntelligenceStatusPresenter::describe(priceState, QLocale());
     const InventoryRowDisplay display = inventoryRowDisplay(item, catalog, costPerKg(), settings.precision,
-                                                            settings.currency, priceText.label);
+                                                            settings.currency, priceText.label,
+                                                            m_session->displayLanguage());
     if (row < m_rows.size())
         m_rows[row] = display;
     QTableWidgetItem *name = cell(display.cells[0], false);
@@ -900,7 +901,7 @@ bool InventoryTab::openPriceIntelligenceForIngredientIndex(int catalogIndex)
     const AppSettings &settings = m_session->settings();
     PriceIntelligenceDialogContext context;
     context.ingredientId = ingredient.id.trimmed();
-    context.ingredientName = IngredientNameLocalizer::displayName(ingredient);
+    context.ingredientName = IngredientNameLocalizer::displayName(ingredient, m_session->displayLanguage());
     context.inventoryUnit = found->unit.isEmpty() ? ingredient.unit : found->unit;
     context.inventoryCostPerUnit = found->costPerUnit;
     context.supplierName = found->supplier;

@@ -48,7 +48,9 @@ void RecipesTab::openLabGuidedBuilderDialog()
 
 GuidedCatalog RecipesTab::guidedCatalog() const
 {
-    return GuidedCatalog::of(catalogIngredients(), catalogRevisionForAnalysis());
+    GuidedCatalog catalog = GuidedCatalog::of(catalogIngredients(), catalogRevisionForAnalysis());
+    catalog.language = m_workbench->displayLanguage();
+    return catalog;
 }
 
 quint64 RecipesTab::guidedCatalogRevision() const
