@@ -99,7 +99,7 @@ QList<RecipeVersionSnapshot> RecipeWorkbench::getBatchSnapshot() const
             continue;
         RecipeVersionSnapshot snapshot = makeBatchRecipeSnapshot(family.versions.at(active));
         snapshot.familyId = family.familyId.trimmed();
-        snapshot.baitType = baitTypeWord(family.type);
+        snapshot.baitType = family.type;
         snapshots.append(snapshot);
     }
     return snapshots;
@@ -117,7 +117,7 @@ RecipeVersionSnapshot RecipeWorkbench::batchSnapshotForVersion(int familyIndex, 
         return {};
     RecipeVersionSnapshot snapshot = makeBatchRecipeSnapshot(family.versions.at(versionIndex));
     snapshot.familyId = family.familyId.trimmed();
-    snapshot.baitType = baitTypeWord(family.type);
+    snapshot.baitType = family.type;
     return snapshot;
 }
 
@@ -134,7 +134,7 @@ QList<RecipeVersionSnapshot> RecipeWorkbench::getCompareSnapshots() const
             snapshot.familyId = family.familyId.trimmed();
             // As stored: the compare tab shows what the version says, resolved or not.
             snapshot.items = version.items;
-            snapshot.baitType = baitTypeWord(family.type);
+            snapshot.baitType = family.type;
             qCDebug(lcWorkbench).noquote().nospace() << "[COMPARE_RECIPE_SOURCE] name=" << snapshot.name
                                                      << " itemsCount=" << snapshot.items.size()
                                                      << " source=RecipeWorkbench::getCompareSnapshots";
@@ -218,7 +218,7 @@ void RecipeWorkbench::appendBuiltInShowcaseFamilies(QList<RecipeFamily> &familie
 
         RecipeFamily family;
         family.familyName = name;
-        family.type = baitTypeFromText(recipe.baitType);
+        family.type = recipe.baitType;
         family.activeVersionIndex = 0;
 
         RecipeVersion version;
